@@ -1,0 +1,109 @@
+#pragma once
+// The main window: the menus that reach every command, the coordinate editor and the
+// project description. Commands run in the core; the window shows what they leave.
+
+#include <QMainWindow>
+
+#include "project/EstadoForm1.h"
+#include "project/InteraccionQt.h"
+#include "project/Module1.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace pendix {
+
+class Form15;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    Form1(Module1& m, EstadoForm1& f, QWidget* padre = nullptr);
+
+    Module1& Datos() { return m_; }
+    EstadoForm1& Estado() { return f_; }
+    Interacción& Ui() { return ui_; }
+
+    // Runs at start-up: a new project.
+    void Form_Load();
+    // Shows the state the core left: caption, description, editor, menu ticks.
+    void MostrarEstado();
+
+    // Menu items, named as their handlers; a command whose window is not built is disabled.
+    // "&Archivo"
+    QAction* ArchivoNuevo = nullptr;
+    QAction* MenúArchivoAbrir = nullptr;
+    QAction* MenúArchivoGuardar = nullptr;
+    QAction* MenúArchivoGuardarComo = nullptr;
+    QAction* MenúInformaciónProyecto = nullptr;
+    QAction* MenúArchivoConstantes = nullptr;
+    QAction* CambioParámetrosResistenciaPresiónPoros = nullptr;
+    QAction* PresionesDePorosEquilibrioLímite = nullptr;
+    QAction* ProcesoIterativoEnSuelos = nullptr;
+    QAction* MétodoBishop = nullptr;
+    QAction* MétodoFellenius = nullptr;
+    QAction* MétodoJanbu = nullptr;
+    QAction* ProcesoIterativoEnRocas = nullptr;
+    QAction* MétodoJanbuEnRocas = nullptr;
+    QAction* CálculoParámetrosInstantáneos = nullptr;
+    QAction* ResultadosCálculoRocas = nullptr;
+    QAction* ResultadosCálculoSuelos = nullptr;
+    QAction* MenúArchivoImprimir = nullptr;
+    QAction* MenúArchivoSalir = nullptr;
+    // "&Coordenadas"
+    QAction* MenúCoordenadasTalud_Estratos_Nivelfreático_DeArchivo = nullptr;
+    QAction* MenúCoordenadasTalud = nullptr;
+    QAction* MenúCoordenadasFalla = nullptr;
+    QAction* MénuGeometríaEntrePuntosSuperficieFalla = nullptr;
+    QAction* MenúCoordenadasFreático = nullptr;
+    QAction* MenúCoordenadasEstratos = nullptr;
+    QAction* MenúInsertarEstrato = nullptr;
+    QAction* CaracterísticasGeomecánicasSuelos = nullptr;
+    QAction* ParámetrosCaracterizaciónRocaSinLaboratorio = nullptr;
+    QAction* ParámetrosDeCaracterizaciónRocaConLaboratorio = nullptr;
+    QAction* MenúEliminarEstrato = nullptr;
+    QAction* MenúEliminarNivelFreático = nullptr;
+    // "&Cargas"
+    QAction* CargasUniformes = nullptr;
+    QAction* CargasPuntuales = nullptr;
+    // "&Gráfico"
+    QAction* GráficoEsfuerzoNormalesEfectivos = nullptr;
+    QAction* GráficoEsfuerzoNormalesTotales = nullptr;
+    QAction* GráficoEsfuerzoPrincipalMayor = nullptr;
+    QAction* GráficoEsfuerzoPrincipalMenor = nullptr;
+    QAction* GráficoEsfuerzosTangencialesMovilizados = nullptr;
+    QAction* GráficoResistenciaAlCorteVsEsfuerzoNormal = nullptr;
+    QAction* GráficoEsfuerzosNormalesTotalesEfectivosTangenciales = nullptr;
+    QAction* GráficoDeEsfuerzosPrincipales = nullptr;
+    QAction* GráficoGeometríaAdaptadaEscalaEsfuerzos = nullptr;
+    QAction* GráficoGeometría = nullptr;
+    // "A&utor"
+    QAction* MenúContenido = nullptr;
+    QAction* MenúAcercaDe = nullptr;
+
+    // Controls.
+    QLabel* EtiquetaProyecto = nullptr;
+    QPlainTextEdit* TextoProyecto = nullptr;
+    QPushButton* BotónAdvertencia = nullptr;
+
+    // Handlers.
+    void MenúInformaciónProyecto_Click();
+    void MenúContenido_Click();
+    void MenúAcercaDe_Click();
+    void BotónAdvertencia_Click();
+
+private:
+    void CrearMenús();
+    void CrearControles();
+
+    Module1& m_;
+    EstadoForm1& f_;
+    InteracciónQt ui_;
+    Form15* form15_ = nullptr;
+    bool mostrando_ = false;
+};
+
+}  // namespace pendix

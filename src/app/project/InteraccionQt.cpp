@@ -1,0 +1,36 @@
+#include "project/InteraccionQt.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "project/NuevoProyecto.h"
+
+namespace pendix {
+
+namespace {
+QString Título(const std::string& título) {
+    return QString::fromStdString(título.empty() ? std::string(TítuloAplicación) : título);
+}
+}  // namespace
+
+void InteracciónQt::Mensaje(const std::string& texto, const std::string& título) {
+    QMessageBox caja(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton, padre_);
+    caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    caja.exec();
+}
+
+bool InteracciónQt::Pregunta(const std::string& texto, const std::string& título) {
+    QMessageBox caja(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton, padre_);
+    QPushButton* sí = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+    caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    caja.setDefaultButton(sí);
+    caja.exec();
+    return caja.clickedButton() == sí;
+}
+
+void InteracciónQt::MostrarParámetrosDeCálculo() {
+    Mensaje("El radio del círculo de falla no alcanza la mitad de la cuerda. Corrija el radio en "
+            "\"Parámetros de cálculo iniciales...\" y calcule de nuevo.");
+}
+
+}  // namespace pendix

@@ -1,0 +1,23 @@
+#pragma once
+// The user side of the core's questions: message boxes without icon, Spanish buttons and
+// the application title when a box has none of its own.
+
+#include <QWidget>
+
+#include "project/Interaccion.h"
+
+namespace pendix {
+
+class InteracciónQt : public Interacción {
+public:
+    explicit InteracciónQt(QWidget* padre) : padre_(padre) {}
+
+    void Mensaje(const std::string& texto, const std::string& título = "") override;
+    bool Pregunta(const std::string& texto, const std::string& título = "") override;
+    void MostrarParámetrosDeCálculo() override;
+
+private:
+    QWidget* padre_;
+};
+
+}  // namespace pendix

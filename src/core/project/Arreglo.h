@@ -1,0 +1,159 @@
+#pragma once
+// Dynamic arrays of the project data, indexed from 0 to their upper bound and used from 1.
+// An erased array has no storage: reading it, or reading outside its bounds, is a
+// programming error reported at once with the array's name, never undefined behaviour.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pendix {
+
+class ErrorDeArreglo : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+template <class T>
+class Arreglo {
+public:
+    explicit Arreglo(const char* nombre = "arreglo") : nombre_(nombre) {}
+
+    bool Dimensionado() const { return dimensionado_; }
+    // Erase: no storage, no elements.
+    void Borrar() {
+        datos_.clear();
+        datos_.shrink_to_fit();
+        dimensionado_ = false;
+    }
+    // Dimension 0 To n with every element at its default value.
+    void ReDim(int n) {
+        ComprobarLímite(n);
+        datos_.assign(static_cast<std::size_t>(n) + 1, T{});
+        dimensionado_ = true;
+    }
+    // Dimension 0 To n keeping the elements still inside the bounds.
+    void ReDimPreserve(int n) {
+        ComprobarLímite(n);
+        datos_.resize(static_cast<std::size_t>(n) + 1, T{});
+        dimensionado_ = true;
+    }
+    int UBound() const {
+        if (!dimensionado_) Falla("límite superior de un arreglo borrado");
+        return static_cast<int>(datos_.size()) - 1;
+    }
+    T& operator()(int i) {
+        Comprobar(i);
+        return datos_[static_cast<std::size_t>(i)];
+    }
+    const T& operator()(int i) const {
+        Comprobar(i);
+        return datos_[static_cast<std::size_t>(i)];
+    }
+    const char* Nombre() const { return nombre_; }
+
+    friend bool operator==(const Arreglo& a, const Arreglo& b) {
+        return a.dimensionado_ == b.dimensionado_ && a.datos_ == b.datos_;
+    }
+
+private:
+    void ComprobarLímite(int n) const {
+        if (n < 0) Falla("dimensión negativa " + std::to_string(n));
+    }
+    void Comprobar(int i) const {
+        if (!dimensionado_) Falla("lectura de un arreglo borrado (índice " + std::to_string(i) + ")");
+        if (i < 0 || static_cast<std::size_t>(i) >= datos_.size())
+            Falla("índice " + std::to_string(i) + " fuera de 0.." + std::to_string(datos_.size() - 1));
+    }
+    [[noreturn]] void Falla(const std::string& qué) const {
+        throw ErrorDeArreglo(std::string(nombre_) + ": " + qué);
+    }
+
+    const char* nombre_;
+    std::vector<T> datos_;
+    bool dimensionado_ = false;
+};
+
+// Two-dimensional array (row, column), each index from 0 to its upper bound.
+template <class T>
+class Arreglo2 {
+public:
+    explicit Arreglo2(const char* nombre = "arreglo") : nombre_(nombre) {}
+
+    bool Dimensionado() const { return dimensionado_; }
+    void Borrar() {
+        datos_.clear();
+        datos_.shrink_to_fit();
+        n1_ = n2_ = 0;
+        dimensionado_ = false;
+    }
+    void ReDim(int n1, int n2) {
+        ComprobarLímites(n1, n2);
+        n1_ = n1 + 1;
+        n2_ = n2 + 1;
+        datos_.assign(static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_), T{});
+        dimensionado_ = true;
+    }
+    // Keeps every element whose two indices are still inside the new bounds.
+    void ReDimPreserve(int n1, int n2) {
+        ComprobarLímites(n1, n2);
+        std::vector<T> nuevos(static_cast<std::size_t>(n1 + 1) * static_cast<std::size_t>(n2 + 1), T{});
+        if (dimensionado_) {
+            for (int j = 0; j < n2_ && j <= n2; ++j)
+                for (int i = 0; i < n1_ && i <= n1; ++i)
+                    nuevos[static_cast<std::size_t>(j) * static_cast<std::size_t>(n1 + 1) + static_cast<std::size_t>(i)] =
+                        datos_[Posición(i, j)];
+        }
+        datos_ = std::move(nuevos);
+        n1_ = n1 + 1;
+        n2_ = n2 + 1;
+        dimensionado_ = true;
+    }
+    int UBound(int dimensión) const {
+        if (!dimensionado_) Falla("límite superior de un arreglo borrado");
+        if (dimensión == 1) return n1_ - 1;
+        if (dimensión == 2) return n2_ - 1;
+        Falla("dimensión " + std::to_string(dimensión) + " inexistente");
+    }
+    T& operator()(int i, int j) {
+        Comprobar(i, j);
+        return datos_[Posición(i, j)];
+    }
+    const T& operator()(int i, int j) const {
+        Comprobar(i, j);
+        return datos_[Posición(i, j)];
+    }
+    const char* Nombre() const { return nombre_; }
+
+    friend bool operator==(const Arreglo2& a, const Arreglo2& b) {
+        return a.dimensionado_ == b.dimensionado_ && a.n1_ == b.n1_ && a.n2_ == b.n2_ && a.datos_ == b.datos_;
+    }
+
+private:
+    // The left subscript varies fastest in storage.
+    std::size_t Posición(int i, int j) const {
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(n1_) + static_cast<std::size_t>(i);
+    }
+    void ComprobarLímites(int n1, int n2) const {
+        if (n1 < 0 || n2 < 0) Falla("dimensión negativa");
+    }
+    void Comprobar(int i, int j) const {
+        if (!dimensionado_)
+            Falla("lectura de un arreglo borrado (" + std::to_string(i) + ", " + std::to_string(j) + ")");
+        if (i < 0 || i >= n1_ || j < 0 || j >= n2_)
+            Falla("índice (" + std::to_string(i) + ", " + std::to_string(j) + ") fuera de (0.." +
+                  std::to_string(n1_ - 1) + ", 0.." + std::to_string(n2_ - 1) + ")");
+    }
+    [[noreturn]] void Falla(const std::string& qué) const {
+        throw ErrorDeArreglo(std::string(nombre_) + ": " + qué);
+    }
+
+    const char* nombre_;
+    std::vector<T> datos_;
+    int n1_ = 0;
+    int n2_ = 0;
+    bool dimensionado_ = false;
+};
+
+}  // namespace pendix

@@ -1,0 +1,47 @@
+#pragma once
+// State the main window shares with the calculations: the coordinate editor's working copy,
+// the file name and description of the open project, and the slice state. It lives in the
+// core so that every command runs without a window; the window only shows it.
+
+#include <string>
+
+#include "project/Module1.h"
+#include "slices/EstadoDovelas.h"
+
+namespace pendix {
+
+// Kinds of geometry the coordinate editor shows.
+enum : Entero {
+    CoordenadasTalud = 1,
+    CoordenadasFalla = 2,
+    CoordenadasFreático = 3,
+    CoordenadasEstrato = 4,
+};
+
+struct EstadoEditor {
+    Arreglo<double> XEditor{"XEditor"};
+    Arreglo<double> YEditor{"YEditor"};
+    Entero NúmeroPuntosEditor = 0;
+    Entero CoordenadasEnEdición = CoordenadasTalud;
+    Entero EstratoEnEdición = 1;
+    Entero FilaSeleccionada = 0;
+    Bandera IgnorarClicEstrato = Falso;
+    Bandera EditorSinCambios = Verdadero;
+    Bandera EstratoEliminado = Falso;
+    Entero PosiciónInsertarEstrato = 0;
+
+    // Texts of the editor's boxes and labels, shown by the window.
+    std::string TextoX;
+    std::string TextoY;
+    std::string EtiquetaCoordenadas;
+    std::string EtiquetaDeEstratos;
+    bool ListaEstratoVisible = false;
+
+    // The open project's file ("" = never saved) and the description box TextoProyecto.
+    std::string NombreArchivo;
+    std::string TextoProyecto;
+};
+
+struct EstadoForm1 : EstadoEditor, EstadoDovelas {};
+
+}  // namespace pendix

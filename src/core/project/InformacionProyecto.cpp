@@ -1,0 +1,41 @@
+#include "project/InformacionProyecto.h"
+
+#include "project/Numeros.h"
+#include "project/Texto.h"
+
+namespace pendix {
+
+TextosInformaciónProyecto MostrarInformaciónProyecto(const Module1& m) {
+    return {Mayúsculas(m.ProgresivaInicial), Mayúsculas(m.ProgresivaFinal), m.FechaProyecto, m.IngResponsable,
+            m.Empresa};
+}
+
+bool AceptarInformaciónProyecto(Module1& m, const TextosInformaciónProyecto& textos, Interacción& ui) {
+    struct Regla {
+        const char* título;
+        const char* mensaje;
+    };
+    static constexpr Regla reglas[5] = {
+        {"Progresiva inicial", "Debe dar la progresiva de la forma 1+001.00 "},
+        {"Progresiva final", "Debe dar la progresiva de la forma 1+001.00"},
+        {"Fecha del proyecto", "Debe dar la fecha de la forma 30 / 12/ 1999"},
+        {"Nombre del Ing.", "Nombre de la persona responsable."},
+        {"Empresa", "Debe dar un nombre para la Empresa encargada del proyecto"},
+    };
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        if (EsNúmero(textos[i])) {
+            ui.Mensaje(reglas[i].mensaje, reglas[i].título);
+            return false;
+        }
+    }
+    m.ProgresivaInicial = textos[0];
+    m.ProgresivaFinal = textos[1];
+    m.FechaProyecto = textos[2];
+    m.IngResponsable = textos[3];
+    m.Empresa = textos[4];
+    m.DatosGuardados = Falso;
+    m.InformaciónProyectoDada = Verdadero;
+    return true;
+}
+
+}  // namespace pendix

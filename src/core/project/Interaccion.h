@@ -1,0 +1,24 @@
+#pragma once
+// What the core needs of the user in the middle of work: message boxes, Yes/No questions
+// and the modal windows that hand answers back through the project data. The program
+// implements it with Qt windows; the tests with a scripted fake that records every call.
+
+#include <string>
+
+namespace pendix {
+
+class Interacción {
+public:
+    virtual ~Interacción() = default;
+
+    // A message box with an OK button. An empty title shows the application title.
+    virtual void Mensaje(const std::string& texto, const std::string& título = "") = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool Pregunta(const std::string& texto, const std::string& título = "") = 0;
+
+    // The calculation-parameters dialog, shown modally while the slices are prepared;
+    // on acceptance it writes the project data, which the caller reads again.
+    virtual void MostrarParámetrosDeCálculo() = 0;
+};
+
+}  // namespace pendix

@@ -1,0 +1,14 @@
+#pragma once
+#include "project/EstadoForm1.h"
+#include "project/Module1.h"
+
+namespace pendix {
+
+inline constexpr const char* TítuloAplicación = "Pendix";
+inline constexpr const char* TítuloNuevoProyecto = "[Nuevo proyecto] - Pendix";
+
+// Resets the project data and the main window's state to a new project. The calculation
+// parameters stay in memory but count as not given; see the function body for what is kept.
+void NuevoProyecto(Module1& m, EstadoForm1& f);
+
+}  // namespace pendix

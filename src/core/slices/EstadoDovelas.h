@@ -1,0 +1,71 @@
+#pragma once
+// Calculation state the main window keeps between the steps of the slice preparation and
+// the methods: the discretised failure surface and its crossings, the slice boundaries,
+// the ordinates at the slices, the six step flags and the methods' working values.
+// K = NúmeroLíneasDovelas (project data); per-boundary arrays 0..K, per-slice 0..K-1.
+
+#include <string>
+
+#include "project/Module1.h"
+
+namespace pendix {
+
+struct EstadoDovelas {
+    // Failure surface and crossings with the strata (step 1).
+    double OrdenadaPrimerPuntoFalla = 0;
+    double OrdenadaÚltimoPuntoFalla = 0;
+    Arreglo<double> XFallaDiscretizada{"XFallaDiscretizada"};
+    Arreglo<double> YFallaDiscretizada{"YFallaDiscretizada"};
+    Entero NúmeroPuntosFallaDiscretizada = 0;
+    Entero NúmeroTramosDiscretizados = 0;
+    Arreglo<std::string> TipoTramoDiscretizado{"TipoTramoDiscretizado"};
+    Entero NúmeroIntersecciones = 0;
+    Arreglo<double> XIntersección{"XIntersección"};
+    Arreglo<Entero> EstratoIntersección{"EstratoIntersección"};
+    Arreglo<double> PendienteFallaIntersección{"PendienteFallaIntersección"};
+    Arreglo<double> PendienteEstratoIntersección{"PendienteEstratoIntersección"};
+    double RadioArco = 0;
+    double XExtremoCírculo = 0;
+
+    // Key abscissas, slice boundaries and failure ordinates (steps 2 and 3).
+    double AbscisaMáximaFalla = 0;
+    double AbscisaMínimaFalla = 0;
+    Arreglo<double> AbscisasCambioEstrato{"AbscisasCambioEstrato"};
+    Entero NúmeroAbscisasCambioEstrato = 0;
+    Arreglo<double> XBordeDovela{"XBordeDovela"};
+    Arreglo<double> YFallaBordeDovela{"YFallaBordeDovela"};
+    Bandera OrdenadaEncontrada = Falso;
+
+    // Ground, water table and strata at the slices (steps 4 and 5).
+    Arreglo<double> YTerrenoBordeDovela{"YTerrenoBordeDovela"};
+    Arreglo<double> PendienteTerrenoDovela{"PendienteTerrenoDovela"};
+    Arreglo<double> YFreáticoBordeDovela{"YFreáticoBordeDovela"};
+    Arreglo<double> YFreáticoDovela{"YFreáticoDovela"};
+    Arreglo2<double> YEstratoDovela{"YEstratoDovela"};  // (stratum, slice)
+
+    // Base and pore pressure (step 6).
+    Arreglo<double> PendienteBaseDovela{"PendienteBaseDovela"};
+    Arreglo<double> GradientePresiónPorosDovela{"GradientePresiónPorosDovela"};
+    Bandera DesembalseRápido = Falso;
+
+    // Working state of the methods.
+    double MomentoMotorDovela = 0;
+    double FactorSeguridadActual = 0;
+    Arreglo<double> FuerzaNormalDovela{"FuerzaNormalDovela"};
+    Arreglo<double> ÁnguloBaseDovela{"ÁnguloBaseDovela"};
+    Arreglo<double> ResistenciaCorteAnteriorDovela{"ResistenciaCorteAnteriorDovela"};
+    Arreglo<double> EsfuerzoEfectivoAnteriorDovela{"EsfuerzoEfectivoAnteriorDovela"};
+    Bandera ReutilizarParámetrosInstantáneos = Falso;
+    Bandera CálculoPorParámetrosInstantáneos = Falso;
+    Bandera BúsquedaRadioActiva = Falso;
+
+    // The six step flags of the preparation chain, True = done.
+    Bandera InterseccionesCalculadas = Falso;
+    Bandera AbscisasCambioEstratoOrdenadas = Falso;
+    Bandera DovelasGeneradas = Falso;
+    Bandera CotasTerrenoFreáticoCalculadas = Falso;
+    Bandera PropiedadesBaseAsignadas = Falso;
+    Bandera PresionesPorosEstimadas = Falso;
+};
+
+}  // namespace pendix

@@ -1,0 +1,56 @@
+#include "project/Arreglo.h"
+
+#include <gtest/gtest.h>
+
+using namespace pendix;
+
+TEST(Arreglo, BorradoNoSeLeeYFueraDeLímitesSeInforma) {
+    Arreglo<double> a{"XTalud"};
+    EXPECT_FALSE(a.Dimensionado());
+    EXPECT_THROW(a(1), ErrorDeArreglo);
+    EXPECT_THROW(a.UBound(), ErrorDeArreglo);
+    a.ReDim(3);
+    EXPECT_EQ(a.UBound(), 3);
+    EXPECT_EQ(a(3), 0.0);
+    EXPECT_THROW(a(4), ErrorDeArreglo);
+    EXPECT_THROW(a(-1), ErrorDeArreglo);
+    try {
+        a(7);
+    } catch (const ErrorDeArreglo& e) {
+        EXPECT_NE(std::string(e.what()).find("XTalud"), std::string::npos);
+    }
+    a.Borrar();
+    EXPECT_THROW(a(0), ErrorDeArreglo);
+}
+
+TEST(Arreglo, ReDimPreserveConservaYReDimLimpia) {
+    Arreglo<int> a;
+    a.ReDim(2);
+    a(1) = 10;
+    a(2) = 20;
+    a.ReDimPreserve(4);
+    EXPECT_EQ(a(1), 10);
+    EXPECT_EQ(a(2), 20);
+    EXPECT_EQ(a(4), 0);
+    a.ReDimPreserve(1);
+    EXPECT_EQ(a(1), 10);
+    EXPECT_THROW(a(2), ErrorDeArreglo);
+    a.ReDim(1);
+    EXPECT_EQ(a(1), 0);
+}
+
+TEST(Arreglo2, ConservaLosElementosDentroDeAmbosLímites) {
+    Arreglo2<double> m{"XEstrato"};
+    EXPECT_THROW(m(0, 0), ErrorDeArreglo);
+    m.ReDim(2, 3);
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 3; ++j) m(i, j) = 10 * i + j;
+    m.ReDimPreserve(3, 2);
+    EXPECT_EQ(m.UBound(1), 3);
+    EXPECT_EQ(m.UBound(2), 2);
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 2; ++j) EXPECT_EQ(m(i, j), 10 * i + j) << i << "," << j;
+    EXPECT_EQ(m(3, 2), 0);
+    EXPECT_THROW(m(1, 3), ErrorDeArreglo);
+    EXPECT_THROW(m(4, 0), ErrorDeArreglo);
+}

@@ -1,0 +1,63 @@
+#include "InteraccionGuionada.h"
+
+#include <gtest/gtest.h>
+
+namespace pendix::prueba {
+
+std::string InteracciónGuionada::Título(const std::string& título) {
+    return título.empty() ? std::string("Pendix") : título;
+}
+
+InteracciónGuionada::~InteracciónGuionada() {
+    for (const Paso& p : guion_)
+        ADD_FAILURE() << "No llegó el paso del guion: " << p.esperada.tipo << " [" << p.esperada.título << "] "
+                      << p.esperada.texto;
+}
+
+InteracciónGuionada& InteracciónGuionada::EsperarMensaje(std::string texto, std::string título) {
+    guion_.push_back({{"Mensaje", std::move(texto), Título(título)}, false, {}});
+    return *this;
+}
+
+InteracciónGuionada& InteracciónGuionada::EsperarPregunta(std::string texto, bool respuesta, std::string título) {
+    guion_.push_back({{"Pregunta", std::move(texto), Título(título)}, respuesta, {}});
+    return *this;
+}
+
+InteracciónGuionada& InteracciónGuionada::EsperarParámetrosDeCálculo(std::function<void()> acción) {
+    guion_.push_back({{"ParámetrosDeCálculo", "", ""}, false, std::move(acción)});
+    return *this;
+}
+
+const InteracciónGuionada::Paso* InteracciónGuionada::Siguiente(const Llamada& llamada) {
+    registro_.push_back(llamada);
+    if (guion_.empty()) {
+        ADD_FAILURE() << "Llamada inesperada: " << llamada.tipo << " [" << llamada.título << "] " << llamada.texto;
+        return nullptr;
+    }
+    actual_ = std::move(guion_.front());
+    guion_.pop_front();
+    if (!(actual_.esperada == llamada)) {
+        ADD_FAILURE() << "Se esperaba " << actual_.esperada.tipo << " [" << actual_.esperada.título << "] "
+                      << actual_.esperada.texto << "\n     y llegó " << llamada.tipo << " [" << llamada.título
+                      << "] " << llamada.texto;
+        return nullptr;
+    }
+    return &actual_;
+}
+
+void InteracciónGuionada::Mensaje(const std::string& texto, const std::string& título) {
+    Siguiente({"Mensaje", texto, Título(título)});
+}
+
+bool InteracciónGuionada::Pregunta(const std::string& texto, const std::string& título) {
+    const Paso* p = Siguiente({"Pregunta", texto, Título(título)});
+    return p != nullptr && p->respuesta;
+}
+
+void InteracciónGuionada::MostrarParámetrosDeCálculo() {
+    const Paso* p = Siguiente({"ParámetrosDeCálculo", "", ""});
+    if (p != nullptr && p->acción) p->acción();
+}
+
+}  // namespace pendix::prueba

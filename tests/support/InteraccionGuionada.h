@@ -1,0 +1,61 @@
+#pragma once
+// A scripted user for tests: every message box, question and window the core opens must be
+// the next one in the script, with the same text and title, or the test fails. Every call is
+// recorded, scripted or not.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "project/Interaccion.h"
+
+namespace pendix::prueba {
+
+struct Llamada {
+    std::string tipo;  // "Mensaje", "Pregunta" or the window's name
+    std::string texto;
+    std::string título;
+    friend bool operator==(const Llamada&, const Llamada&) = default;
+};
+
+class InteracciónGuionada : public Interacción {
+public:
+    InteracciónGuionada() = default;
+    InteracciónGuionada(const InteracciónGuionada&) = delete;
+    InteracciónGuionada& operator=(const InteracciónGuionada&) = delete;
+    // Fails the test when scripted steps were never reached.
+    ~InteracciónGuionada() override;
+
+    // Script. An empty title stands for the application title, as in the program.
+    InteracciónGuionada& EsperarMensaje(std::string texto, std::string título = "");
+    InteracciónGuionada& EsperarPregunta(std::string texto, bool respuesta, std::string título = "");
+    // The calculation-parameters window; the action plays the user's part on the data.
+    InteracciónGuionada& EsperarParámetrosDeCálculo(std::function<void()> acción = {});
+
+    void Mensaje(const std::string& texto, const std::string& título = "") override;
+    bool Pregunta(const std::string& texto, const std::string& título = "") override;
+    void MostrarParámetrosDeCálculo() override;
+
+    const std::vector<Llamada>& Registro() const { return registro_; }
+    std::size_t Pendientes() const { return guion_.size(); }
+    // Drops what is left of the script without failing (for tests that stop early on purpose).
+    void OlvidarPendientes() { guion_.clear(); }
+
+protected:
+    struct Paso {
+        Llamada esperada;
+        bool respuesta = false;
+        std::function<void()> acción;
+    };
+    // Takes the next step, failing the test when the call is not the one scripted.
+    const Paso* Siguiente(const Llamada& llamada);
+    static std::string Título(const std::string& título);
+
+private:
+    std::deque<Paso> guion_;
+    Paso actual_;
+    std::vector<Llamada> registro_;
+};
+
+}  // namespace pendix::prueba
