@@ -30,6 +30,11 @@ QAction* Elemento(QMenu* menú, const char* texto, Ventana* ventana, void (Venta
 Form1::Form1(Module1& m, EstadoForm1& f, QWidget* padre) : QMainWindow(padre), m_(m), f_(f), ui_(this) {
     CrearMenús();
     CrearControles();
+    ConectarEditor();
+    ConectarArchivo();
+    ConectarParámetros();
+    ConectarCálculo();
+    ConectarResultados();
     resize(900, 620);
     Form_Load();
 }
@@ -139,13 +144,14 @@ void Form1::Form_Load() {
 
 void Form1::MostrarEstado() {
     mostrando_ = true;
-    if (f_.NombreArchivo.empty()) setWindowTitle(QString::fromUtf8(TítuloNuevoProyecto));
+    setWindowTitle(QString::fromStdString(TítuloVentanaPrincipal(f_)));
     if (TextoProyecto->toPlainText().toStdString() != f_.TextoProyecto)
         TextoProyecto->setPlainText(QString::fromStdString(f_.TextoProyecto));
     MenúCoordenadasTalud->setChecked(f_.CoordenadasEnEdición == CoordenadasTalud);
     MenúCoordenadasFalla->setChecked(f_.CoordenadasEnEdición == CoordenadasFalla);
     MenúCoordenadasFreático->setChecked(f_.CoordenadasEnEdición == CoordenadasFreático);
     MenúCoordenadasEstratos->setChecked(f_.CoordenadasEnEdición == CoordenadasEstrato);
+    MostrarEditor();
     mostrando_ = false;
 }
 

@@ -95,9 +95,27 @@ public:
     void MenúAcercaDe_Click();
     void BotónAdvertencia_Click();
 
+    // Coordinate editor and strata (Form1Editor.cpp).
+
+    // File commands (Form1Archivo.cpp).
+
+    // Calculation parameters and input dialogs (Form1Parametros.cpp).
+
+    // Calculation commands (Form1Calculo.cpp).
+
+    // Result windows (Form1Resultados.cpp).
+
 private:
     void CrearMenús();
     void CrearControles();
+    // Each group of commands connects its own menu items and enables them.
+    void ConectarEditor();
+    void ConectarArchivo();
+    void ConectarParámetros();
+    void ConectarCálculo();
+    void ConectarResultados();
+    // Shows the editor's working copy, lists and labels.
+    void MostrarEditor();
 
     Module1& m_;
     EstadoForm1& f_;

@@ -162,4 +162,11 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
     // with K = 0 and no calculation nothing reads them before they are dimensioned again.
 }
 
+std::string TítuloVentanaPrincipal(const EstadoForm1& f) {
+    if (f.NombreArchivo.empty()) return TítuloNuevoProyecto;
+    std::size_t barra = f.NombreArchivo.find_last_of("/\\");
+    std::string nombre = barra == std::string::npos ? f.NombreArchivo : f.NombreArchivo.substr(barra + 1);
+    return nombre + " - Pendix";
+}
+
 }  // namespace pendix
