@@ -1,6 +1,7 @@
 // Placeholders for the last three preparation steps until they are built.
 #include <stdexcept>
 
+#include "slices/Cargas.h"
 #include "slices/Preparacion.h"
 
 namespace pendix {
@@ -13,6 +14,10 @@ bool AsignarPropiedadesBaseDovelas(Module1&, EstadoForm1&, Interacción&) {
 }
 bool EstimaciónPresionesDePoros(Module1&, EstadoForm1&, Interacción&) {
     throw std::logic_error("EstimaciónPresionesDePoros: pendiente");
+}
+
+void MomentoCargasExternasDovela(const Module1&, EstadoForm1&, double, double, Entero) {
+    throw std::logic_error("MomentoCargasExternasDovela: pendiente");
 }
 
 }  // namespace pendix
