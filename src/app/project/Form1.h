@@ -17,6 +17,7 @@ class QPushButton;
 namespace pendix {
 
 class Form15;
+class Form2;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -100,6 +101,10 @@ public:
     // File commands (Form1Archivo.cpp).
 
     // Calculation parameters and input dialogs (Form1Parametros.cpp).
+    void MenúArchivoConstantes_Click();
+    // The calculation-parameters dialog, shown modally; one instance that keeps its texts.
+    void MostrarParámetrosCálculo();
+    Form2* VentanaParámetros() { return form2_; }
 
     // Calculation commands (Form1Calculo.cpp).
 
@@ -121,6 +126,7 @@ private:
     EstadoForm1& f_;
     InteracciónQt ui_;
     Form15* form15_ = nullptr;
+    Form2* form2_ = nullptr;
     bool mostrando_ = false;
 };
 

@@ -29,8 +29,7 @@ bool InteracciónQt::Pregunta(const std::string& texto, const std::string& títu
 }
 
 void InteracciónQt::MostrarParámetrosDeCálculo() {
-    Mensaje("El radio del círculo de falla no alcanza la mitad de la cuerda. Corrija el radio en "
-            "\"Parámetros de cálculo iniciales...\" y calcule de nuevo.");
+    if (ventanaParámetros_) ventanaParámetros_();
 }
 
 }  // namespace pendix

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "project/Interaccion.h"
 
 namespace pendix {
@@ -16,8 +18,12 @@ public:
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
     void MostrarParámetrosDeCálculo() override;
 
+    // The window that edits the calculation parameters; the main window supplies it.
+    void DefinirVentanaParámetros(std::function<void()> mostrar) { ventanaParámetros_ = std::move(mostrar); }
+
 private:
     QWidget* padre_;
+    std::function<void()> ventanaParámetros_;
 };
 
 }  // namespace pendix

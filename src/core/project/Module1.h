@@ -180,6 +180,9 @@ struct Module1 {
     Entero DovelaQueNoChequea = 0;
     Entero TipoDeGráfico = 0;
     Bandera DatosGuardados = Falso;
+
+    // Whole-project comparison, for checking that a refused command left everything as it was.
+    friend bool operator==(const Module1&, const Module1&) = default;
 };
 
 }  // namespace pendix

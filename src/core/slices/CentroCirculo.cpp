@@ -10,6 +10,13 @@ constexpr int MáximoAumentosRadio = 20000;
 }
 
 CentroCírculo BuscarCentroCírculo(double x1, double y1, double x2, double y2, double radio) {
+    if (x1 < x2) {
+        // The construction turns from the chord's inclination, which only tells the upper side
+        // when point 1 lies to the right; a section drawn the other way round is its mirror.
+        CentroCírculo c = BuscarCentroCírculo(-x1, y1, -x2, y2, radio);
+        c.x = 0.0 - c.x;  // never -0
+        return c;
+    }
     CentroCírculo c;
     c.cuerda = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
     c.radio = radio;

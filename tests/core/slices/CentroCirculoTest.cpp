@@ -50,3 +50,15 @@ TEST(CentroCírculo, CasosSinCentro) {
     EXPECT_EQ(c.resultado, CentroCírculo::RadioInsuficiente);
     EXPECT_EQ(c.cuerda, 10);
 }
+
+TEST(CentroCírculo, SecciónDibujadaAlRevés) {
+    // The mirror of the first case: (−10, 5)-(0, 0) with R = 6 ends at R = 6.5 with the centre
+    // mirrored, ≈ (−3.517, 5.467), at 6.5 from both ends.
+    CentroCírculo c = BuscarCentroCírculo(-10, 5, 0, 0, 6);
+    ASSERT_EQ(c.resultado, CentroCírculo::Correcto);
+    EXPECT_EQ(c.radio, 6.5);
+    EXPECT_NEAR(c.x, -(5 - 0.4472135955 * std::sqrt(11.0)), 1e-9);
+    EXPECT_NEAR(c.y, 2.5 + 0.894427191 * std::sqrt(11.0), 1e-9);
+    EXPECT_NEAR(std::hypot(c.x + 10, c.y - 5), 6.5, 1e-9);
+    EXPECT_NEAR(std::hypot(c.x, c.y), 6.5, 1e-9);
+}

@@ -1,0 +1,487 @@
+#include "dialogs/ParametrosCalculo.h"
+
+#include <cmath>
+
+#include "project/Numeros.h"
+#include "project/Texto.h"
+#include "slices/CentroCirculo.h"
+
+namespace pendix {
+
+namespace {
+
+// The dialog's messages and titles.
+namespace texto {
+constexpr const char* SinUniones =
+    "Debe dar las coordenadas de la superficie potencial de falla y definir la geoemetría entre sus puntos.";
+constexpr const char* SinFallaNiUniones =
+    "Debe introducir coordenadas de la superficie de falla y definir las uniones entre los puntos de la "
+    "superficie de falla";
+constexpr const char* TítuloSinFallaNiUniones = "Coordenadas superficie de falla";
+constexpr const char* RadioMenorQueMediaCuerda =
+    "Debe cumplirse que el radio sea mayor que la Mitad de la cuerda del arco de círculo";
+constexpr const char* Material =
+    "Para el análisis debe introducir  una 'S' en el caso de suelos y una 'R' para estabilidad en rocas";
+constexpr const char* MétodoNoNumérico =
+    "Debe introducir el número <1> o <2> o <3> o <4> dependiendo del método de cálculo que Ud. considere";
+constexpr const char* MétodoFueraDeRango =
+    "Ud. debe seleccionar el número <1> o <2> o <3> o <4> dependiendo del método de cálculo que Ud. considere";
+constexpr const char* PreguntaLeshchinskySuelos =
+    "Se ha indicado que el método de estimación del factor de seguridad, es el identificado con el númerto 1 "
+    "(Leshchinsky). En este caso todos los materiales o estratos por donde pase la SPF, deben ser cohesivos - "
+    "friccionantes (cohesión y fricción mayor a cero). Se cumple ésto en los parámetros de resistencia?.";
+constexpr const char* OtrosMétodosSuelos = "Para este caso puede aplicar el método 4 (Janbu)  o el método 2 (Bishop).";
+constexpr const char* BishopEnRoca =
+    "Al menos que seleccione la opción <3> para parámetros instantáneos, el método de Bishop no aplica para "
+    "trabajar en ROCA.";
+constexpr const char* FelleniusEnRoca = "El método de Fellenius no aplica para trabajar en ROCA.";
+constexpr const char* PrimerMultiplicador = "Debe introducir un número para este primer multiplicador";
+constexpr const char* SegundoMultiplicador = "Debe introducir un número para este segundo multiplicador";
+constexpr const char* FSNoNumérico = "Debe introducir un número para el factor de seguridad";
+constexpr const char* FSNoPositivo = "Debe dar un factor de seguridad mayor que cero y razonable";
+constexpr const char* EsfuerzoCresta = "Debe introducir un número para el esfuerzo inicial, en el rango recomendado";
+constexpr const char* RadioNoConsiderado =
+    "La Superficie potencial de falla, no es un arco de círculo, por tanto el radio no se considera en el análisis.";
+constexpr const char* RadioNegativo =
+    "Debe introducir un número mayor que cero para el radio del arco de círculo de falla y razonable para el "
+    "cálculo";
+constexpr const char* RadioNoNumérico = "Introduzca un valor razonable para el radio";
+constexpr const char* VaríaElRadio = "Introduzca  una 'S' para variar el RADIO y 'N' para mantener su valor CONSTANTE";
+constexpr const char* SísmicoHorizontal =
+    "Debe introducir un número para el coeficiente sísmico horizontal 'incluyendo el cero'";
+constexpr const char* SísmicoVertical =
+    "Debe introducir un número para el coeficiente sísmico vertical 'incluyendo el cero'";
+constexpr const char* DovelasNoNumérico =
+    "Debe introducir un número para la cantidad de dovelas a tomar en consideración en el análisis";
+constexpr const char* DovelasNoEntero = "Debe dar un número razonable de dovelas y que sea entero";
+constexpr const char* DovelasDemasiadas = "Debe dar un número de dovelas no mayor que 1000.";
+constexpr const char* GrietaNoNumérico = "Debe introducir un número 'incluyendo el cero' cuando no exista.";
+constexpr const char* TítuloAbscisaPrimero = "Abscisa del primer pto de la grieta:";
+constexpr const char* TítuloOrdenadaPrimero = "Ordenada del primer pto de la grieta:";
+constexpr const char* TítuloAbscisaSegundo = "Abscisa del segundo pto de la grieta:";
+constexpr const char* TítuloOrdenadaSegundo = "Ordenada del segundo pto de la grieta:";
+constexpr const char* TítuloAbscisaAgua = "Abscisa del N.F en la grieta de tracción:";
+constexpr const char* TítuloOrdenadaAgua = "Ordenada del N.F en la grieta de tracción:";
+constexpr const char* TítuloOrdenadas = "Comparación de ordenadas:";
+constexpr const char* TítuloAbscisas = "Comparación de abscisas:";
+constexpr const char* OrdenadasGrieta =
+    "La ordenada del segundo punto de la grieta debe ser menor que la ordenada del primer pto de la grieta";
+constexpr const char* AbscisasGrieta =
+    "La abscisa del segundo punto de la grieta debe ser menor o aproximadamente igual que la abscisa del primer "
+    "pto de la grieta";
+constexpr const char* AguaBajoGrieta =
+    "La ordenada del segundo punto de la grieta debe ser menor que la ordenada del nivel freático";
+constexpr const char* AguaSobreGrieta =
+    "La ordenada del nivel freático en la grieta debe ser menor o igual que la ordenada del primer punto de la "
+    "grieta";
+constexpr const char* AbscisaAgua =
+    "La abscisa del segundo punto de la grieta debe ser menor o aproximadamente igual que la abscisa del N.F en la "
+    "grieta";
+constexpr const char* TítuloInstantáneos = "Párametros instantáneos:";
+constexpr const char* FelleniusInstantáneos =
+    "El método de Cálculo de Fellenius no aplica en este programa para ser usado en la metodología de  "
+    "Parámetros instantáneos.";
+constexpr const char* BishopInstantáneos =
+    "El método de Cálculo de Bishop no aplica  en la metodología de  Parámetros instantáneos caso <1>. En este "
+    "caso aplique  el método de cálculo <1> de Leshchinsky, D. and Huang. Se considera que ud ya hizo previamente "
+    "el análisis para material rocoso por los métodos de los mismos autores y Brown.";
+constexpr const char* JanbuInstantáneos =
+    "El método de Cálculo de Janbu no aplica  en la metodología de  Parámetros instantáneos caso <1>. En este "
+    "caso aplique  el método de cálculo <1> de Leshchinsky, D. and Huang. Se considera que ud ya hizo previamente "
+    "el análisis para material rocoso por los métodos de los mismos autores y Brown.";
+constexpr const char* GrietaEnFalla =
+    "Las coordenadas del segundo pto de la grieta deben ser exactamente iguales a las coordenadas del primer "
+    "punto de la superficie de falla";
+constexpr const char* TítuloGrietaEnFalla = "OJO PELAO con este mensaje:";
+
+// Cases the centre construction cannot take, refused instead of dividing by zero.
+constexpr const char* CírculoSinPuntos = "El arco de círculo de falla necesita los puntos 1 y 2 de la superficie de falla.";
+constexpr const char* CuerdaNula =
+    "Los puntos 1 y 2 de la superficie de falla coinciden: el arco de círculo no tiene cuerda.";
+constexpr const char* CuerdaVertical =
+    "Los puntos 1 y 2 de la superficie de falla tienen la misma abscisa: no se puede ubicar el centro del arco "
+    "de círculo sobre una cuerda vertical.";
+constexpr const char* CuerdaDesmedida =
+    "Las coordenadas de los puntos 1 y 2 de la superficie de falla son demasiado grandes para calcular la cuerda "
+    "del arco de círculo.";
+constexpr const char* CentroNoEncontrado =
+    "No se encontró un centro del arco de círculo que quede por encima de los puntos 1 y 2 de la superficie de "
+    "falla aumentando el radio de 0.5 en 0.5 m.";
+constexpr const char* EmpujeDesmedido =
+    "El empuje del agua en la grieta es demasiado grande para calcularlo: revise las ordenadas de la grieta y del "
+    "nivel freático en ella.";
+constexpr const char* SinTalud =
+    "Debe introducir las coordenadas del talud: el centro de momentos de una superficie de falla que no es un "
+    "arco de círculo se toma entre el primer y el último punto del talud.";
+}  // namespace texto
+
+// A box's value: its number when the whole text is one, else 0. A text such as "1,5" is not
+// taken for 1, so a box that must be positive refuses it with its own message.
+double Valor(const std::string& t) { return LeerNúmero(t).value_or(0); }
+
+// Failure point i, when the surface has it.
+bool HayPuntoFalla(const Module1& m, int i) {
+    return m.NúmeroPuntosFalla >= i && m.XFalla.Dimensionado() && m.YFalla.Dimensionado() &&
+           m.XFalla.UBound() >= i && m.YFalla.UBound() >= i;
+}
+
+// Validates, stores and derives on `c`, which the caller commits only when this returns true.
+bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
+    // Material.
+    const std::string material = Mayúsculas(t.TextoSueloRoca);
+    if (material != "S" && material != "R") {
+        ui.Mensaje(texto::Material);
+        return false;
+    }
+    const bool suelo = material == "S";
+    const bool roca = material == "R";
+
+    // Method.
+    const std::optional<double> método = LeerNúmero(t.TextoMétodoDeCálculo);
+    if (!método) {
+        ui.Mensaje(texto::MétodoNoNumérico);
+        return false;
+    }
+    if (*método != 1 && *método != 2 && *método != 3 && *método != 4) {
+        ui.Mensaje(texto::MétodoFueraDeRango);
+        return false;
+    }
+    const Entero n = static_cast<Entero>(*método);
+    if (n == 1 && suelo && !ui.Pregunta(texto::PreguntaLeshchinskySuelos)) {
+        ui.Mensaje(texto::OtrosMétodosSuelos);
+        return false;
+    }
+
+    // Instantaneous-parameter option: anything but exactly 1, 2 or 3 means none.
+    const double opciónLeída = Valor(t.TextoDefiniciónDeParámetrosInstantáneos);
+    const Entero opción =
+        (opciónLeída == 1 || opciónLeída == 2 || opciónLeída == 3) ? static_cast<Entero>(opciónLeída) : Entero{0};
+    if (opción != 3 && n == 2 && roca) {
+        ui.Mensaje(texto::BishopEnRoca);
+        return false;
+    }
+    if (n == 3 && roca) {
+        ui.Mensaje(texto::FelleniusEnRoca);
+        return false;
+    }
+
+    // Start values of the iterations.
+    if (n == 1) {
+        if (!EsNúmero(t.TextoMultiplicadorLagrange1)) {
+            ui.Mensaje(texto::PrimerMultiplicador);
+            return false;
+        }
+        if (!EsNúmero(t.TextoMultiplicadorLagrange2)) {
+            ui.Mensaje(texto::SegundoMultiplicador);
+            return false;
+        }
+        if (!EsNúmero(t.TextoFSInicial)) {
+            ui.Mensaje(texto::FSNoNumérico);
+            return false;
+        }
+    }
+    if ((n == 1 || n == 2 || n == 4) && !(Valor(t.TextoFSInicial) > 0)) {
+        ui.Mensaje(texto::FSNoPositivo);
+        return false;
+    }
+    if (n == 1 && suelo && !EsNúmero(t.TextoEsfuerzoInicialCresta)) {
+        ui.Mensaje(texto::EsfuerzoCresta);
+        return false;
+    }
+
+    // Radius, by the shape of the failure surface.
+    const bool círculo = EsCírculoÚnico(c);
+    if (!círculo && c.NúmeroUniones >= 1) {
+        if (Valor(t.TextoRadioCírculoFalla) > 0) {
+            ui.Mensaje(texto::RadioNoConsiderado);
+            c.RadioCírculoFalla = 0;
+        }
+    } else if (círculo) {
+        const double radio = Valor(t.TextoRadioCírculoFalla);
+        if (radio < 0) {
+            ui.Mensaje(texto::RadioNegativo);
+            return false;
+        }
+        if (!EsNúmero(t.TextoRadioCírculoFalla)) {
+            ui.Mensaje(texto::RadioNoNumérico);
+            return false;
+        }
+        if (!HayPuntoFalla(c, 2)) {
+            ui.Mensaje(texto::CírculoSinPuntos);
+            return false;
+        }
+        const CentroCírculo centro = BuscarCentroCírculo(c.XFalla(1), c.YFalla(1), c.XFalla(2), c.YFalla(2), radio);
+        if (!std::isfinite(centro.cuerda)) {
+            ui.Mensaje(texto::CuerdaDesmedida);
+            return false;
+        }
+        switch (centro.resultado) {
+            case CentroCírculo::Correcto:
+                break;
+            case CentroCírculo::CuerdaNula:
+                ui.Mensaje(texto::CuerdaNula);
+                return false;
+            case CentroCírculo::CuerdaVertical:
+                ui.Mensaje(texto::CuerdaVertical);
+                return false;
+            case CentroCírculo::RadioInsuficiente:
+                t.TextoDeLaCuerda = Formato(centro.cuerda, "#0.00");
+                ui.Mensaje(texto::RadioMenorQueMediaCuerda);
+                return false;
+            case CentroCírculo::SinConvergencia:
+                ui.Mensaje(texto::CentroNoEncontrado);
+                return false;
+        }
+        c.RadioCírculoFalla = centro.radio;
+        c.CuerdaArco = centro.cuerda;
+        c.AbscisaCentroCírculo = centro.x;
+        c.OrdenadaCentroCírculo = centro.y;
+        // A reference centre left by a surface of another kind (or read with the project) would
+        // be taken for this circle's centre by the slice preparation; an ordinate of 0 makes it
+        // place the centre from the current points and radius, as done here.
+        c.AbscisaCentroReferencia = 0;
+        c.OrdenadaCentroReferencia = 0;
+    }
+
+    if (n == 2 && círculo) {
+        const std::string varía = Mayúsculas(t.TextoVaríaElRadio);
+        if (varía != "S" && varía != "N") {
+            ui.Mensaje(texto::VaríaElRadio);
+            return false;
+        }
+        c.VaríaElRadio = ABandera(varía == "S");
+        c.VaríaElRadioSN = varía;
+    }
+
+    // Seismic coefficients and slices.
+    if (!EsNúmero(t.TextoCoeficienteSísmicoHorizontal)) {
+        ui.Mensaje(texto::SísmicoHorizontal);
+        return false;
+    }
+    if (!EsNúmero(t.TextoCoeficienteSísmicoVertical)) {
+        ui.Mensaje(texto::SísmicoVertical);
+        return false;
+    }
+    const std::optional<double> dovelas = LeerNúmero(t.TextoNúmeroDovelas);
+    if (!dovelas) {
+        ui.Mensaje(texto::DovelasNoNumérico);
+        return false;
+    }
+    if (!(*dovelas > 2) || *dovelas != std::floor(*dovelas)) {
+        ui.Mensaje(texto::DovelasNoEntero);
+        return false;
+    }
+    if (*dovelas > MáximoNúmeroDovelas) {
+        ui.Mensaje(texto::DovelasDemasiadas);
+        return false;
+    }
+
+    // Tension crack.
+    struct Caja {
+        const std::string& texto;
+        const char* título;
+    };
+    const Caja grieta[] = {
+        {t.TextoAbscisaPrimerPuntoGrieta, texto::TítuloAbscisaPrimero},
+        {t.TextoOrdenadaPrimerPuntoGrieta, texto::TítuloOrdenadaPrimero},
+        {t.TextoAbscisaSegundoPuntoGrieta, texto::TítuloAbscisaSegundo},
+        {t.TextoOrdenadaSegundoPuntoGrieta, texto::TítuloOrdenadaSegundo},
+    };
+    for (const Caja& k : grieta) {
+        if (!EsNúmero(k.texto)) {
+            ui.Mensaje(texto::GrietaNoNumérico, k.título);
+            return false;
+        }
+    }
+    const double x1 = Valor(t.TextoAbscisaPrimerPuntoGrieta);
+    const double y1 = Valor(t.TextoOrdenadaPrimerPuntoGrieta);
+    const double x2 = Valor(t.TextoAbscisaSegundoPuntoGrieta);
+    const double y2 = Valor(t.TextoOrdenadaSegundoPuntoGrieta);
+    if (!(y1 >= y2)) {
+        ui.Mensaje(texto::OrdenadasGrieta, texto::TítuloOrdenadas);
+        return false;
+    }
+    if (!(x1 >= x2)) {
+        ui.Mensaje(texto::AbscisasGrieta, texto::TítuloAbscisas);
+        return false;
+    }
+
+    // Water in the crack.
+    if (!EsNúmero(t.TextoAbscisaNivelFreáticoGrieta)) {
+        ui.Mensaje(texto::GrietaNoNumérico, texto::TítuloAbscisaAgua);
+        return false;
+    }
+    if (!EsNúmero(t.TextoOrdenadaNivelFreáticoGrieta)) {
+        ui.Mensaje(texto::GrietaNoNumérico, texto::TítuloOrdenadaAgua);
+        return false;
+    }
+    const double xw = Valor(t.TextoAbscisaNivelFreáticoGrieta);
+    const double yw = Valor(t.TextoOrdenadaNivelFreáticoGrieta);
+    if (y2 > 0 && yw > 0 && yw < y2) {
+        ui.Mensaje(texto::AguaBajoGrieta, texto::TítuloOrdenadas);
+        return false;
+    }
+    if (y1 > 0 && yw > 0 && yw > y1) {
+        ui.Mensaje(texto::AguaSobreGrieta, texto::TítuloOrdenadas);
+        return false;
+    }
+    if (y1 > 0 && yw > 0 && xw < x2) {
+        ui.Mensaje(texto::AbscisaAgua, texto::TítuloAbscisas);
+        return false;
+    }
+
+    // The values. Start values the chosen method does not use are kept all the same.
+    c.SueloRoca = material;
+    c.MultiplicadorLagrange1 = Valor(t.TextoMultiplicadorLagrange1);
+    c.MultiplicadorLagrange2 = Valor(t.TextoMultiplicadorLagrange2);
+    c.FSInicial = Valor(t.TextoFSInicial);
+    c.MétodoDeCálculo = n;
+    c.EsfuerzoInicialCresta = suelo ? Valor(t.TextoEsfuerzoInicialCresta) : 0;
+    c.NúmeroDovelas = *dovelas;
+    c.CoeficienteSísmicoHorizontal = Valor(t.TextoCoeficienteSísmicoHorizontal);
+    c.CoeficienteSísmicoVertical = Valor(t.TextoCoeficienteSísmicoVertical);
+    c.AbscisaPrimerPuntoGrieta = x1;
+    c.OrdenadaPrimerPuntoGrieta = y1;
+    c.AbscisaSegundoPuntoGrieta = x2;
+    c.OrdenadaSegundoPuntoGrieta = y2;
+    c.OrdenadaNivelFreáticoGrieta = yw;
+    c.AbscisaNivelFreáticoGrieta = xw;
+    c.DefiniciónDeParámetrosInstantáneos = opción;
+
+    // Combinations of method and option the methods do not support.
+    if (suelo && n == 3 && opción != 0) {
+        ui.Mensaje(texto::FelleniusInstantáneos, texto::TítuloInstantáneos);
+        return false;
+    }
+    if (n == 2 && opción == 1) {
+        ui.Mensaje(texto::BishopInstantáneos, texto::TítuloInstantáneos);
+        return false;
+    }
+    if (n == 4 && opción == 1) {
+        ui.Mensaje(texto::JanbuInstantáneos, texto::TítuloInstantáneos);
+        return false;
+    }
+    // The crack meets the failure surface at its upper end.
+    if (y2 < y1 && !(HayPuntoFalla(c, 1) && x2 == c.XFalla(1) && y2 == c.YFalla(1))) {
+        ui.Mensaje(texto::GrietaEnFalla, texto::TítuloGrietaEnFalla);
+        return false;
+    }
+
+    // Derived quantities.
+    c.EmpujeAguaGrieta = EmpujeAguaEnGrieta(yw, y2);
+    if (!std::isfinite(c.EmpujeAguaGrieta)) {
+        ui.Mensaje(texto::EmpujeDesmedido);
+        return false;
+    }
+    if (!círculo) {
+        const std::optional<PuntoPlano> referencia = CentroDeReferencia(c);
+        if (!referencia) {
+            ui.Mensaje(texto::SinTalud);
+            return false;
+        }
+        c.AbscisaCentroReferencia = referencia->x;
+        c.OrdenadaCentroReferencia = referencia->y;
+        c.AbscisaCentroCírculo = referencia->x;
+        c.OrdenadaCentroCírculo = referencia->y;
+    }
+
+    c.DatosGuardados = Falso;
+    c.ParámetrosInicialesDados = Verdadero;
+    return true;
+}
+
+}  // namespace
+
+bool EsCírculoÚnico(const Module1& m) {
+    return m.NúmeroUniones == 1 && m.TipoUnión.Dimensionado() && m.TipoUnión.UBound() >= 1 && m.TipoUnión(1) == "C";
+}
+
+bool PuedeMostrarParámetrosCálculo(const Module1& m, Interacción& ui) {
+    if (m.NúmeroPuntosFalla > 0 && m.UnionesDefinidas == Verdadero) return true;
+    ui.Mensaje(texto::SinFallaNiUniones, texto::TítuloSinFallaNiUniones);
+    return false;
+}
+
+void ActivarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Interacción& ui) {
+    if (m.UnionesDefinidas == Falso) {
+        ui.Mensaje(texto::SinUniones);
+        return;
+    }
+    if (m.ParámetrosInicialesDados == Verdadero) {
+        if (EsCírculoÚnico(m) && m.CuerdaArco > 0 && m.CuerdaArco / 2 > m.RadioCírculoFalla) {
+            t.TextoDeLaCuerda = Formato(m.CuerdaArco, "#0.00");
+            ui.Mensaje(texto::RadioMenorQueMediaCuerda);
+        }
+        MostrarParámetrosIniciales(m, t);
+        return;
+    }
+    std::string* vacías[] = {
+        &t.TextoSueloRoca,
+        &t.TextoMétodoDeCálculo,
+        &t.TextoDefiniciónDeParámetrosInstantáneos,
+        &t.TextoEsfuerzoInicialCresta,
+        &t.TextoRadioCírculoFalla,
+        &t.TextoVaríaElRadio,
+        &t.TextoCoeficienteSísmicoHorizontal,
+        &t.TextoCoeficienteSísmicoVertical,
+        &t.TextoNúmeroDovelas,
+        &t.TextoAbscisaPrimerPuntoGrieta,
+        &t.TextoOrdenadaPrimerPuntoGrieta,
+        &t.TextoAbscisaSegundoPuntoGrieta,
+        &t.TextoOrdenadaSegundoPuntoGrieta,
+        &t.TextoAbscisaNivelFreáticoGrieta,
+        &t.TextoOrdenadaNivelFreáticoGrieta,
+    };
+    for (std::string* s : vacías) s->clear();
+    t.TextoMultiplicadorLagrange1 = " ";
+    t.TextoMultiplicadorLagrange2 = " ";
+    t.TextoFSInicial = " ";
+}
+
+void MostrarParámetrosIniciales(Module1& m, TextosParámetrosCálculo& t) {
+    t.TextoSueloRoca = Mayúsculas(m.SueloRoca);
+    t.TextoMétodoDeCálculo = Str(m.MétodoDeCálculo);
+    t.TextoDefiniciónDeParámetrosInstantáneos = Str(m.DefiniciónDeParámetrosInstantáneos);
+    t.TextoMultiplicadorLagrange1 = Str(m.MultiplicadorLagrange1);
+    t.TextoMultiplicadorLagrange2 = Str(m.MultiplicadorLagrange2);
+    t.TextoFSInicial = Str(m.FSInicial);
+    t.TextoEsfuerzoInicialCresta = Str(m.EsfuerzoInicialCresta);
+    t.TextoRadioCírculoFalla = Str(m.RadioCírculoFalla);
+    t.TextoVaríaElRadio = Mayúsculas(m.VaríaElRadioSN);
+    t.TextoCoeficienteSísmicoHorizontal = Str(m.CoeficienteSísmicoHorizontal);
+    t.TextoCoeficienteSísmicoVertical = Str(m.CoeficienteSísmicoVertical);
+    t.TextoNúmeroDovelas = Str(m.NúmeroDovelas);
+    t.TextoAbscisaPrimerPuntoGrieta = Str(m.AbscisaPrimerPuntoGrieta);
+    t.TextoOrdenadaPrimerPuntoGrieta = Str(m.OrdenadaPrimerPuntoGrieta);
+    t.TextoAbscisaSegundoPuntoGrieta = Str(m.AbscisaSegundoPuntoGrieta);
+    t.TextoOrdenadaSegundoPuntoGrieta = Str(m.OrdenadaSegundoPuntoGrieta);
+    t.TextoAbscisaNivelFreáticoGrieta = Str(m.AbscisaNivelFreáticoGrieta);
+    t.TextoOrdenadaNivelFreáticoGrieta = Str(m.OrdenadaNivelFreáticoGrieta);
+    if (m.VaríaElRadioSN == "N") m.VaríaElRadio = Falso;
+    if (m.VaríaElRadioSN == "S") m.VaríaElRadio = Verdadero;
+}
+
+bool AceptarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Interacción& ui) {
+    Module1 candidato = m;
+    if (!Aceptar(candidato, t, ui)) return false;
+    m = std::move(candidato);
+    return true;
+}
+
+double EmpujeAguaEnGrieta(double ordenadaAgua, double ordenadaSegundoPunto) {
+    if (!(ordenadaAgua > 0)) return 0;
+    const double altura = ordenadaAgua - ordenadaSegundoPunto;
+    return 0.5 * altura * altura;
+}
+
+std::optional<PuntoPlano> CentroDeReferencia(const Module1& m) {
+    const int n = m.NúmeroPuntosTalud;
+    if (n < 1 || !m.XTalud.Dimensionado() || !m.YTalud.Dimensionado() || m.XTalud.UBound() < n ||
+        m.YTalud.UBound() < n)
+        return std::nullopt;
+    // Halving each term first keeps the sum finite for any pair of finite coordinates; halving
+    // is exact, so the result is the double that (a + b)/2 gives whenever that sum is finite.
+    return PuntoPlano{m.XTalud(1) / 2 + m.XTalud(n) / 2, m.YTalud(1) / 2 + m.YTalud(n) / 2};
+}
+
+}  // namespace pendix

@@ -1,0 +1,102 @@
+#include "dialogs/Form2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "InteraccionGuionada.h"
+#include "project/Form1.h"
+
+using namespace pendix;
+using pendix::prueba::InteracciónGuionada;
+
+namespace {
+
+// A single circle through (10, 5) and (0, 0), with its joint defined.
+void Círculo(Module1& m) {
+    m.NúmeroPuntosFalla = 2;
+    m.XFalla.ReDim(2);
+    m.YFalla.ReDim(2);
+    m.XFalla(1) = 10;
+    m.YFalla(1) = 5;
+    m.XFalla(2) = 0;
+    m.YFalla(2) = 0;
+    m.NúmeroUniones = 1;
+    m.TipoUnión.ReDim(1);
+    m.TipoUnión(1) = "C";
+    m.UnionesDefinidas = Verdadero;
+}
+
+void Teclear(std::initializer_list<std::pair<QLineEdit*, const char*>> textos) {
+    for (auto [caja, texto] : textos) caja->setText(QString::fromUtf8(texto));
+}
+
+}  // namespace
+
+TEST(Form2, AceptaLoTecleadoYSeCierra) {
+    Module1 m;
+    Círculo(m);
+    InteracciónGuionada ui;
+    Form2 d(m, ui);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Constantes de cálculo y grieta de tracción"));
+    EXPECT_EQ(d.Aceptar->text(), QStringLiteral("Aceptar"));
+    EXPECT_EQ(d.Cancelar->text(), QStringLiteral("Salir"));
+
+    d.Form_Activate();  // parameters not given yet: empty boxes
+    EXPECT_EQ(d.TextoFSInicial->text(), QStringLiteral(" "));
+    EXPECT_EQ(d.TextoSueloRoca->text(), QString());
+
+    Teclear({{d.TextoSueloRoca, "s"}, {d.TextoMétodoDeCálculo, "2"}, {d.TextoFSInicial, "1.4"},
+                {d.TextoRadioCírculoFalla, "5"}, {d.TextoVaríaElRadio, "S"}, {d.TextoCoeficienteSísmicoHorizontal, "0.1"},
+                {d.TextoCoeficienteSísmicoVertical, "0"}, {d.TextoNúmeroDovelas, "20"},
+                {d.TextoAbscisaPrimerPuntoGrieta, "0"}, {d.TextoOrdenadaPrimerPuntoGrieta, "0"},
+                {d.TextoAbscisaSegundoPuntoGrieta, "0"}, {d.TextoOrdenadaSegundoPuntoGrieta, "0"},
+                {d.TextoAbscisaNivelFreáticoGrieta, "0"}, {d.TextoOrdenadaNivelFreáticoGrieta, "0"}});
+    // Half the chord √125/2 ≈ 5.59 exceeds 5: refused, the chord shown, nothing stored.
+    ui.EsperarMensaje("Debe cumplirse que el radio sea mayor que la Mitad de la cuerda del arco de círculo");
+    d.Aceptar->click();
+    EXPECT_EQ(d.TextoDeLaCuerda->text(), QStringLiteral("11.18"));
+    EXPECT_EQ(m.ParámetrosInicialesDados, Falso);
+    EXPECT_EQ(m.RadioCírculoFalla, 0);
+
+    d.TextoRadioCírculoFalla->setText(QStringLiteral("6"));
+    d.Aceptar->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(m.ParámetrosInicialesDados, Verdadero);
+    EXPECT_EQ(m.SueloRoca, "S");
+    EXPECT_EQ(m.RadioCírculoFalla, 6.5);  // raised once: at 6 the centre is below (10, 5)
+    EXPECT_EQ(m.VaríaElRadio, Verdadero);
+    EXPECT_EQ(m.CoeficienteSísmicoHorizontal, 0.1);
+    EXPECT_EQ(d.TextoRadioCírculoFalla->text(), QStringLiteral("6"));  // the box keeps the typed radius
+
+    // Reopened, it shows what was stored; Salir stores nothing.
+    d.Form_Activate();
+    EXPECT_EQ(d.TextoRadioCírculoFalla->text(), QStringLiteral(" 6.5"));
+    EXPECT_EQ(d.TextoFSInicial->text(), QStringLiteral(" 1.4"));
+    const Module1 antes = m;
+    d.TextoNúmeroDovelas->setText(QStringLiteral("30"));
+    d.Cancelar->click();
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_TRUE(m == antes);
+}
+
+TEST(Form2, LaPreparaciónDeDovelasAbreElMismoDiálogo) {
+    Module1 m;
+    EstadoForm1 f;
+    Form1 ventana(m, f);
+    EXPECT_TRUE(ventana.MenúArchivoConstantes->isEnabled());
+    Círculo(m);
+    QWidget* visto = nullptr;
+    QTimer::singleShot(0, [&] {
+        visto = QApplication::activeModalWidget();
+        if (visto != nullptr) visto->close();
+    });
+    ventana.Ui().MostrarParámetrosDeCálculo();
+    ASSERT_NE(ventana.VentanaParámetros(), nullptr);
+    EXPECT_EQ(visto, ventana.VentanaParámetros());
+    EXPECT_EQ(m.ParámetrosInicialesDados, Falso);
+}
