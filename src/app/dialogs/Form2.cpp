@@ -55,7 +55,7 @@ Form2::Form2(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
     int fila = 0;
     auto caja = [&](QGridLayout* rejilla, int& f, const char* etiqueta, const char* ayuda) {
         auto* t = new QLineEdit(this);
-        t->setMaximumWidth(110);
+        t->setFixedWidth(110);
         if (ayuda != nullptr) t->setToolTip(QString::fromUtf8(ayuda));
         rejilla->addWidget(Etiqueta(etiqueta, this), f, 0);
         rejilla->addWidget(t, f, 1);
