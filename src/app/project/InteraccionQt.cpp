@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "project/Form4.h"
 #include "project/NuevoProyecto.h"
 
 namespace pendix {
@@ -31,6 +32,15 @@ bool InteracciónQt::Pregunta(const std::string& texto, const std::string& títu
 void InteracciónQt::MostrarParámetrosDeCálculo() {
     Mensaje("El radio del círculo de falla no alcanza la mitad de la cuerda. Corrija el radio en "
             "\"Parámetros de cálculo iniciales...\" y calcule de nuevo.");
+}
+
+}  // namespace pendix
+
+namespace pendix {
+
+std::optional<int> InteracciónQt::MostrarInsertarEstrato(int númeroEstratos) {
+    Form4 diálogo(padre_);
+    return diálogo.Elegir(númeroEstratos);
 }
 
 }  // namespace pendix

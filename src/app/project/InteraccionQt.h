@@ -15,6 +15,7 @@ public:
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
     void MostrarParámetrosDeCálculo() override;
+    std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
 
 private:
     QWidget* padre_;
