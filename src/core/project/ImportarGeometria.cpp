@@ -134,7 +134,9 @@ public:
 private:
     const std::string* Siguiente(const std::string& qué) {
         if (siguiente_ >= campos_.size()) {
-            error_ = "el archivo termina antes de " + qué;
+            // "de" + "el" contracts to "del".
+            error_ = qué.rfind("el ", 0) == 0 ? "el archivo termina antes del " + qué.substr(3)
+                                               : "el archivo termina antes de " + qué;
             return nullptr;
         }
         return &campos_[siguiente_++];
