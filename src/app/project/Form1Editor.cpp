@@ -50,6 +50,10 @@ void Form1::CrearEditor(QWidget* central, QVBoxLayout* columna) {
     ListaEstrato = new QListWidget(central);
     ListaEstrato->setToolTip(QStringLiteral("Seleccione el estrato que desea ver o eliminar. "));
     ListaEstrato->setMaximumWidth(160);
+    // The editor keeps its place whether or not the strata list is shown.
+    QSizePolicy política = ListaEstrato->sizePolicy();
+    política.setRetainSizeWhenHidden(true);
+    ListaEstrato->setSizePolicy(política);
 
     auto* cajas = new QGridLayout;
     cajas->addWidget(EtiquetaX, 0, 0);
