@@ -29,6 +29,11 @@ InteracciónGuionada& InteracciónGuionada::EsperarParámetrosDeCálculo(std::fu
     return *this;
 }
 
+InteracciónGuionada& InteracciónGuionada::EsperarInsertarEstrato(int númeroEstratos, std::optional<int> posición) {
+    guion_.push_back({{"InsertarEstrato", std::to_string(númeroEstratos), ""}, false, {}, posición});
+    return *this;
+}
+
 const InteracciónGuionada::Paso* InteracciónGuionada::Siguiente(const Llamada& llamada) {
     registro_.push_back(llamada);
     if (guion_.empty()) {
@@ -58,6 +63,11 @@ bool InteracciónGuionada::Pregunta(const std::string& texto, const std::string&
 void InteracciónGuionada::MostrarParámetrosDeCálculo() {
     const Paso* p = Siguiente({"ParámetrosDeCálculo", "", ""});
     if (p != nullptr && p->acción) p->acción();
+}
+
+std::optional<int> InteracciónGuionada::MostrarInsertarEstrato(int númeroEstratos) {
+    const Paso* p = Siguiente({"InsertarEstrato", std::to_string(númeroEstratos), ""});
+    return p != nullptr ? p->posición : std::nullopt;
 }
 
 }  // namespace pendix::prueba

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,13 @@ public:
     InteracciónGuionada& EsperarPregunta(std::string texto, bool respuesta, std::string título = "");
     // The calculation-parameters window; the action plays the user's part on the data.
     InteracciónGuionada& EsperarParámetrosDeCálculo(std::function<void()> acción = {});
+    // The stratum-insertion dialog, opened for that many strata; nothing = cancelled or closed.
+    InteracciónGuionada& EsperarInsertarEstrato(int númeroEstratos, std::optional<int> posición);
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
     void MostrarParámetrosDeCálculo() override;
+    std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -47,6 +51,7 @@ protected:
         Llamada esperada;
         bool respuesta = false;
         std::function<void()> acción;
+        std::optional<int> posición = std::nullopt;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

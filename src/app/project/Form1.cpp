@@ -127,7 +127,7 @@ void Form1::CrearControles() {
     BotónAdvertencia = new QPushButton(QStringLiteral("Leer Leer "), central);
     columna->addWidget(EtiquetaProyecto);
     columna->addWidget(TextoProyecto);
-    columna->addStretch(1);
+    CrearEditor(central, columna);
     columna->addWidget(BotónAdvertencia, 0, Qt::AlignLeft);
     setCentralWidget(central);
 

@@ -3,6 +3,7 @@
 // project description. Commands run in the core; the window shows what they leave.
 
 #include <QMainWindow>
+#include <vector>
 
 #include "project/EstadoForm1.h"
 #include "project/InteraccionQt.h"
@@ -10,9 +11,13 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QTreeWidget;
+class QVBoxLayout;
 
 namespace pendix {
 
@@ -97,6 +102,30 @@ public:
     void BotónAdvertencia_Click();
 
     // Coordinate editor and strata (Form1Editor.cpp).
+    QLabel* EtiquetaCoordenadas = nullptr;
+    QTreeWidget* ListaCoordenadas = nullptr;
+    QLabel* EtiquetaX = nullptr;
+    QLineEdit* TextoX = nullptr;
+    QLabel* EtiquetaY = nullptr;
+    QLineEdit* TextoY = nullptr;
+    QPushButton* BotónAgregar = nullptr;
+    QPushButton* BotónBorrar = nullptr;
+    QPushButton* BotónModificar = nullptr;
+    QLabel* EtiquetaDeEstratos = nullptr;
+    QListWidget* ListaEstrato = nullptr;
+    void BotónAgregar_Click();
+    void BotónBorrar_Click();
+    void BotónModificar_Click();
+    void ListaCoordenadas_Click();
+    void ListaEstrato_Click();
+    void MenúCoordenadasTalud_Click();
+    void MenúCoordenadasFalla_Click();
+    void MenúCoordenadasFreático_Click();
+    void MenúCoordenadasEstratos_Click();
+    void MenúInsertarEstrato_Click();
+    void MenúEliminarEstrato_Click();
+    void MenúEliminarNivelFreático_Click();
+    void MenúCoordenadasTalud_Estratos_Nivelfreático_DeArchivo_Click();
 
     // File commands (Form1Archivo.cpp).
 
@@ -121,6 +150,12 @@ private:
     void ConectarResultados();
     // Shows the editor's working copy, lists and labels.
     void MostrarEditor();
+    // Builds the editor's controls into the main window's column.
+    void CrearEditor(QWidget* central, QVBoxLayout* columna);
+    // Rows of the coordinate list that are selected, numbered from 1.
+    std::vector<int> FilasSeleccionadas() const;
+    // Selects exactly that row of the coordinate list (from 1) without running its handler.
+    void SeleccionarFila(int fila);
 
     Module1& m_;
     EstadoForm1& f_;

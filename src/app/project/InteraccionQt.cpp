@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "project/Form4.h"
 #include "project/NuevoProyecto.h"
 
 namespace pendix {
@@ -30,6 +31,15 @@ bool InteracciónQt::Pregunta(const std::string& texto, const std::string& títu
 
 void InteracciónQt::MostrarParámetrosDeCálculo() {
     if (ventanaParámetros_) ventanaParámetros_();
+}
+
+}  // namespace pendix
+
+namespace pendix {
+
+std::optional<int> InteracciónQt::MostrarInsertarEstrato(int númeroEstratos) {
+    Form4 diálogo(padre_);
+    return diálogo.Elegir(númeroEstratos);
 }
 
 }  // namespace pendix

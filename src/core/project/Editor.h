@@ -1,12 +1,25 @@
 #pragma once
 // The coordinate editor of the main window: a working copy of one point list (slope, failure
 // surface, water table or one stratum), committed to the project data when the user switches
-// lists and before the project is saved, printed or a dependent command runs.
+// lists and before the project is saved, printed or a dependent command runs. Every list is
+// kept in descending order of abscissa; rows are numbered from 1 like the working copy.
+
+#include <optional>
+#include <vector>
 
 #include "project/EstadoForm1.h"
+#include "project/Interaccion.h"
 #include "project/Module1.h"
 
 namespace pendix {
+
+inline constexpr const char* MensajeNúmeroEnX = "Debe introducir un número en x";
+inline constexpr const char* MensajeNúmeroEnY = "Debe introducir un número en y";
+inline constexpr const char* MensajeSinEstratos =
+    "Actualmente no hay estratos. Seleccione primero una de las opciones: \rInsertar estrato";
+inline constexpr const char* MensajeDemasiadosPuntos =
+    "La lista ya tiene el número máximo de puntos (32767); no se pueden agregar más.";
+inline constexpr const char* RótuloSeleccioneEstrato = "Seleccione el estrato";
 
 // Largest element over the indices 1 to the upper bound, never less than 0.
 Entero MáximoArregloEnteros(const Arreglo<Entero>& arreglo);
@@ -15,7 +28,38 @@ Entero MáximoArregloEnteros(const Arreglo<Entero>& arreglo);
 // table, 4 stratum); any other kind does nothing.
 void GuardarCoordenadasEditor(Module1& m, EstadoForm1& f, Entero tipo, Entero estrato);
 
-// Loads the list of that kind into the working copy and records it as the one shown.
+// Loads the list of that kind into the working copy and records it as the one shown. The
+// remembered row is forgotten: it belonged to the rows shown before.
 void MostrarCoordenadasEditor(const Module1& m, EstadoForm1& f, Entero tipo, Entero estrato);
+
+// Text of a stratum in the strata lists: the number with a leading blank (" 1").
+std::string TextoEstrato(Entero estrato);
+
+// "Agregar": adds the point typed in TextoX and TextoY at its place in the order (a point
+// whose abscissa equals an existing one goes before it). Returns the new row, or nothing
+// when a box was refused with its message. The remembered row follows the point it named.
+std::optional<int> AgregarPunto(Module1& m, EstadoForm1& f, Interacción& ui);
+
+// "Borrar": removes exactly the rows given (selected in the list); rows that do not exist are
+// ignored. Returns whether anything was removed.
+bool BorrarPuntos(Module1& m, EstadoForm1& f, const std::vector<int>& filasSeleccionadas);
+
+// "Modificar": replaces the point of the remembered row by the one typed. Both boxes are read
+// before anything is removed, so a refused text keeps the old point; without a remembered row
+// that still exists nothing happens. Returns the changed point's new row.
+std::optional<int> ModificarPunto(Module1& m, EstadoForm1& f, Interacción& ui);
+
+// A click on the coordinate list: the first selected row goes into the boxes and is
+// remembered; with no row selected nothing is remembered.
+void SeleccionarFilaCoordenadas(EstadoForm1& f, const std::vector<int>& filasSeleccionadas);
+
+// A click on the strata list (index from 0): shows that stratum, committing the one shown.
+void SeleccionarEstrato(Module1& m, EstadoForm1& f, int índice);
+
+// "&Talud", "&Superficie potencial de falla", "&Nivel freático": commit and show that kind.
+void CambiarCoordenadas(Module1& m, EstadoForm1& f, Entero tipo);
+
+// "&Estratos": commit and show the stratum last edited, or say that there are no strata.
+void MostrarCoordenadasEstratos(Module1& m, EstadoForm1& f, Interacción& ui);
 
 }  // namespace pendix

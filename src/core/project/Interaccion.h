@@ -3,6 +3,7 @@
 // and the modal windows that hand answers back through the project data. The program
 // implements it with Qt windows; the tests with a scripted fake that records every call.
 
+#include <optional>
 #include <string>
 
 namespace pendix {
@@ -19,6 +20,11 @@ public:
     // The calculation-parameters dialog, shown modally while the slices are prepared;
     // on acceptance it writes the project data, which the caller reads again.
     virtual void MostrarParámetrosDeCálculo() = 0;
+
+    // The stratum-insertion dialog for that many strata: the position chosen (0 before the
+    // first, k between k and k+1, the count after the last), or nothing when it was cancelled
+    // or closed by its close box.
+    virtual std::optional<int> MostrarInsertarEstrato(int númeroEstratos) = 0;
 };
 
 }  // namespace pendix

@@ -1,0 +1,132 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "project/Form1.h"
+#include "project/Form4.h"
+
+using namespace pendix;
+
+namespace {
+
+QStringList Filas(const QTreeWidget* lista) {
+    QStringList r;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        r << lista->topLevelItem(i)->text(0) + " | " + lista->topLevelItem(i)->text(1);
+    return r;
+}
+
+QStringList Elementos(const QListWidget* lista) {
+    QStringList r;
+    for (int i = 0; i < lista->count(); ++i) r << lista->item(i)->text();
+    return r;
+}
+
+void Agregar(Form1& v, const char* x, const char* y) {
+    v.TextoX->setText(QString::fromUtf8(x));
+    v.TextoY->setText(QString::fromUtf8(y));
+    v.BotónAgregar->click();
+}
+
+void Seleccionar(Form1& v, std::initializer_list<int> filas) {
+    v.ListaCoordenadas->clearSelection();
+    for (int fila : filas) v.ListaCoordenadas->topLevelItem(fila - 1)->setSelected(true);
+}
+
+}  // namespace
+
+TEST(Form1Editor, LosBotonesYElMenúMantienenLasListasOrdenadas) {
+    Module1 m;
+    EstadoForm1 f;
+    Form1 v(m, f);
+    EXPECT_EQ(v.EtiquetaCoordenadas->text(), QStringLiteral("Coordenadas del talud"));
+    EXPECT_TRUE(v.ListaEstrato->isHidden());
+
+    Agregar(v, "5", "1");
+    Agregar(v, "10", "2.345");
+    Agregar(v, "7", "-0.004");
+    EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"10.00 | 2.35", "7.00 | 0.00", "5.00 | 1.00"}));
+
+    // A click copies the row into the boxes; Modificar moves the point to its place and keeps
+    // it selected.
+    Seleccionar(v, {3});
+    EXPECT_EQ(v.TextoX->text(), QStringLiteral(" 5"));
+    EXPECT_EQ(v.TextoY->text(), QStringLiteral(" 1"));
+    v.TextoX->setText(QStringLiteral("12.5"));
+    v.BotónModificar->click();
+    EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"12.50 | 1.00", "10.00 | 2.35", "7.00 | 0.00"}));
+    ASSERT_EQ(v.ListaCoordenadas->selectedItems().size(), 1);
+    EXPECT_EQ(v.ListaCoordenadas->indexOfTopLevelItem(v.ListaCoordenadas->selectedItems()[0]), 0);
+
+    Seleccionar(v, {1, 3});
+    v.BotónBorrar->click();
+    EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"10.00 | 2.35"}));
+    // Nothing selected now: Modificar does nothing.
+    v.TextoX->setText(QStringLiteral("1"));
+    v.BotónModificar->click();
+    EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"10.00 | 2.35"}));
+
+    // The water table, then back to the slope, which was committed on the way.
+    v.MenúCoordenadasFreático->trigger();
+    EXPECT_EQ(v.EtiquetaCoordenadas->text(), QStringLiteral("Coordenadas del nivel freático"));
+    EXPECT_TRUE(v.MenúCoordenadasFreático->isChecked());
+    EXPECT_FALSE(v.MenúCoordenadasTalud->isChecked());
+    EXPECT_EQ(Filas(v.ListaCoordenadas), QStringList{});
+    Agregar(v, "3", "3");
+    v.MenúCoordenadasTalud->trigger();
+    EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"10.00 | 2.35"}));
+    EXPECT_EQ(m.NúmeroPuntosFreático, 1);
+    EXPECT_TRUE(v.MenúCoordenadasTalud->isChecked());
+
+    // The first stratum needs no dialog; the second is placed before it through Form4.
+    v.MenúInsertarEstrato->trigger();
+    EXPECT_FALSE(v.ListaEstrato->isHidden());
+    EXPECT_EQ(Elementos(v.ListaEstrato), (QStringList{" 1"}));
+    EXPECT_EQ(v.EtiquetaDeEstratos->text(), QStringLiteral("Seleccione el estrato"));
+    Agregar(v, "0", "-1");
+    Agregar(v, "20", "-2");
+    QStringList ofrecidos;
+    QTimer::singleShot(0, [&ofrecidos] {
+        auto* d = qobject_cast<Form4*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        ofrecidos = Elementos(d->ListaEntre);
+        d->ListaEntre->setCurrentRow(0);
+        d->Aceptar->click();
+    });
+    v.MenúInsertarEstrato->trigger();
+    EXPECT_EQ(ofrecidos, (QStringList{"antes del primero", "después del último"}));
+    EXPECT_EQ(Elementos(v.ListaEstrato), (QStringList{" 1", " 2"}));
+    EXPECT_EQ(v.ListaEstrato->currentRow(), 0);
+    EXPECT_EQ(Filas(v.ListaCoordenadas), QStringList{});
+    v.ListaEstrato->setCurrentRow(1);
+    EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"20.00 | -2.00", "0.00 | -1.00"}));
+    EXPECT_TRUE(v.MenúCoordenadasEstratos->isChecked());
+    EXPECT_EQ(m.DatosGuardados, Falso);
+}
+
+TEST(Form4, ListaLasPosicionesYCerrarEsCancelar) {
+    Form4 d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Insertar un nuevo estrato"));
+    EXPECT_EQ(d.Etiqueta->text(), QStringLiteral("Insertar un nuevo estrato:"));
+    d.Form_Activate(3);
+    EXPECT_EQ(Elementos(d.ListaEntre),
+              (QStringList{"antes del primero", "entre 1 y  2", "entre 2 y  3", "después del último"}));
+    EXPECT_EQ(d.ListaEntre->currentRow(), 0);
+    d.ListaEntre->setCurrentRow(2);
+    d.Aceptar_Click();
+    EXPECT_EQ(d.Posición(), 2);
+
+    // Opened again and closed by its close box: no position.
+    d.Form_Activate(3);
+    d.show();
+    d.ListaEntre->setCurrentRow(1);
+    d.close();
+    EXPECT_FALSE(d.Posición().has_value());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+}

@@ -1,0 +1,171 @@
+#include "project/ImportarGeometria.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "InteraccionGuionada.h"
+#include "project/Editor.h"
+#include "project/NuevoProyecto.h"
+
+using namespace pendix;
+using pendix::prueba::InteracciónGuionada;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A home folder of its own for each test, holding the geometry file when one is written.
+struct Importar : ::testing::Test {
+    Module1 m;
+    EstadoForm1 f;
+    InteracciónGuionada ui;
+    std::string carpeta;
+
+    void SetUp() override {
+        NuevoProyecto(m, f);
+        carpeta = (fs::temp_directory_path() /
+                   ("pendix-importar-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                      .string();
+        fs::remove_all(carpeta);
+        fs::create_directories(carpeta);
+    }
+    void TearDown() override { fs::remove_all(carpeta); }
+
+    void Escribir(const std::string& contenido) {
+        fs::create_directories(fs::path(carpeta) / "ZirozivOraduDovizezED");
+        std::ofstream(RutaArchivoGeometría(carpeta), std::ios::binary) << contenido;
+    }
+    std::string Ruta() const { return RutaArchivoGeometría(carpeta); }
+
+    // A project with a slope, a failure surface and five strata, the editor on stratum 5.
+    void ProyectoAnterior() {
+        for (auto [tipo, x] : {std::pair{CoordenadasTalud, "50"}, {CoordenadasFalla, "40"}}) {
+            CambiarCoordenadas(m, f, tipo);
+            f.TextoX = x;
+            f.TextoY = "1";
+            AgregarPunto(m, f, ui);
+        }
+        CambiarCoordenadas(m, f, CoordenadasTalud);
+        m.NúmeroEstratos = 5;
+        m.NúmeroPuntosEstrato.ReDim(5);
+        for (int k = 1; k <= 5; ++k) m.NúmeroPuntosEstrato(k) = 0;
+        MostrarCoordenadasEditor(m, f, CoordenadasEstrato, 5);
+        m.DatosGuardados = Verdadero;
+    }
+};
+
+// Slope of 3 points, water table of 2, strata of 4, 7 and 5 points; CR LF, blanks, ".5",
+// an exponent and a blank line, as files written by hand or by the earlier program come.
+const char* const archivoPequeño =
+    "3\r\n30,10\r\n 20 , 10\r\n0,0\r\n"
+    "2\r\n30,6\r\n0,.5\r\n"
+    "3\r\n"
+    "4\r\n30,8\r\n20,7\r\n10,2\r\n0,-1\r\n"
+    "7\r\n30,5\r\n25,4.5\r\n20,4\r\n15,3\r\n10,1E-1\r\n5,-2\r\n0,-3\r\n"
+    "\r\n"
+    "5\r\n30,1\r\n20,1\r\n10,-4\r\n5,-5\r\n0,-6\r\n";
+
+}  // namespace
+
+TEST_F(Importar, UnArchivoPequeñoReemplazaTaludFreáticoYEstratos) {
+    ProyectoAnterior();
+    Escribir(archivoPequeño);
+    ui.EsperarPregunta(PreguntaReemplazarGeometría, true).EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true);
+    ASSERT_TRUE(ImportarGeometría(m, f, ui, carpeta));
+
+    EXPECT_EQ(m.NúmeroPuntosTalud, 3);
+    EXPECT_EQ(m.XTalud(2), 20);
+    EXPECT_EQ(m.YTalud(3), 0);
+    EXPECT_EQ(m.NúmeroPuntosFreático, 2);
+    EXPECT_EQ(m.YFreático(2), 0.5);
+    EXPECT_EQ(m.NúmeroEstratos, 3);
+    EXPECT_EQ(m.NúmeroPuntosEstrato.UBound(), 3);
+    EXPECT_EQ(m.NúmeroPuntosEstrato(1), 4);
+    EXPECT_EQ(m.NúmeroPuntosEstrato(2), 7);
+    EXPECT_EQ(m.NúmeroPuntosEstrato(3), 5);
+    // Bounds (0 To 3, 0 To 7): three strata, the largest has seven points.
+    EXPECT_EQ(m.XEstrato.UBound(1), 3);
+    EXPECT_EQ(m.XEstrato.UBound(2), 7);
+    EXPECT_EQ(m.YEstrato.UBound(2), 7);
+    EXPECT_EQ(m.XEstrato(2, 7), 0);
+    EXPECT_EQ(m.YEstrato(2, 5), 0.1);
+    EXPECT_EQ(m.YEstrato(3, 5), -6);
+    EXPECT_EQ(m.NúmeroEstratosCaracterizados, 3);
+    // The failure surface stays; the editor shows the slope; the stratum last edited is kept
+    // within the new count.
+    EXPECT_EQ(m.NúmeroPuntosFalla, 1);
+    EXPECT_EQ(m.XFalla(1), 40);
+    EXPECT_EQ(f.CoordenadasEnEdición, CoordenadasTalud);
+    EXPECT_EQ(f.NúmeroPuntosEditor, 3);
+    EXPECT_EQ(f.EstratoEnEdición, 3);
+    EXPECT_EQ(m.DatosGuardados, Falso);
+}
+
+TEST_F(Importar, SinTaludVaDirectoALaSegundaPreguntaYUnNoNoCambiaNada) {
+    Escribir(archivoPequeño);
+    ui.EsperarPregunta(PreguntaCarpetaGeometría(carpeta), false);
+    EXPECT_FALSE(ImportarGeometría(m, f, ui, carpeta));
+    EXPECT_EQ(m.NúmeroPuntosTalud, 0);
+    EXPECT_EQ(m.NúmeroEstratos, 0);
+    EXPECT_EQ(m.DatosGuardados, Verdadero);
+    // The question names the folder where the file is looked for.
+    EXPECT_EQ(PreguntaCarpetaGeometría("/home/ana"),
+              "Existe una carpeta ya creada en /home/ana/ con el nombre ZirozivOraduDovizezED?. Esa carpeta contiene "
+              "un archivo con nombre 'taludestratosNF.cod', con el total de las coordenadas que definen la geometría "
+              "de la superficie del talud, la geometría de los estratos y del nivel freático.?");
+    EXPECT_EQ(RutaArchivoGeometría("/home/ana/"), "/home/ana/ZirozivOraduDovizezED/taludestratosNF.cod");
+}
+
+TEST_F(Importar, SinNivelFreáticoNiEstratos) {
+    Escribir("2\n10,1\n0,0\n0\n0\n");
+    ui.EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true);
+    ASSERT_TRUE(ImportarGeometría(m, f, ui, carpeta));
+    EXPECT_EQ(m.NúmeroPuntosTalud, 2);
+    EXPECT_EQ(m.NúmeroPuntosFreático, 0);
+    EXPECT_EQ(m.NúmeroEstratos, 0);
+    EXPECT_EQ(m.NúmeroEstratosCaracterizados, 0);
+}
+
+TEST_F(Importar, UnArchivoQueFaltaOMalFormadoNoCambiaElProyecto) {
+    struct Caso {
+        const char* contenido;  // nullptr = no file
+        std::string detalle;
+    } casos[] = {
+        {nullptr, ""},
+        {"2\n10,1\n", "el archivo termina antes de la abscisa del punto 2 del talud"},
+        {"1\n10,abc\n0\n0\n", "la ordenada del punto 1 del talud no es un número (se encontró \"abc\")"},
+        {"1\n10,1\n0\n2\n1\n5,5\n", "el archivo termina antes del número de puntos del estrato 2"},
+        {"1\n10,1\n-1\n", "el número de puntos del nivel freático debe ser un número entero entre 0 y 32767 "
+                          "(se encontró \"-1\")"},
+        {"1\n10,1\n0\n1.5\n", "el número de estratos debe ser un número entero entre 0 y 32767 (se encontró \"1.5\")"},
+        {"1\n10,,1\n0\n0\n", "la ordenada del punto 1 del talud no es un número (se encontró \"\")"},
+        {"1\n12,5;1\n0\n0\n", "la ordenada del punto 1 del talud no es un número (se encontró \"5;1\")"},
+        {"", "el archivo termina antes del número de puntos del talud"},
+    };
+    for (const Caso& c : casos) {
+        ProyectoAnterior();
+        if (c.contenido != nullptr) Escribir(c.contenido);
+        else fs::remove_all(fs::path(carpeta) / "ZirozivOraduDovizezED");
+        const std::string mensaje =
+            c.contenido == nullptr
+                ? "No se pudo abrir el archivo " + Ruta() + ". La geometría del proyecto no ha cambiado."
+                : "El archivo " + Ruta() + " no tiene el formato esperado: " + c.detalle +
+                      ". La geometría del proyecto no ha cambiado.";
+        ui.EsperarPregunta(PreguntaReemplazarGeometría, true)
+            .EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true)
+            .EsperarMensaje(mensaje);
+        EXPECT_FALSE(ImportarGeometría(m, f, ui, carpeta)) << c.detalle;
+        EXPECT_EQ(m.NúmeroPuntosTalud, 1);
+        EXPECT_EQ(m.XTalud(1), 50);
+        EXPECT_EQ(m.NúmeroPuntosFreático, 0);
+        EXPECT_EQ(m.NúmeroEstratos, 5);
+        EXPECT_EQ(m.NúmeroPuntosEstrato.UBound(), 5);
+        EXPECT_EQ(f.CoordenadasEnEdición, CoordenadasEstrato);
+        EXPECT_EQ(f.EstratoEnEdición, 5);
+        EXPECT_EQ(m.DatosGuardados, Verdadero);
+        NuevoProyecto(m, f);
+    }
+}
