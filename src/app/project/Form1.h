@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace pendix {
 
+class Form12;
+class Form14;
 class Form15;
 
 class Form1 : public QMainWindow {
@@ -104,6 +106,10 @@ public:
     // Calculation commands (Form1Calculo.cpp).
 
     // Result windows (Form1Resultados.cpp).
+    void ResultadosCálculoRocas_Click();
+    void ResultadosCálculoSuelos_Click();
+    Form12* Ventana12() const { return form12_; }
+    Form14* Ventana14() const { return form14_; }
 
 private:
     void CrearMenús();
@@ -121,6 +127,8 @@ private:
     EstadoForm1& f_;
     InteracciónQt ui_;
     Form15* form15_ = nullptr;
+    Form12* form12_ = nullptr;
+    Form14* form14_ = nullptr;
     bool mostrando_ = false;
 };
 
