@@ -21,6 +21,8 @@ class QVBoxLayout;
 
 namespace pendix {
 
+class Form12;
+class Form14;
 class Form15;
 class Form2;
 
@@ -138,6 +140,10 @@ public:
     // Calculation commands (Form1Calculo.cpp).
 
     // Result windows (Form1Resultados.cpp).
+    void ResultadosCálculoRocas_Click();
+    void ResultadosCálculoSuelos_Click();
+    Form12* Ventana12() const { return form12_; }
+    Form14* Ventana14() const { return form14_; }
 
 private:
     void CrearMenús();
@@ -162,6 +168,8 @@ private:
     InteracciónQt ui_;
     Form15* form15_ = nullptr;
     Form2* form2_ = nullptr;
+    Form12* form12_ = nullptr;
+    Form14* form14_ = nullptr;
     bool mostrando_ = false;
 };
 

@@ -1,0 +1,290 @@
+#include "results/VentanaResultados.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "project/InteraccionQt.h"
+#include "results/Anclajes.h"
+
+namespace pendix {
+
+namespace {
+
+QString T(const char* texto) { return QString::fromUtf8(texto); }
+QString T(const std::string& texto) { return QString::fromStdString(texto); }
+
+constexpr const char* AyudaSeparación =
+    "Si el talud está conformado por varias caras,  la separación se estimó tomando una inclinación ponderada en "
+    "funciíon de las alturas de las distintas caras que definen  el talud. Por tanto las separaciones están "
+    "estimadas para la colocación de los anclajes en las caras más inclinadas.";
+
+QLineEdit* Caja(QWidget* padre, bool soloLectura) {
+    auto* c = new QLineEdit(padre);
+    c->setReadOnly(soloLectura);
+    c->setAlignment(Qt::AlignRight);
+    c->setFixedWidth(110);
+    return c;
+}
+
+// The top-level widget behind a window of the program, if any.
+QWidget* WidgetDe(QWindow* ventana) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == ventana) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+VentanaResultados::VentanaResultados(Module1& m, MaterialResultados material, Interacción* ui, QWidget* padre)
+    : QWidget(padre, Qt::Window),
+      m_(m),
+      material_(material),
+      uiPropia_(ui == nullptr ? std::make_unique<InteracciónQt>(this) : nullptr),
+      ui_(ui == nullptr ? *uiPropia_ : *ui) {
+    CrearControles();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) { CambioDeVentanaActiva(w); });
+}
+
+VentanaResultados::~VentanaResultados() = default;
+
+void VentanaResultados::CrearControles() {
+    const bool roca = material_ == MaterialResultados::Roca;
+    setWindowTitle(roca ? T("Resultados obtenidos del cálculo para rocas") : T("Resultados del suelo"));
+
+    // Per-slice table and its legend.
+    Marco = new QGroupBox(roca ? T("Resultados del cálculo para rocas") : T("Resultados del cálculo para suelos"), this);
+    if (roca) Marco->setToolTip(T(AyudaSeparación));
+    ResultadosDelCálculo = new QTableView(Marco);
+    modelo_ = new QStandardItemModel(this);
+    QStringList encabezados;
+    for (const std::string& e : EncabezadosResultados(material_)) encabezados << T(e);
+    modelo_->setHorizontalHeaderLabels(encabezados);
+    ResultadosDelCálculo->setModel(modelo_);
+    ResultadosDelCálculo->verticalHeader()->hide();
+    ResultadosDelCálculo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ResultadosDelCálculo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ResultadosDelCálculo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    struct Leyenda {
+        const char* símbolo;  // "" when the label holds symbol and text together
+        const char* texto;
+    };
+    std::vector<Leyenda> leyenda = {
+        {"", "No : Número de dovelas"},
+        {"", "dx : Ancho de dovela"},
+        {"", "xo : Abscisa del centro de cada dovela "},
+        {"", "yt : Ordenada del talud"},
+        {"", "yo : Ordenada del centro de cada dovela"},
+        {"", "u : Presión de poros"},
+    };
+    if (roca) leyenda.push_back({"", "m, s : Parámetros de clasificación de la roca"});
+    else leyenda.insert(leyenda.end(), {{"c", ": Cohesión del suelo"}, {"fi", ": Angulo de fricción"}});
+    leyenda.insert(leyenda.end(), {{"pu", ": Peso unitario promedio de cada dovela"},
+                                   {"sig", ": Esfuerzos normales totales en cada dovela"},
+                                   {"sige", ": Esfuerzos normales efectivos"},
+                                   {"tau", ": Esfuerzos tangenciales movilizados"}});
+    if (roca) leyenda.insert(leyenda.end(), {{"sig3", ": Esfuerzo principal menor"}, {"sig1", ": Esfuerzo principal mayor"}});
+    auto* rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(16);
+    const int porFila = 3;
+    for (std::size_t k = 0; k < leyenda.size(); ++k) {
+        int fila = static_cast<int>(k) / porFila, columna = static_cast<int>(k) % porFila;
+        auto* celda = new QHBoxLayout;
+        celda->setSpacing(3);
+        if (*leyenda[k].símbolo != '\0') celda->addWidget(new QLabel(T(leyenda[k].símbolo), Marco));
+        celda->addWidget(new QLabel(T(leyenda[k].texto), Marco));
+        celda->addStretch(1);
+        rejilla->addLayout(celda, fila, columna);
+    }
+    auto* columnaMarco = new QVBoxLayout(Marco);
+    columnaMarco->addWidget(ResultadosDelCálculo, 1);
+    columnaMarco->addLayout(rejilla);
+    if (roca) {
+        auto* nota = new QHBoxLayout;
+        nota->addWidget(new QLabel(T("Nota:"), Marco));
+        nota->addWidget(new QLabel(
+            T("Si ud. está calculando con parámetros instantáneos \"m\" representa la cohesión y \"s\" la fricción."),
+            Marco));
+        nota->addStretch(1);
+        columnaMarco->addLayout(nota);
+    }
+
+    // Final values of the calculation.
+    auto* convergencia = new QGroupBox(T("PARAMETROS FINALES DE CONVERGENCIA"), this);
+    auto* formConvergencia = new QFormLayout(convergencia);
+    TextoPrimerMultiplicador = Caja(convergencia, true);
+    TextoSegundoMultiplicador = Caja(convergencia, true);
+    TextoFactorDeSeguridad = Caja(convergencia, true);
+    formConvergencia->addRow(T("Primer multiplicador de Lagrange:"), TextoPrimerMultiplicador);
+    formConvergencia->addRow(T("Segundo multiplicador de Lagrange:"), TextoSegundoMultiplicador);
+    formConvergencia->addRow(T("Factor de seguridad final:"), TextoFactorDeSeguridad);
+
+    // Stress sums along the failure surface.
+    auto* sumas = new QGroupBox(roca ? T("SUMA DE ESFUERZOS  EN LA SUPERFICIE DE FALLA")
+                                     : T("SUMA DE ESFUERZOS QUE ACTUAN EN LA SUPERFICIE DE FALLA"),
+                                this);
+    auto* formSumas = new QFormLayout(sumas);
+    TextoSumaEsfuerzosNormalesTotales = Caja(sumas, true);
+    TextoSumaEsfuerzosNormalesEfectivos = Caja(sumas, true);
+    TextoSumaEsfuerzosTangenciales = Caja(sumas, true);
+    formSumas->addRow(T("Suma de esfuerzos normales totales:"), TextoSumaEsfuerzosNormalesTotales);
+    formSumas->addRow(roca ? T("Suma de esfuerzos normales  efectivos:") : T("Suma de esfuerzos  normales efectivos:"),
+                      TextoSumaEsfuerzosNormalesEfectivos);
+    formSumas->addRow(T("Suma de esfuerzos tangenciales movilizados:"), TextoSumaEsfuerzosTangenciales);
+    if (roca) {
+        TextoSumaEsfuerzosPrincipalesMayores = Caja(sumas, true);
+        TextoSumaEsfuerzosPrincipalesMenores = Caja(sumas, true);
+        formSumas->addRow(T("Suma de los esfuerzos principales mayores:"), TextoSumaEsfuerzosPrincipalesMayores);
+        formSumas->addRow(T("Suma de los esfuerzos principales menores:"), TextoSumaEsfuerzosPrincipalesMenores);
+    }
+
+    // Anchor design.
+    auto* anclajes = new QGroupBox(this);
+    auto* columnaAnclajes = new QVBoxLayout(anclajes);
+    auto* encabezado = new QLabel(T("INTRODUZCA LOS SIGUIENTES DATOS  PARA ESTIMAR LA SEPARACIÓN ENTRE ANCLAJES"), anclajes);
+    encabezado->setWordWrap(true);
+    columnaAnclajes->addWidget(encabezado);
+    auto* formAnclajes = new QFormLayout;
+    TextoFactorSeguridadConAnclaje = Caja(anclajes, false);
+    TextoInclinaciónAnclajes = Caja(anclajes, false);
+    TextoDiámetroAnclajes = Caja(anclajes, false);
+    TextoEsfuerzoRoturaAnclaje = Caja(anclajes, false);
+    TextoNúmeroGuayasObarras = Caja(anclajes, false);
+    if (!roca)
+        TextoFactorSeguridadConAnclaje->setToolTip(
+            T("Asigne el valor separando los decimales a través de un punto  y no de una coma"));
+    TextoInclinaciónAnclajes->setToolTip(T(" La inclinación del anclaje debe darsele un valor positivo  si i éste "
+                                           "estará orientado por debajo de la horizontal"));
+    if (!roca)
+        TextoEsfuerzoRoturaAnclaje->setToolTip(
+            T(" Para las guayas puede tomar 18000 kg/cm2 y para barras de acero 4200 kg/cm2"));
+    TextoNúmeroGuayasObarras->setToolTip(T("Si trabaja con barras  por lo general para anclaje se usa es una sola "
+                                           "barra. Si trabaja con guayas por anclaje se pueden usar 2 ó 3 guayas"));
+    formAnclajes->addRow(T("Factor de seguridad que desea incrementar con anclajes:"), TextoFactorSeguridadConAnclaje);
+    formAnclajes->addRow(T("Inclinación de los anclajes en grados:"), TextoInclinaciónAnclajes);
+    formAnclajes->addRow(T("Diámetro de las barras o guayas para los anclajes (pulgadas):"), TextoDiámetroAnclajes);
+    formAnclajes->addRow(T("Esfuerzo de rotura de las barras o guayas (kg/cm2):"), TextoEsfuerzoRoturaAnclaje);
+    formAnclajes->addRow(T("Número de barras o guayas en un anclaje:"), TextoNúmeroGuayasObarras);
+    columnaAnclajes->addLayout(formAnclajes);
+    BotónAceptar = new QPushButton(T("Aceptar"), anclajes);
+    columnaAnclajes->addWidget(BotónAceptar, 0, Qt::AlignLeft);
+    auto* formSeparaciones = new QFormLayout;
+    TextoSeparaciónAnclajesActivos = Caja(anclajes, true);
+    TextoSeparaciónAnclajesPasivos = Caja(anclajes, true);
+    TextoSeparaciónAnclajesActivos->setToolTip(T(AyudaSeparación));
+    TextoSeparaciónAnclajesPasivos->setToolTip(T(AyudaSeparación));
+    formSeparaciones->addRow(new QLabel(T("La separación de los anclajes en la cara del talud (m):"), anclajes));
+    formSeparaciones->addRow(T("Caso Activo:"), TextoSeparaciónAnclajesActivos);
+    formSeparaciones->addRow(new QLabel(T("La separación de los anclajes en la cara del talud (m):"), anclajes));
+    formSeparaciones->addRow(T("Caso pasivo:"), TextoSeparaciónAnclajesPasivos);
+    columnaAnclajes->addLayout(formSeparaciones);
+    columnaAnclajes->addStretch(1);
+
+    BotónCancelar = new QPushButton(T("Salir"), this);
+    connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
+    connect(BotónCancelar, &QPushButton::clicked, this, [this] { BotónCancelar_Click(); });
+
+    // The table across the top; final values and sums beside the anchor design below it.
+    auto* resultados = new QVBoxLayout;
+    resultados->addWidget(convergencia);
+    resultados->addWidget(sumas);
+    resultados->addStretch(1);
+    auto* abajo = new QHBoxLayout;
+    abajo->addLayout(resultados, 1);
+    abajo->addWidget(anclajes, 1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(Marco, 1);
+    todo->addLayout(abajo);
+    todo->addWidget(BotónCancelar, 0, Qt::AlignRight);
+    resize(roca ? 1220 : 1100, 780);
+}
+
+void VentanaResultados::Mostrar() {
+    otraVentanaActiva_ = false;  // filled below, not again by the activation that show() brings
+    show();
+    raise();
+    activateWindow();
+    Form_Activate();
+}
+
+void VentanaResultados::Form_Activate() {
+    otraVentanaActiva_ = false;
+    ocupado_ = true;
+    std::optional<ContenidoResultados> c = ActivarResultados(m_, material_, valores_, ui_);
+    if (c) MostrarContenido(*c);
+    ocupado_ = false;
+}
+
+void VentanaResultados::MostrarContenido(const ContenidoResultados& c) {
+    if (c.Título) setWindowTitle(T(*c.Título));
+    modelo_->removeRows(0, modelo_->rowCount());
+    for (const std::vector<std::string>& fila : c.Filas) {
+        QList<QStandardItem*> celdas;
+        for (std::size_t k = 0; k < fila.size(); ++k) {
+            auto* celda = new QStandardItem(T(fila[k]));
+            celda->setTextAlignment(k == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
+            celdas << celda;
+        }
+        modelo_->appendRow(celdas);
+    }
+    TextoPrimerMultiplicador->setText(T(c.PrimerMultiplicador));
+    TextoSegundoMultiplicador->setText(T(c.SegundoMultiplicador));
+    TextoFactorDeSeguridad->setText(T(c.FactorDeSeguridad));
+    TextoSumaEsfuerzosNormalesTotales->setText(T(c.SumaEsfuerzosNormalesTotales));
+    TextoSumaEsfuerzosNormalesEfectivos->setText(T(c.SumaEsfuerzosNormalesEfectivos));
+    TextoSumaEsfuerzosTangenciales->setText(T(c.SumaEsfuerzosTangenciales));
+    if (TextoSumaEsfuerzosPrincipalesMayores) TextoSumaEsfuerzosPrincipalesMayores->setText(T(c.SumaEsfuerzosPrincipalesMayores));
+    if (TextoSumaEsfuerzosPrincipalesMenores) TextoSumaEsfuerzosPrincipalesMenores->setText(T(c.SumaEsfuerzosPrincipalesMenores));
+    TextoFactorSeguridadConAnclaje->setText(T(c.Anclaje.FactorSeguridadConAnclaje));
+    TextoInclinaciónAnclajes->setText(T(c.Anclaje.InclinaciónAnclajes));
+    TextoDiámetroAnclajes->setText(T(c.Anclaje.DiámetroAnclajes));
+    TextoEsfuerzoRoturaAnclaje->setText(T(c.Anclaje.EsfuerzoRoturaAnclaje));
+    TextoNúmeroGuayasObarras->setText(T(c.Anclaje.NúmeroGuayasObarras));
+    TextoSeparaciónAnclajesActivos->setText(T(c.SeparaciónAnclajesActivos));
+    TextoSeparaciónAnclajesPasivos->setText(T(c.SeparaciónAnclajesPasivos));
+}
+
+void VentanaResultados::BotónAceptar_Click() {
+    ocupado_ = true;
+    TextosAnclaje textos{
+        TextoFactorSeguridadConAnclaje->text().toStdString(), TextoInclinaciónAnclajes->text().toStdString(),
+        TextoDiámetroAnclajes->text().toStdString(),          TextoEsfuerzoRoturaAnclaje->text().toStdString(),
+        TextoNúmeroGuayasObarras->text().toStdString(),
+    };
+    if (std::optional<TextosSeparación> s = DiseñarAnclajes(m_, textos, valores_, ui_)) {
+        TextoSeparaciónAnclajesActivos->setText(T(s->Activos));
+        TextoSeparaciónAnclajesPasivos->setText(T(s->Pasivos));
+    }
+    ocupado_ = false;
+}
+
+void VentanaResultados::BotónCancelar_Click() { hide(); }
+
+void VentanaResultados::CambioDeVentanaActiva(QWindow* ventana) {
+    // Leaving for another application is no change of window; nor is a message box that
+    // this window opened, nor one that closes back to it.
+    if (ocupado_ || ventana == nullptr || !isVisible() || ventana == windowHandle()) return;
+    QWidget* w = WidgetDe(ventana);
+    if (w == nullptr || qobject_cast<QMessageBox*>(w) != nullptr) return;
+    otraVentanaActiva_ = true;
+}
+
+bool VentanaResultados::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && otraVentanaActiva_ && !ocupado_) Form_Activate();
+    return QWidget::event(e);
+}
+
+}  // namespace pendix
