@@ -48,6 +48,14 @@ struct EstadoDovelas {
     Arreglo<double> GradientePresiónPorosDovela{"GradientePresiónPorosDovela"};
     Bandera DesembalseRápido = Falso;
 
+    // The slices the project's pore pressures belong to (centre abscissa and base ordinate of
+    // each), and the construction excess of fills that the last estimate added to each of
+    // them. Keeping the excess apart lets a later estimate keep the pressures without adding
+    // it twice; it is erased when the pressures come from a project file.
+    Arreglo<double> AbscisaCentroPresiones{"AbscisaCentroPresiones"};
+    Arreglo<double> OrdenadaCentroPresiones{"OrdenadaCentroPresiones"};
+    Arreglo<double> ExcesoConstrucciónDovela{"ExcesoConstrucciónDovela"};
+
     // Working state of the methods.
     double MomentoMotorDovela = 0;
     double FactorSeguridadActual = 0;

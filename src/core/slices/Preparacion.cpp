@@ -1,8 +1,15 @@
 #include "slices/Preparacion.h"
 
+#include "slices/PresionesPoros.h"
+
 namespace pendix {
 
 bool EjecutarCadenaPreparación(Module1& m, EstadoForm1& f, Interacción& ui) {
+    // Before any step has run on an opened project, its pore pressures are the file's and
+    // belong to the file's slices, which step 3 is about to replace.
+    if (!f.InterseccionesCalculadas && !f.AbscisasCambioEstratoOrdenadas && !f.DovelasGeneradas &&
+        !f.CotasTerrenoFreáticoCalculadas && !f.PropiedadesBaseAsignadas && !f.PresionesPorosEstimadas)
+        AnotarDovelasDePresiones(m, f);
     return InterseccionesFallaEstratos(m, f, ui) && OrdenarAbscisasCambioDeEstrato(m, f, ui) &&
            GenerarDovelas(m, f, ui) && CalcularCotasTerrenoYFreático(m, f, ui) &&
            AsignarPropiedadesBaseDovelas(m, f, ui) && EstimaciónPresionesDePoros(m, f, ui);

@@ -1,0 +1,200 @@
+// Ground and water-table ordinates at the slice boundaries and centres, slice widths and the
+// slope of the ground over each slice.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "slices/MensajesPresiones.h"
+#include "slices/Preparacion.h"
+#include "slices/ReglaSegmento.h"
+
+namespace pendix {
+
+namespace {
+
+// Length of the link from a neighbouring point to a point of the step (0 without neighbour).
+double Enlace(bool hay, double dx, double dy) { return hay ? std::hypot(dx, dy) : 0.0; }
+
+// Points that share one abscissa form a vertical step. Their order decides which of them the
+// ground before and after the step joins, so it is chosen to make the shorter ground line:
+// the step then runs straight up or down between its neighbours instead of zigzagging. An
+// order that is already monotone and not longer is kept, so the project's slope changes only
+// where it was entered the wrong way round. Where the two orders are equally long and the
+// entered one is not monotone, the upper point goes first.
+void OrdenarEscalones(Arreglo<double>& x, Arreglo<double>& y, int n) {
+    int a = 1;
+    while (a < n) {
+        int b = a;
+        while (b < n && x(b + 1) == x(a)) ++b;
+        if (b > a) {
+            std::vector<double> actual;
+            for (int p = a; p <= b; ++p) actual.push_back(y(p));
+            std::vector<double> bajando = actual, subiendo = actual;
+            std::stable_sort(bajando.begin(), bajando.end(), std::greater<double>());
+            std::stable_sort(subiendo.begin(), subiendo.end());
+            const bool antes = a > 1, después = b < n;
+            auto largo = [&](const std::vector<double>& orden) {
+                return Enlace(antes, antes ? x(a - 1) - x(a) : 0, antes ? y(a - 1) - orden.front() : 0) +
+                       Enlace(después, después ? x(b) - x(b + 1) : 0, después ? orden.back() - y(b + 1) : 0);
+            };
+            const double largoBajando = largo(bajando), largoSubiendo = largo(subiendo);
+            std::vector<double> elegido;
+            if (actual == bajando && largoBajando <= largoSubiendo) elegido = actual;
+            else if (actual == subiendo && largoSubiendo <= largoBajando) elegido = actual;
+            else elegido = largoSubiendo < largoBajando ? subiendo : bajando;
+            for (int p = a; p <= b; ++p) y(p) = elegido[static_cast<std::size_t>(p - a)];
+        }
+        a = b + 1;
+    }
+}
+
+// Ground at a slice boundary: the first slope segment whose range holds it, ends included.
+// Within 0.01 m left of a vertical step the boundary still takes the level of the ground
+// before the step, as the 0.01 m width given to vertical segments implies.
+std::optional<double> TerrenoEnBorde(const Arreglo<double>& x, const Arreglo<double>& y, int n, double a) {
+    for (int k = 1; k <= n - 1; ++k) {
+        if (x(k + 1) <= a && a <= x(k)) {
+            double m = PendienteSegmento(x, y, k);
+            if (k >= 2 && x(k - 1) == x(k) && std::fabs(a - x(k)) <= 0.01) return y(k - 1) + m * (a - x(k));
+            return y(k) + m * (a - x(k));
+        }
+    }
+    return std::nullopt;
+}
+
+// Ground above a slice centre: the segment that starts at or right of it.
+std::optional<double> TerrenoEnCentro(const Arreglo<double>& x, const Arreglo<double>& y, int n, double a) {
+    for (int k = 1; k <= n - 1; ++k)
+        if (x(k + 1) < a && a <= x(k)) return OrdenadaEnSegmento(x, y, k, a);
+    return std::nullopt;
+}
+
+bool Finito(const Arreglo<double>& a, int desde, int hasta) {
+    for (int i = desde; i <= hasta; ++i)
+        if (!std::isfinite(a(i))) return false;
+    return true;
+}
+
+}  // namespace
+
+bool CalcularCotasTerrenoYFreático(Module1& m, EstadoForm1& f, Interacción& ui) {
+    const int K = m.NúmeroLíneasDovelas;
+    if (K < 2) {
+        ui.Mensaje(MensajeSinDovelas);
+        return false;
+    }
+    const int nT = m.NúmeroPuntosTalud;
+    if (nT < 2) {
+        ui.Mensaje(MensajeTaludCorto);
+        return false;
+    }
+    const int nF = m.NúmeroPuntosFreático;
+    if (nF == 1) {
+        ui.Mensaje(MensajeFreáticoCorto);
+        return false;
+    }
+
+    // Everything is worked out on copies and stored only when the whole step succeeded.
+    Arreglo<double> xT = m.XTalud, yT = m.YTalud;
+    OrdenarEscalones(xT, yT, nT);
+
+    Arreglo<double> terrenoBorde{"YTerrenoBordeDovela"};
+    terrenoBorde.ReDim(K);
+    for (int j = 1; j <= K; ++j) {
+        auto y = TerrenoEnBorde(xT, yT, nT, f.XBordeDovela(j));
+        if (!y) {
+            ui.Mensaje(MensajeFueraDelTalud(f.XBordeDovela(j)));
+            return false;
+        }
+        terrenoBorde(j) = *y;
+    }
+
+    Arreglo<double> ancho{"AnchoDovela"}, pendienteTerreno{"PendienteTerrenoDovela"}, terrenoCentro{"OrdenadaTaludDovela"};
+    ancho.ReDim(K - 1);
+    pendienteTerreno.ReDim(K - 1);
+    terrenoCentro.ReDim(K - 1);
+    for (int i = 1; i <= K - 1; ++i) {
+        double dx = f.XBordeDovela(i) - f.XBordeDovela(i + 1);
+        if (dx == 0) {
+            ui.Mensaje(MensajeAnchoNulo(i));
+            return false;
+        }
+        ancho(i) = dx;
+        pendienteTerreno(i) = (terrenoBorde(i) - terrenoBorde(i + 1)) / dx;
+        auto y = TerrenoEnCentro(xT, yT, nT, m.AbscisaCentroDovela(i));
+        if (!y) {
+            ui.Mensaje(MensajeFueraDelTalud(m.AbscisaCentroDovela(i)));
+            return false;
+        }
+        terrenoCentro(i) = *y;
+    }
+
+    Arreglo<double> freáticoCentro{"YFreáticoDovela"}, freáticoBorde{"YFreáticoBordeDovela"};
+    freáticoCentro.ReDim(K - 1);
+    freáticoBorde.ReDim(K);
+    if (nF >= 2) {
+        const Arreglo<double>& xF = m.XFreático;
+        const Arreglo<double>& yF = m.YFreático;
+        for (int i = 1; i <= K - 1; ++i) {
+            const double xo = m.AbscisaCentroDovela(i);
+            std::optional<double> y;
+            if (xo < xF(nF)) {
+                y = terrenoCentro(i);  // beyond the last point the water stands at the ground
+            } else {
+                for (int k = 1; k <= nF - 1; ++k)
+                    if (xo <= xF(k) && xo > xF(k + 1)) y = OrdenadaEnSegmento(xF, yF, k, xo);
+                // A centre exactly at the last point belongs to the last segment.
+                if (!y && xo == xF(nF)) y = OrdenadaEnSegmento(xF, yF, nF - 1, xo);
+            }
+            if (!y) {
+                ui.Mensaje(MensajeFueraDelFreático(xo));
+                return false;
+            }
+            freáticoCentro(i) = *y;
+        }
+        for (int j = 1; j <= K; ++j) {
+            const double xb = f.XBordeDovela(j);
+            std::optional<double> y;
+            if (xb < xF(nF)) {
+                y = terrenoBorde(j);
+            } else {
+                for (int k = 1; k <= nF - 1 && !y; ++k)
+                    if (xF(k + 1) <= xb && xb <= xF(k)) y = OrdenadaEnSegmento(xF, yF, k, xb);
+            }
+            if (!y) {
+                ui.Mensaje(MensajeFueraDelFreático(xb));
+                return false;
+            }
+            freáticoBorde(j) = *y;
+        }
+    } else {
+        // Without a water table no base has water above it.
+        for (int i = 1; i <= K - 1; ++i) freáticoCentro(i) = m.OrdenadaCentroDovela(i);
+    }
+
+    for (int i = 1; i <= K - 1; ++i) {
+        if (!std::isfinite(pendienteTerreno(i)) || !std::isfinite(terrenoCentro(i)) ||
+            !std::isfinite(freáticoCentro(i)) || !std::isfinite(terrenoBorde(i)) || !std::isfinite(freáticoBorde(i))) {
+            ui.Mensaje(MensajeNoFinito(i));
+            return false;
+        }
+    }
+    if (!Finito(terrenoBorde, K, K) || !Finito(freáticoBorde, K, K)) {
+        ui.Mensaje(MensajeNoFinito(K - 1));
+        return false;
+    }
+
+    m.XTalud = std::move(xT);
+    m.YTalud = std::move(yT);
+    f.YTerrenoBordeDovela = std::move(terrenoBorde);
+    m.AnchoDovela = std::move(ancho);
+    f.PendienteTerrenoDovela = std::move(pendienteTerreno);
+    m.OrdenadaTaludDovela = std::move(terrenoCentro);
+    f.YFreáticoDovela = std::move(freáticoCentro);
+    f.YFreáticoBordeDovela = std::move(freáticoBorde);
+    f.CotasTerrenoFreáticoCalculadas = Verdadero;
+    return true;
+}
+
+}  // namespace pendix

@@ -1,0 +1,291 @@
+// Pore pressures at the slice bases: from the water table, kept from an earlier estimate or
+// the user, plus the construction excess of fills; the pore-pressure gradient across each
+// slice, free water on the slope and the average unit weight of every slice.
+#include "slices/PresionesPoros.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "slices/MensajesPresiones.h"
+#include "slices/Preparacion.h"
+#include "slices/ReglaSegmento.h"
+
+namespace pendix {
+
+namespace {
+
+// Highest point of boundary j.
+double CotaMáximaEstrato(const Module1& m, int j) {
+    double cota = -100000;
+    for (int k = 1; k <= m.NúmeroPuntosEstrato(j); ++k) cota = std::max(cota, m.YEstrato(j, k));
+    return cota;
+}
+
+// The slices noted for the project's pore pressures are the present ones.
+bool MismasDovelasQueLasPresiones(const Module1& m, const EstadoForm1& f, int K) {
+    const Arreglo<double>& x = f.AbscisaCentroPresiones;
+    const Arreglo<double>& y = f.OrdenadaCentroPresiones;
+    if (!Alcanza(x, K - 1) || x.UBound() != K - 1 || !Alcanza(y, K - 1) || y.UBound() != K - 1) return false;
+    if (!Alcanza(m.PresiónPorosDovela, K - 1)) return false;
+    for (int i = 1; i <= K - 1; ++i)
+        if (x(i) != m.AbscisaCentroDovela(i) || y(i) != m.OrdenadaCentroDovela(i)) return false;
+    return true;
+}
+
+}  // namespace
+
+double GradoDeConsolidación(double Tv) {
+    if (!(Tv > 0)) return 0;
+    double U = 100 * std::sqrt(4 * Tv / 3.1415);
+    if (U > 60) U = 100 - std::pow(10.0, (1.781 - Tv) / 0.933);
+    return U;
+}
+
+ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoForm1& f, int i, double cresta, double& T) {
+    ExcesoConstrucción r;
+    const double yo = m.OrdenadaCentroDovela(i);
+    const double yt = m.OrdenadaTaludDovela(i);
+    const double yw = f.YFreáticoDovela(i);
+    if (!(yw > yo)) return r;
+
+    const int NE = m.NúmeroEstratos;
+    const double t1 = m.TiempoDeConstrucción(1);
+    const double aguaSobreTalud = yw > yt && !f.DesembalseRápido ? yw - yt : 0;
+    auto relleno = [&](int j) { return m.TipoEstrato(j) == 1; };
+    // A negative coefficient is taken as no consolidation at all.
+    auto cv = [&](int j) { return std::max(0.0, m.CoeficienteConsolidaciónVertical(j)); };
+    auto factorTiempo = [](double c, double te, double h) { return 3153.6 * c * te / 24 / (h * h); };
+    auto fallo = [&](std::string texto) {
+        r.error = std::move(texto);
+        return r;
+    };
+
+    double anterior = 0;  // lower boundary of the stratum visited before
+    for (int j = 1; j <= NE; ++j) {
+        const double yb = f.YEstratoDovela(j, i);
+        const double gm = m.PesoUnitarioHúmedo(j);
+        if (j == 1) {
+            if (yo >= yb) {
+                r.S += relleno(1) ? (yt - yo) * gm + aguaSobreTalud : 0;
+                if (cv(1) > 0 && yt > yb) {
+                    if (!(cresta > 0)) return fallo(MensajeCrestaNoPositiva);
+                    if (yt == cresta) r.te = (cresta - yo) * t1 / cresta;
+                    // t1·yt/crest·(yt - yo)/yt, with the ground ordinate cancelled.
+                    else if (yt < cresta) r.te = t1 * (yt - yo) / cresta;
+                }
+                if (cv(1) > 0) r.Tv = factorTiempo(cv(1), r.te, yt - yo);
+                r.estratoBase = 1;
+                break;
+            }
+            r.S += relleno(1) ? (yt - yb) * gm + aguaSobreTalud : 0;
+            T = cv(1) > 0 ? yt : yb;
+            anterior = yb;
+            continue;
+        }
+        if (yo < yb) {
+            r.S += relleno(j) ? (anterior - yb) * gm : 0;
+            if (cv(j) == 0) T = yb;
+            anterior = yb;
+            continue;
+        }
+        r.S += relleno(j) ? (anterior - yo) * gm : 0;
+        if (cv(j) > 0) {
+            const double tn = j < NE ? m.TiempoDeConstrucción(j + 1) : 0;
+            const double cotaJ = CotaMáximaEstrato(m, j);
+            const double cotaSiguiente = j < NE ? CotaMáximaEstrato(m, j + 1) : 0;
+            if (yt == cresta) {
+                if (cresta <= cotaJ) {
+                    r.te = 0;
+                } else if (j < NE && cotaJ > cotaSiguiente) {
+                    r.te = (t1 - tn) * (cresta - yo) / (cresta - cotaJ);
+                } else if (j < NE) {
+                    if (!(cresta > 0)) return fallo(MensajeCrestaNoPositiva);
+                    r.te = (cresta - yo) * t1 / cresta;
+                } else {
+                    r.te = (cresta - yo) * t1 / (cresta - cotaJ);
+                }
+            } else if (yt < cresta && yt > yb) {
+                if (j < NE) {
+                    if (!(cresta > 0)) return fallo(MensajeCrestaNoPositiva);
+                    if (cotaJ > cotaSiguiente) r.te = (yt * t1 / cresta - tn) * (yt - yo) / (yt - yb);
+                    else r.te = (yt - yo) * t1 / cresta;
+                } else {
+                    const double y1 = f.OrdenadaPrimerPuntoFalla;
+                    if (!(y1 > 0)) return fallo(MensajePrimerPuntoFallaNoPositivo);
+                    r.te = t1 * yt / y1 * (yt - yo) / (yt - yb);
+                }
+            }
+            if (anterior > yb) {
+                // Drained at both faces when the stratum below consolidates too: half the height.
+                const double h = j < NE && cv(j + 1) == 0 ? (T - yb) / 2 : T - yb;
+                if (h == 0) return fallo(MensajeDrenajeNulo(i, j));
+                r.Tv = factorTiempo(cv(j), r.te, h);
+            }
+        }
+        r.estratoBase = j;
+        break;
+    }
+    if (r.estratoBase == 0) return r;
+    if (r.Tv < 0) return fallo(MensajeTiempoNegativo(i));
+    r.U = GradoDeConsolidación(r.Tv);
+    r.E = m.ParámetroPresiónIntersticial(r.estratoBase) * r.S * (1 - r.U / 100);
+    return r;
+}
+
+std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoForm1& f, int i) {
+    const double yo = m.OrdenadaCentroDovela(i);
+    const double yt = m.OrdenadaTaludDovela(i);
+    const double yw = f.YFreáticoDovela(i);
+    const bool hayFreático = m.NúmeroPuntosFreático > 0;
+    const double tol = 0.001;
+    double Sw = 0;
+    int contados = 0;
+    for (int j = 1; j <= m.NúmeroEstratos; ++j) {
+        const double yb = f.YEstratoDovela(j, i);
+        if (yb > yt) continue;  // the stratum ends above the ground here
+        ++contados;
+        const double gm = m.PesoUnitarioHúmedo(j), gs = m.PesoUnitarioSaturado(j);
+        const double techo = contados == 1 ? yt : f.YEstratoDovela(j - 1, i);
+        const bool baseAquí = yb <= yo + tol;
+        const double fondo = baseAquí ? yo : yb;
+        double W;
+        if (contados == 1) {
+            if (yw >= yt) W = (yt - fondo) * gs;
+            else if (yw >= yo - tol) {
+                if (baseAquí) W = (yw - yo) * gs + (yt - yw) * gm;
+                else if (yw >= yb - tol) W = (yw - yb) * gs + (yt - yw) * gm;
+                else W = (yt - yb) * gm;
+            } else W = (yt - fondo) * gm;
+        } else {
+            if (yw >= techo - tol) W = (techo - fondo) * gs;
+            else if (yw < yo - tol) W = (techo - fondo) * gm;
+            else if (baseAquí) W = (yw - yo) * gs + (techo - yw) * gm;
+            else if (!hayFreático) W = (techo - yb) * gm;
+            else if (yw >= yb - tol) W = (yw - yb) * gs + (techo - yw) * gm;
+            else W = (techo - yb) * gm;
+        }
+        Sw += W;
+        if (baseAquí) return Sw / (yt - yo);
+    }
+    return std::nullopt;
+}
+
+void AnotarDovelasDePresiones(const Module1& m, EstadoForm1& f) {
+    const int K = m.NúmeroLíneasDovelas;
+    f.ExcesoConstrucciónDovela.Borrar();
+    if (K >= 2 && Alcanza(m.AbscisaCentroDovela, K - 1) && Alcanza(m.OrdenadaCentroDovela, K - 1)) {
+        f.AbscisaCentroPresiones.ReDim(K - 1);
+        f.OrdenadaCentroPresiones.ReDim(K - 1);
+        for (int i = 1; i <= K - 1; ++i) {
+            f.AbscisaCentroPresiones(i) = m.AbscisaCentroDovela(i);
+            f.OrdenadaCentroPresiones(i) = m.OrdenadaCentroDovela(i);
+        }
+    } else {
+        f.AbscisaCentroPresiones.Borrar();
+        f.OrdenadaCentroPresiones.Borrar();
+    }
+}
+
+bool EstimaciónPresionesDePoros(Module1& m, EstadoForm1& f, Interacción& ui) {
+    const int K = m.NúmeroLíneasDovelas;
+    const int NE = m.NúmeroEstratos;
+    if (K < 2) {
+        ui.Mensaje(MensajeSinDovelas);
+        return false;
+    }
+    if (NE < 1) {
+        ui.Mensaje(MensajeSinEstratos);
+        return false;
+    }
+    const bool suelo = m.SueloRoca == "S";
+    if (!Alcanza(m.PesoUnitarioHúmedo, NE) || !Alcanza(m.PesoUnitarioSaturado, NE) ||
+        (suelo && !(Alcanza(m.TipoEstrato, NE) && Alcanza(m.ParámetroPresiónIntersticial, NE) &&
+                    Alcanza(m.CoeficienteConsolidaciónVertical, NE) && Alcanza(m.TiempoDeConstrucción, NE)))) {
+        ui.Mensaje(MensajeSinCaracterísticas);
+        return false;
+    }
+
+    double cresta = -100000000;
+    for (int p = 1; p <= m.NúmeroPuntosTalud; ++p) cresta = std::max(cresta, m.YTalud(p));
+
+    // Pressures that exist are offered for keeping only while they belong to these slices.
+    const bool mismasDovelas = MismasDovelasQueLasPresiones(m, f, K);
+    Bandera existen = m.ExistenPresionesDePoros;
+    if (mismasDovelas)
+        for (int i = 1; i <= K - 1; ++i)
+            if (m.PresiónPorosDovela(i) > 0) existen = Verdadero;
+    const bool conservar = existen && mismasDovelas && !ui.Pregunta(PreguntaPresionesExistentes);
+    // Kept pressures already hold the excess of the estimate that made them; pressures read from
+    // a file hold the excess of the same data, that is the one worked out now.
+    const bool excesoAnotado = Alcanza(f.ExcesoConstrucciónDovela, K - 1);
+
+    Arreglo<double> u{"PresiónPorosDovela"}, pendienteBase{"PendienteBaseDovela"}, G{"GradientePresiónPorosDovela"},
+        pu{"PesoUnitarioDovela"}, aguaSobreTalud{"AlturaAguaSobreTalud"}, exceso{"ExcesoConstrucciónDovela"};
+    for (Arreglo<double>* a : {&u, &pendienteBase, &G, &pu, &aguaSobreTalud, &exceso}) a->ReDim(K - 1);
+
+    double T = 0;
+    for (int i = 1; i <= K - 1; ++i) {
+        const double yo = m.OrdenadaCentroDovela(i);
+        const double yt = m.OrdenadaTaludDovela(i);
+        const double yw = f.YFreáticoDovela(i);
+        if (yt == yo) {
+            ui.Mensaje(MensajeAlturaNula(i));
+            return false;
+        }
+        const double dx = f.XBordeDovela(i) - f.XBordeDovela(i + 1);
+        if (dx == 0) {
+            ui.Mensaje(MensajeAnchoNulo(i));
+            return false;
+        }
+        const double yb1 = f.YFallaBordeDovela(i), yb2 = f.YFallaBordeDovela(i + 1);
+        pendienteBase(i) = (yb1 - yb2) / dx;
+
+        // Water height above the failure surface at each boundary; a dry boundary has none.
+        const double D = std::max(0.0, f.YFreáticoBordeDovela(i) - yb1) - std::max(0.0, f.YFreáticoBordeDovela(i + 1) - yb2);
+
+        double E = 0;
+        if (suelo) {
+            ExcesoConstrucción r = CalcularExcesoConstrucción(m, f, i, cresta, T);
+            if (!r.error.empty()) {
+                ui.Mensaje(r.error);
+                return false;
+            }
+            E = r.E;
+        }
+        if (yw > yo) {
+            double delFreático = yw - yo;
+            if (conservar)
+                delFreático = m.PresiónPorosDovela(i) - (excesoAnotado ? f.ExcesoConstrucciónDovela(i) : E);
+            u(i) = delFreático + E;
+            G(i) = (D + E) / dx;
+            exceso(i) = E;
+        }
+        if (yw > yt && !f.DesembalseRápido) aguaSobreTalud(i) = yw - yt;
+
+        std::optional<double> peso = PesoUnitarioPromedio(m, f, i);
+        if (!peso) {
+            ui.Mensaje(MensajeSinEstratoBase(i));
+            return false;
+        }
+        pu(i) = *peso;
+
+        for (Arreglo<double>* a : {&u, &pendienteBase, &G, &pu, &aguaSobreTalud})
+            if (!std::isfinite((*a)(i))) {
+                ui.Mensaje(MensajeNoFinito(i));
+                return false;
+            }
+    }
+
+    m.PresiónPorosDovela = std::move(u);
+    m.PesoUnitarioDovela = std::move(pu);
+    m.AlturaAguaSobreTalud = std::move(aguaSobreTalud);
+    m.ExistenPresionesDePoros = existen;
+    f.PendienteBaseDovela = std::move(pendienteBase);
+    f.GradientePresiónPorosDovela = std::move(G);
+    AnotarDovelasDePresiones(m, f);
+    f.ExcesoConstrucciónDovela = std::move(exceso);
+    f.PresionesPorosEstimadas = Verdadero;
+    return true;
+}
+
+}  // namespace pendix

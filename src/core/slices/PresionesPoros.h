@@ -1,0 +1,43 @@
+#pragma once
+// Pieces of the pore-pressure step that are worth calling on their own: the construction
+// excess pore pressure of fills, the degree of consolidation and the average unit weight of a
+// slice, and the note of which slices the project's pore pressures belong to.
+
+#include <optional>
+#include <string>
+
+#include "project/EstadoForm1.h"
+#include "project/Module1.h"
+
+namespace pendix {
+
+// Excess pore pressure that the weight of the fills still causes at the base of one slice at
+// the end of construction, with its working values.
+struct ExcesoConstrucción {
+    double S = 0;     // overburden of fill above the base, ton/m2
+    double te = 0;    // effective consolidation time, months
+    double Tv = 0;    // time factor
+    double U = 0;     // degree of consolidation, percent
+    double E = 0;     // excess pore pressure, ton/m2
+    int estratoBase = 0;
+    std::string error;  // why the excess cannot be worked out (empty when it can)
+};
+
+// Slice i of a soil problem, once its ground, water and strata ordinates exist. `cresta` is the
+// highest ordinate of the slope; `T`, the upper drainage ordinate, is carried from slice to
+// slice. A slice without water above its base has no excess.
+ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoForm1& f, int i, double cresta, double& T);
+
+// Terzaghi's average degree of consolidation, in percent, for the time factor Tv (0 for Tv <= 0).
+double GradoDeConsolidación(double Tv);
+
+// Average unit weight of the column above the base of slice i, each stratum moist above the
+// water table and saturated below it; empty when no stratum holds the base.
+std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoForm1& f, int i);
+
+// Notes the project's current slices as those its pore pressures belong to, with the
+// construction excess in them unknown. The preparation calls it before the first run after a
+// project is opened, since the pressures then come from the file.
+void AnotarDovelasDePresiones(const Module1& m, EstadoForm1& f);
+
+}  // namespace pendix

@@ -1,0 +1,117 @@
+// Ordinates of the strata boundaries at the slice centres, the stratum that holds each slice
+// base and the strength parameters the methods read for it.
+#include <cmath>
+#include <vector>
+
+#include "slices/MensajesPresiones.h"
+#include "slices/Preparacion.h"
+#include "slices/ReglaSegmento.h"
+
+namespace pendix {
+
+namespace {
+
+// Ordinate of boundary j above centre i. Where the boundary does not reach the slice the
+// stratum above it has no thickness there: the boundary takes the ground, or the boundary
+// above, as the position of its last point against the one above tells.
+double OrdenadaEstratoEnCentro(const Module1& m, const Arreglo2<double>& yEstrato, int j, int i) {
+    const int nj = m.NúmeroPuntosEstrato(j);
+    const double xo = m.AbscisaCentroDovela(i);
+    const double yt = m.OrdenadaTaludDovela(i);
+    for (int k = 1; k <= nj - 1; ++k) {
+        if (m.XEstrato(j, k + 1) < xo && xo <= m.XEstrato(j, k))
+            return m.YEstrato(j, k) + PendienteSegmento(m.XEstrato, m.YEstrato, j, k) * (xo - m.XEstrato(j, k));
+        if (xo <= m.XEstrato(j, nj)) {
+            if (j == 1) return yt;
+            const int nAnterior = m.NúmeroPuntosEstrato(j - 1);
+            if (m.YEstrato(j - 1, nAnterior) > m.YEstrato(j, nj)) return yt;
+            return yEstrato(j - 1, i);
+        }
+        if (xo > m.XEstrato(j, k)) return j == 1 ? yt : yEstrato(j - 1, i);
+    }
+    return 0;  // a boundary of fewer than two points
+}
+
+}  // namespace
+
+bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
+    const int K = m.NúmeroLíneasDovelas;
+    const int NE = m.NúmeroEstratos;
+    if (K < 2) {
+        ui.Mensaje(MensajeSinDovelas);
+        return false;
+    }
+    if (NE < 1) {
+        ui.Mensaje(MensajeSinEstratos);
+        return false;
+    }
+    const bool suelo = m.SueloRoca == "S", roca = m.SueloRoca == "R";
+    if ((suelo && !(Alcanza(m.Cohesión, NE) && Alcanza(m.Fricción, NE))) ||
+        (roca && !(Alcanza(m.Parámetro_m, NE) && Alcanza(m.Parámetro_s, NE) && Alcanza(m.CompresiónSimple, NE) &&
+                   Alcanza(m.Parámetro_GSI, NE)))) {
+        ui.Mensaje(MensajeSinCaracterísticas);
+        return false;
+    }
+
+    Arreglo2<double> yEstrato{"YEstratoDovela"};
+    yEstrato.ReDim(NE, K - 1);
+    for (int j = 1; j <= NE; ++j)
+        for (int i = 1; i <= K - 1; ++i) yEstrato(j, i) = OrdenadaEstratoEnCentro(m, yEstrato, j, i);
+
+    // The base stratum of every slice; a base exactly on a boundary belongs to the stratum below.
+    std::vector<int> estratoBase(static_cast<std::size_t>(K), 0);
+    for (int i = 1; i <= K - 1; ++i) {
+        const double yo = m.OrdenadaCentroDovela(i);
+        int s = 0;
+        if (yo > yEstrato(1, i)) s = 1;
+        for (int j = 2; j <= NE && s == 0; ++j)
+            if (yEstrato(j, i) < yo && yo <= yEstrato(j - 1, i)) s = j;
+        if (s == 0) {
+            ui.Mensaje(MensajeBajoÚltimoEstrato(i));
+            return false;
+        }
+        estratoBase[static_cast<std::size_t>(i)] = s;
+    }
+
+    const double pi = 4 * std::atan(1.0);
+    // For rock the equivalent cohesion and friction are optional: a save of a calculated rock
+    // project drops them, and the rock methods derive their own.
+    auto valor = [](const Arreglo<double>& a, int s) { return Alcanza(a, s) ? a(s) : 0.0; };
+    Arreglo<double> cohesión{"CohesiónDovela"}, fricción{"FricciónDovela"}, tangente{"TangenteFricciónDovela"};
+    Arreglo<double> pm{"Parámetro_mDovela"}, ps{"Parámetro_sDovela"}, sc{"CompresiónSimpleDovela"}, pa{"Parámetro_aDovela"};
+    for (Arreglo<double>* a : {&cohesión, &fricción, &tangente, &pm, &ps, &sc, &pa}) a->ReDim(K - 1);
+    for (int i = 1; i <= K - 1; ++i) {
+        const int s = estratoBase[static_cast<std::size_t>(i)];
+        if (roca) {
+            pm(i) = m.Parámetro_m(s);
+            ps(i) = m.Parámetro_s(s);
+            sc(i) = m.CompresiónSimple(s);
+            pa(i) = m.Parámetro_GSI(s) >= 25 ? 0.5 : 0.65 - m.Parámetro_GSI(s) / 200;
+        }
+        if (suelo || roca) {
+            tangente(i) = std::tan(pi * valor(m.Fricción, s) / 180);
+            fricción(i) = valor(m.Fricción, s);
+            cohesión(i) = valor(m.Cohesión, s);
+        }
+        for (Arreglo<double>* a : {&cohesión, &fricción, &tangente, &pm, &ps, &sc, &pa})
+            if (!std::isfinite((*a)(i))) {
+                ui.Mensaje(MensajeNoFinito(i));
+                return false;
+            }
+    }
+
+    // Every array is replaced, so a parameter that does not apply is 0 and none is left over
+    // from an earlier slicing.
+    f.YEstratoDovela = std::move(yEstrato);
+    m.CohesiónDovela = std::move(cohesión);
+    m.FricciónDovela = std::move(fricción);
+    m.TangenteFricciónDovela = std::move(tangente);
+    m.Parámetro_mDovela = std::move(pm);
+    m.Parámetro_sDovela = std::move(ps);
+    m.CompresiónSimpleDovela = std::move(sc);
+    m.Parámetro_aDovela = std::move(pa);
+    f.PropiedadesBaseAsignadas = Verdadero;
+    return true;
+}
+
+}  // namespace pendix
