@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "project/Module1.h"
+
 namespace pendix::prueba {
 
 std::string InteracciónGuionada::Título(const std::string& título) {
@@ -26,6 +28,19 @@ InteracciónGuionada& InteracciónGuionada::EsperarPregunta(std::string texto, b
 
 InteracciónGuionada& InteracciónGuionada::EsperarParámetrosDeCálculo(std::function<void()> acción) {
     guion_.push_back({{"ParámetrosDeCálculo", "", ""}, false, std::move(acción)});
+    return *this;
+}
+
+InteracciónGuionada& InteracciónGuionada::EsperarResultadosIteraciones(RespuestaIteración respuesta,
+                                                                       std::function<void()> acción) {
+    Paso p{{"ResultadosIteraciones", "", ""}, false, std::move(acción)};
+    p.respuestaIteración = respuesta;
+    guion_.push_back(std::move(p));
+    return *this;
+}
+
+InteracciónGuionada& InteracciónGuionada::EsperarChequeoEsfuerzos(std::function<void()> acción) {
+    guion_.push_back({{"ChequeoEsfuerzos", "", ""}, false, std::move(acción)});
     return *this;
 }
 
@@ -57,6 +72,21 @@ bool InteracciónGuionada::Pregunta(const std::string& texto, const std::string&
 
 void InteracciónGuionada::MostrarParámetrosDeCálculo() {
     const Paso* p = Siguiente({"ParámetrosDeCálculo", "", ""});
+    if (p != nullptr && p->acción) p->acción();
+}
+
+RespuestaIteración InteracciónGuionada::MostrarResultadosIteraciones(Module1& m) {
+    const Paso* p = Siguiente({"ResultadosIteraciones", "", ""});
+    if (p == nullptr) return RespuestaIteración::Salir;
+    if (p->acción) p->acción();
+    // The window's own record of the answer.
+    m.EsLaSolución = ABandera(p->respuestaIteración == RespuestaIteración::EsLaSolución);
+    m.SalirDelCálculo = ABandera(p->respuestaIteración == RespuestaIteración::Salir);
+    return p->respuestaIteración;
+}
+
+void InteracciónGuionada::MostrarChequeoEsfuerzos(Module1&) {
+    const Paso* p = Siguiente({"ChequeoEsfuerzos", "", ""});
     if (p != nullptr && p->acción) p->acción();
 }
 

@@ -32,10 +32,18 @@ public:
     InteracciónGuionada& EsperarPregunta(std::string texto, bool respuesta, std::string título = "");
     // The calculation-parameters window; the action plays the user's part on the data.
     InteracciónGuionada& EsperarParámetrosDeCálculo(std::function<void()> acción = {});
+    // The progress window of the variational methods and the user's answer; the action runs
+    // while the window is shown (for instance to look at what it shows).
+    InteracciónGuionada& EsperarResultadosIteraciones(RespuestaIteración respuesta,
+                                                      std::function<void()> acción = {});
+    // The stress-check dialog; the action plays the user's part on the data.
+    InteracciónGuionada& EsperarChequeoEsfuerzos(std::function<void()> acción = {});
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
     void MostrarParámetrosDeCálculo() override;
+    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override;
+    void MostrarChequeoEsfuerzos(Module1& m) override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -47,6 +55,7 @@ protected:
         Llamada esperada;
         bool respuesta = false;
         std::function<void()> acción;
+        RespuestaIteración respuestaIteración = RespuestaIteración::Continuar;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "project/NuevoProyecto.h"
+#include "variational/Form13.h"
+#include "variational/form9.h"
 
 namespace pendix {
 
@@ -31,6 +33,18 @@ bool InteracciónQt::Pregunta(const std::string& texto, const std::string& títu
 void InteracciónQt::MostrarParámetrosDeCálculo() {
     Mensaje("El radio del círculo de falla no alcanza la mitad de la cuerda. Corrija el radio en "
             "\"Parámetros de cálculo iniciales...\" y calcule de nuevo.");
+}
+
+RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(Module1& m) {
+    if (form9_.isNull()) form9_ = new form9(padre_);
+    return form9_->Mostrar(m, *this);
+}
+
+void InteracciónQt::MostrarChequeoEsfuerzos(Module1& m) {
+    // The dialog is rebuilt from the project data at every showing; one instance per showing
+    // keeps it bound to the data it was shown for.
+    Form13 dialogo(m, *this, padre_);
+    dialogo.Mostrar();
 }
 
 }  // namespace pendix

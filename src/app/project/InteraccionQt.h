@@ -2,11 +2,14 @@
 // The user side of the core's questions: message boxes without icon, Spanish buttons and
 // the application title when a box has none of its own.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "project/Interaccion.h"
 
 namespace pendix {
+
+class form9;
 
 class InteracciónQt : public Interacción {
 public:
@@ -15,9 +18,12 @@ public:
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
     void MostrarParámetrosDeCálculo() override;
+    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override;
+    void MostrarChequeoEsfuerzos(Module1& m) override;
 
 private:
     QWidget* padre_;
+    QPointer<form9> form9_;  // one progress window, created on first use
 };
 
 }  // namespace pendix
