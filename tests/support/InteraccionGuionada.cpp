@@ -78,16 +78,21 @@ void InteracciónGuionada::MostrarParámetrosDeCálculo() {
 RespuestaIteración InteracciónGuionada::MostrarResultadosIteraciones(Module1& m) {
     const Paso* p = Siguiente({"ResultadosIteraciones", "", ""});
     if (p == nullptr) return RespuestaIteración::Salir;
-    if (p->acción) p->acción();
+    // Copies: the action may open further scripted steps, which replace the current one.
+    const RespuestaIteración respuesta = p->respuestaIteración;
+    const std::function<void()> acción = p->acción;
+    if (acción) acción();
     // The window's own record of the answer.
-    m.EsLaSolución = ABandera(p->respuestaIteración == RespuestaIteración::EsLaSolución);
-    m.SalirDelCálculo = ABandera(p->respuestaIteración == RespuestaIteración::Salir);
-    return p->respuestaIteración;
+    m.EsLaSolución = ABandera(respuesta == RespuestaIteración::EsLaSolución);
+    m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
+    return respuesta;
 }
 
 void InteracciónGuionada::MostrarChequeoEsfuerzos(Module1&) {
     const Paso* p = Siguiente({"ChequeoEsfuerzos", "", ""});
-    if (p != nullptr && p->acción) p->acción();
+    if (p == nullptr || !p->acción) return;
+    const std::function<void()> acción = p->acción;  // the dialog's own messages replace the step
+    acción();
 }
 
 }  // namespace pendix::prueba
