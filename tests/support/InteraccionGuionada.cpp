@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "project/Module1.h"
+
 namespace pendix::prueba {
 
 std::string InteracciónGuionada::Título(const std::string& título) {
@@ -31,6 +33,19 @@ InteracciónGuionada& InteracciónGuionada::EsperarParámetrosDeCálculo(std::fu
 
 InteracciónGuionada& InteracciónGuionada::EsperarInsertarEstrato(int númeroEstratos, std::optional<int> posición) {
     guion_.push_back({{"InsertarEstrato", std::to_string(númeroEstratos), ""}, false, {}, posición});
+    return *this;
+}
+
+InteracciónGuionada& InteracciónGuionada::EsperarResultadosIteraciones(RespuestaIteración respuesta,
+                                                                       std::function<void()> acción) {
+    Paso p{{"ResultadosIteraciones", "", ""}, false, std::move(acción)};
+    p.respuestaIteración = respuesta;
+    guion_.push_back(std::move(p));
+    return *this;
+}
+
+InteracciónGuionada& InteracciónGuionada::EsperarChequeoEsfuerzos(std::function<void()> acción) {
+    guion_.push_back({{"ChequeoEsfuerzos", "", ""}, false, std::move(acción)});
     return *this;
 }
 
@@ -68,6 +83,26 @@ void InteracciónGuionada::MostrarParámetrosDeCálculo() {
 std::optional<int> InteracciónGuionada::MostrarInsertarEstrato(int númeroEstratos) {
     const Paso* p = Siguiente({"InsertarEstrato", std::to_string(númeroEstratos), ""});
     return p != nullptr ? p->posición : std::nullopt;
+}
+
+RespuestaIteración InteracciónGuionada::MostrarResultadosIteraciones(Module1& m) {
+    const Paso* p = Siguiente({"ResultadosIteraciones", "", ""});
+    if (p == nullptr) return RespuestaIteración::Salir;
+    // Copies: the action may open further scripted steps, which replace the current one.
+    const RespuestaIteración respuesta = p->respuestaIteración;
+    const std::function<void()> acción = p->acción;
+    if (acción) acción();
+    // The window's own record of the answer.
+    m.EsLaSolución = ABandera(respuesta == RespuestaIteración::EsLaSolución);
+    m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
+    return respuesta;
+}
+
+void InteracciónGuionada::MostrarChequeoEsfuerzos(Module1&) {
+    const Paso* p = Siguiente({"ChequeoEsfuerzos", "", ""});
+    if (p == nullptr || !p->acción) return;
+    const std::function<void()> acción = p->acción;  // the dialog's own messages replace the step
+    acción();
 }
 
 }  // namespace pendix::prueba

@@ -35,11 +35,19 @@ public:
     InteracciónGuionada& EsperarParámetrosDeCálculo(std::function<void()> acción = {});
     // The stratum-insertion dialog, opened for that many strata; nothing = cancelled or closed.
     InteracciónGuionada& EsperarInsertarEstrato(int númeroEstratos, std::optional<int> posición);
+    // The progress window of the variational methods and the user's answer; the action runs
+    // while the window is shown (for instance to look at what it shows).
+    InteracciónGuionada& EsperarResultadosIteraciones(RespuestaIteración respuesta,
+                                                      std::function<void()> acción = {});
+    // The stress-check dialog; the action plays the user's part on the data.
+    InteracciónGuionada& EsperarChequeoEsfuerzos(std::function<void()> acción = {});
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
     void MostrarParámetrosDeCálculo() override;
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
+    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override;
+    void MostrarChequeoEsfuerzos(Module1& m) override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -52,6 +60,7 @@ protected:
         bool respuesta = false;
         std::function<void()> acción;
         std::optional<int> posición = std::nullopt;
+        RespuestaIteración respuestaIteración = RespuestaIteración::Continuar;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

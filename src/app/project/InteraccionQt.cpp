@@ -5,6 +5,8 @@
 
 #include "project/Form4.h"
 #include "project/NuevoProyecto.h"
+#include "variational/Form13.h"
+#include "variational/form9.h"
 
 namespace pendix {
 
@@ -40,6 +42,18 @@ namespace pendix {
 std::optional<int> InteracciónQt::MostrarInsertarEstrato(int númeroEstratos) {
     Form4 diálogo(padre_);
     return diálogo.Elegir(númeroEstratos);
+}
+
+RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(Module1& m) {
+    if (form9_.isNull()) form9_ = new form9(padre_);
+    return form9_->Mostrar(m, *this);
+}
+
+void InteracciónQt::MostrarChequeoEsfuerzos(Module1& m) {
+    // The dialog is rebuilt from the project data at every showing; one instance per showing
+    // keeps it bound to the data it was shown for.
+    Form13 dialogo(m, *this, padre_);
+    dialogo.Mostrar();
 }
 
 }  // namespace pendix

@@ -2,6 +2,7 @@
 // The user side of the core's questions: message boxes without icon, Spanish buttons and
 // the application title when a box has none of its own.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include "project/Interaccion.h"
 
 namespace pendix {
+
+class form9;
 
 class InteracciónQt : public Interacción {
 public:
@@ -18,6 +21,8 @@ public:
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
     void MostrarParámetrosDeCálculo() override;
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
+    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override;
+    void MostrarChequeoEsfuerzos(Module1& m) override;
 
     // The window that edits the calculation parameters; the main window supplies it.
     void DefinirVentanaParámetros(std::function<void()> mostrar) { ventanaParámetros_ = std::move(mostrar); }
@@ -25,6 +30,7 @@ public:
 private:
     QWidget* padre_;
     std::function<void()> ventanaParámetros_;
+    QPointer<form9> form9_;  // one progress window, created on first use
 };
 
 }  // namespace pendix

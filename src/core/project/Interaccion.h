@@ -8,6 +8,15 @@
 
 namespace pendix {
 
+struct Module1;
+
+// The user's answer in the progress window of an iterative calculation.
+enum class RespuestaIteración {
+    Continuar,     // neither the solution nor leave: the calculation tests convergence and goes on
+    EsLaSolución,  // take the iteration just shown as the result
+    Salir,         // leave the calculation without results
+};
+
 class Interacción {
 public:
     virtual ~Interacción() = default;
@@ -25,6 +34,14 @@ public:
     // first, k between k and k+1, the count after the last), or nothing when it was cancelled
     // or closed by its close box.
     virtual std::optional<int> MostrarInsertarEstrato(int númeroEstratos) = 0;
+    // The progress window of the variational methods, shown after every iteration once the
+    // iteration's entry of the histories and the three residual sums are stored; it asks
+    // whether the iteration is the solution and, if not, whether to leave.
+    virtual RespuestaIteración MostrarResultadosIteraciones(Module1& m) = 0;
+    // The stress-check dialog of the variational methods, shown when a stress of the current
+    // iteration falls below its slice's limit; it may hand corrected stresses for the next
+    // run back through SigmaUsuario and SigmaUsuarioAceptado.
+    virtual void MostrarChequeoEsfuerzos(Module1& m) = 0;
 };
 
 }  // namespace pendix

@@ -177,6 +177,11 @@ struct Module1 {
     Bandera EsLaSolución = Falso;
     Bandera SalirDelCálculo = Falso;
     Bandera SigmaUsuarioAceptado = Falso;
+    // Whose stresses SigmaUsuario holds: "S" normal stresses by point (soil solver), "R" σ3 by
+    // slice (rock solver), with the number of slice boundaries of that run; a solver uses
+    // them only when both match its own.
+    std::string SigmaUsuarioTipo;
+    Entero SigmaUsuarioLíneasDovelas = 0;
     Entero DovelaQueNoChequea = 0;
     Entero TipoDeGráfico = 0;
     Bandera DatosGuardados = Falso;

@@ -1,0 +1,122 @@
+#include "variational/Form13.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace pendix {
+
+Form13::Form13(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), núcleo_(m, ui) {
+    setModal(true);
+    setWindowTitle(QString::fromUtf8(TítuloChequeoSuelo));
+
+    auto* marco = new QGroupBox(QStringLiteral("Valores de los sigma"), this);
+    ListaValoresDeSigma3 = new QTreeWidget(marco);
+    ListaValoresDeSigma3->setRootIsDecorated(false);
+    ListaValoresDeSigma3->setColumnCount(4);
+    ListaValoresDeSigma3->setHeaderLabels(
+        {QStringLiteral("Dovela"), QStringLiteral("Sig_ant"), QStringLiteral("Sig_act"), QStringLiteral("Sig_mín")});
+    ListaValoresDeSigma3->header()->setStretchLastSection(false);
+    auto* columnaMarco = new QVBoxLayout(marco);
+    columnaMarco->addWidget(ListaValoresDeSigma3);
+
+    auto* datos = new QGridLayout;
+    datos->addWidget(new QLabel(QStringLiteral("Valor de sigma actual (ton/m3):"), this), 0, 0);
+    TextoSigma3Actual = new QLineEdit(this);
+    datos->addWidget(TextoSigma3Actual, 0, 1);
+    datos->addWidget(new QLabel(QStringLiteral("Número de dovela donde no chequea la resistencia al corte:"), this), 1, 0);
+    TextoDelNúmeroDeDovela = new QLabel(this);
+    datos->addWidget(TextoDelNúmeroDeDovela, 1, 1);
+
+    auto* leyenda = new QVBoxLayout;
+    leyenda->addWidget(new QLabel(QStringLiteral("Sig_ant: Esfuerzo del paso iterativo anterior "), this));
+    leyenda->addWidget(new QLabel(QStringLiteral("Sig_act: Esfuerzo del paso iterativo actual"), this));
+    leyenda->addWidget(
+        new QLabel(QStringLiteral("Sig_mín: Esfuerzo mínimo. El Sig_ant y Sig_act deben ser mayores a él."), this));
+
+    Modificar = new QPushButton(QStringLiteral("Modificar  Agregar"), this);
+    BotónAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    BotónSalir = new QPushButton(QStringLiteral("Salir"), this);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(Modificar);
+    botones->addStretch();
+    botones->addWidget(BotónAceptar);
+    botones->addWidget(BotónSalir);
+
+    auto* columna = new QVBoxLayout(this);
+    columna->addWidget(marco);
+    columna->addLayout(datos);
+    columna->addLayout(leyenda);
+    columna->addLayout(botones);
+
+    connect(ListaValoresDeSigma3, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* fila, int) { ListaValoresDeSigma3_ItemClick(fila); });
+    connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
+    connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
+    connect(BotónSalir, &QPushButton::clicked, this, [this] { BotónSalir_Click(); });
+}
+
+void Form13::Mostrar() {
+    show();
+    Form_Activate();
+    exec();
+}
+
+void Form13::Form_Activate() {
+    núcleo_.Activar();
+    setWindowTitle(QString::fromStdString(núcleo_.Título));
+    MostrarFilas();
+    MostrarTextos();
+}
+
+void Form13::MostrarFilas() {
+    ListaValoresDeSigma3->clear();
+    for (const FilaSigma& f : núcleo_.Filas) {
+        auto* fila = new QTreeWidgetItem(ListaValoresDeSigma3);
+        fila->setText(0, QString::fromStdString(f.Dovela));
+        fila->setText(1, QString::fromStdString(f.SigAnt));
+        fila->setText(2, QString::fromStdString(f.SigAct));
+        fila->setText(3, QString::fromStdString(f.SigMín));
+        for (int c = 1; c < 4; ++c) fila->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (núcleo_.FilaSeleccionada > 0)
+        ListaValoresDeSigma3->setCurrentItem(ListaValoresDeSigma3->topLevelItem(núcleo_.FilaSeleccionada - 1));
+}
+
+void Form13::MostrarTextos() {
+    TextoSigma3Actual->setText(QString::fromStdString(núcleo_.TextoSigma3Actual));
+    TextoDelNúmeroDeDovela->setText(QString::fromStdString(núcleo_.TextoDelNúmeroDeDovela));
+}
+
+void Form13::ListaValoresDeSigma3_ItemClick(QTreeWidgetItem* fila) {
+    if (fila == nullptr) return;
+    núcleo_.SeleccionarFila(ListaValoresDeSigma3->indexOfTopLevelItem(fila) + 1);
+    MostrarTextos();
+}
+
+void Form13::Modificar_Click() {
+    núcleo_.TextoSigma3Actual = TextoSigma3Actual->text().toStdString();
+    núcleo_.Modificar();
+    const int i = núcleo_.FilaSeleccionada;
+    if (i > 0)
+        ListaValoresDeSigma3->topLevelItem(i - 1)->setText(
+            2, QString::fromStdString(núcleo_.Filas[static_cast<std::size_t>(i - 1)].SigAct));
+}
+
+void Form13::BotónAceptar_Click() {
+    const bool ocultar = núcleo_.Aceptar();
+    TextoDelNúmeroDeDovela->setText(QString::fromStdString(núcleo_.TextoDelNúmeroDeDovela));
+    if (ocultar) accept();
+}
+
+void Form13::BotónSalir_Click() {
+    if (núcleo_.Salir()) reject();
+}
+
+}  // namespace pendix

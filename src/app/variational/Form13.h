@@ -1,0 +1,51 @@
+#pragma once
+// The stress-check dialog of the variational methods. Every rule is in ChequeoEsfuerzos;
+// the dialog copies its texts to and from the widgets.
+
+#include <QDialog>
+
+// moc cannot read the core's accented enumerators; it needs nothing from these headers.
+#ifndef Q_MOC_RUN
+#include "project/Interaccion.h"
+#include "project/Module1.h"
+#include "variational/ChequeoEsfuerzos.h"
+#endif
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace pendix {
+
+class Form13 : public QDialog {
+    Q_OBJECT
+public:
+    Form13(Module1& m, Interacción& ui, QWidget* padre = nullptr);
+
+    // Shows the dialog modally; it fills and checks itself first.
+    void Mostrar();
+    void Form_Activate();
+    void ListaValoresDeSigma3_ItemClick(QTreeWidgetItem* fila);
+    void Modificar_Click();
+    void BotónAceptar_Click();
+    void BotónSalir_Click();
+
+    const ChequeoEsfuerzos& Núcleo() const { return núcleo_; }
+
+    QTreeWidget* ListaValoresDeSigma3 = nullptr;
+    QLineEdit* TextoSigma3Actual = nullptr;
+    QLabel* TextoDelNúmeroDeDovela = nullptr;
+    QPushButton* Modificar = nullptr;
+    QPushButton* BotónAceptar = nullptr;
+    QPushButton* BotónSalir = nullptr;
+
+private:
+    void MostrarFilas();
+    void MostrarTextos();
+
+    ChequeoEsfuerzos núcleo_;
+};
+
+}  // namespace pendix

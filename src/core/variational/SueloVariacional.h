@@ -1,0 +1,106 @@
+#pragma once
+// The variational limit-equilibrium method for soil (two Lagrange multipliers): the start
+// system for the normal stresses, the Newton-style iteration on the two multipliers, the
+// factor of safety and the normal stress of every slice, the Mohr-Coulomb check, the three
+// equilibrium sums and the results. It runs on the slices that the preparation left in the
+// project data and the slice state.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/EstadoForm1.h"
+#include "project/Interaccion.h"
+#include "project/Module1.h"
+
+namespace pendix {
+
+// How a calculation ended.
+enum class Desenlace {
+    Convergido,  // the equilibrium sums met their tolerances; results stored, final message shown
+    Aceptado,    // the user took an iteration as the solution; results stored, no final message
+    Abandonado,  // the user left; no results
+    Fallido,     // stopped with a message (already shown); no results
+};
+
+struct DesenlaceCálculo {
+    Desenlace tipo = Desenlace::Fallido;
+    std::string mensaje;  // the message shown when the calculation stopped, else empty
+};
+
+// The own computation of the variational soil command, run after the common checks, the
+// slice preparation and the instantaneous step: the tangent recomputation of instantaneous
+// mode, the arrays of the run, the start system, the iteration and the results. It shows its
+// messages, the progress window after every iteration and the stress-check dialog through
+// ui. On Convergido and Aceptado it has already set CálculoRealizado and, on Convergido only,
+// shown the final message.
+DesenlaceCálculo ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Interacción& ui);
+
+// Texts of the method.
+inline constexpr const char* MensajeFinalVariacionalSuelos =
+    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Leshchinsky and Ching-Chuan "
+    "Huang para suelos.";
+inline constexpr const char* TítuloChequeoInicial = "Chequeo de Resistencia";
+inline constexpr const char* MensajeChequeoInicial =
+    "No chequea la resistencia de Morh-Coulomb. Varie los valores de xc, yc, FS o del sigma inicial";
+inline constexpr const char* TítuloChequeoIteración = "Parámetros inciales";
+inline constexpr const char* MensajeChequeoIteración =
+    "No chequea la ley de resistencia. Varie los multiplicadores de Lagrange, el factor de seguridad inicial o el "
+    "esfuerzo incial en la cresta del talud.";
+inline constexpr const char* MensajeSinConvergencia =
+    "El cálculo no convergió en 99 iteraciones. Varie los multiplicadores de Lagrange, el factor de seguridad "
+    "inicial o el esfuerzo inicial en la cresta del talud.";
+
+// The lowest admissible normal stress of a slice, u − c/tanφ; a slice without friction has
+// no such limit (its strength does not depend on the normal stress) and gives nullopt.
+std::optional<double> EsfuerzoMínimoSuelo(double u, double c, double tanφ);
+// What SigmaMínimo holds for a slice without a limit: the lowest finite double, never shown.
+double SinEsfuerzoMínimo();
+
+// The equations of the method over one set of slices. The state z holds, 1-based, the first
+// multiplier, the second multiplier, the factor of safety and the normal stress at the centre
+// of every slice base (z(3 + i) for slice i); the stress at the crest end of the failure
+// surface is fixed. The residuals are the N slice equations and the sums of horizontal
+// forces, vertical forces and moments; the Jacobian holds their partial derivatives.
+class SistemaSueloVariacional {
+public:
+    // Reads the slices; the caller has checked their number and widths.
+    SistemaSueloVariacional(const Module1& m, const EstadoForm1& f);
+
+    int N() const { return n_; }
+    // The first slice whose constants are not finite (0 when all are).
+    int DovelaNoFinita() const;
+
+    // The three sums at a state.
+    std::array<double, 3> Sumas(const std::vector<double>& z, double sigmaCresta) const;
+    // Residuals F(1..N+3) (index 0 unused) and, when J is given, the Jacobian in rows and
+    // columns 1..N+3 of J (every other entry of those rows and columns is set to 0).
+    void Evaluar(const std::vector<double>& z, double sigmaCresta, std::vector<double>& F,
+                 Arreglo2<double>* J) const;
+    // The start system of order N at fixed multipliers and factor of safety: the matrix in
+    // columns 1..N of A and the right-hand side in column 1 of b.
+    void SistemaInicial(double L1, double L2, double FS, double sigmaCresta, Arreglo2<double>& A,
+                        Arreglo2<double>& b) const;
+
+private:
+    double Q(int i, const std::vector<double>& z, double sigmaCresta) const;
+    double Sigma(int p, const std::vector<double>& z, double sigmaCresta) const {
+        return p == 1 ? sigmaCresta : z[static_cast<std::size_t>(p + 2)];
+    }
+
+    int n_ = 0;
+    double kh_ = 0, kv_ = 0, empujeGrieta_ = 0, alturaEmpuje_ = 0;
+    // Per slice, 1-based.
+    std::vector<double> dx_, xo_, yo_, yt_, pu_, u_, c_, tan_, hw_, yfw_, G_, tB_, tT_, W_;
+    std::vector<double> h_, H_, g_;
+    std::array<double, 4> w_{};  // slope weights of the last slice's cubic, slices N−3..N
+    // Loads acting on each slice: uniform loads (qx·tT·dx, qy·dx, their moment arm terms)
+    // and point loads, in their stored order.
+    struct CargaDovela {
+        double fx, fy, momento;  // per unit factor of safety
+    };
+    std::vector<std::vector<CargaDovela>> cargas_;
+};
+
+}  // namespace pendix

@@ -1,0 +1,76 @@
+#pragma once
+// Slices made by hand for the variational tests: the per-slice arrays filled as the slice
+// preparation leaves them, for a failure surface given as a function y(x) under a ground
+// line given as another, with equal widths between two abscissas.
+
+#include <cmath>
+#include <functional>
+
+#include "project/EstadoForm1.h"
+#include "project/Module1.h"
+
+namespace pendix::prueba {
+
+struct Perfil {
+    std::function<double(double)> falla;    // ordinate of the failure surface
+    std::function<double(double)> terreno;  // ordinate of the ground
+    double xCresta = 0;                     // abscissa of failure point 1 (the largest)
+    double xPie = 0;                        // abscissa of the last failure point
+    int dovelas = 0;
+    double pesoUnitario = 2.0;
+    double cohesión = 1.0;
+    double tanφ = 0.5;
+};
+
+// Boundaries, centres, ordinates, slopes and strength of every slice; no water, no loads.
+inline void DovelasDeMano(Module1& m, EstadoForm1& f, const Perfil& p) {
+    const int N = p.dovelas;
+    const int K = N + 1;
+    m.NúmeroLíneasDovelas = static_cast<Entero>(K);
+    for (auto* a : {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaCentroDovela, &m.OrdenadaTaludDovela,
+                    &m.PesoUnitarioDovela, &m.PresiónPorosDovela, &m.CohesiónDovela, &m.FricciónDovela,
+                    &m.TangenteFricciónDovela, &m.AlturaAguaSobreTalud, &f.YFreáticoDovela,
+                    &f.GradientePresiónPorosDovela, &f.PendienteBaseDovela, &f.PendienteTerrenoDovela})
+        a->ReDim(K - 1);
+    f.XBordeDovela.ReDim(K);
+    f.YFallaBordeDovela.ReDim(K);
+    const double ancho = (p.xCresta - p.xPie) / N;
+    for (int j = 1; j <= K; ++j) {
+        f.XBordeDovela(j) = j == K ? p.xPie : p.xCresta - (j - 1) * ancho;
+        f.YFallaBordeDovela(j) = p.falla(f.XBordeDovela(j));
+    }
+    const double π = 4 * std::atan(1.0);
+    for (int i = 1; i <= N; ++i) {
+        const double xa = f.XBordeDovela(i), xb = f.XBordeDovela(i + 1);
+        m.AnchoDovela(i) = xa - xb;
+        m.AbscisaCentroDovela(i) = (xa + xb) / 2;
+        m.OrdenadaCentroDovela(i) = p.falla(m.AbscisaCentroDovela(i));
+        m.OrdenadaTaludDovela(i) = p.terreno(m.AbscisaCentroDovela(i));
+        m.PesoUnitarioDovela(i) = p.pesoUnitario;
+        m.CohesiónDovela(i) = p.cohesión;
+        m.TangenteFricciónDovela(i) = p.tanφ;
+        m.FricciónDovela(i) = std::atan(p.tanφ) * 180 / π;
+        f.YFreáticoDovela(i) = m.OrdenadaCentroDovela(i);  // no water table
+        f.PendienteBaseDovela(i) = (f.YFallaBordeDovela(i) - f.YFallaBordeDovela(i + 1)) / (xa - xb);
+        f.PendienteTerrenoDovela(i) = (p.terreno(xa) - p.terreno(xb)) / (xa - xb);
+    }
+}
+
+// A 1:1 slope 10 m high between x = 10 (toe) and x = 20 (crest), flat beyond.
+inline double TerrenoTalud(double x) { return x >= 20 ? 10.0 : (x <= 10 ? 0.0 : x - 10); }
+
+// The circle of centre (12, 18) and radius 20 under that slope: it leaves the crest level at
+// x = 12 + √336 and the toe level at x = 12 − √76.
+inline Perfil CírculoBajoTalud(int dovelas, double cohesión, double tanφ) {
+    Perfil p;
+    p.falla = [](double x) { return 18 - std::sqrt(400 - (x - 12) * (x - 12)); };
+    p.terreno = TerrenoTalud;
+    p.xCresta = 12 + std::sqrt(336.0);
+    p.xPie = 12 - std::sqrt(76.0);
+    p.dovelas = dovelas;
+    p.cohesión = cohesión;
+    p.tanφ = tanφ;
+    return p;
+}
+
+}  // namespace pendix::prueba

@@ -1,0 +1,53 @@
+#include "variational/ResultadosIteraciones.h"
+
+#include <gtest/gtest.h>
+
+#include "InteraccionGuionada.h"
+
+namespace pendix {
+namespace {
+
+TEST(ResultadosIteraciones, Textos) {
+    Module1 m;
+    m.NúmeroDeIteración = 3;
+    for (auto* a : {&m.PrimerMultiplicador, &m.SegundoMultiplicador, &m.FactorDeSeguridad}) a->ReDim(100);
+    m.PrimerMultiplicador(3) = 12.345;
+    m.SegundoMultiplicador(3) = -0.004;
+    m.FactorDeSeguridad(3) = 1.23456789049;
+    m.SumaFuerzasHorizontales = -0.0004;
+    m.SumaFuerzasVerticales = 1234.5;
+    m.SumaMomentos = 2.5;
+    const TextosResultadosIteraciones t = LlenarResultadosIteraciones(m);
+    EXPECT_EQ(t.NúmeroDeIteración, "3.00");
+    EXPECT_EQ(t.PrimerMultiplicador, "12.35");      // half away from zero
+    EXPECT_EQ(t.SegundoMultiplicador, "0.00");      // never "-0.00"
+    EXPECT_EQ(t.FactorDeSeguridad, "1.234567890");  // nine decimals
+    EXPECT_EQ(t.SumaFuerzasHorizontales, "0.00 ton");
+    EXPECT_EQ(t.SumaFuerzasVerticales, "1234.50 ton");
+    EXPECT_EQ(t.SumaMomentos, "2.50 ton.m");
+}
+
+TEST(ResultadosIteraciones, Preguntas) {
+    struct Caso {
+        bool esLaSolución;
+        bool salir;  // answer to the second question, when asked
+        RespuestaIteración respuesta;
+    };
+    for (const Caso& c : {Caso{true, false, RespuestaIteración::EsLaSolución},
+                          Caso{false, true, RespuestaIteración::Salir},
+                          Caso{false, false, RespuestaIteración::Continuar}}) {
+        Module1 m;
+        m.EsLaSolución = Verdadero;  // left over from an earlier showing
+        m.SalirDelCálculo = Verdadero;
+        prueba::InteracciónGuionada ui;
+        ui.EsperarPregunta("¿Considera que es la solución?", c.esLaSolución);
+        // Yes to the first question never asks the second.
+        if (!c.esLaSolución) ui.EsperarPregunta("¿Desea salir del cálculo?", c.salir);
+        EXPECT_EQ(PreguntarResultadosIteraciones(m, ui), c.respuesta);
+        EXPECT_EQ(m.EsLaSolución, ABandera(c.esLaSolución));
+        EXPECT_EQ(m.SalirDelCálculo, ABandera(!c.esLaSolución && c.salir));
+    }
+}
+
+}  // namespace
+}  // namespace pendix
