@@ -334,3 +334,23 @@ TEST(PrepararDovelas, ConTodoHechoPreguntaYNoConservaLasDovelas) {
     EXPECT_EQ(s.m.AbscisaCentroDovela, centros);
     EXPECT_EQ(s.m.NúmeroLíneasDovelas, 11);
 }
+
+TEST(OrdenadaSuperficieFalla, PolinomioEnUnBordeYUnCentro) {
+    // Through (20,14), (15,6.5), (10,4): y = 0.1(x - 10)² + 4. At x = 17: 4.9 + 4 = 8.9;
+    // at x = 12: 0.4 + 4 = 4.4. The destination arrays grow to the point written.
+    Sección s;
+    PonerFalla(s.m, {{20, 14}, {15, 6.5}, {10, 4}}, {{1, 3, "P"}});
+    s.f.XBordeDovela.ReDim(2);
+    s.f.XBordeDovela(2) = 17;
+    s.m.AbscisaCentroDovela.ReDim(3);
+    s.m.AbscisaCentroDovela(3) = 12;
+    InteracciónGuionada ui;
+    const double pendiente = (14.0 - 4) / (20 - 10);
+    ASSERT_TRUE(OrdenadaSuperficieFalla(s.m, s.f, ui, pendiente, 1, 2, 1));
+    EXPECT_NEAR(s.f.YFallaBordeDovela(2), 8.9, 1e-12);
+    EXPECT_EQ(s.f.OrdenadaEncontrada, Verdadero);
+    s.f.OrdenadaEncontrada = Falso;
+    ASSERT_TRUE(OrdenadaSuperficieFalla(s.m, s.f, ui, pendiente, 1, 3, 2));
+    EXPECT_NEAR(s.m.OrdenadaCentroDovela(3), 4.4, 1e-12);
+    EXPECT_EQ(s.f.OrdenadaEncontrada, Verdadero);
+}
