@@ -1,0 +1,292 @@
+// Second and third steps of the slice preparation: the key abscissas where the base of the
+// slices changes stratum, the slice boundaries and centres, and the failure ordinates there.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "slices/GeometriaFalla.h"
+#include "slices/MensajesGeometria.h"
+#include "slices/Preparacion.h"
+
+namespace pendix {
+
+namespace {
+
+// A number of slices this close to a whole number is that number: the rest would be a sliver
+// made of rounding.
+constexpr double ToleranciaEntero = 1e-9;
+// A last slice whose centre lies this close to the end of the surface is merged with the one
+// before it.
+constexpr double ToleranciaÚltimaDovela = 0.001;
+constexpr int MáximoBordes = 32767;
+
+int Entera(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoForm1& f, Interacción&) {
+    const int n = f.NúmeroIntersecciones;
+
+    // Crossings by decreasing abscissa, each carrying its stratum and both slopes; equal
+    // abscissas keep the order in which they were found.
+    std::vector<int> orden(static_cast<std::size_t>(n));
+    std::iota(orden.begin(), orden.end(), 1);
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](int a, int b) { return f.XIntersección(a) > f.XIntersección(b); });
+    std::vector<double> X{0}, PF{0}, PE{0};
+    std::vector<Entero> E{0};
+    for (int k : orden) {
+        X.push_back(f.XIntersección(k));
+        E.push_back(f.EstratoIntersección(k));
+        PF.push_back(f.PendienteFallaIntersección(k));
+        PE.push_back(f.PendienteEstratoIntersección(k));
+    }
+    for (int t = 1; t <= n; ++t) {
+        f.XIntersección(t) = X[static_cast<std::size_t>(t)];
+        f.EstratoIntersección(t) = E[static_cast<std::size_t>(t)];
+        f.PendienteFallaIntersección(t) = PF[static_cast<std::size_t>(t)];
+        f.PendienteEstratoIntersección(t) = PE[static_cast<std::size_t>(t)];
+    }
+
+    f.AbscisaMáximaFalla = m.XFalla(1);
+    for (int k = 2; k <= m.NúmeroPuntosFalla; ++k) f.AbscisaMáximaFalla = std::max(f.AbscisaMáximaFalla, m.XFalla(k));
+    f.AbscisaMínimaFalla = m.XFalla(m.NúmeroPuntosFalla);
+    f.OrdenadaÚltimoPuntoFalla = m.YFalla(m.NúmeroPuntosFalla);
+
+    f.AbscisasCambioEstrato.ReDim(n > 0 ? 3 * n : 2);
+    f.NúmeroAbscisasCambioEstrato = 0;
+    auto agregar = [&](double v) {
+        ++f.NúmeroAbscisasCambioEstrato;
+        f.AbscisasCambioEstrato(f.NúmeroAbscisasCambioEstrato) = v;
+        if (v > f.AbscisaMáximaFalla)
+            f.AbscisaMáximaFalla = v;
+        else if (v < f.AbscisaMínimaFalla)
+            f.AbscisaMínimaFalla = v;
+    };
+    auto x = [&](int t) { return X[static_cast<std::size_t>(t)]; };
+    auto e = [&](int t) { return E[static_cast<std::size_t>(t)]; };
+    auto pf = [&](int t) { return PF[static_cast<std::size_t>(t)]; };
+    auto pe = [&](int t) { return PE[static_cast<std::size_t>(t)]; };
+
+    if (n == 0) {
+        agregar(f.AbscisaMáximaFalla);
+        agregar(f.AbscisaMínimaFalla);
+    }
+    for (int t = 1; t <= n; ++t) {
+        if (t == 1) {
+            agregar(f.AbscisaMáximaFalla);
+            agregar(x(1));
+        } else if (t < n) {
+            if (e(t) != e(t - 1) && e(t) != e(t + 1))
+                agregar(x(t));
+            else if (e(t) == e(t - 1) && x(t) != x(t - 1))
+                agregar(x(t));
+            else if (e(t) != e(t - 1) && e(t) == e(t + 1) && pf(t) != pf(t + 1) &&
+                     std::fabs(pe(t) - pf(t + 1)) >= 0.001)
+                agregar(x(t));
+        } else {
+            if (e(n) != e(n - 1))
+                agregar(x(n));
+            else if (x(n) != x(n - 1))
+                agregar(x(n));
+        }
+        // The lower end, unless the last crossing already lies on it.
+        if (t == n && x(n) != f.AbscisaMínimaFalla) agregar(f.AbscisaMínimaFalla);
+    }
+    f.AbscisasCambioEstratoOrdenadas = Verdadero;
+    return true;
+}
+
+bool OrdenadaSuperficieFalla(Module1& m, EstadoForm1& f, Interacción& ui, double Pendiente, Entero Tramo,
+                             Entero Punto, Entero Destino) {
+    const double x = Destino == 1 ? f.XBordeDovela(Punto) : m.AbscisaCentroDovela(Punto);
+    const int pi = Entera(m.PuntoInicialUnión(Tramo));
+    const int pf = Entera(m.PuntoFinalUnión(Tramo));
+    const std::string& tipo = m.TipoUnión(Tramo);
+    double y;
+    if (tipo == "L") {
+        y = (x - m.XFalla(pi)) * Pendiente + m.YFalla(pi);
+    } else if (tipo == "C") {
+        if (m.NúmeroUniones > 1 &&
+            !ArcoCircularEntrePuntos(m, f, ui, static_cast<Entero>(pi), static_cast<Entero>(pf)))
+            return false;
+        const double xc = m.AbscisaCentroCírculo, yc = m.OrdenadaCentroCírculo, r = f.RadioArco;
+        if (Pendiente > 0)
+            f.XExtremoCírculo = xc + r;
+        else if (Pendiente < 0)
+            f.XExtremoCírculo = xc - r;
+        // Past the circle's extreme abscissa on the side of a centre lower than the upper end,
+        // the surface runs on the upper half.
+        const bool superior = (Pendiente > 0 && yc < m.YFalla(pi) && x >= f.XExtremoCírculo) ||
+                              (Pendiente < 0 && yc < m.YFalla(pf) && x < f.XExtremoCírculo);
+        const std::optional<double> abajo = OrdenadaCírculoInferior(xc, yc, r, x);
+        if (!abajo) {
+            ui.Mensaje(mensajes::FueraDelCírculo(x));
+            return false;
+        }
+        y = superior ? 2 * yc - *abajo : *abajo;
+    } else if (tipo == "P") {
+        y = PolinomioUnión(m, pi, pf, x);
+    } else {
+        return true;  // no ordinate from a joint of unknown type
+    }
+    if (!std::isfinite(y)) {
+        ui.Mensaje(mensajes::SinOrdenadaFalla(x));
+        return false;
+    }
+    Arreglo<double>& destino = Destino == 1 ? f.YFallaBordeDovela : m.OrdenadaCentroDovela;
+    if (!destino.Dimensionado() || destino.UBound() < Punto) destino.ReDimPreserve(Punto);
+    destino(Punto) = y;
+    f.OrdenadaEncontrada = Verdadero;
+    return true;
+}
+
+bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
+    const int ma = f.NúmeroAbscisasCambioEstrato;
+    const double dx = (f.AbscisaMáximaFalla - f.AbscisaMínimaFalla) / m.NúmeroDovelas;
+    if (!(dx > 0) || !std::isfinite(dx)) {
+        ui.Mensaje(mensajes::NúmeroDovelasInválido(m.NúmeroDovelas));
+        return false;
+    }
+
+    // Boundaries and centres, 1-based (element 0 unused).
+    std::vector<double> borde{0}, centro{0};
+    auto k = [&] { return static_cast<int>(borde.size()) - 1; };
+    auto agregar = [&](double v) {
+        borde.push_back(v);
+        const int K = k();
+        if (K == 1) return;
+        const double previo = borde[static_cast<std::size_t>(K - 1)];
+        if (v > previo) {
+            // Replaces the boundary before it.
+            borde[static_cast<std::size_t>(K - 1)] = v;
+            borde.pop_back();
+            if (K - 1 >= 2) centro[static_cast<std::size_t>(K - 2)] = 0.5 * (borde[static_cast<std::size_t>(K - 2)] + v);
+        } else if (v == previo) {
+            borde.pop_back();
+        } else {
+            const double c = 0.5 * (previo + v);
+            if (K > 2 && c >= centro[static_cast<std::size_t>(K - 2)]) {
+                borde.pop_back();
+                return;
+            }
+            centro.resize(static_cast<std::size_t>(K));
+            centro[static_cast<std::size_t>(K - 1)] = c;
+        }
+    };
+
+    for (int a = 1; a < ma; ++a) {
+        const double A0 = f.AbscisasCambioEstrato(a), A1 = f.AbscisasCambioEstrato(a + 1);
+        if (a == 1) agregar(A0);
+        if (!(A0 > A1)) continue;
+        double r = (A0 - A1) / dx;
+        const double entero = std::round(r);
+        if (std::fabs(r - entero) < ToleranciaEntero) r = entero;
+        if (r == 0) continue;  // a key abscissa on the boundary before it
+        const double n = std::floor(r);
+        if (k() + n + 1 > MáximoBordes) {
+            ui.Mensaje(mensajes::DemasiadasDovelas);
+            return false;
+        }
+        if (r <= 1) {
+            agregar(A1);
+            continue;
+        }
+        const double fracción = r - n;
+        for (int s = 1; s <= static_cast<int>(n); ++s)
+            agregar(s == static_cast<int>(n) && fracción == 0 ? A1 : A0 - s * dx);
+        if (fracción > 0) agregar(A1);  // the rest of the interval, ending on its key abscissa
+    }
+    // A last slice that is a sliver is merged with the one before it, keeping the end of the
+    // surface as the last boundary.
+    if (k() >= 3 && std::fabs(centro[static_cast<std::size_t>(k() - 1)] - f.AbscisasCambioEstrato(ma)) <
+                        ToleranciaÚltimaDovela) {
+        const int K = k();
+        borde.erase(borde.begin() + (K - 1));
+        centro.pop_back();
+        centro[static_cast<std::size_t>(K - 2)] = 0.5 * (borde[static_cast<std::size_t>(K - 2)] + borde[static_cast<std::size_t>(K - 1)]);
+    }
+    const int K = k();
+    if (K < 2) {
+        ui.Mensaje(mensajes::NúmeroDovelasInválido(m.NúmeroDovelas));
+        return false;
+    }
+
+    // Project data as they were, should an ordinate fail.
+    const Entero líneasPrevias = m.NúmeroLíneasDovelas;
+    const Arreglo<double> centrosPrevios = m.AbscisaCentroDovela;
+    const Arreglo<double> ordenadasPrevias = m.OrdenadaCentroDovela;
+    const double xcPrevio = m.AbscisaCentroCírculo, ycPrevio = m.OrdenadaCentroCírculo;
+    auto rehusar = [&] {
+        m.NúmeroLíneasDovelas = líneasPrevias;
+        m.AbscisaCentroDovela = centrosPrevios;
+        m.OrdenadaCentroDovela = ordenadasPrevias;
+        m.AbscisaCentroCírculo = xcPrevio;
+        m.OrdenadaCentroCírculo = ycPrevio;
+        return false;
+    };
+
+    m.NúmeroLíneasDovelas = static_cast<Entero>(K);
+    f.XBordeDovela.ReDim(K);
+    f.YFallaBordeDovela.ReDim(K);
+    m.AbscisaCentroDovela.ReDim(K - 1);
+    m.OrdenadaCentroDovela.ReDim(K - 1);
+    for (int b = 1; b <= K; ++b) f.XBordeDovela(b) = borde[static_cast<std::size_t>(b)];
+    for (int i = 1; i < K; ++i) m.AbscisaCentroDovela(i) = centro[static_cast<std::size_t>(i)];
+
+    // The joint that holds an abscissa: its range includes its last point and excludes its
+    // first, so a boundary on a shared point belongs to the joint before it.
+    const int nf = m.NúmeroPuntosFalla;
+    auto buscar = [&](int punto, Entero destino) {
+        const double x = destino == 1 ? f.XBordeDovela(punto) : m.AbscisaCentroDovela(punto);
+        for (int u = 1; u <= m.NúmeroUniones; ++u) {
+            const int pi = Entera(m.PuntoInicialUnión(u)), pf = Entera(m.PuntoFinalUnión(u));
+            const double xi = m.XFalla(pi), xf = m.XFalla(pf);
+            const double pendiente = PendienteSegmento(xi, m.YFalla(pi), xf, m.YFalla(pf));
+            const bool toma = (xf <= x && x < xi) || (pendiente > 0 && (destino == 1 ? x > xi : x >= xi)) ||
+                              (destino == 2 && pendiente < 0 && x <= xf);
+            if (!toma) continue;
+            f.OrdenadaEncontrada = Falso;
+            if (!OrdenadaSuperficieFalla(m, f, ui, pendiente, static_cast<Entero>(u), static_cast<Entero>(punto),
+                                         destino))
+                return false;
+            if (f.OrdenadaEncontrada) return true;
+        }
+        ui.Mensaje(mensajes::SinOrdenadaFalla(x));
+        return false;
+    };
+    for (int b = 1; b <= K; ++b) {
+        if (b == 1)
+            f.YFallaBordeDovela(b) = m.YFalla(1);
+        else if (b == K)
+            f.YFallaBordeDovela(b) = m.YFalla(nf);
+        else if (!buscar(b, 1))
+            return rehusar();
+    }
+    for (int i = 1; i < K; ++i)
+        if (!buscar(i, 2)) return rehusar();
+    f.OrdenadaEncontrada = Falso;
+    for (int i = 1; i < K; ++i)
+        if (!std::isfinite(m.OrdenadaCentroDovela(i)) || !std::isfinite(f.YFallaBordeDovela(i)) ||
+            !std::isfinite(f.YFallaBordeDovela(i + 1))) {
+            ui.Mensaje(mensajes::ValorNoFinito(i));
+            return rehusar();
+        }
+
+    // The critical-radius search reruns the chain for every trial radius: the results of the
+    // previous radius must not survive into the next.
+    if (f.BúsquedaRadioActiva) {
+        m.AnchoDovela.ReDim(K - 1);
+        m.OrdenadaTaludDovela.ReDim(K - 1);
+        m.PresiónPorosDovela.ReDim(K - 1);
+        m.PesoUnitarioDovela.ReDim(K - 1);
+        m.EsfuerzoNormalTotal.ReDim(K - 1);
+        m.EsfuerzoNormalEfectivo.ReDim(K - 1);
+        m.EsfuerzoTangencialMovilizado.ReDim(K - 1);
+    }
+    f.DovelasGeneradas = Verdadero;
+    return true;
+}
+
+}  // namespace pendix

@@ -1,0 +1,268 @@
+#include "slices/GeometriaFalla.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "slices/CentroCirculo.h"
+#include "slices/MensajesGeometria.h"
+
+namespace pendix {
+
+namespace {
+
+// A stored centre (reference or kept) is accepted when it lies this close to the radius from
+// both end points: the values come through files and dialogs, not from one computation.
+constexpr double ToleranciaCentro = 0.01;
+
+// An arc's centre may lie level with an end point (a vertical tangent there) but not below it.
+constexpr double ToleranciaArco = 1e-6;
+
+// Below this angle between chord and tangent the arc is a straight line in all but name.
+constexpr double SenoMínimoArco = 1e-6;
+
+constexpr int CorreccionesArco = 49;
+
+bool Mostrar(Interacción& ui, const std::string& texto) {
+    ui.Mensaje(texto);
+    return false;
+}
+
+bool EsEntero(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+}  // namespace
+
+bool EsCírculoÚnico(const Module1& m) { return m.NúmeroUniones == 1 && m.TipoUnión(1) == "C"; }
+
+double PendienteSegmento(double x1, double y1, double x2, double y2) {
+    const double run = x1 == x2 ? x1 - (x2 - 0.01) : x1 - x2;
+    return (y1 - y2) / run;
+}
+
+std::optional<double> OrdenadaCírculoInferior(double xc, double yc, double radio, double x) {
+    const double d = x - xc;
+    const double r2 = radio * radio - d * d;
+    if (r2 >= 0) return yc - std::sqrt(r2);
+    if (std::fabs(d) - radio <= ToleranciaCentro) return yc;
+    return std::nullopt;
+}
+
+double PolinomioUnión(const Module1& m, int pi, int pf, double x) {
+    double y = 0;
+    for (int a = pi; a <= pf; ++a) {
+        double numerador = 1;
+        double denominador = 1;
+        for (int b = pi; b <= pf; ++b) {
+            if (b == a) continue;
+            numerador *= x - m.XFalla(b);
+            denominador *= m.XFalla(a) - m.XFalla(b);
+        }
+        y += m.YFalla(a) * numerador / denominador;
+    }
+    return y;
+}
+
+bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
+    namespace t = mensajes;
+    // Slices asked for: the nominal width divides by this number.
+    if (!(m.NúmeroDovelas >= 3) || !EsEntero(m.NúmeroDovelas)) return Mostrar(ui, t::NúmeroDovelasInválido(m.NúmeroDovelas));
+
+    // Failure points, from the largest abscissa to the smallest.
+    const int n = m.NúmeroPuntosFalla;
+    if (n < 2) return Mostrar(ui, t::FallaSinPuntos);
+    for (int k = 2; k <= n; ++k)
+        if (m.XFalla(k) > m.XFalla(k - 1)) return Mostrar(ui, t::FallaDesordenada(k));
+    if (!(m.XFalla(1) > m.XFalla(n))) return Mostrar(ui, t::FallaSinExtensión);
+
+    // Joints: a chain from point 1 to point n, "L" and "C" between consecutive points, "P" over
+    // more than two points with distinct abscissas.
+    if (m.NúmeroUniones < 1) return Mostrar(ui, t::FallaSinUniones);
+    for (int u = 1; u <= m.NúmeroUniones; ++u) {
+        const std::string& tipo = m.TipoUnión(u);
+        if (tipo != "L" && tipo != "C" && tipo != "P") return Mostrar(ui, t::UniónTipoInválido(u, tipo));
+        const double pi = m.PuntoInicialUnión(u);
+        const double pf = m.PuntoFinalUnión(u);
+        if (!EsEntero(pi) || !EsEntero(pf) || pi < 1 || pf > n || !(pi < pf))
+            return Mostrar(ui, t::UniónPuntosInválidos(u, pi, pf, n));
+        if (tipo != "P" && pf - pi != 1) return Mostrar(ui, t::UniónNoConsecutiva(u, tipo));
+        if (tipo == "P") {
+            if (pf - pi < 2) return Mostrar(ui, t::PolinomioCorto(u));
+            for (int k = static_cast<int>(pi) + 1; k <= static_cast<int>(pf); ++k)
+                if (m.XFalla(k) == m.XFalla(k - 1)) return Mostrar(ui, t::PolinomioAbscisasRepetidas(u));
+        }
+        const bool enlazada = u == 1 ? pi == 1 : pi == m.PuntoFinalUnión(u - 1);
+        if (!enlazada || (u == m.NúmeroUniones && pf != n)) return Mostrar(ui, t::UnionesSinCadena(n));
+    }
+
+    // The failure surface within the ground surface's range.
+    if (m.NúmeroPuntosTalud < 2) return Mostrar(ui, t::TaludSinPuntos);
+    double tMín = m.XTalud(1), tMáx = m.XTalud(1);
+    for (int k = 2; k <= m.NúmeroPuntosTalud; ++k) {
+        tMín = std::min(tMín, m.XTalud(k));
+        tMáx = std::max(tMáx, m.XTalud(k));
+    }
+    const double fMín = m.XFalla(n), fMáx = m.XFalla(1);
+    if (fMín < tMín || fMáx > tMáx) return Mostrar(ui, t::FallaFueraDelTalud(fMín, fMáx, tMín, tMáx));
+
+    // Strata: every abscissa of the failure surface reached by some stratum boundary, or the
+    // slices there would lie in no stratum.
+    if (m.NúmeroEstratos < 1) return Mostrar(ui, t::SinEstratos);
+    std::vector<std::pair<double, double>> tramos;
+    for (int j = 1; j <= m.NúmeroEstratos; ++j) {
+        const int np = m.NúmeroPuntosEstrato(j);
+        if (np < 2) return Mostrar(ui, t::EstratoSinPuntos(j));
+        double a = m.XEstrato(j, 1), b = m.XEstrato(j, 1);
+        for (int p = 2; p <= np; ++p) {
+            a = std::min(a, m.XEstrato(j, p));
+            b = std::max(b, m.XEstrato(j, p));
+        }
+        tramos.emplace_back(a, b);
+    }
+    std::sort(tramos.begin(), tramos.end());
+    double alcance = fMín;
+    bool alcanzado = false;
+    for (const auto& [a, b] : tramos) {
+        if (a > alcance) break;
+        if (b >= alcance) {
+            alcance = b;
+            alcanzado = true;
+        }
+    }
+    if (!alcanzado || alcance < fMáx) {
+        double hasta = fMáx;
+        for (const auto& [a, b] : tramos)
+            if (a > alcance) {
+                hasta = std::min(hasta, a);
+                break;
+            }
+        return Mostrar(ui, t::EstratosNoCubren(alcance, hasta));
+    }
+    return true;
+}
+
+bool CentroCírculoFalla(Module1& m, EstadoForm1& f, Interacción& ui) {
+    namespace t = mensajes;
+    const double x1 = m.XFalla(1), y1 = m.YFalla(1), x2 = m.XFalla(2), y2 = m.YFalla(2);
+    const double cuerda = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+    if (cuerda == 0) return Mostrar(ui, t::CuerdaNula);
+    if (x1 == x2) return Mostrar(ui, t::CuerdaVertical);
+
+    // The user gets one chance to give a larger radius; the window writes the project data.
+    if (cuerda / 2 > m.RadioCírculoFalla) ui.MostrarParámetrosDeCálculo();
+    const double radio = m.RadioCírculoFalla;
+
+    if (m.OrdenadaCentroReferencia != 0) {
+        // A stored centre: the reference one when its ordinate is positive, otherwise the one the
+        // project already holds. Either must fit the radius, or the circle misses its end points.
+        const bool referencia = m.OrdenadaCentroReferencia > 0;
+        const double xc = referencia ? m.AbscisaCentroReferencia : m.AbscisaCentroCírculo;
+        const double yc = referencia ? m.OrdenadaCentroReferencia : m.OrdenadaCentroCírculo;
+        const bool ajusta = radio > 0 && std::fabs(std::hypot(xc - x1, yc - y1) - radio) <= ToleranciaCentro &&
+                            std::fabs(std::hypot(xc - x2, yc - y2) - radio) <= ToleranciaCentro &&
+                            yc >= y1 - ToleranciaCentro && yc >= y2 - ToleranciaCentro;
+        if (!ajusta)
+            return Mostrar(ui, referencia ? t::CentroReferenciaInconsistente(xc, yc, radio)
+                                          : t::CentroGuardadoInconsistente(xc, yc, radio));
+        m.CuerdaArco = cuerda;
+        m.AbscisaCentroCírculo = xc;
+        m.OrdenadaCentroCírculo = yc;
+        f.RadioArco = radio;
+        return true;
+    }
+
+    const CentroCírculo c = BuscarCentroCírculo(x1, y1, x2, y2, radio);
+    switch (c.resultado) {
+        case CentroCírculo::Correcto:
+            break;
+        case CentroCírculo::CuerdaNula:
+            return Mostrar(ui, t::CuerdaNula);
+        case CentroCírculo::CuerdaVertical:
+            return Mostrar(ui, t::CuerdaVertical);
+        case CentroCírculo::RadioInsuficiente:
+            return Mostrar(ui, t::RadioInsuficiente(radio, cuerda / 2));
+        case CentroCírculo::SinConvergencia:
+            return Mostrar(ui, t::RadioSinCentro);
+    }
+    m.CuerdaArco = c.cuerda;
+    m.RadioCírculoFalla = c.radio;
+    m.AbscisaCentroCírculo = c.x;
+    m.OrdenadaCentroCírculo = c.y;
+    f.RadioArco = c.radio;
+    return true;
+}
+
+bool ArcoCircularEntrePuntos(Module1& m, EstadoForm1& f, Interacción& ui, Entero Pi, Entero Pf) {
+    namespace t = mensajes;
+    const int n = m.NúmeroPuntosFalla;
+    // The arc is tangent to its neighbouring straight segment: the following one, at Pf, or
+    // the one before it, at Pi, when Pf is the last point.
+    int tangente, otro, a, b;
+    if (Pf < n) {
+        tangente = Pf, otro = Pi, a = Pf, b = Pf + 1;
+    } else {
+        if (Pi < 2) return Mostrar(ui, t::ArcoSinTangente(Pi, Pf));
+        tangente = Pi, otro = Pf, a = Pi - 1, b = Pi;
+    }
+    const double xi = m.XFalla(Pi), yi = m.YFalla(Pi), xf = m.XFalla(Pf), yf = m.YFalla(Pf);
+    if (xi == xf) return Mostrar(ui, t::ArcoCuerdaVertical(Pi, Pf));
+    if (m.XFalla(a) == m.XFalla(b)) return Mostrar(ui, t::ArcoTangenteVertical(Pi, Pf));
+
+    const double mt = (m.YFalla(a) - m.YFalla(b)) / (m.XFalla(a) - m.XFalla(b));
+    const double mc = (yi - yf) / (xi - xf);
+    const double d = std::fabs(std::atan(mc) - std::atan(mt));  // angle between chord and tangent
+    if (std::sin(d) < SenoMínimoArco) return Mostrar(ui, t::ArcoAlineado(Pi, Pf));
+    const double cuerda = std::sqrt((xi - xf) * (xi - xf) + (yi - yf) * (yi - yf));
+    const double radio = cuerda / (2 * std::sin(d));
+
+    // Start from the centre the tangency gives: on the normal to the tangent at the tangent
+    // point, on the side of the other end, at the radius. Newton then only polishes it, and the
+    // start does not depend on where the section lies.
+    const double xt = m.XFalla(tangente), yt = m.YFalla(tangente);
+    const double lt = std::hypot(m.XFalla(a) - m.XFalla(b), m.YFalla(a) - m.YFalla(b));
+    double nx = -(m.YFalla(a) - m.YFalla(b)) / lt, ny = (m.XFalla(a) - m.XFalla(b)) / lt;
+    if (nx * (m.XFalla(otro) - xt) + ny * (m.YFalla(otro) - yt) < 0) nx = -nx, ny = -ny;
+    double xo = xt + radio * nx, yo = yt + radio * ny;
+
+    const double px[2] = {xi, xf}, py[2] = {yi, yf};
+    bool convergió = false;
+    for (int k = 2; k <= CorreccionesArco + 1 && !convergió; ++k) {
+        double g[2][4];
+        double r[2];
+        for (int i = 0; i < 2; ++i) {
+            g[i][0] = -2 * (px[i] - xo);
+            g[i][1] = -2 * (py[i] - yo);
+            g[i][2] = i == 0 ? 1 : 0;
+            g[i][3] = i == 0 ? 0 : 1;
+            r[i] = -((px[i] - xo) * (px[i] - xo) + (py[i] - yo) * (py[i] - yo) - radio * radio);
+        }
+        // Gauss-Jordan on [J | I] without pivot search; columns 3 and 4 end as the inverse.
+        double determinante = 1.0;
+        for (int fila = 0; fila < 2; ++fila) {
+            const double pivote = g[fila][fila];
+            determinante *= pivote;
+            if (determinante == 0) return Mostrar(ui, t::DeterminanteNulo);
+            for (int c = fila; c < 4; ++c) g[fila][c] /= pivote;
+            const int otra = 1 - fila;
+            const double factor = g[otra][fila];
+            for (int c = fila; c < 4; ++c) g[otra][c] -= factor * g[fila][c];
+        }
+        const double dx = g[0][2] * r[0] + g[0][3] * r[1];
+        const double dy = g[1][2] * r[0] + g[1][3] * r[1];
+        if (!std::isfinite(dx) || !std::isfinite(dy)) break;
+        xo += dx;
+        yo += dy;
+        convergió = std::fabs(dx) < 0.0001 && std::fabs(dy) < 0.0001;
+    }
+    if (!convergió) return Mostrar(ui, t::ArcoSinConvergencia(Pi, Pf));
+    // The slices read the lower half of the circle: a centre below an end point would put
+    // that end on the upper half, off the surface.
+    if (yo < yi - ToleranciaArco || yo < yf - ToleranciaArco) return Mostrar(ui, t::ArcoConvexo(Pi, Pf));
+
+    f.RadioArco = radio;
+    m.AbscisaCentroCírculo = xo;
+    m.OrdenadaCentroCírculo = yo;
+    return true;
+}
+
+}  // namespace pendix

@@ -1,0 +1,50 @@
+#pragma once
+// The failure surface as the slices see it: the check that a section can be sliced at all,
+// the centre of the single circle, the arcs of a composite surface, and the ordinate of the
+// surface at a slice boundary or centre. Every function that returns bool returns false after
+// showing a message that names the problem, and leaves the project data as they were.
+
+#include <optional>
+
+#include "project/EstadoForm1.h"
+#include "project/Interaccion.h"
+#include "project/Module1.h"
+
+namespace pendix {
+
+// Refuses, with its message, a section that cannot be sliced: fewer than 3 slices asked for,
+// a failure surface without joints or with joints that do not chain its points, a failure
+// surface outside the ground surface's range, no strata or strata that leave part of the
+// failure surface uncovered. Run at the start of the first step of the preparation.
+bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui);
+
+// Centre of the single circular failure surface (one "C" joint between points 1 and 2).
+// Stores CuerdaArco, the centre and, when the construction raised it, RadioCírculoFalla;
+// f.RadioArco takes the radius in use. A radius not above half the chord opens the
+// calculation-parameters window once and is read again.
+bool CentroCírculoFalla(Module1& m, EstadoForm1& f, Interacción& ui);
+
+// The circular arc of a composite surface between failure points Pi and Pf = Pi + 1, tangent to
+// the straight segment that follows it (the one before it when Pf is the last point). Stores
+// f.RadioArco and the centre (AbscisaCentroCírculo, OrdenadaCentroCírculo).
+bool ArcoCircularEntrePuntos(Module1& m, EstadoForm1& f, Interacción& ui, Entero Pi, Entero Pf);
+
+// Ordinate of joint Tramo (chord slope Pendiente) at slice boundary Punto (Destino 1: reads
+// f.XBordeDovela, writes f.YFallaBordeDovela) or below slice centre Punto (Destino 2: reads
+// m.AbscisaCentroDovela, writes m.OrdenadaCentroDovela); sets f.OrdenadaEncontrada.
+bool OrdenadaSuperficieFalla(Module1& m, EstadoForm1& f, Interacción& ui, double Pendiente, Entero Tramo,
+                             Entero Punto, Entero Destino);
+
+// One joint of type "C" alone: the single circle through failure points 1 and 2.
+bool EsCírculoÚnico(const Module1& m);
+
+// The Lagrange polynomial through the failure points pi..pf at x; exact at those points.
+double PolinomioUnión(const Module1& m, int pi, int pf, double x);
+
+// Slope of the segment (x1, y1)-(x2, y2); a vertical segment counts as 0.01 m wide.
+double PendienteSegmento(double x1, double y1, double x2, double y2);
+
+// The lower half of the circle at x; a point up to 0.01 m outside the circle counts as on it.
+std::optional<double> OrdenadaCírculoInferior(double xc, double yc, double radio, double x);
+
+}  // namespace pendix
