@@ -392,10 +392,6 @@ bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
 
 }  // namespace
 
-bool EsCírculoÚnico(const Module1& m) {
-    return m.NúmeroUniones == 1 && m.TipoUnión.Dimensionado() && m.TipoUnión.UBound() >= 1 && m.TipoUnión(1) == "C";
-}
-
 bool PuedeMostrarParámetrosCálculo(const Module1& m, Interacción& ui) {
     if (m.NúmeroPuntosFalla > 0 && m.UnionesDefinidas == Verdadero) return true;
     ui.Mensaje(texto::SinFallaNiUniones, texto::TítuloSinFallaNiUniones);

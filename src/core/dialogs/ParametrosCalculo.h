@@ -8,6 +8,7 @@
 
 #include "project/Interaccion.h"
 #include "project/Module1.h"
+#include "slices/GeometriaFalla.h"
 
 namespace pendix {
 
@@ -40,9 +41,6 @@ struct TextosParámetrosCálculo {
 // The largest number of slices accepted: the variational method solves a dense system of
 // order N + 3 at every iteration.
 inline constexpr int MáximoNúmeroDovelas = 1000;
-
-// One joint of kind "C" alone: the failure surface is a single circle through points 1 and 2.
-bool EsCírculoÚnico(const Module1& m);
 
 // The menu command's precondition: failure points exist and their joints are defined; otherwise
 // shows why and returns false.

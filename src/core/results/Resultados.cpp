@@ -1,5 +1,7 @@
 #include "results/Resultados.h"
 
+#include "slices/GeometriaFalla.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -13,7 +15,7 @@ namespace msj = mensajes_resultados;
 
 ClaseSuperficie ClaseSuperficieFalla(const Module1& m) {
     if (m.NúmeroUniones < 1) return ClaseSuperficie::Ninguna;
-    if (m.NúmeroUniones == 1 && m.TipoUnión.Dimensionado() && m.TipoUnión.UBound() >= 1 && m.TipoUnión(1) == "C")
+    if (EsCírculoÚnico(m))
         return ClaseSuperficie::CírculoÚnico;
     return ClaseSuperficie::NoCircular;
 }

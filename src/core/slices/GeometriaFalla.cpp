@@ -33,7 +33,9 @@ bool EsEntero(double v) { return std::isfinite(v) && v == std::floor(v); }
 
 }  // namespace
 
-bool EsCírculoÚnico(const Module1& m) { return m.NúmeroUniones == 1 && m.TipoUnión(1) == "C"; }
+bool EsCírculoÚnico(const Module1& m) {
+    return m.NúmeroUniones == 1 && m.TipoUnión.Dimensionado() && m.TipoUnión.UBound() >= 1 && m.TipoUnión(1) == "C";
+}
 
 double PendienteSegmento(double x1, double y1, double x2, double y2) {
     const double run = x1 == x2 ? x1 - (x2 - 0.01) : x1 - x2;
