@@ -77,11 +77,13 @@ inline const char* RadioSinCentro =
     "superficie de falla.";
 inline std::string CentroReferenciaInconsistente(double x, double y, double radio) {
     return "El centro de referencia (" + M(x) + "; " + M(y) + ") no corresponde al radio del círculo de falla (" +
-           M(radio) + " m): debe estar a esa distancia de los puntos 1 y 2 de la superficie de falla y no debajo de ellos.";
+           M(radio) + " m): debe estar a esa distancia de los puntos 1 y 2 de la superficie de falla y no debajo de ellos. "
+           "Acepte de nuevo los parámetros de cálculo iniciales para que el centro se calcule a partir del radio.";
 }
 inline std::string CentroGuardadoInconsistente(double x, double y, double radio) {
     return "El centro del círculo de falla guardado (" + M(x) + "; " + M(y) + ") no corresponde al radio (" + M(radio) +
-           " m): debe estar a esa distancia de los puntos 1 y 2 de la superficie de falla y no debajo de ellos.";
+           " m): debe estar a esa distancia de los puntos 1 y 2 de la superficie de falla y no debajo de ellos. "
+           "Acepte de nuevo los parámetros de cálculo iniciales para que el centro se calcule a partir del radio.";
 }
 inline std::string FueraDelCírculo(double x) {
     return "La abscisa " + M(x) + " queda fuera del círculo de falla.";
