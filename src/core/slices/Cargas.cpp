@@ -2,6 +2,13 @@
 
 namespace pendix {
 
+bool CargaPuntualEnDovela(const Module1& m, const EstadoForm1& f, int k, Entero i) {
+    const double xp = m.CargaPuntualX(k);
+    const double derecha = f.XBordeDovela(i), izquierda = f.XBordeDovela(i + 1);
+    const bool últimaDovela = i + 1 == m.NúmeroLíneasDovelas;
+    return xp <= derecha && (xp > izquierda || (últimaDovela && xp == izquierda));
+}
+
 void MomentoCargasExternasDovela(const Module1& m, EstadoForm1& f, double x0, double y0, Entero i) {
     if (m.NúmeroUniones <= 0) return;
     // A single circle takes moments about its own centre.
@@ -23,16 +30,9 @@ void MomentoCargasExternasDovela(const Module1& m, EstadoForm1& f, double x0, do
     for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
         if (cubre(j)) M += dx * m.CargaUniformeQy(j) * (xo - x0);
 
-    // A point load on a boundary between two slices acts only on the slice to its left, whose
-    // right-hand boundary it is; the two outer ends of the surface belong to their slices, so
-    // every load within the surface is counted once.
-    const double derecha = f.XBordeDovela(i), izquierda = f.XBordeDovela(i + 1);
-    const bool últimaDovela = i + 1 == m.NúmeroLíneasDovelas;
-    for (int k = 1; k <= m.NúmeroCargasPuntuales; ++k) {
-        const double xp = m.CargaPuntualX(k);
-        if (xp <= derecha && (xp > izquierda || (últimaDovela && xp == izquierda)))
-            M += (xp - x0) * m.CargaPuntualPy(k) + (m.CargaPuntualY(k) - y0) * m.CargaPuntualPx(k);
-    }
+    for (int k = 1; k <= m.NúmeroCargasPuntuales; ++k)
+        if (CargaPuntualEnDovela(m, f, k, i))
+            M += (m.CargaPuntualX(k) - x0) * m.CargaPuntualPy(k) + (m.CargaPuntualY(k) - y0) * m.CargaPuntualPx(k);
 
     // Water thrust in the tension crack, at a third of the water height, on the first slice.
     if (i == 1) {

@@ -7,6 +7,11 @@
 
 namespace pendix {
 
+// Whether point load k acts on slice i. A load on a boundary between two slices acts only on
+// the slice to its left, whose right-hand boundary it is; the two outer ends of the surface
+// belong to their slices, so every load within the surface is counted exactly once.
+bool CargaPuntualEnDovela(const Module1& m, const EstadoForm1& f, int k, Entero i);
+
 // Adds to f.MomentoMotorDovela the moments of the distributed loads, the point loads and, on
 // slice 1, the water thrust in the tension crack, about the moment point of the surface.
 void MomentoCargasExternasDovela(const Module1& m, EstadoForm1& f, double x0, double y0, Entero i);

@@ -1,5 +1,7 @@
 #include "variational/SueloVariacional.h"
 
+#include "slices/Cargas.h"
+
 #include <cmath>
 #include <limits>
 
@@ -73,7 +75,7 @@ SistemaSueloVariacional::SistemaSueloVariacional(const Module1& m, const EstadoF
         }
         for (int p = 1; p <= m.NúmeroCargasPuntuales; ++p) {
             const double xp = m.CargaPuntualX(p);
-            if (f.XBordeDovela(i + 1) <= xp && xp <= f.XBordeDovela(i)) {
+            if (CargaPuntualEnDovela(m, f, p, static_cast<Entero>(i))) {
                 const double px = m.CargaPuntualPx(p), py = m.CargaPuntualPy(p);
                 cargas_[k].push_back({-px, -py, xp * py - m.CargaPuntualY(p) * px});
             }
