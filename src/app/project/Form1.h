@@ -9,6 +9,7 @@
 #include "project/Module1.h"
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -17,6 +18,7 @@ class QPushButton;
 namespace pendix {
 
 class Form15;
+struct DiálogosArchivo;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -98,12 +100,21 @@ public:
     // Coordinate editor and strata (Form1Editor.cpp).
 
     // File commands (Form1Archivo.cpp).
+    void ArchivoNuevo_Click();
+    void MenúArchivoAbrir_Click();
+    void MenúArchivoGuardar_Click();
+    void MenúArchivoGuardarComo_Click();
+    void MenúArchivoSalir_Click();
 
     // Calculation parameters and input dialogs (Form1Parametros.cpp).
 
     // Calculation commands (Form1Calculo.cpp).
 
     // Result windows (Form1Resultados.cpp).
+
+protected:
+    // The close box asks what "&Salir" asks (Form1Archivo.cpp).
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void CrearMenús();
@@ -122,6 +133,9 @@ private:
     InteracciónQt ui_;
     Form15* form15_ = nullptr;
     bool mostrando_ = false;
+    // The open and save dialogs of the file commands (Form1Archivo.cpp).
+    DiálogosArchivo DiálogosDeArchivo();
+    bool terminando_ = false;
 };
 
 }  // namespace pendix
