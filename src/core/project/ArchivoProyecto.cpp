@@ -34,11 +34,11 @@ Entero Máximo(const Arreglo<Entero>& a, int hasta) {
 
 bool UnCírculo(const Module1& m) { return m.NúmeroUniones == 1 && Valor(m.TipoUnión, 1) == "C"; }
 
-// Record 23 travels only for a single circle calculated by Bishop. The count is tested before
+// The vary-radius answer travels only for a single circle calculated by Bishop. The count is tested before
 // the kind, so that a surface without joints never looks at a joint that does not exist.
 bool LlevaVaríaElRadio(const Module1& m) { return UnCírculo(m) && m.MétodoDeCálculo == 2; }
 
-// The reader knows the instantaneous mode only from record 8; the writer decides by the same
+// The reader knows the instantaneous mode only from its "S"/"N" text; the writer decides by the same
 // text so that both always agree on the records that follow.
 bool Instantáneos(const Module1& m) { return m.ParámetrosInstantáneosSN == "S"; }
 

@@ -109,7 +109,7 @@ TEST(ArchivoProyecto, BishopConUnCírculoLlevaVaríaElRadioYOtroMétodoNo) {
     EXPECT_EQ(l.m.CálculoRealizado, Verdadero);
     EXPECT_EQ(l.m.FactorDeSeguridad(5), 1.4873);
 
-    // The same circle calculated by Fellenius: record 23 is not written and not expected.
+    // The same circle calculated by Fellenius: the vary-radius answer is not written nor expected.
     Module1 m;
     EstadoForm1 f;
     BishopCírculo(m, f);
@@ -182,7 +182,7 @@ TEST(ArchivoProyecto, JanbuSinCalcularNoLlevaAlturasDeEmpuje) {
     JanbuEmpujes(m, f);
     m.CálculoRealizado = Falso;
     const std::string escrito = ContenidoArchivoProyecto(m, f);
-    // After record 29: the crack, no laboratory data, then the sums and anchors.
+    // After "not calculated": the crack, no laboratory data, then the sums and anchors.
     const std::string cola =
         "\"N\"\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n\"N\"\r\n0\r\n"
         "26.5\r\n26.5\r\n0\r\n21.75\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";

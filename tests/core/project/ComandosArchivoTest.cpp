@@ -153,7 +153,7 @@ TEST(ComandosArchivo, GuardarComoEscribeElArchivoYTomaSuNombre) {
     EXPECT_EQ(f.NombreArchivo, nombre);
     EXPECT_EQ(TítuloVentanaPrincipal(f), "talud.cod - Pendix");
     EXPECT_TRUE(ProyectoGuardado(m, f));
-    // Record 29 says the project is not calculated.
+    // The file says the project is not calculated.
     EXPECT_NE(Contenido(nombre).find("0\r\n0\r\n\"N\"\r\n0\r\n0\r\n"), std::string::npos);
     EXPECT_EQ(carpeta.Archivos(), 1u);  // nothing left beside it
 }
