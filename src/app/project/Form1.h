@@ -10,6 +10,7 @@
 #include "project/Module1.h"
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,6 +26,7 @@ class Form12;
 class Form14;
 class Form15;
 class Form2;
+struct DiálogosArchivo;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -130,6 +132,11 @@ public:
     void MenúCoordenadasTalud_Estratos_Nivelfreático_DeArchivo_Click();
 
     // File commands (Form1Archivo.cpp).
+    void ArchivoNuevo_Click();
+    void MenúArchivoAbrir_Click();
+    void MenúArchivoGuardar_Click();
+    void MenúArchivoGuardarComo_Click();
+    void MenúArchivoSalir_Click();
 
     // Calculation parameters and input dialogs (Form1Parametros.cpp).
     void MenúArchivoConstantes_Click();
@@ -144,6 +151,10 @@ public:
     void ResultadosCálculoSuelos_Click();
     Form12* Ventana12() const { return form12_; }
     Form14* Ventana14() const { return form14_; }
+
+protected:
+    // The close box asks what "&Salir" asks (Form1Archivo.cpp).
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void CrearMenús();
@@ -171,6 +182,9 @@ private:
     Form12* form12_ = nullptr;
     Form14* form14_ = nullptr;
     bool mostrando_ = false;
+    // The open and save dialogs of the file commands (Form1Archivo.cpp).
+    DiálogosArchivo DiálogosDeArchivo();
+    bool terminando_ = false;
 };
 
 }  // namespace pendix

@@ -1,7 +1,91 @@
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+
+#include "project/ComandosArchivo.h"
 #include "project/Form1.h"
 
 namespace pendix {
 
-void Form1::ConectarArchivo() {}
+namespace {
+
+// Both dialogs open on the project files; cancelling ends the command without a message.
+std::optional<std::string> ElegirArchivo(QWidget* padre, bool abrir) {
+    QFileDialog diálogo(padre, abrir ? QStringLiteral("Abrir") : QStringLiteral("Guardar como"));
+    diálogo.setOption(QFileDialog::DontUseNativeDialog);
+    diálogo.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    diálogo.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The overwrite question is the command's own.
+    diálogo.setOption(QFileDialog::DontConfirmOverwrite);
+    const QString cod = QStringLiteral("Archivos de coordenadas (*.cod)");
+    diálogo.setNameFilters({QStringLiteral("Todos los archivos (*.*)"), cod});
+    diálogo.selectNameFilter(cod);
+    if (diálogo.exec() != QDialog::Accepted || diálogo.selectedFiles().isEmpty()) return std::nullopt;
+    return QFile::encodeName(diálogo.selectedFiles().constFirst()).toStdString();
+}
+
+}  // namespace
+
+void Form1::ConectarArchivo() {
+    const std::pair<QAction*, void (Form1::*)()> elementos[] = {
+        {ArchivoNuevo, &Form1::ArchivoNuevo_Click},
+        {MenúArchivoAbrir, &Form1::MenúArchivoAbrir_Click},
+        {MenúArchivoGuardar, &Form1::MenúArchivoGuardar_Click},
+        {MenúArchivoGuardarComo, &Form1::MenúArchivoGuardarComo_Click},
+        {MenúArchivoSalir, &Form1::MenúArchivoSalir_Click},
+    };
+    for (auto [acción, manejador] : elementos) {
+        connect(acción, &QAction::triggered, this, [this, manejador = manejador] { (this->*manejador)(); });
+        acción->setEnabled(true);
+    }
+}
+
+DiálogosArchivo Form1::DiálogosDeArchivo() {
+    return {[this] { return ElegirArchivo(this, true); }, [this] { return ElegirArchivo(this, false); }};
+}
+
+void Form1::ArchivoNuevo_Click() {
+    pendix::ArchivoNuevo(m_, f_, ui_, DiálogosDeArchivo());  // the core command, not the menu item
+    MostrarEstado();
+}
+
+void Form1::MenúArchivoAbrir_Click() {
+    ArchivoAbrir(m_, f_, ui_, DiálogosDeArchivo());
+    MostrarEstado();
+}
+
+void Form1::MenúArchivoGuardar_Click() {
+    ArchivoGuardar(m_, f_, ui_, DiálogosDeArchivo());
+    MostrarEstado();
+}
+
+void Form1::MenúArchivoGuardarComo_Click() {
+    ArchivoGuardarComo(m_, f_, ui_, DiálogosDeArchivo());
+    MostrarEstado();
+}
+
+void Form1::MenúArchivoSalir_Click() {
+    if (!ArchivoSalir(m_, f_, ui_, DiálogosDeArchivo())) {
+        MostrarEstado();
+        return;
+    }
+    // Already asked: the close box must not ask again.
+    terminando_ = true;
+    close();
+    terminando_ = false;
+}
+
+void Form1::closeEvent(QCloseEvent* evento) {
+    if (!terminando_ && !ArchivoSalir(m_, f_, ui_, DiálogosDeArchivo())) {
+        MostrarEstado();
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    // Ending the program closes every other window with it.
+    QCoreApplication::quit();
+}
 
 }  // namespace pendix

@@ -1,0 +1,100 @@
+#pragma once
+// The sequential text files of the project: quoted strings and comma-separated numbers,
+// one record per line. Files are written in Windows-1252, the encoding of the files made by
+// the earlier Windows program; they are read in Windows-1252 or UTF-8, with CR LF or LF.
+// Inside the program every text is UTF-8.
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "project/Module1.h"
+
+namespace pendix {
+
+// UTF-8 to Windows-1252; a character the code page lacks becomes "?".
+std::string UTF8AWindows1252(std::string_view utf8);
+// Windows-1252 to UTF-8; the five bytes the code page leaves undefined map to U+0081... as
+// Windows maps them.
+std::string Windows1252AUTF8(std::string_view bytes);
+bool EsUTF8Válido(std::string_view bytes);
+
+// A value, count or record that is not what the format holds at that place.
+class ErrorDeLectura : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A value the format cannot carry (a number that is not finite).
+class ErrorDeEscritura : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Builds the bytes of a file record by record: the values of one record separated by commas,
+// each record ended by CR LF.
+class EscritorSecuencial {
+public:
+    // Between double quotes. A double quote cannot travel inside a string of this format and
+    // becomes a single quote; a line break would split the record and becomes a blank.
+    void Cadena(std::string_view utf8);
+    // Plain decimal notation with the point, the shortest text that reads back as the same
+    // double; a whole value carries no point ("5"). Throws ErrorDeEscritura when not finite.
+    void Doble(double valor);
+    void Entero(int valor);
+    void FinDeRegistro();
+
+    const std::string& Contenido() const { return texto_; }
+
+private:
+    void Separar();
+    std::string texto_;
+    bool primeroDelRegistro_ = true;
+};
+
+// Reads a file's values field by field: commas and line ends both separate fields, a quoted
+// field runs to its closing quote, blanks around a field are ignored. Every reading names the
+// type it expects and throws ErrorDeLectura when the field is missing or of another type.
+class LectorSecuencial {
+public:
+    // The texts are taken as UTF-8 when the whole file is valid UTF-8, else as Windows-1252.
+    explicit LectorSecuencial(std::string_view bytes);
+
+    std::string Cadena();
+    double Doble();
+    // A whole number in the 16-bit range.
+    pendix::Entero Entero();
+    // A count of elements that each take `valoresPorElemento` more values: not negative and
+    // not more than what is left of the file could hold.
+    pendix::Entero Cuenta(int valoresPorElemento);
+
+    // Most values the rest of the file could hold (one character and a separator each).
+    std::size_t ValoresQueCaben() const { return (bytes_.size() - pos_ + 1) / 2; }
+
+private:
+    struct Campo {
+        std::string_view texto;
+        bool entreComillas = false;
+    };
+    Campo Siguiente();
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    bool utf8_ = false;
+};
+
+// Reads a whole file; nothing when it cannot be read or is larger than `máximo` bytes.
+std::optional<std::string> LeerBytesArchivo(const std::string& nombre, std::size_t máximo);
+
+// Writes a whole file without ever leaving it half written: the bytes go to a new file beside
+// the target, which is then renamed over it. On failure the previous file is untouched and
+// the reason comes back as a Spanish phrase.
+struct ResultadoEscritura {
+    bool correcto = false;
+    std::string motivo;
+};
+ResultadoEscritura EscribirArchivoAtómico(const std::string& nombre, std::string_view bytes);
+
+}  // namespace pendix

@@ -1,0 +1,126 @@
+#include "project/ComandosArchivo.h"
+
+#include <filesystem>
+
+#include "project/ArchivoProyecto.h"
+#include "project/Editor.h"
+#include "project/NuevoProyecto.h"
+
+namespace pendix {
+
+namespace {
+
+struct Comprobación {
+    bool (*cumple)(const Module1&);
+    const char* título;
+    const char* mensaje;
+};
+
+// In the order they run. The strata characteristics also count as missing while an inserted
+// stratum has none yet: the file would otherwise carry properties that no one gave.
+const Comprobación Comprobaciones[] = {
+    {[](const Module1& m) { return m.InformaciónProyectoDada != Falso; }, "Información adicional",
+     "Ud. no ha dado la información adicional del proyecto "},
+    {[](const Module1& m) { return m.NúmeroPuntosTalud != 0; }, "Coordenadas talud",
+     "Si desea guardar información, debe dar primero las coordenas del talud o las coordenadas de la superficie de "
+     "la Presa. Vaya al menú coordenadas."},
+    {[](const Module1& m) { return m.NúmeroEstratos != 0; }, "Estratos e Insertar estrato",
+     "Si desea guardar información, debe insertar primero el número de estratos que definen la litología del "
+     "problema y luego  dar sus coordenadas. Vaya al menú coordenadas."},
+    {[](const Module1& m) {
+         return m.CaracterísticasEstratosDadas != Falso && m.NúmeroEstratosCaracterizados >= m.NúmeroEstratos;
+     },
+     "Caracteríticas Geomecánicas de los estratos",
+     "Ud. no ha dado las características geomecánicas de los estratos. Vaya al menu coordenadas (Características "
+     "de los estratso)."},
+    {[](const Module1& m) { return m.NúmeroPuntosFalla != 0; }, "Coordenadas de la superfcie de falla",
+     "Si desea guardar información, Ud. debe dar las coordenadas de la superficie potencial de falla. Vaya al menú "
+     "coordenadas."},
+    {[](const Module1& m) { return m.UnionesDefinidas != Falso; }, "Geometría entre los puntos de la Superficie de falla",
+     "Si desea guardar información, Ud. debe definir primero el tipo de unión  entre los ptos de la superficie de "
+     "falla. Vaya al menú coordenadas."},
+    {[](const Module1& m) { return m.ParámetrosInicialesDados != Falso; }, "Parámetros de cálculo iniciales",
+     "Vaya al Archivo y dé los Parámetros de cálculo iniciales."},
+};
+
+constexpr const char* PreguntaSinCálculo = "Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?";
+constexpr const char* PreguntaSobreescribir = "El archivo ya existe. ¿Desea sobreescribirlo?";
+constexpr const char* PreguntaAbrirSinGuardar = "No ha guardado los datos actuales, ¿desea continuar y abrir otro archivo?";
+constexpr const char* PreguntaGuardar = "No ha guardado los datos actuales, ¿desea guardarlos?";
+
+// Writes the project and, only when the file is complete on disk, marks it saved.
+bool Escribir(Module1& m, EstadoForm1& f, Interacción& ui, const std::string& nombre) {
+    ResultadoEscritura r = GuardarArchivoProyecto(m, f, nombre);
+    if (!r.correcto) {
+        ui.Mensaje("No se pudo guardar el proyecto en el archivo \"" + nombre + "\": " + r.motivo +
+                       ". Si el archivo ya existía, quedó como estaba; el proyecto sigue sin guardar.",
+                   "Error guardando archivo");
+        return false;
+    }
+    m.DatosGuardados = Verdadero;
+    f.EditorSinCambios = Verdadero;
+    return true;
+}
+
+}  // namespace
+
+bool ProyectoGuardado(const Module1& m, const EstadoForm1& f) {
+    return m.DatosGuardados == Verdadero && f.EditorSinCambios == Verdadero;
+}
+
+bool ComprobacionesParaGuardar(const Module1& m, Interacción& ui) {
+    for (const Comprobación& c : Comprobaciones) {
+        if (!c.cumple(m)) {
+            ui.Mensaje(c.mensaje, c.título);
+            return false;
+        }
+    }
+    if (m.CálculoRealizado == Falso && !ui.Pregunta(PreguntaSinCálculo)) return false;
+    return true;
+}
+
+bool ArchivoGuardarComo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
+    if (!ComprobacionesParaGuardar(m, ui)) return false;
+    std::optional<std::string> nombre = diálogos.ElegirParaGuardar();
+    if (!nombre || nombre->empty()) return false;
+    std::error_code error;
+    if (std::filesystem::exists(*nombre, error) && !ui.Pregunta(PreguntaSobreescribir)) return false;
+    if (!Escribir(m, f, ui, *nombre)) return false;
+    f.NombreArchivo = *nombre;  // the caption follows the file name
+    return true;
+}
+
+bool ArchivoGuardar(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
+    if (!ComprobacionesParaGuardar(m, ui)) return false;
+    if (f.NombreArchivo.empty()) return ArchivoGuardarComo(m, f, ui, diálogos);
+    return Escribir(m, f, ui, f.NombreArchivo);
+}
+
+bool ArchivoAbrir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
+    if (!ProyectoGuardado(m, f) && !ui.Pregunta(PreguntaAbrirSinGuardar)) return false;
+    std::optional<std::string> nombre = diálogos.ElegirParaAbrir();
+    if (!nombre || nombre->empty()) return false;
+    // A file that cannot be read leaves the open project, its name and caption as they were.
+    if (!LeerArchivoProyecto(m, f, *nombre, ui)) return false;
+    f.NombreArchivo = *nombre;
+    m.DatosGuardados = Falso;
+    f.CoordenadasEnEdición = CoordenadasTalud;
+    MostrarCoordenadasEditor(m, f, CoordenadasTalud, f.EstratoEnEdición);
+    return true;
+}
+
+bool ArchivoNuevo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
+    // Asked to save, the user keeps the project unless the save really happened.
+    if (!ProyectoGuardado(m, f) && ui.Pregunta(PreguntaGuardar) && !ArchivoGuardarComo(m, f, ui, diálogos))
+        return false;
+    NuevoProyecto(m, f);
+    return true;
+}
+
+bool ArchivoSalir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
+    if (ProyectoGuardado(m, f)) return true;
+    if (ui.Pregunta(PreguntaGuardar)) return ArchivoGuardarComo(m, f, ui, diálogos);
+    return true;
+}
+
+}  // namespace pendix

@@ -1,0 +1,234 @@
+#include "project/ArchivoProyecto.h"
+
+#include <gtest/gtest.h>
+
+#include "ProyectosDePrueba.h"
+
+using namespace pendix;
+using namespace pendix::prueba;
+
+namespace {
+
+struct Dorado {
+    const char* archivo;
+    void (*construir)(Module1&, EstadoForm1&);
+    const char* descripción;  // as the file carries it: one line, the double quote as a single one
+};
+
+const Dorado Dorados[] = {
+    {"suelo_sin_calcular.cod", SueloSinCalcular, "Terraplén de acceso 'norte' sección 3, km 12"},
+    {"bishop_circulo.cod", BishopCírculo, "Talud homogéneo, círculo único"},
+    {"roca_variacional_laboratorio.cod", RocaVariacionalLaboratorio, "Corte en roca caliza"},
+    {"roca_instantaneos.cod", RocaInstantáneos, "Corte en roca con parámetros instantáneos"},
+    {"janbu_empujes.cod", JanbuEmpujes, "Talud de corte con nivel freático"},
+};
+
+struct Leído {
+    Module1 m;
+    EstadoForm1 f;
+};
+
+Leído Leer(std::string_view bytes) {
+    Leído r;
+    NuevoProyecto(r.m, r.f);
+    EXPECT_TRUE(LeerProyectoDeTexto(bytes, r.m, r.f));
+    return r;
+}
+
+}  // namespace
+
+TEST(ArchivoProyecto, ElEscritorProduceCadaArchivoEscritoAMano) {
+    for (const Dorado& d : Dorados) {
+        SCOPED_TRACE(d.archivo);
+        Module1 m;
+        EstadoForm1 f;
+        d.construir(m, f);
+        EXPECT_EQ(ContenidoArchivoProyecto(m, f), LeerDatos(d.archivo));
+    }
+}
+
+TEST(ArchivoProyecto, ElLectorRestituyeCadaValorDeCadaArchivoEscritoAMano) {
+    for (const Dorado& d : Dorados) {
+        SCOPED_TRACE(d.archivo);
+        Module1 m;
+        EstadoForm1 f;
+        d.construir(m, f);
+        (void)ContenidoArchivoProyecto(m, f);  // commits the editor: what the file holds
+        const std::string bytes = LeerDatos(d.archivo);
+        Leído l = Leer(bytes);
+        ExpectMismosDatosDelArchivo(m, l.m);
+        EXPECT_EQ(l.f.TextoProyecto, d.descripción);
+        // What every read project has.
+        EXPECT_EQ(l.m.InformaciónProyectoDada, Verdadero);
+        EXPECT_EQ(l.m.ParámetrosInicialesDados, Verdadero);
+        EXPECT_EQ(l.m.UnionesDefinidas, Verdadero);
+        EXPECT_EQ(l.m.CaracterísticasEstratosDadas, Verdadero);
+        EXPECT_EQ(l.f.OrdenadaPrimerPuntoFalla, m.YFalla(1));
+        EXPECT_EQ(l.f.OrdenadaÚltimoPuntoFalla, m.YFalla(m.NúmeroPuntosFalla));
+        // The editor shows the slope.
+        EXPECT_EQ(l.f.CoordenadasEnEdición, CoordenadasTalud);
+        EXPECT_EQ(l.f.NúmeroPuntosEditor, m.NúmeroPuntosTalud);
+        EXPECT_EQ(l.f.XEditor(1), m.XTalud(1));
+        // Reader and writer are mirrors: the data read write the same file again. The reader
+        // keeps the centre of a surface that is not a single circle only as circle centre.
+        if (!(m.NúmeroUniones == 1 && m.TipoUnión(1) == "C")) {
+            l.m.AbscisaCentroReferencia = l.m.AbscisaCentroCírculo;
+            l.m.OrdenadaCentroReferencia = l.m.OrdenadaCentroCírculo;
+        }
+        EXPECT_EQ(ContenidoArchivoProyecto(l.m, l.f), bytes);
+    }
+}
+
+TEST(ArchivoProyecto, ElEscritorGuardaLoQueElEditorNoHabíaConfirmadoYQuitaElCírculoDeUnaSuperficieDeTramos) {
+    Module1 m;
+    EstadoForm1 f;
+    SueloSinCalcular(m, f);
+    (void)ContenidoArchivoProyecto(m, f);
+    EXPECT_EQ(m.NúmeroPuntosFreático, 3);
+    EXPECT_EQ(m.XFreático(2), 20);
+    EXPECT_EQ(m.RadioCírculoFalla, 0);
+    EXPECT_EQ(m.AbscisaCentroCírculo, 0);
+    EXPECT_EQ(m.OrdenadaCentroCírculo, 0);
+    EXPECT_EQ(m.CálculoRealizadoSN, "N");
+
+    Leído l = Leer(LeerDatos("suelo_sin_calcular.cod"));
+    EXPECT_EQ(l.m.CargasUniformesDadas, Verdadero);
+    EXPECT_EQ(l.m.CargasPuntualesDadas, Verdadero);
+    EXPECT_EQ(l.m.CálculoRealizado, Falso);
+    // Not a single circle: the reference centre is cleared, the circle centre keeps the file's.
+    EXPECT_EQ(l.m.AbscisaCentroReferencia, 0);
+    EXPECT_EQ(l.m.OrdenadaCentroReferencia, 0);
+    EXPECT_EQ(l.m.AbscisaCentroCírculo, 20);
+    EXPECT_EQ(l.m.OrdenadaCentroCírculo, 5);
+}
+
+TEST(ArchivoProyecto, BishopConUnCírculoLlevaVaríaElRadioYOtroMétodoNo) {
+    Leído l = Leer(LeerDatos("bishop_circulo.cod"));
+    EXPECT_EQ(l.m.VaríaElRadioSN, "S");
+    EXPECT_EQ(l.m.VaríaElRadio, Verdadero);
+    EXPECT_EQ(l.m.CálculoRealizado, Verdadero);
+    EXPECT_EQ(l.m.FactorDeSeguridad(5), 1.4873);
+
+    // The same circle calculated by Fellenius: the vary-radius answer is not written nor expected.
+    Module1 m;
+    EstadoForm1 f;
+    BishopCírculo(m, f);
+    m.MétodoDeCálculo = 3;
+    std::string esperado = LeerDatos("bishop_circulo.cod");
+    esperado.replace(esperado.find("\"N\"\r\n2\r\n"), 8, "\"N\"\r\n3\r\n");
+    esperado.erase(esperado.find("1,2,\"C\"\r\n\"S\"\r\n") + 9, 5);
+    const std::string escrito = ContenidoArchivoProyecto(m, f);
+    EXPECT_EQ(escrito, esperado);
+    Leído fellenius = Leer(escrito);
+    EXPECT_EQ(fellenius.m.VaríaElRadio, Falso);
+    EXPECT_EQ(fellenius.m.NúmeroEstratos, 1);
+    // A second joint: not a circle any more, nothing about the radius either.
+    BishopCírculo(m, f);
+    m.NúmeroUniones = 2;
+    Llenar<std::string>(m.TipoUnión, {"C", "L"});
+    Llenar(m.PuntoInicialUnión, {1.0, 1.0});
+    Llenar(m.PuntoFinalUnión, {2.0, 2.0});
+    EXPECT_NE(ContenidoArchivoProyecto(m, f).find("2\r\n1,2,\"C\"\r\n1,2,\"L\"\r\n0\r\n1,2,1\r\n"), std::string::npos);
+}
+
+TEST(ArchivoProyecto, AlGuardarUnProyectoCalculadoSeDescartanLosDatosDelOtroMaterialYMétodo) {
+    Module1 m;
+    EstadoForm1 f;
+    RocaVariacionalLaboratorio(m, f);
+    (void)ContenidoArchivoProyecto(m, f);
+    for (auto campo : {&Module1::Cohesión, &Module1::Fricción, &Module1::ParámetroPresiónIntersticial,
+                       &Module1::CoeficienteConsolidaciónVertical, &Module1::TiempoDeConstrucción,
+                       &Module1::CohesiónDovela, &Module1::FricciónDovela, &Module1::AlturaAplicaciónEmpuje})
+        EXPECT_FALSE((m.*campo).Dimensionado()) << (m.*campo).Nombre();
+    EXPECT_FALSE(m.TipoEstrato.Dimensionado());
+    EXPECT_TRUE(m.Parámetro_m.Dimensionado());
+    EXPECT_TRUE(m.PrimerMultiplicador.Dimensionado());  // the variational method keeps them
+    EXPECT_TRUE(m.NúmeroEnsayosEstrato.Dimensionado());
+
+    BishopCírculo(m, f);
+    Llenar(m.Parámetro_m, {1.0});
+    Llenar(m.EsfuerzoPrincipalMayor, {1.0, 2.0, 3.0});
+    Llenar(m.PrimerMultiplicador, {1.0});
+    Llenar(m.NúmeroEnsayosEstrato, {Entero{2}});
+    (void)ContenidoArchivoProyecto(m, f);
+    for (auto campo : {&Module1::Parámetro_m, &Module1::EsfuerzoPrincipalMayor, &Module1::PrimerMultiplicador,
+                       &Module1::SegundoMultiplicador})
+        EXPECT_FALSE((m.*campo).Dimensionado()) << (m.*campo).Nombre();
+    EXPECT_FALSE(m.NúmeroEnsayosEstrato.Dimensionado());
+    EXPECT_TRUE(m.Cohesión.Dimensionado());
+}
+
+TEST(ArchivoProyecto, LosIndicadoresQueSóloDaElArchivo) {
+    Leído roca = Leer(LeerDatos("roca_variacional_laboratorio.cod"));
+    EXPECT_EQ(roca.m.DatosLaboratorioDados, Verdadero);
+    EXPECT_EQ(roca.m.ParámetrosInstantáneos, Falso);
+    EXPECT_FALSE(roca.m.CohesiónDovela.Dimensionado());
+
+    Leído inst = Leer(LeerDatos("roca_instantaneos.cod"));
+    EXPECT_EQ(inst.m.ParámetrosInstantáneos, Verdadero);
+    EXPECT_EQ(inst.m.ParámetrosInstantáneosDisponibles, Verdadero);
+    EXPECT_EQ(inst.m.DefiniciónDeParámetrosInstantáneos, 2);
+    EXPECT_EQ(inst.m.DatosLaboratorioDados, Falso);
+
+    Leído janbu = Leer(LeerDatos("janbu_empujes.cod"));
+    EXPECT_EQ(janbu.m.AlturasEmpujeDadas, Verdadero);
+    EXPECT_EQ(janbu.m.AlturaAplicaciónEmpuje(3), 1.125);
+    EXPECT_EQ(janbu.m.FactorDeSeguridad(9), 1.362);
+}
+
+TEST(ArchivoProyecto, JanbuSinCalcularNoLlevaAlturasDeEmpuje) {
+    Module1 m;
+    EstadoForm1 f;
+    JanbuEmpujes(m, f);
+    m.CálculoRealizado = Falso;
+    const std::string escrito = ContenidoArchivoProyecto(m, f);
+    // After "not calculated": the crack, no laboratory data, then the sums and anchors.
+    const std::string cola =
+        "\"N\"\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n\"N\"\r\n0\r\n"
+        "26.5\r\n26.5\r\n0\r\n21.75\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    ASSERT_GE(escrito.size(), cola.size());
+    EXPECT_EQ(escrito.substr(escrito.size() - cola.size()), cola);
+    EXPECT_EQ(escrito.find("1.25"), std::string::npos);
+    Leído l = Leer(escrito);
+    EXPECT_EQ(l.m.AlturasEmpujeDadas, Falso);
+    EXPECT_EQ(l.m.CálculoRealizado, Falso);
+}
+
+TEST(ArchivoProyecto, ElEscritorNoLeeArreglosBorradosYEscribeCeroEnSuLugar) {
+    Module1 m;
+    EstadoForm1 f;
+    NuevoProyecto(m, f);
+    m.SueloRoca = "R";
+    m.MétodoDeCálculo = 1;
+    m.NúmeroUniones = 1;  // no joint arrays
+    m.NúmeroEstratos = 2;
+    Llenar(m.NúmeroPuntosEstrato, {Entero{2}});  // short: stratum 2 has no count
+    m.CálculoRealizado = Verdadero;
+    m.NúmeroLíneasDovelas = 3;
+    m.NúmeroDeIteración = 4;
+    m.DatosLaboratorioDados = Verdadero;
+    std::string escrito;
+    ASSERT_NO_THROW(escrito = ContenidoArchivoProyecto(m, f));
+    Leído l = Leer(escrito);
+    EXPECT_EQ(l.m.TipoUnión(1), "");
+    EXPECT_EQ(l.m.PuntoFinalUnión(1), 0);
+    EXPECT_EQ(l.m.NúmeroPuntosEstrato(1), 2);
+    EXPECT_EQ(l.m.NúmeroPuntosEstrato(2), 0);
+    EXPECT_EQ(l.m.XEstrato(1, 2), 0);
+    EXPECT_EQ(l.m.CompresiónSimple(2), 0);
+    EXPECT_EQ(l.m.EsfuerzoPrincipalMayor(2), 0);
+    EXPECT_EQ(l.m.FactorDeSeguridad(4), 0);
+    EXPECT_EQ(l.m.NúmeroEnsayosEstrato(2), 0);
+}
+
+TEST(ArchivoProyecto, LaDescripciónQuedaEnUnaLínea) {
+    EXPECT_EQ(DescripciónEnUnaLínea("a\r\nb\nc\rd"), "a  b c d");
+    EXPECT_EQ(DescripciónEnUnaLínea("sin saltos"), "sin saltos");
+    // A description typed on several lines comes back on one.
+    Module1 m;
+    EstadoForm1 f;
+    BishopCírculo(m, f);
+    f.TextoProyecto = "Primera línea\r\nsegunda\nfin";
+    Leído l = Leer(ContenidoArchivoProyecto(m, f));
+    EXPECT_EQ(l.f.TextoProyecto, "Primera línea  segunda fin");
+}

@@ -1,0 +1,429 @@
+#include "project/ComandosArchivo.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "InteraccionGuionada.h"
+#include "ProyectosDePrueba.h"
+#include "project/ArchivoProyecto.h"
+
+using namespace pendix;
+using namespace pendix::prueba;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* SinCálculo = "Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?";
+constexpr const char* Sobreescribir = "El archivo ya existe. ¿Desea sobreescribirlo?";
+constexpr const char* AbrirSinGuardar = "No ha guardado los datos actuales, ¿desea continuar y abrir otro archivo?";
+constexpr const char* Guardarlos = "No ha guardado los datos actuales, ¿desea guardarlos?";
+
+class Carpeta {
+public:
+    Carpeta() {
+        std::string plantilla = (fs::temp_directory_path() / "pendix-archivo-XXXXXX").string();
+        ruta_ = ::mkdtemp(plantilla.data());
+    }
+    ~Carpeta() { fs::remove_all(ruta_); }
+    std::string operator/(const std::string& nombre) const { return (ruta_ / nombre).string(); }
+    std::size_t Archivos() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(ruta_), {})); }
+
+private:
+    fs::path ruta_;
+};
+
+std::string Contenido(const std::string& nombre) {
+    std::ifstream a(nombre, std::ios::binary);
+    return {std::istreambuf_iterator<char>(a), {}};
+}
+
+void Escribir(const std::string& nombre, const std::string& texto) { std::ofstream(nombre, std::ios::binary) << texto; }
+
+// Dialogs that hand back a fixed answer and count how often they were shown; a dialog the
+// test does not expect fails it.
+struct Diálogos {
+    std::optional<std::string> abrir, guardar;
+    int vecesAbrir = 0, vecesGuardar = 0;
+    bool abrirEsperado = false, guardarEsperado = false;
+    DiálogosArchivo Conectar() {
+        return {[this] {
+                    EXPECT_TRUE(abrirEsperado) << "diálogo de abrir inesperado";
+                    ++vecesAbrir;
+                    return abrir;
+                },
+                [this] {
+                    EXPECT_TRUE(guardarEsperado) << "diálogo de guardar inesperado";
+                    ++vecesGuardar;
+                    return guardar;
+                }};
+    }
+    static Diálogos Guardar(std::optional<std::string> nombre) {
+        Diálogos d;
+        d.guardar = std::move(nombre);
+        d.guardarEsperado = true;
+        return d;
+    }
+    static Diálogos Abrir(std::optional<std::string> nombre) {
+        Diálogos d;
+        d.abrir = std::move(nombre);
+        d.abrirEsperado = true;
+        return d;
+    }
+};
+
+// A project every check accepts, not calculated, with unsaved changes.
+void Listo(Module1& m, EstadoForm1& f) {
+    BishopCírculo(m, f);
+    m.CálculoRealizado = Falso;
+    m.DatosGuardados = Falso;
+}
+
+}  // namespace
+
+TEST(ComandosArchivo, ComprobacionesParaGuardarEnOrdenYSóloLaPrimeraQueFalla) {
+    struct Caso {
+        void (*romper)(Module1&);
+        const char* título;
+        const char* mensaje;
+    } casos[] = {
+        {[](Module1& m) { m.InformaciónProyectoDada = Falso; }, "Información adicional",
+         "Ud. no ha dado la información adicional del proyecto "},
+        {[](Module1& m) { m.NúmeroPuntosTalud = 0; }, "Coordenadas talud",
+         "Si desea guardar información, debe dar primero las coordenas del talud o las coordenadas de la "
+         "superficie de la Presa. Vaya al menú coordenadas."},
+        {[](Module1& m) { m.NúmeroEstratos = 0; }, "Estratos e Insertar estrato",
+         "Si desea guardar información, debe insertar primero el número de estratos que definen la litología "
+         "del problema y luego  dar sus coordenadas. Vaya al menú coordenadas."},
+        {[](Module1& m) { m.CaracterísticasEstratosDadas = Falso; }, "Caracteríticas Geomecánicas de los estratos",
+         "Ud. no ha dado las características geomecánicas de los estratos. Vaya al menu coordenadas "
+         "(Características de los estratso)."},
+        // An inserted stratum without characteristics yet.
+        {[](Module1& m) { m.NúmeroEstratos = 2, m.NúmeroEstratosCaracterizados = 1; },
+         "Caracteríticas Geomecánicas de los estratos",
+         "Ud. no ha dado las características geomecánicas de los estratos. Vaya al menu coordenadas "
+         "(Características de los estratso)."},
+        {[](Module1& m) { m.NúmeroPuntosFalla = 0; }, "Coordenadas de la superfcie de falla",
+         "Si desea guardar información, Ud. debe dar las coordenadas de la superficie potencial de falla. Vaya al "
+         "menú coordenadas."},
+        {[](Module1& m) { m.UnionesDefinidas = Falso; }, "Geometría entre los puntos de la Superficie de falla",
+         "Si desea guardar información, Ud. debe definir primero el tipo de unión  entre los ptos de la "
+         "superficie de falla. Vaya al menú coordenadas."},
+        {[](Module1& m) { m.ParámetrosInicialesDados = Falso; }, "Parámetros de cálculo iniciales",
+         "Vaya al Archivo y dé los Parámetros de cálculo iniciales."},
+    };
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(i);
+        Module1 m;
+        EstadoForm1 f;
+        Listo(m, f);
+        // This check and every later one fail; only this one speaks.
+        for (std::size_t j = std::size(casos); j-- > i;) casos[j].romper(m);
+        InteracciónGuionada ui;
+        ui.EsperarMensaje(casos[i].mensaje, casos[i].título);
+        EXPECT_FALSE(ComprobacionesParaGuardar(m, ui));
+    }
+    // The last check is a question: No ends the save, Yes saves an uncalculated project.
+    Module1 m;
+    EstadoForm1 f;
+    Listo(m, f);
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(SinCálculo, false).EsperarPregunta(SinCálculo, true);
+    EXPECT_FALSE(ComprobacionesParaGuardar(m, ui));
+    EXPECT_TRUE(ComprobacionesParaGuardar(m, ui));
+    m.CálculoRealizado = Verdadero;
+    EXPECT_TRUE(ComprobacionesParaGuardar(m, ui));  // calculated: no question
+}
+
+TEST(ComandosArchivo, GuardarComoEscribeElArchivoYTomaSuNombre) {
+    Carpeta carpeta;
+    const std::string nombre = carpeta / "talud.cod";
+    Module1 m;
+    EstadoForm1 f;
+    Listo(m, f);
+    f.EditorSinCambios = Falso;
+    Diálogos d = Diálogos::Guardar(nombre);
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(SinCálculo, true);
+    ASSERT_TRUE(ArchivoGuardarComo(m, f, ui, d.Conectar()));
+    EXPECT_EQ(f.NombreArchivo, nombre);
+    EXPECT_EQ(TítuloVentanaPrincipal(f), "talud.cod - Pendix");
+    EXPECT_TRUE(ProyectoGuardado(m, f));
+    // The file says the project is not calculated.
+    EXPECT_NE(Contenido(nombre).find("0\r\n0\r\n\"N\"\r\n0\r\n0\r\n"), std::string::npos);
+    EXPECT_EQ(carpeta.Archivos(), 1u);  // nothing left beside it
+}
+
+TEST(ComandosArchivo, GuardarComoCanceladoOSinSobreescribirNoCambiaNada) {
+    Carpeta carpeta;
+    const std::string existente = carpeta / "existente.cod";
+    Escribir(existente, "ANTERIOR");
+    for (bool cancelar : {true, false}) {
+        Module1 m;
+        EstadoForm1 f;
+        Listo(m, f);
+        m.CálculoRealizado = Verdadero;
+        f.NombreArchivo = carpeta / "otro.cod";
+        Diálogos d = Diálogos::Guardar(cancelar ? std::nullopt : std::optional(existente));
+        InteracciónGuionada ui;
+        if (!cancelar) ui.EsperarPregunta(Sobreescribir, false);
+        EXPECT_FALSE(ArchivoGuardarComo(m, f, ui, d.Conectar()));
+        EXPECT_EQ(Contenido(existente), "ANTERIOR");
+        EXPECT_EQ(f.NombreArchivo, carpeta / "otro.cod");
+        EXPECT_EQ(m.DatosGuardados, Falso);
+    }
+    // Yes replaces it.
+    Module1 m;
+    EstadoForm1 f;
+    Listo(m, f);
+    m.CálculoRealizado = Verdadero;
+    Diálogos d = Diálogos::Guardar(existente);
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(Sobreescribir, true);
+    EXPECT_TRUE(ArchivoGuardarComo(m, f, ui, d.Conectar()));
+    EXPECT_EQ(Contenido(existente), LeerDatos("bishop_circulo.cod"));
+}
+
+TEST(ComandosArchivo, GuardarSinNombrePasaPorGuardarComoYConNombreNoPregunta) {
+    Carpeta carpeta;
+    Module1 m;
+    EstadoForm1 f;
+    Listo(m, f);
+    {
+        // The checks run twice: once for Guardar, once for Guardar como.
+        Diálogos d = Diálogos::Guardar(carpeta / "nuevo.cod");
+        InteracciónGuionada ui;
+        ui.EsperarPregunta(SinCálculo, true).EsperarPregunta(SinCálculo, true);
+        EXPECT_TRUE(ArchivoGuardar(m, f, ui, d.Conectar()));
+        EXPECT_EQ(d.vecesGuardar, 1);
+        EXPECT_EQ(f.NombreArchivo, carpeta / "nuevo.cod");
+    }
+    {
+        // With a name: no dialog, no overwrite question, the caption stays.
+        m.DatosGuardados = Falso;
+        m.FSInicial = 1.25;
+        Diálogos d;
+        InteracciónGuionada ui;
+        ui.EsperarPregunta(SinCálculo, true);
+        EXPECT_TRUE(ArchivoGuardar(m, f, ui, d.Conectar()));
+        EXPECT_EQ(m.DatosGuardados, Verdadero);
+        EXPECT_EQ(TítuloVentanaPrincipal(f), "nuevo.cod - Pendix");
+        EXPECT_NE(Contenido(carpeta / "nuevo.cod").find("\r\n1.25\r\n"), std::string::npos);
+    }
+}
+
+TEST(ComandosArchivo, UnGuardadoFallidoDejaElArchivoAnteriorYElProyectoSinGuardar) {
+    Carpeta carpeta;
+    const std::string nombre = carpeta / "talud.cod";
+    Escribir(nombre, "ANTERIOR");
+    Module1 m;
+    EstadoForm1 f;
+    Listo(m, f);
+    m.CálculoRealizado = Verdadero;
+    f.NombreArchivo = nombre;
+    f.EditorSinCambios = Falso;
+
+    // A file-size limit makes the write fail, whoever runs the test.
+    rlimit antes{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+    auto señal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit límite = antes;
+    límite.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &límite), 0);
+    Diálogos d;
+    InteracciónGuionada ui;
+    ui.EsperarMensaje("No se pudo guardar el proyecto en el archivo \"" + nombre +
+                          "\": el archivo excede el tamaño permitido. Si el archivo ya existía, quedó como estaba; "
+                          "el proyecto sigue sin guardar.",
+                      "Error guardando archivo");
+    const bool guardado = ArchivoGuardar(m, f, ui, d.Conectar());
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, señal);
+
+    EXPECT_FALSE(guardado);
+    EXPECT_EQ(Contenido(nombre), "ANTERIOR");
+    EXPECT_EQ(carpeta.Archivos(), 1u);
+    EXPECT_EQ(m.DatosGuardados, Falso);
+    EXPECT_EQ(f.EditorSinCambios, Falso);
+}
+
+TEST(ComandosArchivo, GuardarEnUnaCarpetaQueNoExisteAvisaYNoMarcaGuardado) {
+    Module1 m;
+    EstadoForm1 f;
+    Listo(m, f);
+    m.CálculoRealizado = Verdadero;
+    Diálogos d = Diálogos::Guardar("/no/existe/talud.cod");
+    InteracciónGuionada ui;
+    ui.EsperarMensaje("No se pudo guardar el proyecto en el archivo \"/no/existe/talud.cod\": la carpeta no existe. Si "
+                      "el archivo ya existía, quedó como estaba; el proyecto sigue sin guardar.",
+                      "Error guardando archivo");
+    EXPECT_FALSE(ArchivoGuardarComo(m, f, ui, d.Conectar()));
+    EXPECT_EQ(f.NombreArchivo, "");
+    EXPECT_EQ(m.DatosGuardados, Falso);
+}
+
+TEST(ComandosArchivo, AbrirLeeElArchivoYLoMarcaSinGuardar) {
+    const std::string nombre = std::string(PENDIX_TEST_DATA) + "/janbu_empujes.cod";
+    Module1 m;
+    EstadoForm1 f;
+    NuevoProyecto(m, f);
+    Diálogos d = Diálogos::Abrir(nombre);
+    InteracciónGuionada ui;
+    ASSERT_TRUE(ArchivoAbrir(m, f, ui, d.Conectar()));
+    EXPECT_EQ(f.NombreArchivo, nombre);
+    EXPECT_EQ(TítuloVentanaPrincipal(f), "janbu_empujes.cod - Pendix");
+    EXPECT_EQ(m.DatosGuardados, Falso);
+    EXPECT_EQ(m.CálculoRealizado, Verdadero);
+    EXPECT_EQ(f.CoordenadasEnEdición, CoordenadasTalud);
+    EXPECT_EQ(f.NúmeroPuntosEditor, 4);
+
+    // Right after opening, Nuevo asks to save.
+    InteracciónGuionada ui2;
+    ui2.EsperarPregunta(Guardarlos, false);
+    EXPECT_TRUE(ArchivoNuevo(m, f, ui2, d.Conectar()));
+    EXPECT_EQ(TítuloVentanaPrincipal(f), "[Nuevo proyecto] - Pendix");
+}
+
+TEST(ComandosArchivo, AbrirSinGuardarPreguntaYCancelarNoCambiaNada) {
+    Module1 m;
+    EstadoForm1 f;
+    Listo(m, f);
+    f.NombreArchivo = "/proyectos/abierto.cod";
+    {
+        Diálogos d;  // No: the dialog never opens
+        InteracciónGuionada ui;
+        ui.EsperarPregunta(AbrirSinGuardar, false);
+        EXPECT_FALSE(ArchivoAbrir(m, f, ui, d.Conectar()));
+    }
+    {
+        Diálogos d = Diálogos::Abrir(std::nullopt);
+        InteracciónGuionada ui;
+        ui.EsperarPregunta(AbrirSinGuardar, true);
+        EXPECT_FALSE(ArchivoAbrir(m, f, ui, d.Conectar()));
+        EXPECT_EQ(d.vecesAbrir, 1);
+    }
+    EXPECT_EQ(f.NombreArchivo, "/proyectos/abierto.cod");
+    EXPECT_EQ(m.NúmeroPuntosFalla, 2);
+}
+
+TEST(ComandosArchivo, UnArchivoIlegibleDejaElProyectoAbiertoSuNombreYSuTítulo) {
+    Carpeta carpeta;
+    const std::string cortado = carpeta / "cortado.cod";
+    const std::string completo = LeerDatos("roca_instantaneos.cod");
+    Escribir(cortado, completo.substr(0, completo.size() / 2));
+    for (const std::string& nombre : {cortado, carpeta / "no-existe.cod", carpeta / ""}) {
+        SCOPED_TRACE(nombre);
+        Module1 m;
+        EstadoForm1 f;
+        BishopCírculo(m, f);
+        f.NombreArchivo = "/proyectos/abierto.cod";
+        Diálogos d = Diálogos::Abrir(nombre);
+        InteracciónGuionada ui;
+        ui.EsperarMensaje("Error leyendo archivo");
+        EXPECT_FALSE(ArchivoAbrir(m, f, ui, d.Conectar()));
+        EXPECT_EQ(f.NombreArchivo, "/proyectos/abierto.cod");
+        EXPECT_EQ(TítuloVentanaPrincipal(f), "abierto.cod - Pendix");
+        EXPECT_EQ(m.DatosGuardados, Verdadero);
+        EXPECT_EQ(m.SueloRoca, "S");
+        EXPECT_EQ(m.FactorDeSeguridad(5), 1.4873);
+        EXPECT_EQ(f.TextoProyecto, "Talud homogéneo, círculo único");
+        // Another file opens after the failure.
+        Diálogos otro = Diálogos::Abrir(std::string(PENDIX_TEST_DATA) + "/roca_instantaneos.cod");
+        EXPECT_TRUE(ArchivoAbrir(m, f, ui, otro.Conectar()));
+        EXPECT_EQ(m.SueloRoca, "R");
+    }
+}
+
+TEST(ComandosArchivo, NuevoNoDescartaElProyectoSiElGuardadoPedidoNoOcurrió) {
+    struct Caso {
+        const char* nombre;
+        bool responderSí;
+        bool cancelarDiálogo;
+        bool romperComprobación;
+        bool nuevo;  // whether the new project is made
+    } casos[] = {
+        {"no quiere guardar", false, false, false, true},
+        {"guarda", true, false, false, true},
+        {"cancela el diálogo", true, true, false, false},
+        {"una comprobación rechaza", true, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Carpeta carpeta;
+        Module1 m;
+        EstadoForm1 f;
+        Listo(m, f);
+        m.CálculoRealizado = Verdadero;
+        if (c.romperComprobación) m.InformaciónProyectoDada = Falso;
+        Diálogos d = Diálogos::Guardar(c.cancelarDiálogo ? std::nullopt : std::optional(carpeta / "p.cod"));
+        d.guardarEsperado = c.responderSí && !c.romperComprobación;
+        InteracciónGuionada ui;
+        ui.EsperarPregunta(Guardarlos, c.responderSí);
+        if (c.romperComprobación) ui.EsperarMensaje("Ud. no ha dado la información adicional del proyecto ", "Información adicional");
+        EXPECT_EQ(ArchivoNuevo(m, f, ui, d.Conectar()), c.nuevo);
+        EXPECT_EQ(m.NúmeroPuntosTalud, c.nuevo ? 0 : 4);
+    }
+}
+
+TEST(ComandosArchivo, SalirSóloTerminaSiNadaSePierde) {
+    struct Caso {
+        const char* nombre;
+        bool guardado;
+        bool responderSí;
+        bool cancelarDiálogo;
+        bool termina;
+    } casos[] = {
+        {"proyecto guardado", true, false, false, true},
+        {"no quiere guardar", false, false, false, true},
+        {"guarda", false, true, false, true},
+        {"cancela el diálogo", false, true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Carpeta carpeta;
+        Module1 m;
+        EstadoForm1 f;
+        Listo(m, f);
+        m.CálculoRealizado = Verdadero;
+        m.DatosGuardados = ABandera(c.guardado);
+        Diálogos d = Diálogos::Guardar(c.cancelarDiálogo ? std::nullopt : std::optional(carpeta / "p.cod"));
+        d.guardarEsperado = c.responderSí;
+        InteracciónGuionada ui;
+        if (!c.guardado) ui.EsperarPregunta(Guardarlos, c.responderSí);
+        EXPECT_EQ(ArchivoSalir(m, f, ui, d.Conectar()), c.termina);
+    }
+}
+
+TEST(ComandosArchivo, ElEstadoGuardadoSigueAlEditorYAlGuardar) {
+    Carpeta carpeta;
+    Module1 m;
+    EstadoForm1 f;
+    NuevoProyecto(m, f);
+    Diálogos d;
+    {
+        InteracciónGuionada ui;  // a new project: Salir asks nothing
+        EXPECT_TRUE(ArchivoSalir(m, f, ui, d.Conectar()));
+    }
+    // A point added in the editor clears the editor's flag only.
+    Listo(m, f);
+    m.CálculoRealizado = Verdadero;
+    m.DatosGuardados = Verdadero;
+    f.EditorSinCambios = Falso;
+    EXPECT_FALSE(ProyectoGuardado(m, f));
+    {
+        InteracciónGuionada ui;
+        ui.EsperarPregunta(Guardarlos, false);
+        EXPECT_TRUE(ArchivoSalir(m, f, ui, d.Conectar()));
+    }
+    // Guardar with a file name, then Nuevo: no question.
+    f.NombreArchivo = carpeta / "p.cod";
+    {
+        InteracciónGuionada ui;
+        EXPECT_TRUE(ArchivoGuardar(m, f, ui, d.Conectar()));
+        EXPECT_TRUE(ArchivoNuevo(m, f, ui, d.Conectar()));
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The projects of the hand-written files in tests/data, built value by value, and the checks
+// that compare what a file carries.
+
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "project/Editor.h"
+#include "project/EstadoForm1.h"
+#include "project/Module1.h"
+#include "project/NuevoProyecto.h"
+
+namespace pendix::prueba {
+
+using Puntos = std::vector<std::pair<double, double>>;
+
+inline std::string LeerDatos(const std::string& nombre) {
+    std::ifstream archivo(std::string(PENDIX_TEST_DATA) + "/" + nombre, std::ios::binary);
+    std::ostringstream s;
+    s << archivo.rdbuf();
+    return s.str();
+}
+
+template <class T>
+void Llenar(Arreglo<T>& a, std::initializer_list<T> valores) {
+    a.ReDim(static_cast<int>(valores.size()));
+    int i = 1;
+    for (const T& v : valores) a(i++) = v;
+}
+
+inline void PonerPuntos(Entero& n, Arreglo<double>& x, Arreglo<double>& y, const Puntos& p) {
+    n = static_cast<Entero>(p.size());
+    x.ReDim(n);
+    y.ReDim(n);
+    for (int i = 1; i <= n; ++i) x(i) = p[static_cast<std::size_t>(i - 1)].first, y(i) = p[static_cast<std::size_t>(i - 1)].second;
+}
+
+inline void PonerEstratos(Module1& m, const std::vector<Puntos>& estratos) {
+    m.NúmeroEstratos = static_cast<Entero>(estratos.size());
+    m.NúmeroPuntosEstrato.ReDim(m.NúmeroEstratos);
+    Entero máximo = 0;
+    for (const Puntos& p : estratos) máximo = std::max(máximo, static_cast<Entero>(p.size()));
+    m.XEstrato.ReDim(m.NúmeroEstratos, máximo);
+    m.YEstrato.ReDim(m.NúmeroEstratos, máximo);
+    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+        const Puntos& p = estratos[static_cast<std::size_t>(k - 1)];
+        m.NúmeroPuntosEstrato(k) = static_cast<Entero>(p.size());
+        for (int j = 1; j <= static_cast<int>(p.size()); ++j)
+            m.XEstrato(k, j) = p[static_cast<std::size_t>(j - 1)].first, m.YEstrato(k, j) = p[static_cast<std::size_t>(j - 1)].second;
+    }
+    m.NúmeroEstratosCaracterizados = m.NúmeroEstratos;
+    m.CaracterísticasEstratosDadas = Verdadero;
+}
+
+// Flags every project that can be saved has.
+inline void Completo(Module1& m, EstadoForm1& f) {
+    m.InformaciónProyectoDada = Verdadero;
+    m.UnionesDefinidas = Verdadero;
+    m.ParámetrosInicialesDados = Verdadero;
+    MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
+}
+
+// An uncalculated soil project: two strata, a water table, two joints of straight segments,
+// loads, a description on two lines with accents and a double quote. The editor shows the
+// water table with a point typed but not committed yet.
+void SueloSinCalcular(Module1& m, EstadoForm1& f);
+// A single circle with Bishop that varies the radius, calculated (three slices).
+void BishopCírculo(Module1& m, EstadoForm1& f);
+// Rock, variational method, laboratory pairs, calculated (two slices).
+void RocaVariacionalLaboratorio(Module1& m, EstadoForm1& f);
+// Rock with instantaneous parameters (option 2), calculated (two slices).
+void RocaInstantáneos(Module1& m, EstadoForm1& f);
+// Soil with Janbu, calculated, with the thrust heights (three slices).
+void JanbuEmpujes(Module1& m, EstadoForm1& f);
+
+// Every value the file carries for this project is the same in both.
+void ExpectMismosDatosDelArchivo(const Module1& esperado, const Module1& leído);
+
+}  // namespace pendix::prueba
