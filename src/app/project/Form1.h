@@ -102,6 +102,8 @@ public:
     // Calculation parameters and input dialogs (Form1Parametros.cpp).
 
     // Calculation commands (Form1Calculo.cpp).
+    void MétodoBishop_Click();
+    void MétodoFellenius_Click();
 
     // Result windows (Form1Resultados.cpp).
 
