@@ -49,7 +49,7 @@ Fin CálculoFactorSeguridadBishop(Module1& m, EstadoForm1& f, Interacción& ui, 
             for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
                 if (CargaUniformeEnDovela(m, j, xo)) N += m.CargaUniformeQy(j) * dx;
             for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
-                if (CargaPuntualEnDovela(m, f, i, m.CargaPuntualX(j))) N += m.CargaPuntualPy(j);
+                N += FracciónCargaPuntual(m, f, i, m.CargaPuntualX(j)) * m.CargaPuntualPy(j);
             N += (tf * u - c) * (std::tan(a) * dx) / F;
             const double mAlfa = ca + sa * tf / F;
             N /= mAlfa;

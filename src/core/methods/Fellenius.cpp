@@ -51,11 +51,11 @@ Fin Fellenius(Module1& m, EstadoForm1& f, Interacción& ui, MomentoCargasDovela 
         for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
             if (CargaUniformeEnDovela(m, j, xo)) N += dx * m.CargaUniformeQx(j) * pendienteTerreno * sa;
         for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
-            if (CargaPuntualEnDovela(m, f, i, m.CargaPuntualX(j))) N += sa * sentido * m.CargaPuntualPx(j);
+            N += FracciónCargaPuntual(m, f, i, m.CargaPuntualX(j)) * sa * sentido * m.CargaPuntualPx(j);
         for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
             if (CargaUniformeEnDovela(m, j, xo)) N += dx * m.CargaUniformeQy(j) * ca;
         for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
-            if (CargaPuntualEnDovela(m, f, i, m.CargaPuntualX(j))) N += ca * m.CargaPuntualPy(j);
+            N += FracciónCargaPuntual(m, f, i, m.CargaPuntualX(j)) * ca * m.CargaPuntualPy(j);
         f.FuerzaNormalDovela(i) = N;
 
         const double S = (N - u * dx / ca) * m.TangenteFricciónDovela(i) + m.CohesiónDovela(i) * dx / ca;

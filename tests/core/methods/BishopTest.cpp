@@ -150,3 +150,29 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          mensajes::FactorNoPositivo("Bishop")}),
     [](const ::testing::TestParamInfo<CasoNoCalculable>& i) { return NombreDeCaso(i.param.nombre); });
+
+TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
+    // Two slices on the circle of radius 10, φ = 20°, c = 0: one at sinα = 0.85 (W = 36.5), one
+    // at the toe with sinα = -0.94 (W = 5.4). Its divisor cosα + sinα·tanφ/F = 0.341 - 0.342/F
+    // is small near F = 1.3, so the passes settle into a cycle between about 1.19 and 2.09
+    // (checked by iterating the formula by hand) and never meet the 0.001 test.
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Círculo(), m, f);
+    m.NúmeroLíneasDovelas = 3;
+    const double x[] = {0, 8.5, -9.4}, altura[] = {0, 18.25, 2.7};
+    for (int i = 1; i <= 2; ++i) {
+        m.AbscisaCentroDovela(i) = x[i];
+        m.AnchoDovela(i) = 2;
+        m.OrdenadaCentroDovela(i) = 0;
+        m.OrdenadaTaludDovela(i) = altura[i];
+        m.PesoUnitarioDovela(i) = 1;
+        m.CohesiónDovela(i) = 0;
+        m.TangenteFricciónDovela(i) = std::tan(20 * std::atan(1.0) / 45);
+        f.YFreáticoDovela(i) = 0;
+    }
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(mensajes::PreguntaCondicionesDovela, true).EsperarMensaje(mensajes::BishopSinConvergencia);
+    EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Fallido);
+    EXPECT_EQ(m.NúmeroDeIteración, 0);
+}

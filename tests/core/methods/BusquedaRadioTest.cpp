@@ -71,9 +71,9 @@ TEST_P(BúsquedaRadio, SigueElOrdenDeLosRadiosDePrueba) {
 }
 
 // Flat chord from (20, 0) to (0, 0): half chord 10, every centre above the ends.
-// Curve 1 + 0.01·(R - 23)² from R0 = 20: 21, 22, 23 decrease, 24 equals 22's value and is
-// not smaller than 23's: the search turns with 23 as best upward; 19 (1.16) then 18 (1.25)
-// stops it, 17 is evaluated in the finishing pass; 1.00 <= 1.16 chooses 23.
+// Curve 1 + 0.01·(R - 23)² from R0 = 20: 21, 22, 23 decrease (1.04, 1.01, 1.00), 24 gives
+// 1.01, not smaller than 1.00: the search turns with 23 as best upward; 19 (1.16) then 18
+// (1.25) stops it, 17 is evaluated in the finishing pass; 1.00 <= 1.16 chooses 23.
 // Curve R/10 from 12: 13 rises at once (best upward 12, 1.2); 11 and 10 decrease; 9 is
 // under half the chord, not evaluated, and 10 (1.0) is the downward best and the choice.
 // Steep chord (10, 10)-(0, 0), half chord 7.07: from 7.5 the radius 8.5 has its centre at

@@ -182,9 +182,9 @@ inline void MomentoCargasDePrueba(const Module1& m, EstadoForm1& f, double x0, d
     for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
         if (CargaUniformeEnDovela(m, j, xo)) f.MomentoMotorDovela += dx * m.CargaUniformeQy(j) * (xo - x0);
     for (int k = 1; k <= m.NúmeroCargasPuntuales; ++k)
-        if (CargaPuntualEnDovela(m, f, i, m.CargaPuntualX(k)))
-            f.MomentoMotorDovela += (m.CargaPuntualX(k) - x0) * m.CargaPuntualPy(k) +
-                                    (m.CargaPuntualY(k) - y0) * m.CargaPuntualPx(k);
+        f.MomentoMotorDovela += FracciónCargaPuntual(m, f, i, m.CargaPuntualX(k)) *
+                                ((m.CargaPuntualX(k) - x0) * m.CargaPuntualPy(k) +
+                                 (m.CargaPuntualY(k) - y0) * m.CargaPuntualPx(k));
 }
 
 // A test-case name for GoogleTest, which accepts only ASCII letters and digits.
