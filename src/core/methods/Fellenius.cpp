@@ -30,8 +30,13 @@ Fin Fellenius(Module1& m, EstadoForm1& f, Interacción& ui, MomentoCargasDovela 
     const double xm = (f.AbscisaMáximaFalla + f.AbscisaMínimaFalla) / 2;
     double ym = 0;
     if (!círculo) {
+        // The lowest point of the surface: its points and its ordinates at the slice boundaries
+        // (an arc may dip between two points).
         double yMínima = f.YFallaBordeDovela(1);
         for (int b = 2; b <= n + 1; ++b) yMínima = std::min(yMínima, f.YFallaBordeDovela(b));
+        if (m.YFalla.Dimensionado())
+            for (int p = 1; p <= std::min<int>(m.NúmeroPuntosFalla, m.YFalla.UBound()); ++p)
+                yMínima = std::min(yMínima, m.YFalla(p));
         const double ySuperior = sentido > 0 ? f.OrdenadaPrimerPuntoFalla : f.OrdenadaÚltimoPuntoFalla;
         ym = yMínima + 1.5 * (ySuperior - yMínima);
     }

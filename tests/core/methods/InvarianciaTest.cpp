@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "DovelasManuales.h"
@@ -73,6 +74,7 @@ struct Transformación {
     const char* nombre;
     double dx, dy;
     bool reflejo;
+    friend void PrintTo(const Transformación& t, std::ostream* os) { *os << t.nombre; }
 };
 
 SecciónManual Aplicar(const SecciónManual& s, const Transformación& t, double eje) {
