@@ -176,3 +176,22 @@ TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
     EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Fallido);
     EXPECT_EQ(m.NúmeroDeIteración, 0);
 }
+
+TEST(Bishop, CargaPuntualActúaComoUnaCargaRepartidaEstrechaDelMismoTotal) {
+    // On the wedge, a distributed load over slice 3 only (x 5 to 10, ground slope 1): qy = 4
+    // and qx = 2 give 20 t down and 10 t horizontal at the ground above the centre (7.5, 7.5);
+    // a point load of those components there must give the same factor of safety.
+    auto calcular = [](const SecciónManual& s) {
+        Module1 m;
+        EstadoForm1 f;
+        Preparar(s, m, f);
+        InteracciónGuionada ui;
+        EXPECT_FALSE(CálculoFactorSeguridadBishop(m, f, ui, &MomentoCargasDePrueba).has_value());
+        return f.FactorSeguridadActual;
+    };
+    SecciónManual repartida = Cuña();
+    repartida.uniformes = {{5, 10, 2, 4}};
+    SecciónManual puntual = Cuña();
+    puntual.puntuales = {{7.5, 7.5, 10, 20}};
+    EXPECT_NEAR(calcular(puntual), calcular(repartida), 1e-12);
+}
