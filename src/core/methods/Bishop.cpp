@@ -1,0 +1,277 @@
+#include "methods/Bishop.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "methods/MarcoCalculo.h"
+#include "methods/MensajesMetodos.h"
+#include "methods/RespuestasRecordadas.h"
+#include "slices/Preparacion.h"
+
+namespace pendix {
+
+Fin CálculoFactorSeguridadBishop(Module1& m, EstadoForm1& f, Interacción& ui, MomentoCargasDovela momento) {
+    const Superficie sup = TipoDeSuperficie(m);
+    if (sup == Superficie::Ninguna) {
+        ui.Mensaje(mensajes::SinUniones);
+        return Desenlace::Fallido;
+    }
+    if (auto fin = ComprobarDovelas(m, f, ui, sup, LecturaDovelas::Bishop)) return fin;
+    if (!(m.FSInicial > 0) || !std::isfinite(m.FSInicial)) {
+        ui.Mensaje(mensajes::FSInicialNoPositivo);
+        return Desenlace::Fallido;
+    }
+    const int n = m.NúmeroLíneasDovelas - 1;
+    const double sentido = SentidoDeCálculo(f);
+    f.FuerzaNormalDovela.ReDim(n);
+    if (auto fin = CalcularÁngulosBase(m, f, ui, sup, sentido)) return fin;
+
+    const bool círculo = sup == Superficie::Círculo;
+    const double R = m.RadioCírculoFalla;
+    const double xr = m.AbscisaCentroReferencia, yr = m.OrdenadaCentroReferencia;
+    const double kv = m.CoeficienteSísmicoVertical, kh = m.CoeficienteSísmicoHorizontal;
+    const bool cargas = HayCargasExternas(m);
+    bool preguntadoEsfuerzo = false, preguntadoCondiciones = false;
+
+    double F = m.FSInicial;
+    for (int pasada = 1; pasada <= MáximoPasadasBishop; ++pasada) {
+        f.MomentoMotorDovela = 0;
+        double sumaR = 0, sumaM = 0;
+        for (int i = 1; i <= n; ++i) {
+            const double a = f.ÁnguloBaseDovela(i), sa = std::sin(a), ca = std::cos(a);
+            const double dx = m.AnchoDovela(i), xo = m.AbscisaCentroDovela(i), yo = m.OrdenadaCentroDovela(i);
+            const double yt = m.OrdenadaTaludDovela(i), u = m.PresiónPorosDovela(i);
+            const double c = m.CohesiónDovela(i), tf = m.TangenteFricciónDovela(i);
+            const double W = (yt - yo) * m.PesoUnitarioDovela(i) * dx + m.AlturaAguaSobreTalud(i) * dx;
+            double N = (1 + kv) * W;
+            for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
+                if (CargaUniformeEnDovela(m, j, xo)) N += m.CargaUniformeQy(j) * dx;
+            for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
+                N += FracciónCargaPuntual(m, f, i, m.CargaPuntualX(j)) * m.CargaPuntualPy(j);
+            N += (tf * u - c) * (std::tan(a) * dx) / F;
+            const double mAlfa = ca + sa * tf / F;
+            N /= mAlfa;
+            if (!std::isfinite(N)) {
+                ui.Mensaje(mensajes::FuerzaNormalIndefinida(i));
+                return Desenlace::Fallido;
+            }
+            f.FuerzaNormalDovela(i) = N;
+
+            if (!preguntadoEsfuerzo && N - u * dx / ca <= 0) {
+                if (!ui.Pregunta(mensajes::PreguntaEsfuerzoEfectivo)) {
+                    f.FactorSeguridadActual = -1.0;
+                    return Desenlace::Abandonado;
+                }
+                preguntadoEsfuerzo = true;
+            }
+            if (!preguntadoCondiciones && mAlfa <= 0.2) {
+                if (!ui.Pregunta(mensajes::PreguntaCondicionesDovela)) {
+                    f.FactorSeguridadActual = -1.0;
+                    return Desenlace::Abandonado;
+                }
+                preguntadoCondiciones = true;
+            }
+
+            const double S = (N - u * dx / ca) * tf + c * dx / ca;
+            double motor;
+            if (círculo) {
+                sumaR += S;
+                const double h = (f.YFreáticoDovela(i) <= yt || f.DesembalseRápido) ? yt - yo : f.YFreáticoDovela(i) - yo;
+                motor = (2 * R * ca - h) * (kh * 0.5 * W) + (1 + kv) * W * R * sa;
+            } else {
+                const double brazo = sentido * (xo - xr);
+                sumaR += S * sa * brazo - S * ca * (yo - yr);
+                motor = brazo * ((1 + kv) * W) - (yt + yo - 2 * yr) * (kh * 0.5 * W) - ((yo - yr) * sa + brazo * ca) * N;
+            }
+            // Load moments come in real coordinates; a mirrored section turns their sign.
+            f.MomentoMotorDovela = sentido * motor;
+            if (cargas) momento(m, f, xr, yr, static_cast<Entero>(i));
+            sumaM += sentido * f.MomentoMotorDovela;
+        }
+        if (sumaM == 0) {
+            ui.Mensaje(mensajes::MomentoMotorNulo);
+            return Desenlace::Fallido;
+        }
+        const double nuevo = círculo ? R * sumaR / sumaM : sumaR / sumaM;
+        if (!std::isfinite(nuevo) || !(nuevo > 0)) {
+            ui.Mensaje(mensajes::FactorNoPositivo("Bishop"));
+            return Desenlace::Fallido;
+        }
+        if (std::abs(nuevo - F) < 0.001) {
+            f.FactorSeguridadActual = nuevo;
+            AgregarAlHistorial(m, f);
+            return std::nullopt;
+        }
+        F = nuevo;
+    }
+    ui.Mensaje(mensajes::BishopSinConvergencia);
+    return Desenlace::Fallido;
+}
+
+Fin EvaluarRadioConCadena(Module1& m, EstadoForm1& f, Interacción& cadena, Interacción& ui) {
+    if (!EjecutarCadenaPreparación(m, f, cadena)) return Desenlace::Rechazado;
+    m.RadioCírculoFalla = f.RadioArco;
+    return CálculoFactorSeguridadBishop(m, f, ui);
+}
+
+CentroDePrueba CentroRadioDePrueba(const EstadoForm1& f, double radio) {
+    const double x1 = f.AbscisaMáximaFalla, xN = f.AbscisaMínimaFalla;
+    const double y1 = f.OrdenadaPrimerPuntoFalla, yN = f.OrdenadaÚltimoPuntoFalla;
+    const double cuerda = std::hypot(x1 - xN, y1 - yN);
+    CentroDePrueba c;
+    if (!(radio >= cuerda / 2) || !(x1 > xN)) return c;
+    // From the lower-abscissa end, the centre lies at the radius, turned from the vertical by
+    // the half-angle of the chord less the chord's inclination.
+    const double a = std::atan((y1 - yN) / (x1 - xN));
+    const double g = std::asin(std::min(1.0, cuerda / (2 * radio)));
+    const double theta = g - a;
+    c.hayCírculo = true;
+    c.x = radio * std::sin(theta) + xN;
+    c.y = radio * std::cos(theta) + yN;
+    return c;
+}
+
+namespace {
+
+struct EntradaRadio {
+    double radio = 0, x = 0, y = 0, fs = 0;
+};
+
+}  // namespace
+
+Fin BuscarRadioCrítico(Module1& m, EstadoForm1& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar) {
+    if (!(f.AbscisaMáximaFalla > f.AbscisaMínimaFalla)) {
+        ui.Mensaje(mensajes::BúsquedaCuerdaVertical);
+        return Desenlace::Fallido;
+    }
+    // A centre must not lie below either end of the surface: for a section that rises to the
+    // left the upper end is the last point, and the mirror image must search alike.
+    const double yExtremoAlto = std::max(f.OrdenadaPrimerPuntoFalla, f.OrdenadaÚltimoPuntoFalla);
+
+    f.BúsquedaRadioActiva = Verdadero;
+    std::array<EntradaRadio, MáximoRadiosPorSentido + 1> registro{};
+    int n = 0;
+    int sentido = +1;
+    bool girado = false, terminado = false;
+    const double R0 = f.RadioArco;
+    std::optional<EntradaRadio> mejorArriba, mejorAbajo;
+
+    for (;;) {
+        ++n;
+        registro[static_cast<std::size_t>(n)] = {f.RadioArco, m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo,
+                                                 f.FactorSeguridadActual};
+        double paso = sentido;
+        const bool dejóDeBajar = n > 1 && registro[static_cast<std::size_t>(n)].fs >= registro[static_cast<std::size_t>(n - 1)].fs;
+        const bool lleno = !dejóDeBajar && n == MáximoRadiosPorSentido;
+        if (lleno) ui.Mensaje(mensajes::BúsquedaLímite);
+        if (dejóDeBajar || lleno) {
+            const EntradaRadio mejor = registro[static_cast<std::size_t>(dejóDeBajar ? n - 1 : n)];
+            if (sentido > 0) {
+                f.RadioArco = R0;
+                mejorArriba = mejor;
+                girado = true;
+                paso = -1;
+                n = 0;
+            } else {
+                mejorAbajo = mejor;
+                terminado = true;
+            }
+        }
+        if (girado) sentido = -1;
+        f.RadioArco += paso;
+        m.RadioCírculoFalla = f.RadioArco;
+
+        bool evaluable = true;
+        if (sentido > 0) {
+            CentroDePrueba c = CentroRadioDePrueba(f, f.RadioArco);
+            for (int aumentos = 0; !c.hayCírculo || c.y < yExtremoAlto; ++aumentos) {
+                if (aumentos == MáximoAumentosRadio) {
+                    ui.Mensaje(mensajes::BúsquedaSinCentro);
+                    return Desenlace::Fallido;
+                }
+                f.RadioArco += 1;
+                m.RadioCírculoFalla = f.RadioArco;
+                c = CentroRadioDePrueba(f, f.RadioArco);
+            }
+            m.AbscisaCentroCírculo = c.x;
+            m.OrdenadaCentroCírculo = c.y;
+        } else {
+            const CentroDePrueba c = CentroRadioDePrueba(f, f.RadioArco);
+            if (c.hayCírculo) {
+                m.AbscisaCentroCírculo = c.x;
+                m.OrdenadaCentroCírculo = c.y;
+            }
+            // A circle whose centre lies below an end of the surface is not a failure surface
+            // of this slope: it ends the downward search and is not evaluated.
+            if (!c.hayCírculo || c.y < yExtremoAlto) {
+                evaluable = false;
+                if (!terminado) {
+                    if (n >= 1) mejorAbajo = registro[static_cast<std::size_t>(n)];
+                    terminado = true;
+                }
+            }
+        }
+        if (evaluable)
+            if (auto fin = evaluar(m, f, cadena, ui)) return fin;
+        if (terminado) break;
+    }
+
+    const EntradaRadio elegido = (!mejorAbajo || mejorArriba->fs <= mejorAbajo->fs) ? *mejorArriba : *mejorAbajo;
+    f.FactorSeguridadActual = elegido.fs;
+    m.AbscisaCentroCírculo = elegido.x;
+    m.OrdenadaCentroCírculo = elegido.y;
+    f.RadioArco = elegido.radio;
+    m.RadioCírculoFalla = elegido.radio;
+    return evaluar(m, f, cadena, ui);
+}
+
+namespace {
+
+Fin CálculoBishop(Module1& m, EstadoForm1& f, Interacción& ui, Entero iteraciónAnterior, const EvaluarRadio& evaluar) {
+    // Every preparation of this command, the first one and one per trial radius, asks its
+    // questions through one memory, so each question is asked once per command.
+    RespuestasRecordadas cadena(ui);
+    std::optional<CopiaParámetrosDovelas> copia;
+    if (auto fin = PrepararCálculo(m, f, cadena, true, iteraciónAnterior, copia)) return fin;
+    if (auto fin = PasoInstantáneo(m, f, ui, copia)) return fin;
+    if (auto fin = RecalcularTangentesFricción(m, ui)) return fin;
+    if (auto fin = CálculoFactorSeguridadBishop(m, f, ui)) return fin;
+    // Only a single circle has a radius to vary.
+    if (m.VaríaElRadio && TipoDeSuperficie(m) == Superficie::Círculo)
+        if (auto fin = BuscarRadioCrítico(m, f, ui, cadena, evaluar)) return fin;
+    EsfuerzosEnLasBases(m, f);
+    if (m.NúmeroUniones > 1 && m.DefiniciónDeParámetrosInstantáneos > 1) {
+        m.AbscisaCentroCírculo = m.AbscisaCentroReferencia;
+        m.OrdenadaCentroCírculo = m.OrdenadaCentroReferencia;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui) {
+    return MétodoBishop(m, f, ui, &EvaluarRadioConCadena);
+}
+
+Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui, const EvaluarRadio& evaluar) {
+    PreguntarDesembalseRápido(f, ui);
+    if (auto fin = PreguntarRecalcular(m, ui)) return *fin;
+    if (auto fin = ComprobarMétodo(m, ui, MétodoDeBishop)) return *fin;
+    if (auto fin = ComprobarGrieta(m, ui)) return *fin;
+    if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::SueloSalvoInstantáneos)) return *fin;
+    if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::PreguntarSiContinuar)) return *fin;
+
+    const CopiaDelProyecto antes(m, f);
+    const Entero iteraciónAnterior = m.NúmeroDeIteración;
+    m.NúmeroDeIteración = 0;
+    if (auto fin = CálculoBishop(m, f, ui, iteraciónAnterior, evaluar)) {
+        antes.Restaurar(m, f);
+        return *fin;
+    }
+    FinalizarCálculo(m, ui, mensajes::FinalBishop);
+    return Desenlace::Resultado;
+}
+
+}  // namespace pendix

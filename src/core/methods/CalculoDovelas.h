@@ -1,0 +1,63 @@
+#pragma once
+// What Fellenius and Bishop share on the prepared slices: the kind of failure surface, the
+// orientation of the section, the checks that make every division safe, the base angles,
+// which loads act on a slice, and the stresses on the slice bases.
+
+#include <optional>
+
+#include "methods/Desenlace.h"
+#include "project/EstadoForm1.h"
+#include "project/Interaccion.h"
+#include "project/Module1.h"
+
+namespace pendix {
+
+enum class Superficie {
+    Ninguna,    // no joints: nothing to compute
+    Círculo,    // one circular joint: moments about the circle centre
+    Compuesta,  // anything else: moments about a point of the method
+};
+Superficie TipoDeSuperficie(const Module1& m);
+
+// +1 when the first failure point is not lower than the last (the slope faces the usual
+// way, sliding towards smaller abscissas); -1 when it rises to the left. A section that rises
+// to the left is computed as its mirror image: every abscissa difference, base slope, ground
+// slope and horizontal point force changes sign, and so do the external-load moments, so a
+// section and its mirror give the same factor of safety and the same stresses.
+double SentidoDeCálculo(const EstadoForm1& f);
+
+// The adder of external-load moments on one slice (the real one, or a stand-in in tests).
+using MomentoCargasDovela = void (*)(const Module1&, EstadoForm1&, double x0, double y0, Entero i);
+
+// Whether any load or crack water can add a moment; without them the adder adds nothing.
+bool HayCargasExternas(const Module1& m);
+
+// A distributed load acts on the slice whose centre lies in its span (both ends included).
+bool CargaUniformeEnDovela(const Module1& m, int j, double xo);
+// The share of a point load at abscissa xp that acts on slice i: all of it inside the slice
+// or on an outer end of the surface, half of it on the boundary between two slices (as a
+// narrow distributed load over that boundary would), none elsewhere. A load therefore counts
+// once in all, and a section and its mirror image share it alike.
+double FracciónCargaPuntual(const Module1& m, const EstadoForm1& f, int i, double xp);
+
+// Which per-slice values a method reads beyond the common ones.
+enum class LecturaDovelas { Fellenius, Bishop };
+
+// Refuses, with a message naming the slice, a set of slices a method cannot compute: no
+// slices, a value missing from a per-slice array, a width that is not positive.
+Fin ComprobarDovelas(const Module1& m, const EstadoForm1& f, Interacción& ui, Superficie s, LecturaDovelas l);
+
+// Base inclinations into ÁnguloBaseDovela (re-dimensioned): the arc sine of the horizontal
+// distance to the circle centre over the radius for a circle, the arc tangent of the base
+// slope otherwise, both in the orientation of SentidoDeCálculo. Refuses a non-positive
+// radius and a slice whose centre is a radius or more away from the circle centre.
+Fin CalcularÁngulosBase(const Module1& m, EstadoForm1& f, Interacción& ui, Superficie s, double sentido);
+
+// Appends f.FactorSeguridadActual to the factor-of-safety history.
+void AgregarAlHistorial(Module1& m, const EstadoForm1& f);
+
+// Normal, shear and effective stresses of every slice base and their sums, from the normal
+// forces and angles of the last iteration and F = f.FactorSeguridadActual.
+void EsfuerzosEnLasBases(Module1& m, const EstadoForm1& f);
+
+}  // namespace pendix

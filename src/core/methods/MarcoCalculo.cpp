@@ -1,0 +1,221 @@
+#include "methods/MarcoCalculo.h"
+
+#include <cmath>
+
+#include "methods/MensajesMetodos.h"
+#include "methods/ParametrosInstantaneos.h"
+#include "slices/Preparacion.h"
+
+namespace pendix {
+
+namespace {
+
+bool Alcanza(const Arreglo<double>& a, int n) { return a.Dimensionado() && a.UBound() >= n; }
+
+bool TodosLosPasosHechos(const EstadoForm1& f) {
+    return f.InterseccionesCalculadas && f.AbscisasCambioEstratoOrdenadas && f.DovelasGeneradas &&
+           f.CotasTerrenoFreáticoCalculadas && f.PropiedadesBaseAsignadas && f.PresionesPorosEstimadas;
+}
+
+void Devolver(Module1& m, const CopiaParámetrosDovelas& copia) {
+    // A copy of other slices (the preparation changed their number) does not belong here.
+    const int n = m.NúmeroLíneasDovelas - 1;
+    if (copia.dovelas != n || n < 1) return;
+    for (Arreglo<double>* a : {&m.FricciónDovela, &m.CohesiónDovela, &m.PresiónPorosDovela})
+        if (!Alcanza(*a, n)) a->ReDimPreserve(n);
+    for (int i = 1; i <= n; ++i) {
+        m.FricciónDovela(i) = copia.fricción[static_cast<std::size_t>(i)];
+        m.CohesiónDovela(i) = copia.cohesión[static_cast<std::size_t>(i)];
+        m.PresiónPorosDovela(i) = copia.presiónPoros[static_cast<std::size_t>(i)];
+    }
+}
+
+std::optional<CopiaParámetrosDovelas> Copiar(const Module1& m) {
+    const int n = m.NúmeroLíneasDovelas - 1;
+    if (n < 1 || !Alcanza(m.FricciónDovela, n) || !Alcanza(m.CohesiónDovela, n) || !Alcanza(m.PresiónPorosDovela, n))
+        return std::nullopt;
+    CopiaParámetrosDovelas c;
+    c.dovelas = n;
+    c.fricción.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    c.cohesión = c.fricción;
+    c.presiónPoros = c.fricción;
+    for (int i = 1; i <= n; ++i) {
+        c.fricción[static_cast<std::size_t>(i)] = m.FricciónDovela(i);
+        c.cohesión[static_cast<std::size_t>(i)] = m.CohesiónDovela(i);
+        c.presiónPoros[static_cast<std::size_t>(i)] = m.PresiónPorosDovela(i);
+    }
+    return c;
+}
+
+}  // namespace
+
+void PreguntarDesembalseRápido(EstadoForm1& f, Interacción& ui) {
+    f.DesembalseRápido = Falso;
+    if (ui.Pregunta(mensajes::PreguntaDesembalseRápido)) f.DesembalseRápido = Verdadero;
+}
+
+Fin PreguntarRecalcular(const Module1& m, Interacción& ui) {
+    if (m.CálculoRealizado && !ui.Pregunta(mensajes::PreguntaRecalcular)) return Desenlace::Abandonado;
+    return std::nullopt;
+}
+
+Fin ComprobarMétodo(const Module1& m, Interacción& ui, Entero métodoPropio) {
+    const Entero c = m.MétodoDeCálculo;
+    if (c >= MétodoVariacional && c <= MétodoDeJanbu && c != métodoPropio) {
+        ui.Mensaje(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo);
+        return Desenlace::Rechazado;
+    }
+    return std::nullopt;
+}
+
+Fin ComprobarMaterial(const Module1& m, Interacción& ui, ComprobaciónMaterial variante) {
+    const bool roca = m.SueloRoca == "R";
+    switch (variante) {
+        case ComprobaciónMaterial::SueloSalvoInstantáneos:
+            if (roca && !m.ParámetrosInstantáneos) {
+                ui.Mensaje(mensajes::MensajeRocaSalvoInstantáneos, mensajes::TítuloNoEsSuelo);
+                return Desenlace::Rechazado;
+            }
+            break;
+        case ComprobaciónMaterial::Suelo:
+            if (roca && !m.ParámetrosInstantáneos) {
+                ui.Mensaje(mensajes::MensajeRoca, mensajes::TítuloNoEsSuelo);
+                return Desenlace::Rechazado;
+            }
+            break;
+        case ComprobaciónMaterial::SueloSiempre:
+            if (roca) {
+                ui.Mensaje(mensajes::MensajeRoca, mensajes::TítuloNoEsSuelo);
+                return Desenlace::Rechazado;
+            }
+            break;
+        case ComprobaciónMaterial::Roca:
+            if (m.SueloRoca == "S") {
+                ui.Mensaje(mensajes::MensajeSuelo, mensajes::TítuloNoEsRoca);
+                return Desenlace::Rechazado;
+            }
+            break;
+    }
+    return std::nullopt;
+}
+
+Fin ComprobarGrieta(const Module1& m, Interacción& ui) {
+    if (m.OrdenadaSegundoPuntoGrieta < m.OrdenadaPrimerPuntoGrieta) {
+        const bool enLaFalla = m.NúmeroPuntosFalla >= 1 && Alcanza(m.XFalla, 1) && Alcanza(m.YFalla, 1) &&
+                               m.OrdenadaSegundoPuntoGrieta == m.YFalla(1) &&
+                               m.AbscisaSegundoPuntoGrieta == m.XFalla(1);
+        if (!enLaFalla) {
+            ui.Mensaje(mensajes::MensajeGrietaFalla, mensajes::TítuloGrieta);
+            return Desenlace::Rechazado;
+        }
+    }
+    if (m.OrdenadaNivelFreáticoGrieta > 0) {
+        const bool enElFreático = m.NúmeroPuntosFreático >= 1 && Alcanza(m.XFreático, 1) &&
+                                  Alcanza(m.YFreático, 1) && m.OrdenadaNivelFreáticoGrieta == m.YFreático(1) &&
+                                  m.AbscisaNivelFreáticoGrieta == m.XFreático(1);
+        if (!enElFreático) {
+            ui.Mensaje(mensajes::MensajeGrietaFreático, mensajes::TítuloGrieta);
+            return Desenlace::Rechazado;
+        }
+    }
+    return std::nullopt;
+}
+
+Fin ComprobarModoInstantáneo(const Module1& m, const EstadoForm1& f, Interacción& ui,
+                             ComprobaciónInstantáneos variante) {
+    if (m.ParámetrosInstantáneosSN != "S") return std::nullopt;
+    if (variante == ComprobaciónInstantáneos::Rechazar) {
+        ui.Mensaje(mensajes::MensajeCalculandoInstantáneos, mensajes::TítuloNoEsElMétodo);
+        return Desenlace::Rechazado;
+    }
+    if (!f.CálculoPorParámetrosInstantáneos) {
+        ui.Mensaje(mensajes::MensajeNoEsElCamino, mensajes::TítuloNoEsElCamino);
+        return Desenlace::Rechazado;
+    }
+    if (!ui.Pregunta(mensajes::PreguntaContinuarInstantáneos)) return Desenlace::Abandonado;
+    return std::nullopt;
+}
+
+Fin PrepararCálculo(Module1& m, EstadoForm1& f, Interacción& ui, bool caminoInstantáneo, Entero iteraciónAnterior,
+                    std::optional<CopiaParámetrosDovelas>& copia) {
+    const bool instantáneos = caminoInstantáneo && m.ParámetrosInstantáneos;
+    const Entero opción = m.DefiniciónDeParámetrosInstantáneos;
+    if (TodosLosPasosHechos(f)) {
+        if (instantáneos && opción == 3) return std::nullopt;
+        const Preparación p = PrepararDovelas(m, f, ui);
+        if (p == Preparación::Fallida) return Desenlace::Rechazado;
+        if (p == Preparación::Hecha && instantáneos) return GuardarResultadosAnteriores(m, f, ui, iteraciónAnterior);
+        return std::nullopt;
+    }
+    if (instantáneos && m.NúmeroLíneasDovelas > 1 && m.ParámetrosInstantáneosDisponibles && opción >= 1 &&
+        opción <= 3)
+        copia = Copiar(m);
+    if (!EjecutarCadenaPreparación(m, f, ui)) return Desenlace::Rechazado;
+    if (instantáneos && (opción == 1 || opción == 2)) {
+        if (f.ReutilizarParámetrosInstantáneos) {
+            if (copia) Devolver(m, *copia);
+        } else {
+            return GuardarResultadosAnteriores(m, f, ui, iteraciónAnterior);
+        }
+    }
+    return std::nullopt;
+}
+
+Fin GuardarResultadosAnteriores(Module1& m, EstadoForm1& f, Interacción& ui, Entero iteraciónAnterior) {
+    const int n = m.NúmeroLíneasDovelas - 1;
+    const bool hay = n >= 1 && iteraciónAnterior >= 1 && m.FactorDeSeguridad.Dimensionado() &&
+                     m.FactorDeSeguridad.UBound() >= iteraciónAnterior &&
+                     Alcanza(m.EsfuerzoTangencialMovilizado, n) && Alcanza(m.EsfuerzoNormalEfectivo, n);
+    if (!hay) {
+        ui.Mensaje(mensajes::SinResultadosAnteriores);
+        return Desenlace::Rechazado;
+    }
+    const double F = m.FactorDeSeguridad(iteraciónAnterior);
+    f.ResistenciaCorteAnteriorDovela.ReDim(n);
+    f.EsfuerzoEfectivoAnteriorDovela.ReDim(n);
+    for (int i = 1; i <= n; ++i) {
+        f.ResistenciaCorteAnteriorDovela(i) = F * m.EsfuerzoTangencialMovilizado(i);
+        f.EsfuerzoEfectivoAnteriorDovela(i) = m.EsfuerzoNormalEfectivo(i);
+    }
+    return std::nullopt;
+}
+
+Fin PasoInstantáneo(Module1& m, EstadoForm1& f, Interacción& ui, const std::optional<CopiaParámetrosDovelas>& copia) {
+    if (!m.ParámetrosInstantáneos) return std::nullopt;
+    if (m.DefiniciónDeParámetrosInstantáneos == 3) {
+        if (!m.ParámetrosInstantáneosDisponibles) {
+            ui.Mensaje(mensajes::MensajePantallaCambioParámetros, mensajes::TítuloCambieValores);
+        } else {
+            ui.Mensaje(mensajes::MensajeParámetrosTomados, mensajes::TítuloParámetrosResistencia);
+            if (copia) Devolver(m, *copia);
+        }
+    }
+    if (!EstimaciónParámetrosInstantáneos(m, f, ui)) return Desenlace::Rechazado;
+    return std::nullopt;
+}
+
+Fin RecalcularTangentesFricción(Module1& m, Interacción& ui) {
+    if (m.ParámetrosInstantáneosSN != "S") return std::nullopt;
+    const int n = m.NúmeroLíneasDovelas - 1;
+    if (n < 1) {
+        ui.Mensaje(mensajes::SinDovelas);
+        return Desenlace::Rechazado;
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (!Alcanza(m.FricciónDovela, i)) {
+            ui.Mensaje(mensajes::FaltanDatosDovela(i));
+            return Desenlace::Rechazado;
+        }
+    }
+    const double pi = 4 * std::atan(1.0);
+    m.TangenteFricciónDovela.ReDim(n);
+    for (int i = 1; i <= n; ++i) m.TangenteFricciónDovela(i) = std::tan(pi * m.FricciónDovela(i) / 180);
+    return std::nullopt;
+}
+
+void FinalizarCálculo(Module1& m, Interacción& ui, const char* mensajeFinal) {
+    m.CálculoRealizado = Verdadero;
+    ui.Mensaje(mensajeFinal);
+}
+
+}  // namespace pendix

@@ -1,0 +1,94 @@
+#pragma once
+// The frame every calculation command shares: its opening checks and questions, the slice
+// preparation with the instantaneous-parameter path, and the end. Each command calls these
+// elements in its own order; an element answers with an empty Fin to go on, or with the end
+// of the command after its message or question.
+
+#include <optional>
+#include <vector>
+
+#include "methods/Desenlace.h"
+#include "project/EstadoForm1.h"
+#include "project/Interaccion.h"
+#include "project/Module1.h"
+
+namespace pendix {
+
+// Method codes of the calculation parameters (0: never given, accepted by every command).
+enum : Entero {
+    MétodoVariacional = 1,
+    MétodoDeBishop = 2,
+    MétodoDeFellenius = 3,
+    MétodoDeJanbu = 4,
+};
+
+// Rapid-drawdown question: sets DesembalseRápido False, then True on Yes.
+void PreguntarDesembalseRápido(EstadoForm1& f, Interacción& ui);
+
+// Recalculation question when a calculation is done; No ends the command (left).
+Fin PreguntarRecalcular(const Module1& m, Interacción& ui);
+
+// Refuses every method code 1 to 4 but the command's own.
+Fin ComprobarMétodo(const Module1& m, Interacción& ui, Entero métodoPropio);
+
+// Material check, in its four variants.
+enum class ComprobaciónMaterial {
+    SueloSalvoInstantáneos,  // Bishop: rock only in instantaneous mode, with the long text
+    Suelo,                   // Janbu and variational for soil: rock only in instantaneous mode
+    SueloSiempre,            // Fellenius: rock always refused
+    Roca,                    // the rock methods: soil refused
+};
+Fin ComprobarMaterial(const Module1& m, Interacción& ui, ComprobaciónMaterial variante);
+
+// Tension-crack checks: the crack must end at the first failure point and its water at the
+// first water-table point.
+Fin ComprobarGrieta(const Module1& m, Interacción& ui);
+
+// Instantaneous-mode check, in its two variants.
+enum class ComprobaciónInstantáneos {
+    PreguntarSiContinuar,  // soil methods with the instantaneous path
+    Rechazar,              // rock methods
+};
+Fin ComprobarModoInstantáneo(const Module1& m, const EstadoForm1& f, Interacción& ui,
+                             ComprobaciónInstantáneos variante);
+
+// Per-slice strength and pore pressure kept across the preparation for one command.
+struct CopiaParámetrosDovelas {
+    int dovelas = 0;  // slices 1..dovelas
+    std::vector<double> fricción, cohesión, presiónPoros;
+};
+
+// Prepares the slices by the flag protocol. With the instantaneous path (caminoInstantáneo),
+// the skip of an on-screen definition, the saved copy and the saving of the previous results
+// (whose factor of safety is FactorDeSeguridad(iteraciónAnterior)) happen here.
+Fin PrepararCálculo(Module1& m, EstadoForm1& f, Interacción& ui, bool caminoInstantáneo, Entero iteraciónAnterior,
+                    std::optional<CopiaParámetrosDovelas>& copia);
+
+// Keeps the shear strength and effective stress of the previous calculation per slice.
+Fin GuardarResultadosAnteriores(Module1& m, EstadoForm1& f, Interacción& ui, Entero iteraciónAnterior);
+
+// The instantaneous step after the preparation, when instantaneous parameters are on.
+Fin PasoInstantáneo(Module1& m, EstadoForm1& f, Interacción& ui, const std::optional<CopiaParámetrosDovelas>& copia);
+
+// Recomputes the tangent of every slice's friction angle, when ParámetrosInstantáneosSN is "S".
+Fin RecalcularTangentesFricción(Module1& m, Interacción& ui);
+
+// Normal end: the project counts as calculated and the command's final message is shown.
+void FinalizarCálculo(Module1& m, Interacción& ui, const char* mensajeFinal);
+
+// The project data and slice state as they were when a command began its work, so that a
+// command that ends without a result leaves them exactly so.
+class CopiaDelProyecto {
+public:
+    CopiaDelProyecto(const Module1& m, const EstadoForm1& f) : m_(m), dovelas_(f) {}
+    void Restaurar(Module1& m, EstadoForm1& f) const {
+        m = m_;
+        static_cast<EstadoDovelas&>(f) = dovelas_;
+    }
+
+private:
+    Module1 m_;
+    EstadoDovelas dovelas_;
+};
+
+}  // namespace pendix

@@ -1,0 +1,97 @@
+#pragma once
+// Texts of the calculation commands: the questions, refusals and final messages of the frame
+// every method shares, and the questions and messages of Fellenius and Bishop.
+
+#include <string>
+
+namespace pendix::mensajes {
+
+// Frame and methods, as the user has always seen them.
+inline constexpr const char* PreguntaDesembalseRápido = "Está analizando desembalse rápido en presas de tierra?";
+inline constexpr const char* PreguntaRecalcular = "El cálculo ya está hecho, ¿Desea recalcular?";
+inline constexpr const char* MensajeMétodoNoSeleccionado = "Ud. no ha seleccionado este método de cálculo";
+inline constexpr const char* TítuloNoEsElMétodo = "No es el METODO:";
+inline constexpr const char* MensajeRocaSalvoInstantáneos =
+    "Ud. ha considerado el material como una 'ROCA' y no calculará por este método a menos que Ud. seleccione parámetros instantáneos.";
+inline constexpr const char* MensajeRoca = "Ud. ha considerado el material como una 'ROCA'";
+inline constexpr const char* TítuloNoEsSuelo = "No es SUELO:";
+inline constexpr const char* MensajeSuelo = "Ud. ha considerado el material como un 'SUELO'";
+inline constexpr const char* TítuloNoEsRoca = "No es ROCA:";
+inline constexpr const char* MensajeGrietaFalla =
+    "Las coordenadas del segundo pto de la grieta deben ser exactamente iguales a las coordenadas del primer punto de la superficie de falla, por favor revise las coordenadas de la superficie de falla y las coordenadas de la grieta.";
+inline constexpr const char* MensajeGrietaFreático =
+    "Las coordenadas del N.F en la grieta deben ser exactamente iguales a la primera coordenada del N.F que Ud debe dar. Por favor revise las coordenadas del N.F y la coordenada del N.F en la grieta.";
+inline constexpr const char* TítuloGrieta = "OJO PELAO con este mensaje:";
+inline constexpr const char* MensajeNoEsElCamino =
+    "Este problema corresponde al método de parámetros instantáneos por favor seleccione:Suelos o Rocas (parámetros instantáneos c,fi). ";
+inline constexpr const char* TítuloNoEsElCamino = "No es el camino:";
+inline constexpr const char* PreguntaContinuarInstantáneos =
+    "Ud. está calculando por el método de parámetros instantáneos. ¿Desea continuar el cálculo?";
+inline constexpr const char* MensajeCalculandoInstantáneos =
+    "Ud. está calculando por el método de parámetros instantáneos";
+inline constexpr const char* MensajePantallaCambioParámetros =
+    "A continuación se presenta la pantalla de la sesión 'Cambio de parámetros de resistencia' para que  dé  los valores de cohesión, fricción y presión de poros  para cada dovela.";
+inline constexpr const char* TítuloCambieValores = "Cambie los valores si lo requiere.";
+inline constexpr const char* MensajeParámetrosTomados =
+    "Parámetros de resistencia y de presión de poros que se tomarán para las estimaciones del factor de seguridad.";
+inline constexpr const char* TítuloParámetrosResistencia = "Parámetros de resistencia.";
+inline constexpr const char* PreguntaEsfuerzoEfectivo =
+    "Existe alguna dovela donde el esfuerzo efectivo se hace cero o menor que cero. Problamente las presiones de poros son elevadas en esa dovela.  Puede reajustar las presiones de poros en el menú Equilibrio Límite en la opción 'Cambio de parámetros de resistencia' o  aplique otro método y compare resultados. Si desea que el programa continúe  y no ver más este mensaje para otra dovela presione <SI> y Si desea salir del cálculo  presione <NO> .?";
+inline constexpr const char* PreguntaCondicionesDovela =
+    "Alguna dovela no cumple con ciertas condiciones de angulos o dimensiones. Cambie las dimensiones de las dovelas o geometría de la SPF, y si aún con este cambio no se obtiene el chequeo, entonces abandone el análisis por este método. Si desea que el programa continúe  y no ver más este mensaje para otra dovela presione <SI> y Si desea salir del cálculo  presione <NO> .?";
+inline constexpr const char* FinalBishop =
+    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Bishop para suelos.";
+inline constexpr const char* FinalFellenius =
+    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Fellenius para suelos.";
+inline constexpr const char* FinalJanbuSuelos =
+    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Janbu para suelos.";
+inline constexpr const char* FinalJanbuRocas =
+    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Janbu para Rocas.";
+inline constexpr const char* FinalVariacionalSuelos =
+    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Leshchinsky and Ching-Chuan Huang para suelos.";
+inline constexpr const char* FinalVariacionalRocas =
+    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Leshchinsky and Ching-Chuan Huang y el criterio de rotura de Hoek and Brown (m,s) para rocas.";
+
+// Data the methods cannot compute with. Each names what is wrong so that the user can mend it.
+inline constexpr const char* SinUniones =
+    "La superficie de falla no tiene uniones definidas: defina la geometría entre puntos de la superficie de falla.";
+inline constexpr const char* SinDovelas = "No hay dovelas para calcular: revise la superficie de falla y el número de dovelas.";
+inline constexpr const char* RadioNoPositivo = "El radio del círculo de falla debe ser mayor que cero.";
+inline constexpr const char* FSInicialNoPositivo =
+    "El factor de seguridad inicial debe ser mayor que cero. Revíselo en los parámetros de cálculo.";
+inline constexpr const char* MomentoMotorNulo =
+    "La suma de los momentos motores es nula: no hay momento que produzca el deslizamiento. Revise la geometría y las "
+    "cargas.";
+inline constexpr const char* BishopSinConvergencia =
+    "El método de Bishop no convergió en 100 iteraciones; se suspende el cálculo.";
+inline constexpr const char* BúsquedaLímite =
+    "La búsqueda del radio crítico evaluó 100 radios en un mismo sentido sin que el factor de seguridad dejara de "
+    "disminuir; se toma el último radio evaluado en ese sentido.";
+inline constexpr const char* BúsquedaSinCentro =
+    "No se encontró un radio cuyo centro quede por encima de los extremos de la superficie de falla; se suspende la "
+    "búsqueda del radio crítico.";
+inline constexpr const char* BúsquedaCuerdaVertical =
+    "Los extremos de la superficie de falla tienen la misma abscisa: no se puede buscar el radio crítico.";
+inline constexpr const char* SinResultadosAnteriores =
+    "No hay resultados de un cálculo anterior que correspondan a las dovelas actuales; calcule primero sin parámetros "
+    "instantáneos.";
+
+inline std::string FaltanDatosDovela(int i) {
+    return "Faltan datos de la dovela " + std::to_string(i) +
+           " para el cálculo. Prepare de nuevo las dovelas respondiendo Sí a la pregunta sobre cambios en el problema.";
+}
+inline std::string AnchoNulo(int i) { return "La dovela " + std::to_string(i) + " tiene ancho nulo."; }
+inline std::string FueraDelCírculo(int i) {
+    return "La dovela " + std::to_string(i) +
+           " queda fuera del círculo de falla: su abscisa dista del centro del círculo tanto como el radio o más.";
+}
+inline std::string FuerzaNormalIndefinida(int i) {
+    return "La fuerza normal de la dovela " + std::to_string(i) +
+           " no se puede calcular: el divisor cos α + sen α · tan φ / F se anula.";
+}
+inline std::string FactorNoPositivo(const std::string& método) {
+    return "El factor de seguridad calculado por el método de " + método +
+           " no es un número positivo. Revise la geometría, las cargas y los parámetros del problema.";
+}
+
+}  // namespace pendix::mensajes

@@ -1,0 +1,34 @@
+#pragma once
+// An interaction that asks each distinct question once and gives the same answer when the
+// same question comes back. A command that prepares the slices many times (the radius
+// search) passes it to the preparation, so that the user is not asked the same thing for
+// every trial circle. Messages and windows go straight through.
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "project/Interaccion.h"
+
+namespace pendix {
+
+class RespuestasRecordadas : public Interacción {
+public:
+    explicit RespuestasRecordadas(Interacción& ui) : ui_(ui) {}
+
+    void Mensaje(const std::string& texto, const std::string& título = "") override { ui_.Mensaje(texto, título); }
+    bool Pregunta(const std::string& texto, const std::string& título = "") override {
+        auto clave = std::make_pair(título, texto);
+        if (auto it = respuestas_.find(clave); it != respuestas_.end()) return it->second;
+        const bool sí = ui_.Pregunta(texto, título);
+        respuestas_.emplace(std::move(clave), sí);
+        return sí;
+    }
+    void MostrarParámetrosDeCálculo() override { ui_.MostrarParámetrosDeCálculo(); }
+
+private:
+    Interacción& ui_;
+    std::map<std::pair<std::string, std::string>, bool> respuestas_;
+};
+
+}  // namespace pendix

@@ -1,0 +1,197 @@
+#include "methods/Bishop.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "DovelasManuales.h"
+#include "InteraccionGuionada.h"
+#include "methods/Fellenius.h"
+#include "methods/MensajesMetodos.h"
+#include "slices/Preparacion.h"
+
+using namespace pendix;
+using namespace pendix::prueba;
+
+namespace {
+
+SecciónManual CírculoSinFricción() {
+    SecciónManual s = Círculo();
+    s.cohesión = 3;
+    s.fricción = 0;
+    return s;
+}
+
+}  // namespace
+
+TEST(Bishop, SinFricciónIgualAFellenius) {
+    // With φ = 0 the normal force does not enter the resistance: both methods give
+    // R·Σ(c·dx/cosα)/Σ(W·R·sinα) = 475/336 (worked out in the Fellenius test of this circle).
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(CírculoSinFricción(), m, f);
+    InteracciónGuionada ui;
+    ASSERT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
+    const double bishop = f.FactorSeguridadActual;
+    ASSERT_FALSE(Fellenius(m, f, ui).has_value());
+    EXPECT_NEAR(bishop, f.FactorSeguridadActual, 1e-9);
+    EXPECT_NEAR(bishop, 475.0 / 336.0, 1e-12);
+}
+
+TEST(Bishop, CadaLlamadaAgregaUnaEntradaAlHistorial) {
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Círculo(), m, f);
+    m.NúmeroDeIteración = 2;
+    m.FactorDeSeguridad.ReDim(2);
+    m.FactorDeSeguridad(2) = 1.25;
+    InteracciónGuionada ui;
+    ASSERT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
+    ASSERT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
+    EXPECT_EQ(m.NúmeroDeIteración, 4);
+    EXPECT_EQ(m.FactorDeSeguridad(2), 1.25);
+    EXPECT_EQ(m.FactorDeSeguridad(3), m.FactorDeSeguridad(4));
+    EXPECT_EQ(m.FactorDeSeguridad(4), f.FactorSeguridadActual);
+}
+
+TEST(Bishop, UnNoALaPreguntaDelEsfuerzoEfectivoDetieneSinTocarElHistorial) {
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Círculo(), m, f);
+    // Slice 3 (α = 0, W = 40, dx = 10): N = W = 40 < u·dx = 5·10 + 10. Slice 2 (sinα = 0.6,
+    // W = 24, dx = 2): u·dx/cosα = 15·2/0.8 = 37.5, more than the N ≈ 31 of F near 1.
+    m.PresiónPorosDovela(2) = 15;
+    m.PresiónPorosDovela(3) = 5;
+    m.NúmeroDeIteración = 1;
+    m.FactorDeSeguridad.ReDim(1);
+    m.FactorDeSeguridad(1) = 1.7;
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(mensajes::PreguntaEsfuerzoEfectivo, false);
+    EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Abandonado);
+    EXPECT_EQ(f.FactorSeguridadActual, -1.0);
+    EXPECT_EQ(m.NúmeroDeIteración, 1);
+    EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
+}
+
+TEST(Bishop, UnSíNoVuelveAPreguntarEnLaMismaLlamada) {
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Círculo(), m, f);
+    m.PresiónPorosDovela(2) = 15;
+    m.PresiónPorosDovela(3) = 5;
+    InteracciónGuionada ui;
+    // Two slices fail the check on every pass; the question comes once per call.
+    ui.EsperarPregunta(mensajes::PreguntaEsfuerzoEfectivo, true);
+    EXPECT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
+    EXPECT_EQ(ui.Pendientes(), 0u);
+    // A new call asks again.
+    ui.EsperarPregunta(mensajes::PreguntaEsfuerzoEfectivo, true);
+    EXPECT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
+}
+
+// Data the iteration cannot compute with: each refused with a message naming the fault and
+// the history left as it was.
+struct CasoNoCalculable {
+    const char* nombre;
+    std::function<void(Module1&, EstadoForm1&)> preparar;
+    std::string mensaje;
+};
+
+class BishopNoCalculable : public ::testing::TestWithParam<CasoNoCalculable> {};
+
+TEST_P(BishopNoCalculable, RechazaConSuMensaje) {
+    const CasoNoCalculable& caso = GetParam();
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Círculo(), m, f);
+    caso.preparar(m, f);
+    m.NúmeroDeIteración = 1;
+    m.FactorDeSeguridad.ReDim(1);
+    m.FactorDeSeguridad(1) = 1.7;
+    InteracciónGuionada ui;
+    ui.EsperarMensaje(caso.mensaje);
+    EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Fallido);
+    EXPECT_EQ(m.NúmeroDeIteración, 1);
+    EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BishopNoCalculable,
+    ::testing::Values(
+        CasoNoCalculable{"SinUniones", [](Module1& m, EstadoForm1&) { m.NúmeroUniones = 0; }, mensajes::SinUniones},
+        CasoNoCalculable{"SinDovelas", [](Module1& m, EstadoForm1&) { m.NúmeroLíneasDovelas = 1; },
+                         mensajes::SinDovelas},
+        CasoNoCalculable{"AnchoNulo", [](Module1& m, EstadoForm1&) { m.AnchoDovela(2) = 0; },
+                         "La dovela 2 tiene ancho nulo."},
+        CasoNoCalculable{"FaltaUnDato", [](Module1& m, EstadoForm1&) { m.PesoUnitarioDovela.ReDimPreserve(2); },
+                         mensajes::FaltanDatosDovela(3)},
+        CasoNoCalculable{"RadioNulo", [](Module1& m, EstadoForm1&) { m.RadioCírculoFalla = 0; },
+                         mensajes::RadioNoPositivo},
+        // Slice 1's centre (x = 8) lies at the radius from a centre at x = -2.
+        CasoNoCalculable{"FueraDelCírculo", [](Module1& m, EstadoForm1&) { m.AbscisaCentroCírculo = -2; },
+                         mensajes::FueraDelCírculo(1)},
+        CasoNoCalculable{"FSInicialNulo", [](Module1& m, EstadoForm1&) { m.FSInicial = 0; },
+                         mensajes::FSInicialNoPositivo},
+        // Every base horizontal (centres under the circle centre): nothing drives the mass.
+        CasoNoCalculable{"SinMomentoMotor",
+                         [](Module1& m, EstadoForm1&) {
+                             for (int i = 1; i <= 3; ++i) m.AbscisaCentroDovela(i) = 0;
+                         },
+                         mensajes::MomentoMotorNulo},
+        // A centre at x = 9.5 (radius 10) puts every slice on the toe side: the weights turn
+        // the mass the other way and the quotient is negative (no friction, so that no base
+        // trips the questions on the way).
+        CasoNoCalculable{"FactorNegativo",
+                         [](Module1& m, EstadoForm1&) {
+                             m.AbscisaCentroCírculo = 9.5;
+                             for (int i = 1; i <= 3; ++i) m.TangenteFricciónDovela(i) = 0;
+                         },
+                         mensajes::FactorNoPositivo("Bishop")}),
+    [](const ::testing::TestParamInfo<CasoNoCalculable>& i) { return NombreDeCaso(i.param.nombre); });
+
+TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
+    // Two slices on the circle of radius 10, φ = 20°, c = 0: one at sinα = 0.85 (W = 36.5), one
+    // at the toe with sinα = -0.94 (W = 5.4). Its divisor cosα + sinα·tanφ/F = 0.341 - 0.342/F
+    // is small near F = 1.3, so the passes settle into a cycle between about 1.19 and 2.09
+    // (checked by iterating the formula by hand) and never meet the 0.001 test.
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Círculo(), m, f);
+    m.NúmeroLíneasDovelas = 3;
+    const double x[] = {0, 8.5, -9.4}, altura[] = {0, 18.25, 2.7};
+    for (int i = 1; i <= 2; ++i) {
+        m.AbscisaCentroDovela(i) = x[i];
+        m.AnchoDovela(i) = 2;
+        m.OrdenadaCentroDovela(i) = 0;
+        m.OrdenadaTaludDovela(i) = altura[i];
+        m.PesoUnitarioDovela(i) = 1;
+        m.CohesiónDovela(i) = 0;
+        m.TangenteFricciónDovela(i) = std::tan(20 * std::atan(1.0) / 45);
+        f.YFreáticoDovela(i) = 0;
+    }
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(mensajes::PreguntaCondicionesDovela, true).EsperarMensaje(mensajes::BishopSinConvergencia);
+    EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Fallido);
+    EXPECT_EQ(m.NúmeroDeIteración, 0);
+}
+
+TEST(Bishop, CargaPuntualActúaComoUnaCargaRepartidaEstrechaDelMismoTotal) {
+    // On the wedge, a distributed load over slice 3 only (x 5 to 10, ground slope 1): qy = 4
+    // and qx = 2 give 20 t down and 10 t horizontal at the ground above the centre (7.5, 7.5);
+    // a point load of those components there must give the same factor of safety.
+    auto calcular = [](const SecciónManual& s) {
+        Module1 m;
+        EstadoForm1 f;
+        Preparar(s, m, f);
+        InteracciónGuionada ui;
+        EXPECT_FALSE(CálculoFactorSeguridadBishop(m, f, ui, &MomentoCargasDePrueba).has_value());
+        return f.FactorSeguridadActual;
+    };
+    SecciónManual repartida = Cuña();
+    repartida.uniformes = {{5, 10, 2, 4}};
+    SecciónManual puntual = Cuña();
+    puntual.puntuales = {{7.5, 7.5, 10, 20}};
+    EXPECT_NEAR(calcular(puntual), calcular(repartida), 1e-12);
+}

@@ -1,0 +1,286 @@
+#include "methods/MarcoCalculo.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DovelasManuales.h"
+#include "InteraccionGuionada.h"
+#include "methods/Bishop.h"
+#include "methods/Fellenius.h"
+#include "methods/MensajesMetodos.h"
+#include "methods/RespuestasRecordadas.h"
+#include "slices/Preparacion.h"
+
+using namespace pendix;
+using namespace pendix::prueba;
+
+namespace {
+
+enum class Comando { Bishop, Fellenius };
+
+struct Paso {
+    bool pregunta;
+    std::string texto;
+    std::string título;
+    bool respuesta = false;
+};
+
+struct CasoRechazo {
+    const char* nombre;
+    Comando comando;
+    std::function<void(Module1&, EstadoForm1&)> preparar;
+    std::vector<Paso> guion;
+    Desenlace desenlace;
+};
+
+const Paso DesembalseNo{true, mensajes::PreguntaDesembalseRápido, "", false};
+const Paso DesembalseSí{true, mensajes::PreguntaDesembalseRápido, "", true};
+
+class RechazosDelMarco : public ::testing::TestWithParam<CasoRechazo> {};
+
+TEST_P(RechazosDelMarco, MensajeYTítuloSinTocarElHistorial) {
+    const CasoRechazo& caso = GetParam();
+    Module1 m;
+    EstadoForm1 f;
+    m.MétodoDeCálculo = 0;
+    m.NúmeroPuntosFalla = 2;
+    m.XFalla.ReDim(2);
+    m.YFalla.ReDim(2);
+    m.XFalla(1) = 30;
+    m.YFalla(1) = 12;
+    m.NúmeroPuntosFreático = 2;
+    m.XFreático.ReDim(2);
+    m.YFreático.ReDim(2);
+    m.XFreático(1) = 30;
+    m.YFreático(1) = 11;
+    m.NúmeroDeIteración = 2;
+    m.FactorDeSeguridad.ReDim(2);
+    m.FactorDeSeguridad(1) = 1.4;
+    m.FactorDeSeguridad(2) = 1.3;
+    caso.preparar(m, f);
+    const Module1 antes = m;
+
+    InteracciónGuionada ui;
+    for (const Paso& p : caso.guion) {
+        if (p.pregunta)
+            ui.EsperarPregunta(p.texto, p.respuesta, p.título);
+        else
+            ui.EsperarMensaje(p.texto, p.título);
+    }
+    const Desenlace d = caso.comando == Comando::Bishop ? MétodoBishop(m, f, ui) : MétodoFellenius(m, f, ui);
+    EXPECT_EQ(d, caso.desenlace);
+    EXPECT_EQ(m.NúmeroDeIteración, antes.NúmeroDeIteración);
+    EXPECT_EQ(m.FactorDeSeguridad, antes.FactorDeSeguridad);
+    EXPECT_EQ(m.CálculoRealizado, antes.CálculoRealizado);
+    EXPECT_EQ(f.DesembalseRápido, ABandera(caso.guion.front().respuesta));
+}
+
+auto Rechazo(const char* texto, const char* título) { return Paso{false, texto, título}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RechazosDelMarco,
+    ::testing::Values(
+        CasoRechazo{"BishopNoRecalcula", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.CálculoRealizado = Verdadero; },
+                    {DesembalseSí, {true, mensajes::PreguntaRecalcular, "", false}}, Desenlace::Abandonado},
+        CasoRechazo{"BishopMétodoFellenius", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.MétodoDeCálculo = 3; },
+                    {DesembalseNo, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    Desenlace::Rechazado},
+        CasoRechazo{"BishopMétodoVariacional", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.MétodoDeCálculo = 1; },
+                    {DesembalseNo, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    Desenlace::Rechazado},
+        CasoRechazo{"BishopMétodoJanbuAntesQueLaGrieta", Comando::Bishop,
+                    [](Module1& m, EstadoForm1&) {
+                        m.MétodoDeCálculo = 4;
+                        m.OrdenadaPrimerPuntoGrieta = 15;
+                        m.OrdenadaSegundoPuntoGrieta = 14;
+                    },
+                    {DesembalseNo, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    Desenlace::Rechazado},
+        // The crack's second point (30, 12.000001) misses the first failure point (30, 12).
+        CasoRechazo{"BishopGrietaFueraDeLaFalla", Comando::Bishop,
+                    [](Module1& m, EstadoForm1&) {
+                        m.SueloRoca = "R";
+                        m.OrdenadaPrimerPuntoGrieta = 15;
+                        m.AbscisaSegundoPuntoGrieta = 30;
+                        m.OrdenadaSegundoPuntoGrieta = 12.000001;
+                    },
+                    {DesembalseNo, Rechazo(mensajes::MensajeGrietaFalla, mensajes::TítuloGrieta)},
+                    Desenlace::Rechazado},
+        // No crack (y2 = y1), but water in it at the right height and the wrong abscissa.
+        CasoRechazo{"BishopAguaEnLaGrietaFueraDelFreático", Comando::Bishop,
+                    [](Module1& m, EstadoForm1&) {
+                        m.OrdenadaPrimerPuntoGrieta = 14;
+                        m.OrdenadaSegundoPuntoGrieta = 14;
+                        m.OrdenadaNivelFreáticoGrieta = 11;
+                        m.AbscisaNivelFreáticoGrieta = 29;
+                    },
+                    {DesembalseNo, Rechazo(mensajes::MensajeGrietaFreático, mensajes::TítuloGrieta)},
+                    Desenlace::Rechazado},
+        CasoRechazo{"BishopRoca", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.SueloRoca = "R"; },
+                    {DesembalseNo, Rechazo(mensajes::MensajeRocaSalvoInstantáneos, mensajes::TítuloNoEsSuelo)},
+                    Desenlace::Rechazado},
+        CasoRechazo{"BishopInstantáneosFueraDeSuCamino", Comando::Bishop,
+                    [](Module1& m, EstadoForm1&) { m.ParámetrosInstantáneosSN = "S"; },
+                    {DesembalseNo, Rechazo(mensajes::MensajeNoEsElCamino, mensajes::TítuloNoEsElCamino)},
+                    Desenlace::Rechazado},
+        CasoRechazo{"BishopInstantáneosNoContinúa", Comando::Bishop,
+                    [](Module1& m, EstadoForm1& f) {
+                        m.SueloRoca = "R";
+                        m.ParámetrosInstantáneos = Verdadero;
+                        m.ParámetrosInstantáneosSN = "S";
+                        f.CálculoPorParámetrosInstantáneos = Verdadero;
+                    },
+                    {DesembalseNo, {true, mensajes::PreguntaContinuarInstantáneos, "", false}},
+                    Desenlace::Abandonado},
+        CasoRechazo{"FelleniusRocaAunConInstantáneos", Comando::Fellenius,
+                    [](Module1& m, EstadoForm1&) {
+                        m.SueloRoca = "R";
+                        m.ParámetrosInstantáneos = Verdadero;
+                        m.MétodoDeCálculo = 2;
+                    },
+                    {DesembalseNo, Rechazo(mensajes::MensajeRoca, mensajes::TítuloNoEsSuelo)}, Desenlace::Rechazado},
+        CasoRechazo{"FelleniusMétodoBishop", Comando::Fellenius,
+                    [](Module1& m, EstadoForm1&) {
+                        m.MétodoDeCálculo = 2;
+                        m.CálculoRealizado = Verdadero;
+                    },
+                    {DesembalseSí, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    Desenlace::Rechazado},
+        CasoRechazo{"FelleniusNoRecalcula", Comando::Fellenius,
+                    [](Module1& m, EstadoForm1&) {
+                        m.MétodoDeCálculo = 3;
+                        m.CálculoRealizado = Verdadero;
+                    },
+                    {DesembalseNo, {true, mensajes::PreguntaRecalcular, "", false}}, Desenlace::Abandonado}),
+    [](const ::testing::TestParamInfo<CasoRechazo>& i) { return NombreDeCaso(i.param.nombre); });
+
+}  // namespace
+
+TEST(MétodoBishop, SinVariarElRadioUnaSolaEntradaYSusEsfuerzos) {
+    Module1 m;
+    EstadoForm1 f;
+    SecciónManual s = Círculo();
+    s.cohesión = 3;
+    s.fricción = 0;
+    Preparar(s, m, f);
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(mensajes::PreguntaDesembalseRápido, false)
+        .EsperarPregunta(PreguntaPrimeraVez, false)
+        .EsperarMensaje(mensajes::FinalBishop);
+    EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Resultado);
+    // φ = 0: FS = 475/336 (hand value of this circle) and τ = c/F on every base.
+    EXPECT_EQ(m.NúmeroDeIteración, 1);
+    EXPECT_NEAR(m.FactorDeSeguridad(1), 475.0 / 336.0, 1e-12);
+    EXPECT_NEAR(m.SumaEsfuerzosTangenciales, 3 * 3 * 336.0 / 475.0, 1e-12);
+    EXPECT_TRUE(m.CálculoRealizado);
+}
+
+TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Círculo(), m, f);
+    m.VaríaElRadio = Verdadero;
+    // A previous calculation with its results.
+    m.CálculoRealizado = Verdadero;
+    m.NúmeroDeIteración = 1;
+    m.FactorDeSeguridad.ReDim(1);
+    m.FactorDeSeguridad(1) = 1.8;
+    for (Arreglo<double>* a : {&m.EsfuerzoNormalTotal, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoTangencialMovilizado}) {
+        a->ReDim(3);
+        for (int i = 1; i <= 3; ++i) (*a)(i) = 5.0 + i;
+    }
+    const Module1 antes = m;
+
+    int llamadas = 0;
+    const EvaluarRadio evaluar = [&](Module1& mm, EstadoForm1& ff, Interacción& cadena, Interacción&) -> Fin {
+        // As the preparation does for every trial radius: results emptied, pore pressures
+        // estimated again after asking.
+        mm.EsfuerzoNormalTotal.ReDim(3);
+        mm.EsfuerzoNormalEfectivo.ReDim(3);
+        mm.EsfuerzoTangencialMovilizado.ReDim(3);
+        cadena.Pregunta("Ya existen presión de poros. ¿Desea estimarlas a partir de las coordenadas del nivel freático?");
+        if (++llamadas == 3) return Desenlace::Abandonado;
+        ff.FactorSeguridadActual = 2.0 - 0.1 * llamadas;
+        return std::nullopt;
+    };
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(mensajes::PreguntaDesembalseRápido, false)
+        .EsperarPregunta(mensajes::PreguntaRecalcular, true)
+        .EsperarPregunta(PreguntaPrimeraVez, false)
+        // Asked once for the whole search, not once per trial radius.
+        .EsperarPregunta("Ya existen presión de poros. ¿Desea estimarlas a partir de las coordenadas del nivel freático?",
+                         true);
+    EXPECT_EQ(MétodoBishop(m, f, ui, evaluar), Desenlace::Abandonado);
+    EXPECT_EQ(llamadas, 3);
+    EXPECT_TRUE(m.CálculoRealizado);
+    EXPECT_EQ(m.NúmeroDeIteración, 1);
+    EXPECT_EQ(m.FactorDeSeguridad, antes.FactorDeSeguridad);
+    EXPECT_EQ(m.EsfuerzoNormalTotal, antes.EsfuerzoNormalTotal);
+    EXPECT_EQ(m.EsfuerzoTangencialMovilizado, antes.EsfuerzoTangencialMovilizado);
+    EXPECT_EQ(m.RadioCírculoFalla, antes.RadioCírculoFalla);
+    EXPECT_EQ(m.AbscisaCentroCírculo, antes.AbscisaCentroCírculo);
+    EXPECT_FALSE(f.BúsquedaRadioActiva);
+}
+
+TEST(MarcoCalculo, TangentesDeLaFricciónDeCadaDovela) {
+    Module1 m;
+    m.ParámetrosInstantáneosSN = "S";
+    m.NúmeroLíneasDovelas = 3;
+    m.FricciónDovela.ReDim(2);
+    m.FricciónDovela(1) = 45;  // tan 45° = 1
+    m.FricciónDovela(2) = 0;
+    InteracciónGuionada ui;
+    EXPECT_FALSE(RecalcularTangentesFricción(m, ui).has_value());
+    EXPECT_NEAR(m.TangenteFricciónDovela(1), 1.0, 1e-15);
+    EXPECT_EQ(m.TangenteFricciónDovela(2), 0.0);
+}
+
+TEST(MarcoCalculo, ResultadosAnterioresConElFactorDeSuÚltimaEntrada) {
+    Module1 m;
+    EstadoForm1 f;
+    m.NúmeroLíneasDovelas = 3;
+    m.FactorDeSeguridad.ReDim(4);
+    m.FactorDeSeguridad(3) = 1.5;
+    m.EsfuerzoTangencialMovilizado.ReDim(2);
+    m.EsfuerzoTangencialMovilizado(1) = 2;
+    m.EsfuerzoTangencialMovilizado(2) = 4;
+    m.EsfuerzoNormalEfectivo.ReDim(2);
+    m.EsfuerzoNormalEfectivo(2) = 7;
+    InteracciónGuionada ui;
+    EXPECT_FALSE(GuardarResultadosAnteriores(m, f, ui, 3).has_value());
+    // Shear strength = F·τ: 1.5·2 and 1.5·4.
+    EXPECT_EQ(f.ResistenciaCorteAnteriorDovela(1), 3.0);
+    EXPECT_EQ(f.ResistenciaCorteAnteriorDovela(2), 6.0);
+    EXPECT_EQ(f.EsfuerzoEfectivoAnteriorDovela(2), 7.0);
+    // Without a previous result at that index there is nothing to keep.
+    ui.EsperarMensaje(mensajes::SinResultadosAnteriores);
+    EXPECT_EQ(GuardarResultadosAnteriores(m, f, ui, 5), Desenlace::Rechazado);
+}
+
+TEST(MarcoCalculo, LaEstimaciónInstantáneaAúnNoDisponibleRechaza) {
+    Module1 m;
+    EstadoForm1 f;
+    m.ParámetrosInstantáneos = Verdadero;
+    m.DefiniciónDeParámetrosInstantáneos = 3;
+    InteracciónGuionada ui;
+    ui.EsperarMensaje(mensajes::MensajePantallaCambioParámetros, mensajes::TítuloCambieValores)
+        .EsperarMensaje(
+            "El cálculo con parámetros instantáneos de cohesión y fricción por dovela todavía no está disponible en "
+            "esta versión del programa.",
+            "Parámetros instantáneos");
+    EXPECT_EQ(PasoInstantáneo(m, f, ui, std::nullopt), Desenlace::Rechazado);
+}
+
+TEST(RespuestasRecordadas, CadaPreguntaUnaVez) {
+    InteracciónGuionada ui;
+    ui.EsperarPregunta("¿A?", true).EsperarPregunta("¿B?", false, "T").EsperarMensaje("m");
+    RespuestasRecordadas r(ui);
+    EXPECT_TRUE(r.Pregunta("¿A?"));
+    EXPECT_FALSE(r.Pregunta("¿B?", "T"));
+    EXPECT_TRUE(r.Pregunta("¿A?"));
+    EXPECT_FALSE(r.Pregunta("¿B?", "T"));
+    r.Mensaje("m");
+}
