@@ -3,6 +3,8 @@
 // and the crest point (28, 10) with centre (9, 19), a water table and a seismic load.
 #include <benchmark/benchmark.h>
 
+#include "../tests/support/InteraccionFija.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,13 +14,6 @@ namespace {
 
 using namespace pendix;
 
-class SiempreSí : public Interacción {
-public:
-    void Mensaje(const std::string& t, const std::string&) override { último = t; }
-    std::string último;
-    bool Pregunta(const std::string&, const std::string&) override { return true; }
-    void MostrarParámetrosDeCálculo() override {}
-};
 
 void CírculoDeCuarentaDovelas(Module1& m, EstadoForm1& f) {
     const int n = 40, K = n + 1;
@@ -62,7 +57,9 @@ void BM_IteraciónBishop40Dovelas(benchmark::State& estado) {
     Module1 m;
     EstadoForm1 f;
     CírculoDeCuarentaDovelas(m, f);
-    SiempreSí ui;
+    prueba::InteracciónFija ui;
+    std::string último;
+    ui.anotar = [&](const std::string& texto, const std::string&) { último = texto; };
     for (auto _ : estado) {
         m.NúmeroDeIteración = 0;
         const Fin fin = CálculoFactorSeguridadBishop(m, f, ui);
@@ -70,7 +67,7 @@ void BM_IteraciónBishop40Dovelas(benchmark::State& estado) {
         benchmark::DoNotOptimize(f.FactorSeguridadActual);
     }
     estado.counters["FS"] = f.FactorSeguridadActual;
-    if (!ui.último.empty()) estado.SkipWithError(ui.último.c_str());
+    if (!último.empty()) estado.SkipWithError(último.c_str());
 }
 BENCHMARK(BM_IteraciónBishop40Dovelas);
 

@@ -7,23 +7,13 @@
 #include <vector>
 
 #include "../tests/core/variational/DovelasDeMano.h"
+#include "../tests/support/InteraccionFija.h"
 #include "variational/GaussJordan.h"
 #include "variational/SueloVariacional.h"
 
 using namespace pendix;
 
 namespace {
-
-// A user who lets every iteration go on and reads every message.
-class Continuar : public Interacción {
-public:
-    void Mensaje(const std::string&, const std::string&) override {}
-    bool Pregunta(const std::string&, const std::string&) override { return false; }
-    void MostrarParámetrosDeCálculo() override {}
-    std::optional<int> MostrarInsertarEstrato(int) override { return std::nullopt; }
-    RespuestaIteración MostrarResultadosIteraciones(Module1&) override { return RespuestaIteración::Continuar; }
-    void MostrarChequeoEsfuerzos(Module1&) override {}
-};
 
 void UnaPasada200Dovelas(benchmark::State& estado) {
     Module1 m;
@@ -53,7 +43,7 @@ void CalculoCompleto40Dovelas(benchmark::State& estado) {
     base.MultiplicadorLagrange1 = 12;
     base.MultiplicadorLagrange2 = 18;
     base.FSInicial = 1.5;
-    Continuar ui;
+    prueba::InteracciónFija ui;
     for (auto _ : estado) {
         estado.PauseTiming();
         Module1 m = base;

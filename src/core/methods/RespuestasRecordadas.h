@@ -25,6 +25,11 @@ public:
         return sí;
     }
     void MostrarParámetrosDeCálculo() override { ui_.MostrarParámetrosDeCálculo(); }
+    std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override {
+        return ui_.MostrarInsertarEstrato(númeroEstratos);
+    }
+    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override { return ui_.MostrarResultadosIteraciones(m); }
+    void MostrarChequeoEsfuerzos(Module1& m) override { ui_.MostrarChequeoEsfuerzos(m); }
 
 private:
     Interacción& ui_;

@@ -1,0 +1,43 @@
+#pragma once
+// A user who answers without being asked: every question by a fixed rule, every iteration
+// window by letting the iteration go on, every other window by leaving it. For programs that
+// run a calculation unattended (the benchmarks and the calculation driver of the tests).
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "project/Interaccion.h"
+#include "project/Module1.h"
+
+namespace pendix::prueba {
+
+class InteracciónFija : public Interacción {
+public:
+    // The answer to a question (Yes by default).
+    std::function<bool(const std::string& texto, const std::string& título)> responder =
+        [](const std::string&, const std::string&) { return true; };
+    // Sees every message box and question, with the title it shows ("Pendix" when it has none).
+    std::function<void(const std::string& texto, const std::string& título)> anotar;
+
+    void Mensaje(const std::string& texto, const std::string& título = "") override { Anotar(texto, título); }
+    bool Pregunta(const std::string& texto, const std::string& título = "") override {
+        Anotar(texto, título);
+        return responder(texto, título);
+    }
+    void MostrarParámetrosDeCálculo() override {}
+    std::optional<int> MostrarInsertarEstrato(int) override { return std::nullopt; }
+    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override {
+        m.EsLaSolución = Falso;
+        m.SalirDelCálculo = Falso;
+        return RespuestaIteración::Continuar;
+    }
+    void MostrarChequeoEsfuerzos(Module1&) override {}
+
+private:
+    void Anotar(const std::string& texto, const std::string& título) {
+        if (anotar) anotar(texto, título.empty() ? std::string("Pendix") : título);
+    }
+};
+
+}  // namespace pendix::prueba
