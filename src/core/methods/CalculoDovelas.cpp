@@ -31,15 +31,6 @@ bool CargaUniformeEnDovela(const Module1& m, int j, double xo) {
     return m.CargaUniformeXo(j) <= xo && xo <= m.CargaUniformeXf(j);
 }
 
-double FracciónCargaPuntual(const Module1& m, const EstadoForm1& f, int i, double xp) {
-    const double derecha = f.XBordeDovela(i);
-    const double izquierda = f.XBordeDovela(i + 1);
-    if (xp < izquierda || xp > derecha) return 0;
-    if (izquierda < xp && xp < derecha) return 1;
-    const bool bordeExterior = (xp == derecha && i == 1) || (xp == izquierda && i == m.NúmeroLíneasDovelas - 1);
-    return bordeExterior ? 1 : 0.5;
-}
-
 Fin ComprobarDovelas(const Module1& m, const EstadoForm1& f, Interacción& ui, Superficie s, LecturaDovelas l) {
     const int n = m.NúmeroLíneasDovelas - 1;
     if (n < 1) {

@@ -9,6 +9,7 @@
 #include "project/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
+#include "slices/Cargas.h"
 
 namespace pendix {
 
@@ -34,11 +35,6 @@ bool HayCargasExternas(const Module1& m);
 
 // A distributed load acts on the slice whose centre lies in its span (both ends included).
 bool CargaUniformeEnDovela(const Module1& m, int j, double xo);
-// The share of a point load at abscissa xp that acts on slice i: all of it inside the slice
-// or on an outer end of the surface, half of it on the boundary between two slices (as a
-// narrow distributed load over that boundary would), none elsewhere. A load therefore counts
-// once in all, and a section and its mirror image share it alike.
-double FracciónCargaPuntual(const Module1& m, const EstadoForm1& f, int i, double xp);
 
 // Which per-slice values a method reads beyond the common ones.
 enum class LecturaDovelas { Fellenius, Bishop };

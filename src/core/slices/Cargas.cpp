@@ -2,11 +2,13 @@
 
 namespace pendix {
 
-bool CargaPuntualEnDovela(const Module1& m, const EstadoForm1& f, int k, Entero i) {
-    const double xp = m.CargaPuntualX(k);
-    const double derecha = f.XBordeDovela(i), izquierda = f.XBordeDovela(i + 1);
-    const bool últimaDovela = i + 1 == m.NúmeroLíneasDovelas;
-    return xp <= derecha && (xp > izquierda || (últimaDovela && xp == izquierda));
+double FracciónCargaPuntual(const Module1& m, const EstadoForm1& f, int i, double xp) {
+    const double derecha = f.XBordeDovela(i);
+    const double izquierda = f.XBordeDovela(i + 1);
+    if (xp < izquierda || xp > derecha) return 0;
+    if (izquierda < xp && xp < derecha) return 1;
+    const bool bordeExterior = (xp == derecha && i == 1) || (xp == izquierda && i == m.NúmeroLíneasDovelas - 1);
+    return bordeExterior ? 1 : 0.5;
 }
 
 void MomentoCargasExternasDovela(const Module1& m, EstadoForm1& f, double x0, double y0, Entero i) {
@@ -31,8 +33,8 @@ void MomentoCargasExternasDovela(const Module1& m, EstadoForm1& f, double x0, do
         if (cubre(j)) M += dx * m.CargaUniformeQy(j) * (xo - x0);
 
     for (int k = 1; k <= m.NúmeroCargasPuntuales; ++k)
-        if (CargaPuntualEnDovela(m, f, k, i))
-            M += (m.CargaPuntualX(k) - x0) * m.CargaPuntualPy(k) + (m.CargaPuntualY(k) - y0) * m.CargaPuntualPx(k);
+        M += FracciónCargaPuntual(m, f, i, m.CargaPuntualX(k)) *
+             ((m.CargaPuntualX(k) - x0) * m.CargaPuntualPy(k) + (m.CargaPuntualY(k) - y0) * m.CargaPuntualPx(k));
 
     // Water thrust in the tension crack, at a third of the water height, on the first slice.
     if (i == 1) {

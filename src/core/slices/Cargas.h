@@ -7,10 +7,11 @@
 
 namespace pendix {
 
-// Whether point load k acts on slice i. A load on a boundary between two slices acts only on
-// the slice to its left, whose right-hand boundary it is; the two outer ends of the surface
-// belong to their slices, so every load within the surface is counted exactly once.
-bool CargaPuntualEnDovela(const Module1& m, const EstadoForm1& f, int k, Entero i);
+// The share of a point load at abscissa xp that acts on slice i: all of it inside the slice
+// or on an outer end of the surface, half of it on the boundary between two slices (as a
+// narrow distributed load over that boundary would), none elsewhere. A load therefore counts
+// once in all, and a section and its mirror image share it alike.
+double FracciónCargaPuntual(const Module1& m, const EstadoForm1& f, int i, double xp);
 
 // Adds to f.MomentoMotorDovela the moments of the distributed loads, the point loads and, on
 // slice 1, the water thrust in the tension crack, about the moment point of the surface.

@@ -75,8 +75,8 @@ SistemaSueloVariacional::SistemaSueloVariacional(const Module1& m, const EstadoF
         }
         for (int p = 1; p <= m.NúmeroCargasPuntuales; ++p) {
             const double xp = m.CargaPuntualX(p);
-            if (CargaPuntualEnDovela(m, f, p, static_cast<Entero>(i))) {
-                const double px = m.CargaPuntualPx(p), py = m.CargaPuntualPy(p);
+            if (const double parte = FracciónCargaPuntual(m, f, i, xp); parte > 0) {
+                const double px = parte * m.CargaPuntualPx(p), py = parte * m.CargaPuntualPy(p);
                 cargas_[k].push_back({-px, -py, xp * py - m.CargaPuntualY(p) * px});
             }
         }

@@ -50,8 +50,9 @@ TEST(MomentoCargasExternas, CargasSobreCadaDovela) {
         {"carga repartida", [](Module1& m) { CargaUniforme(m, 15, 30, 1, 2); }, {275, 225, 112.5, 0}},
         // A span ending exactly at the centre 17.5 acts on that slice: 5·1·17.5.
         {"tramo que acaba en un centro", [](Module1& m) { CargaUniforme(m, 17.5, 20, 0, 1); }, {0, 0, 87.5, 0}},
-        // On the boundary 20 shared by slices 2 and 3: once, in slice 3: 20·3 + (10 - 20)·1.
-        {"puntual en un borde", [](Module1& m) { CargaPuntual(m, 20, 10, 1, 3); }, {0, 0, 50, 0}},
+        // On the boundary 20 shared by slices 2 and 3: once in all, half in each, as a narrow
+        // distributed load over the boundary would act: (20·3 + (10 - 20)·1) / 2 = 25.
+        {"puntual en un borde", [](Module1& m) { CargaPuntual(m, 20, 10, 1, 3); }, {0, 25, 25, 0}},
         // The two outer ends belong to the first and last slice: 30·2, 10·1.
         {"puntuales en los extremos",
          [](Module1& m) {
