@@ -49,8 +49,8 @@ void CalculoCompleto40Dovelas(benchmark::State& estado) {
         Module1 m = base;
         EstadoForm1 f = fBase;
         estado.ResumeTiming();
-        const DesenlaceCálculo r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
-        if (r.tipo != Desenlace::Convergido) estado.SkipWithError("no convergió");
+        const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+        if (r.tipo != FinIterativo::Convergido) estado.SkipWithError("no convergió");
         benchmark::DoNotOptimize(m.FactorDeSeguridad(m.NúmeroDeIteración));
     }
 }

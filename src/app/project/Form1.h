@@ -147,6 +147,7 @@ public:
     // Calculation commands (Form1Calculo.cpp).
     void MétodoBishop_Click();
     void MétodoFellenius_Click();
+    void ProcesoIterativoEnSuelos_Click();
 
     // Result windows (Form1Resultados.cpp).
     void ResultadosCálculoRocas_Click();

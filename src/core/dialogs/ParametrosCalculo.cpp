@@ -470,14 +470,4 @@ double EmpujeAguaEnGrieta(double ordenadaAgua, double ordenadaSegundoPunto) {
     return 0.5 * altura * altura;
 }
 
-std::optional<PuntoPlano> CentroDeReferencia(const Module1& m) {
-    const int n = m.NúmeroPuntosTalud;
-    if (n < 1 || !m.XTalud.Dimensionado() || !m.YTalud.Dimensionado() || m.XTalud.UBound() < n ||
-        m.YTalud.UBound() < n)
-        return std::nullopt;
-    // Halving each term first keeps the sum finite for any pair of finite coordinates; halving
-    // is exact, so the result is the double that (a + b)/2 gives whenever that sum is finite.
-    return PuntoPlano{m.XTalud(1) / 2 + m.XTalud(n) / 2, m.YTalud(1) / 2 + m.YTalud(n) / 2};
-}
-
 }  // namespace pendix

@@ -63,13 +63,6 @@ bool AceptarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Intera
 // with water (yw > 0), 0 without.
 double EmpujeAguaEnGrieta(double ordenadaAgua, double ordenadaSegundoPunto);
 
-struct PuntoPlano {
-    double x = 0;
-    double y = 0;
-};
 
-// The moment point of a failure surface that is not a single circle: the midpoint of the first
-// and last slope points. Empty without slope points.
-std::optional<PuntoPlano> CentroDeReferencia(const Module1& m);
 
 }  // namespace pendix

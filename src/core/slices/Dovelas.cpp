@@ -236,22 +236,29 @@ bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
     for (int i = 1; i < K; ++i) m.AbscisaCentroDovela(i) = centro[static_cast<std::size_t>(i)];
 
     // The joint that holds an abscissa: its range includes its last point and excludes its
-    // first, so a boundary on a shared point belongs to the joint before it.
+    // first, so a boundary on a shared point belongs to the joint before it. Only an abscissa
+    // that no joint holds (beyond an end of the surface) is taken by the joints that run on
+    // past their ends, upwards (a positive chord slope beyond the first point) or, for a
+    // centre, downwards beyond the last point; looking at those first would give a centre on a
+    // rising joint the ordinate of the wrong joint whenever a later joint holds it.
     const int nf = m.NúmeroPuntosFalla;
     auto buscar = [&](int punto, Entero destino) {
         const double x = destino == 1 ? f.XBordeDovela(punto) : m.AbscisaCentroDovela(punto);
-        for (int u = 1; u <= m.NúmeroUniones; ++u) {
-            const int pi = Entera(m.PuntoInicialUnión(u)), pf = Entera(m.PuntoFinalUnión(u));
-            const double xi = m.XFalla(pi), xf = m.XFalla(pf);
-            const double pendiente = PendienteSegmento(xi, m.YFalla(pi), xf, m.YFalla(pf));
-            const bool toma = (xf <= x && x < xi) || (pendiente > 0 && (destino == 1 ? x > xi : x >= xi)) ||
-                              (destino == 2 && pendiente < 0 && x <= xf);
-            if (!toma) continue;
-            f.OrdenadaEncontrada = Falso;
-            if (!OrdenadaSuperficieFalla(m, f, ui, pendiente, static_cast<Entero>(u), static_cast<Entero>(punto),
-                                         destino))
-                return false;
-            if (f.OrdenadaEncontrada) return true;
+        for (bool prolongación : {false, true}) {
+            for (int u = 1; u <= m.NúmeroUniones; ++u) {
+                const int pi = Entera(m.PuntoInicialUnión(u)), pf = Entera(m.PuntoFinalUnión(u));
+                const double xi = m.XFalla(pi), xf = m.XFalla(pf);
+                const double pendiente = PendienteSegmento(xi, m.YFalla(pi), xf, m.YFalla(pf));
+                const bool toma = prolongación ? (pendiente > 0 && (destino == 1 ? x > xi : x >= xi)) ||
+                                                     (destino == 2 && pendiente < 0 && x <= xf)
+                                               : xf <= x && x < xi;
+                if (!toma) continue;
+                f.OrdenadaEncontrada = Falso;
+                if (!OrdenadaSuperficieFalla(m, f, ui, pendiente, static_cast<Entero>(u),
+                                             static_cast<Entero>(punto), destino))
+                    return false;
+                if (f.OrdenadaEncontrada) return true;
+            }
         }
         ui.Mensaje(mensajes::SinOrdenadaFalla(x));
         return false;

@@ -35,6 +35,15 @@ bool ArcoCircularEntrePuntos(Module1& m, EstadoForm1& f, Interacción& ui, Enter
 bool OrdenadaSuperficieFalla(Module1& m, EstadoForm1& f, Interacción& ui, double Pendiente, Entero Tramo,
                              Entero Punto, Entero Destino);
 
+struct PuntoPlano {
+    double x = 0;
+    double y = 0;
+};
+
+// The moment point of a failure surface that is not a single circle: the midpoint of the first
+// and last slope points. Empty without slope points.
+std::optional<PuntoPlano> CentroDeReferencia(const Module1& m);
+
 // One joint of type "C" alone: the single circle through failure points 1 and 2.
 bool EsCírculoÚnico(const Module1& m);
 

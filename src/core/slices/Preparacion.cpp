@@ -1,10 +1,21 @@
 #include "slices/Preparacion.h"
 
+#include "slices/GeometriaFalla.h"
+
 #include "slices/PresionesPoros.h"
 
 namespace pendix {
 
 bool EjecutarCadenaPreparación(Module1& m, EstadoForm1& f, Interacción& ui) {
+    // A surface that is not a single circle takes moments about the middle of the slope, from
+    // the slope as it is now: a centre kept from elsewhere (a file, an earlier slope) would make
+    // the factor of safety depend on where the section lies.
+    if (!EsCírculoÚnico(m)) {
+        if (const std::optional<PuntoPlano> centro = CentroDeReferencia(m)) {
+            m.AbscisaCentroReferencia = m.AbscisaCentroCírculo = centro->x;
+            m.OrdenadaCentroReferencia = m.OrdenadaCentroCírculo = centro->y;
+        }
+    }
     // Before any step has run on an opened project, its pore pressures are the file's and
     // belong to the file's slices, which step 3 is about to replace.
     if (!f.InterseccionesCalculadas && !f.AbscisasCambioEstratoOrdenadas && !f.DovelasGeneradas &&

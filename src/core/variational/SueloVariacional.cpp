@@ -255,12 +255,12 @@ void SistemaSueloVariacional::SistemaInicial(double L1, double L2, double FS, do
 
 namespace {
 
-DesenlaceCálculo Falla(Interacción& ui, const std::string& texto, const std::string& título = "") {
+FinIteraciones Falla(Interacción& ui, const std::string& texto, const std::string& título = "") {
     ui.Mensaje(texto, título);
-    return {Desenlace::Fallido, texto};
+    return {FinIterativo::Fallido, texto};
 }
 
-DesenlaceCálculo FallaDelSistema(Interacción& ui, GaussJordan estado) {
+FinIteraciones FallaDelSistema(Interacción& ui, GaussJordan estado) {
     return Falla(ui, estado == GaussJordan::DeterminanteNulo ? MensajeDeterminanteNulo : MensajeSistemaNoFinito,
                  TítuloEnCálculo);
 }
@@ -302,7 +302,7 @@ bool GuardarResultados(Module1& m, int k, int N, Interacción& ui, std::string& 
 
 }  // namespace
 
-DesenlaceCálculo ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Interacción& ui) {
+FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Interacción& ui) {
     const int K = m.NúmeroLíneasDovelas;
     const int N = K - 1;
     // The last slice's equation takes its stress slope from the centres of four slices.
@@ -421,7 +421,7 @@ DesenlaceCálculo ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, I
                 ui.Mensaje(MensajeChequeoIteración, TítuloChequeoIteración);
                 m.DovelaQueNoChequea = static_cast<Entero>(p - 1);
                 ui.MostrarChequeoEsfuerzos(m);
-                return {Desenlace::Fallido, MensajeChequeoIteración};
+                return {FinIterativo::Fallido, MensajeChequeoIteración};
             }
         }
 
@@ -434,19 +434,19 @@ DesenlaceCálculo ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, I
         m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
         if (m.EsLaSolución != Falso) {
             std::string mensaje;
-            if (!GuardarResultados(m, k, N, ui, mensaje)) return {Desenlace::Fallido, mensaje};
-            return {Desenlace::Aceptado, ""};
+            if (!GuardarResultados(m, k, N, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            return {FinIterativo::Aceptado, ""};
         }
         if (m.SalirDelCálculo != Falso) {
             m.SigmaPorIteración.Borrar();
-            return {Desenlace::Abandonado, ""};
+            return {FinIterativo::Abandonado, ""};
         }
         if (std::fabs(m.SumaFuerzasHorizontales) <= 0.001 && std::fabs(m.SumaFuerzasVerticales) <= 0.001 &&
             std::fabs(m.SumaMomentos) <= 0.009) {
             std::string mensaje;
-            if (!GuardarResultados(m, k, N, ui, mensaje)) return {Desenlace::Fallido, mensaje};
+            if (!GuardarResultados(m, k, N, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             ui.Mensaje(MensajeFinalVariacionalSuelos);
-            return {Desenlace::Convergido, ""};
+            return {FinIterativo::Convergido, ""};
         }
         if (k == MáximaEntrada) {
             m.SigmaPorIteración.Borrar();

@@ -17,15 +17,15 @@
 namespace pendix {
 
 // How a calculation ended.
-enum class Desenlace {
+enum class FinIterativo {
     Convergido,  // the equilibrium sums met their tolerances; results stored, final message shown
     Aceptado,    // the user took an iteration as the solution; results stored, no final message
     Abandonado,  // the user left; no results
     Fallido,     // stopped with a message (already shown); no results
 };
 
-struct DesenlaceCálculo {
-    Desenlace tipo = Desenlace::Fallido;
+struct FinIteraciones {
+    FinIterativo tipo = FinIterativo::Fallido;
     std::string mensaje;  // the message shown when the calculation stopped, else empty
 };
 
@@ -35,7 +35,7 @@ struct DesenlaceCálculo {
 // messages, the progress window after every iteration and the stress-check dialog through
 // ui. On Convergido and Aceptado it has already set CálculoRealizado and, on Convergido only,
 // shown the final message.
-DesenlaceCálculo ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Interacción& ui);
+FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Interacción& ui);
 
 // Texts of the method.
 inline constexpr const char* MensajeFinalVariacionalSuelos =

@@ -46,7 +46,7 @@ TEST(Ejemplos, CadaEjemploSeAbreYEsUnaSecciónCalculable) {
         int estratos;
     } casos[] = {
         {"talud_homogeneo_circulo.cod", "S", 2, true, false, 1},
-        {"talud_estratificado_freatico.cod", "S", 4, false, true, 2},
+        {"talud_estratificado_freatico.cod", "S", 1, false, true, 2},
         {"talud_roca.cod", "R", 1, false, false, 1},
     };
     for (const Caso& c : casos) {

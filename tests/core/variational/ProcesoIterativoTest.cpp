@@ -55,7 +55,7 @@ Solución Resolver() {
     Círculo(m, f);
     SiempreContinuar ui;
     ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
-    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, Desenlace::Convergido);
+    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, FinIterativo::Convergido);
     const int k = m.NúmeroDeIteración;
     return {m.PrimerMultiplicador(k), m.SegundoMultiplicador(k), m.FactorDeSeguridad(k)};
 }
@@ -63,7 +63,7 @@ Solución Resolver() {
 struct CasoVentana {
     std::string nombre;
     RespuestaIteración respuesta;
-    Desenlace desenlace;
+    FinIterativo desenlace;
     bool resultados;     // results stored and the project marked as calculated
     bool mensajeFinal;
 };
@@ -86,7 +86,7 @@ TEST_P(VentanaDeProgreso, LaRespuestaDecideAntesQueLaConvergencia) {
         EXPECT_LE(std::fabs(m.SumaMomentos), 0.009);
     });
     if (c.mensajeFinal) ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
-    const DesenlaceCálculo r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
     EXPECT_EQ(r.tipo, c.desenlace);
     EXPECT_EQ(m.NúmeroDeIteración, 2);
     EXPECT_EQ(m.CálculoRealizado, ABandera(c.resultados));
@@ -113,9 +113,9 @@ TEST_P(VentanaDeProgreso, LaRespuestaDecideAntesQueLaConvergencia) {
 
 INSTANTIATE_TEST_SUITE_P(
     Respuestas, VentanaDeProgreso,
-    ::testing::Values(CasoVentana{"es_la_solucion", RespuestaIteración::EsLaSolución, Desenlace::Aceptado, true, false},
-                      CasoVentana{"salir", RespuestaIteración::Salir, Desenlace::Abandonado, false, false},
-                      CasoVentana{"no_y_no_converge", RespuestaIteración::Continuar, Desenlace::Convergido, true, true}),
+    ::testing::Values(CasoVentana{"es_la_solucion", RespuestaIteración::EsLaSolución, FinIterativo::Aceptado, true, false},
+                      CasoVentana{"salir", RespuestaIteración::Salir, FinIterativo::Abandonado, false, false},
+                      CasoVentana{"no_y_no_converge", RespuestaIteración::Continuar, FinIterativo::Convergido, true, true}),
     [](const auto& info) { return info.param.nombre; });
 
 TEST(ProcesoIterativoEnSuelos, SinConvergenciaTerminaEnLaEntrada100) {
@@ -133,8 +133,8 @@ TEST(ProcesoIterativoEnSuelos, SinConvergenciaTerminaEnLaEntrada100) {
     Círculo(m, f);
     MomentoSinCerrar ui;
     ui.EsperarMensaje(MensajeSinConvergencia, TítuloEnCálculo);
-    const DesenlaceCálculo r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
-    EXPECT_EQ(r.tipo, Desenlace::Fallido);
+    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    EXPECT_EQ(r.tipo, FinIterativo::Fallido);
     EXPECT_EQ(r.mensaje, MensajeSinConvergencia);
     EXPECT_EQ(ui.ventanas, 99);
     EXPECT_EQ(m.NúmeroDeIteración, 100);
@@ -163,8 +163,8 @@ TEST(ProcesoIterativoEnSuelos, FactorNoPositivoNoGuardaResultados) {
         }
         std::vector<prueba::Llamada> mensajes;
     } ui;
-    const DesenlaceCálculo r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
-    ASSERT_EQ(r.tipo, Desenlace::Fallido);
+    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    ASSERT_EQ(r.tipo, FinIterativo::Fallido);
     EXPECT_NE(r.mensaje.find("no es positivo (-0.6"), std::string::npos) << r.mensaje;
     ASSERT_EQ(ui.mensajes.size(), 1u);
     EXPECT_EQ(ui.mensajes[0].texto, r.mensaje);
@@ -191,7 +191,7 @@ TEST_P(Rechazos, SinTocarLosDatos) {
     m.FSInicial = 1.5;
     InteracciónGuionada ui;
     ui.EsperarMensaje(c.mensaje);
-    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, Desenlace::Fallido);
+    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, FinIterativo::Fallido);
     EXPECT_FALSE(m.FactorDeSeguridad.Dimensionado());
     EXPECT_FALSE(m.SigmaPorIteración.Dimensionado());
 }
@@ -214,7 +214,7 @@ TEST(ProcesoIterativoEnSuelos, DeterminanteNuloDelSistemaInicial) {
     m.FSInicial = 0;
     InteracciónGuionada ui;
     ui.EsperarMensaje(MensajeDeterminanteNulo, TítuloEnCálculo);
-    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, Desenlace::Fallido);
+    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, FinIterativo::Fallido);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
     EXPECT_EQ(m.CálculoRealizado, Falso);
 }
@@ -263,8 +263,8 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
         "columna '4',  de lo contrario cancele y modifique los multiplicadores de Lagrange, el factor de seguridad y "
         "el sigma inicial en la opción Parámetros Iniciales.",
         "Chequeo de los esfuerzo normal (total) a la SPF.");
-    const DesenlaceCálculo r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
-    EXPECT_EQ(r.tipo, Desenlace::Fallido);
+    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    EXPECT_EQ(r.tipo, FinIterativo::Fallido);
     EXPECT_EQ(m.SigmaUsuarioAceptado, Verdadero);
     ASSERT_EQ(corregidos.size(), 20u);
     EXPECT_EQ(corregidos[0], 0.5);
@@ -281,7 +281,7 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
             EXPECT_EQ(m.SigmaPorIteración(p, 1), corregidos[static_cast<std::size_t>(p - 2)]) << p;
         EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
     });
-    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui2).tipo, Desenlace::Abandonado);
+    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui2).tipo, FinIterativo::Abandonado);
 }
 
 struct CasoDevolución {

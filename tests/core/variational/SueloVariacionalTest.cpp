@@ -133,8 +133,8 @@ TEST(SueloVariacional, CirculoSinFriccionIgualAlMomentoResistenteSobreElMotor) {
     ValoresIniciales(m, 12, 18, 1.5);
     SiempreContinuar ui;
     ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
-    const DesenlaceCálculo r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
-    ASSERT_EQ(r.tipo, Desenlace::Convergido) << r.mensaje;
+    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    ASSERT_EQ(r.tipo, FinIterativo::Convergido) << r.mensaje;
     const double FS = m.FactorDeSeguridad(m.NúmeroDeIteración);
     EXPECT_NEAR(FS, esperado, 0.001 * esperado);
     EXPECT_LE(ui.ventanas, 10);
@@ -172,8 +172,8 @@ Convergido Calcular(double dx, double dy) {
     ValoresIniciales(m, 12 + dx, 18 + dy, 1.5);
     SiempreContinuar ui;
     ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
-    const DesenlaceCálculo r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
-    EXPECT_EQ(r.tipo, Desenlace::Convergido) << r.mensaje;
+    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    EXPECT_EQ(r.tipo, FinIterativo::Convergido) << r.mensaje;
     const int k = m.NúmeroDeIteración;
     std::vector<double> F;
     SistemaSueloVariacional(m, f).Evaluar(ui.estado, 0, F, nullptr);

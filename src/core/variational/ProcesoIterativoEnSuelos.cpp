@@ -1,0 +1,38 @@
+#include "variational/ProcesoIterativoEnSuelos.h"
+
+#include "methods/MarcoCalculo.h"
+#include "variational/SueloVariacional.h"
+
+namespace pendix {
+
+Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui) {
+    PreguntarDesembalseRápido(f, ui);
+    if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::Suelo)) return *fin;
+    if (auto fin = ComprobarMétodo(m, ui, MétodoVariacional)) return *fin;
+    if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::PreguntarSiContinuar)) return *fin;
+
+    const CopiaDelProyecto antes(m, f);
+    std::optional<CopiaParámetrosDovelas> copia;
+    Fin fin = PrepararCálculo(m, f, ui, true, m.NúmeroDeIteración, copia);
+    if (!fin) fin = PasoInstantáneo(m, f, ui, copia);
+    if (!fin) {
+        switch (ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo) {
+            case FinIterativo::Convergido:
+            case FinIterativo::Aceptado: return Desenlace::Resultado;
+            case FinIterativo::Abandonado: fin = Desenlace::Abandonado; break;
+            case FinIterativo::Fallido: fin = Desenlace::Fallido; break;
+        }
+    }
+    // A run that ends without a result leaves the previous result as the project's result;
+    // what the user typed in the stress-check dialog is kept for the next run.
+    const Module1 devuelto = m;
+    antes.Restaurar(m, f);
+    m.SigmaUsuario = devuelto.SigmaUsuario;
+    m.SigmaUsuarioAceptado = devuelto.SigmaUsuarioAceptado;
+    m.SigmaUsuarioTipo = devuelto.SigmaUsuarioTipo;
+    m.SigmaUsuarioLíneasDovelas = devuelto.SigmaUsuarioLíneasDovelas;
+    m.DovelaQueNoChequea = devuelto.DovelaQueNoChequea;
+    return *fin;
+}
+
+}  // namespace pendix

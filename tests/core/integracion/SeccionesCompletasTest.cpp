@@ -1,0 +1,260 @@
+// Whole calculations, from a project file through the slice preparation to the factor of
+// safety, checked against published results and against invariants of the mechanics.
+//
+// Fredlund and Krahn (1977), Can. Geotech. J. 14:429, example 1: a 2:1 slope 40 ft high,
+// c' = 600 psf, φ' = 20°, γ = 120 pcf, dry; circle of centre (120, 90) and radius 80 ft in
+// their coordinates, where the slope faces the other way. The file holds it mirrored
+// (x → 180 − x): ground (180,60)-(120,60)-(40,20)-(0,20), centre (60, 90); the circle meets
+// the crest at x = 60 + √5500 and the toe flat at x = 60 − √1500. Consistent imperial units
+// give the same factor of safety as tonnes and metres (dry: no unit weight of water enters).
+// Published: ordinary method of slices 1.928, simplified Bishop 2.080, Spencer 2.073,
+// Morgenstern-Price 2.076.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "InteraccionFija.h"
+#include "methods/Bishop.h"
+#include "methods/Fellenius.h"
+#include "methods/MensajesMetodos.h"
+#include "project/ArchivoProyecto.h"
+#include "slices/Preparacion.h"
+#include "variational/ProcesoIterativoEnSuelos.h"
+
+using namespace pendix;
+using pendix::prueba::InteracciónFija;
+
+namespace {
+
+using Comando = std::function<Desenlace(Module1&, EstadoForm1&, Interacción&)>;
+
+const std::map<std::string, Comando>& Comandos() {
+    static const std::map<std::string, Comando> c = {
+        {"fellenius", [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoFellenius(m, f, ui); }},
+        {"bishop", [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }},
+        {"variacional", [](Module1& m, EstadoForm1& f, Interacción& ui) { return ProcesoIterativoEnSuelos(m, f, ui); }},
+    };
+    return c;
+}
+
+// The answers of an unattended run: no rapid drawdown, Yes to everything else.
+InteracciónFija Usuario() {
+    InteracciónFija ui;
+    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::PreguntaDesembalseRápido; };
+    return ui;
+}
+
+void Leer(const std::string& archivo, Module1& m, EstadoForm1& f) {
+    InteracciónFija ui = Usuario();
+    ASSERT_TRUE(LeerArchivoProyecto(m, f, archivo, ui)) << archivo;
+}
+
+const std::string FredlundKrahn = std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod";
+const std::string Estratificado = std::string(PENDIX_EXAMPLES) + "/talud_estratificado_freatico.cod";
+
+struct Resultado {
+    bool hay = false;
+    double fs = 0;
+    int ventanasIteración = 0;
+};
+
+Resultado Calcular(const std::string& método, Module1 m) {
+    EstadoForm1 f;
+    InteracciónFija ui = Usuario();
+    Resultado r;
+    struct Contador : InteracciónFija {
+        int* n;
+        RespuestaIteración MostrarResultadosIteraciones(Module1& d) override {
+            ++*n;
+            return InteracciónFija::MostrarResultadosIteraciones(d);
+        }
+    } contador;
+    contador.responder = ui.responder;
+    contador.n = &r.ventanasIteración;
+    r.hay = Comandos().at(método)(m, f, contador) == Desenlace::Resultado;
+    if (r.hay) r.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
+    return r;
+}
+
+Resultado Calcular(const std::string& método, const std::string& archivo) {
+    Module1 m;
+    EstadoForm1 f;
+    Leer(archivo, m, f);
+    m.MétodoDeCálculo = 0;  // every command accepts a project whose method was not chosen
+    return Calcular(método, m);
+}
+
+// Every coordinate of the section moved by (dx, dy); a centre ordinate of 0 keeps its meaning
+// ("compute it"), so only the multipliers move with the section.
+Module1 Mover(Module1 m, double dx, double dy) {
+    auto lista = [&](Arreglo<double>& x, Arreglo<double>& y, int n) {
+        for (int i = 1; i <= n; ++i) x(i) += dx, y(i) += dy;
+    };
+    lista(m.XTalud, m.YTalud, m.NúmeroPuntosTalud);
+    lista(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
+    lista(m.XFreático, m.YFreático, m.NúmeroPuntosFreático);
+    for (int k = 1; k <= m.NúmeroEstratos; ++k)
+        for (int i = 1; i <= m.NúmeroPuntosEstrato(k); ++i) m.XEstrato(k, i) += dx, m.YEstrato(k, i) += dy;
+    m.MultiplicadorLagrange1 += dx;
+    m.MultiplicadorLagrange2 += dy;
+    return m;
+}
+
+// The section seen from the other side: x → −x, every list reordered so that its abscissas
+// still decrease.
+Module1 Reflejar(Module1 m) {
+    auto lista = [](Arreglo<double>& x, Arreglo<double>& y, int n) {
+        Arreglo<double> x0 = x, y0 = y;
+        for (int i = 1; i <= n; ++i) x(i) = -x0(n + 1 - i), y(i) = y0(n + 1 - i);
+    };
+    lista(m.XTalud, m.YTalud, m.NúmeroPuntosTalud);
+    lista(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
+    lista(m.XFreático, m.YFreático, m.NúmeroPuntosFreático);
+    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+        const int n = m.NúmeroPuntosEstrato(k);
+        Arreglo2<double> x0 = m.XEstrato, y0 = m.YEstrato;
+        for (int i = 1; i <= n; ++i) m.XEstrato(k, i) = -x0(k, n + 1 - i), m.YEstrato(k, i) = y0(k, n + 1 - i);
+    }
+    // Joints keep their kinds, in the reverse order, between the renumbered points.
+    const int nu = m.NúmeroUniones, np = m.NúmeroPuntosFalla;
+    Arreglo<double> pi = m.PuntoInicialUnión, pf = m.PuntoFinalUnión;
+    Arreglo<std::string> tipo = m.TipoUnión;
+    for (int u = 1; u <= nu; ++u) {
+        m.PuntoInicialUnión(u) = np + 1 - pf(nu + 1 - u);
+        m.PuntoFinalUnión(u) = np + 1 - pi(nu + 1 - u);
+        m.TipoUnión(u) = tipo(nu + 1 - u);
+    }
+    m.MultiplicadorLagrange1 = -m.MultiplicadorLagrange1;
+    return m;
+}
+
+}  // namespace
+
+TEST(FredlundKrahn, ResultadosPublicados) {
+    struct Caso {
+        const char* método;
+        double publicado;
+        double tolerancia;  // relative
+    } casos[] = {
+        {"fellenius", 1.928, 0.01},
+        {"bishop", 2.080, 0.01},
+        {"variacional", 2.073, 0.015},  // Spencer
+        {"variacional", 2.076, 0.015},  // Morgenstern-Price
+    };
+    for (const Caso& c : casos) {
+        const Resultado r = Calcular(c.método, FredlundKrahn);
+        ASSERT_TRUE(r.hay) << c.método;
+        EXPECT_NEAR(r.fs, c.publicado, c.tolerancia * c.publicado) << c.método;
+        if (std::string(c.método) == "variacional") {
+            EXPECT_LE(r.ventanasIteración, 10);
+        }
+    }
+}
+
+TEST(FredlundKrahn, SinFricciónBishopEsFelleniusYElVariacionalLosIguala) {
+    // With φ = 0 the normal force drops out of the strength on a circle: Bishop's m_α
+    // correction and Fellenius's normal give the same c·R·arc / driving moment.
+    Module1 m;
+    EstadoForm1 f;
+    Leer(FredlundKrahn, m, f);
+    m.MétodoDeCálculo = 0;
+    m.Fricción(1) = 0;
+    const Resultado fellenius = Calcular("fellenius", m);
+    const Resultado bishop = Calcular("bishop", m);
+    const Resultado variacional = Calcular("variacional", m);
+    ASSERT_TRUE(fellenius.hay && bishop.hay && variacional.hay);
+    EXPECT_NEAR(bishop.fs, fellenius.fs, 1e-9);
+    EXPECT_NEAR(variacional.fs, bishop.fs, 0.001 * bishop.fs);
+}
+
+TEST(SeccionesCompletas, MoverYReflejarNoCambianElFactorDeSeguridad) {
+    for (const std::string& archivo : {FredlundKrahn, Estratificado}) {
+        Module1 base;
+        EstadoForm1 f;
+        Leer(archivo, base, f);
+        base.MétodoDeCálculo = 0;
+        for (const char* método : {"fellenius", "bishop", "variacional"}) {
+            const Resultado referencia = Calcular(método, base);
+            ASSERT_TRUE(referencia.hay) << archivo << " " << método;
+            struct Transformación {
+                const char* nombre;
+                Module1 m;
+            } casos[] = {
+                {"arriba 100", Mover(base, 0, 100)},
+                {"abajo 37.5", Mover(base, 0, -37.5)},
+                {"derecha 1000", Mover(base, 1000, 0)},
+                {"izquierda y arriba", Mover(base, -250.25, 12)},
+                {"reflejo", Reflejar(base)},
+                {"reflejo movido", Mover(Reflejar(base), 500, -20)},
+            };
+            for (const Transformación& t : casos) {
+                const bool reflejo = std::string(t.nombre).find("reflejo") == 0;
+                // The variational method takes the section as drawn: the slope must face the
+                // direction of decreasing abscissas.
+                if (std::string(método) == "variacional" && reflejo) continue;
+                const Resultado r = Calcular(método, t.m);
+                ASSERT_TRUE(r.hay) << archivo << " " << método << " " << t.nombre;
+                // Slices are laid from the largest abscissa, so a mirrored section is cut into
+                // slices of other widths: the same factor within the error of the slicing.
+                const double tolerancia = reflejo ? 0.015 : 1e-6;
+                EXPECT_NEAR(r.fs, referencia.fs, tolerancia * referencia.fs)
+                    << archivo << " " << método << " " << t.nombre;
+            }
+        }
+    }
+}
+
+TEST(SeccionesCompletas, CadaCentroYBordeQuedaSobreLaSuperficieDeFalla) {
+    // On a surface of straight joints every slice ordinate is the ordinate of the polyline at
+    // that abscissa, whichever way the section faces (a centre on a rising joint must not be
+    // taken by a joint further on).
+    Module1 base;
+    EstadoForm1 f0;
+    Leer(Estratificado, base, f0);
+    for (const Module1& m0 : {base, Reflejar(base)}) {
+        Module1 m = m0;
+        EstadoForm1 f;
+        InteracciónFija ui = Usuario();
+        ASSERT_EQ(PrepararDovelas(m, f, ui), Preparación::Hecha);
+        auto polilínea = [&](double x) {
+            for (int i = 1; i < m.NúmeroPuntosFalla; ++i)
+                if (m.XFalla(i + 1) <= x && x <= m.XFalla(i))
+                    return m.YFalla(i + 1) +
+                           (x - m.XFalla(i + 1)) * (m.YFalla(i) - m.YFalla(i + 1)) / (m.XFalla(i) - m.XFalla(i + 1));
+            return std::nan("");
+        };
+        for (int i = 1; i < m.NúmeroLíneasDovelas; ++i)
+            EXPECT_NEAR(m.OrdenadaCentroDovela(i), polilínea(m.AbscisaCentroDovela(i)), 1e-9) << i;
+        for (int b = 1; b <= m.NúmeroLíneasDovelas; ++b)
+            EXPECT_NEAR(f.YFallaBordeDovela(b), polilínea(f.XBordeDovela(b)), 1e-9) << b;
+    }
+}
+
+TEST(FredlundKrahn, LaBúsquedaDelRadioAcabaEnUnMínimoEntreSusVecinos) {
+    Module1 m;
+    EstadoForm1 f;
+    Leer(FredlundKrahn, m, f);
+    m.MétodoDeCálculo = 2;
+    m.VaríaElRadio = Verdadero;
+    m.VaríaElRadioSN = "S";
+    // Every trial radius the search evaluates, with its factor of safety.
+    std::map<double, double> evaluados;
+    EvaluarRadio evaluar = [&](Module1& d, EstadoForm1& e, Interacción& cadena, Interacción& ui) {
+        Fin fin = EvaluarRadioConCadena(d, e, cadena, ui);
+        if (!fin) evaluados[e.RadioArco] = e.FactorSeguridadActual;
+        return fin;
+    };
+    InteracciónFija ui = Usuario();
+    ASSERT_EQ(MétodoBishop(m, f, ui, evaluar), Desenlace::Resultado);
+    const double radio = m.RadioCírculoFalla;
+    const double fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
+    ASSERT_TRUE(evaluados.count(radio + 1) && evaluados.count(radio - 1)) << radio;
+    EXPECT_LE(fs, evaluados.at(radio + 1));
+    EXPECT_LE(fs, evaluados.at(radio - 1));
+    EXPECT_LE(fs, 2.080 * 1.01);  // no larger than the given circle's
+}

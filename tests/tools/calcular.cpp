@@ -1,0 +1,80 @@
+// calcular MÉTODO ENTRADA.cod [SALIDA.cod]
+//
+// Reads a project with the program's own reader, runs one calculation command with fixed
+// answers, writes the project to SALIDA.cod when given, prints every message box to standard
+// error as "[título] texto" and, as the last line on standard output, "FS = " and the factor
+// of safety with 6 decimals. Exit status: 0 with a result, 1 without one, 2 for usage errors,
+// methods not available and unreadable files.
+//
+// Fixed answers: No to the rapid-drawdown question, Yes to every other question; the
+// iteration windows let the iteration go on; a stress-check window leaves the calculation.
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "InteraccionFija.h"
+#include "methods/Bishop.h"
+#include "methods/Fellenius.h"
+#include "methods/MensajesMetodos.h"
+#include "project/ArchivoProyecto.h"
+#include "project/NuevoProyecto.h"
+#include "project/Numeros.h"
+#include "variational/ProcesoIterativoEnSuelos.h"
+
+using namespace pendix;
+
+namespace {
+
+int Uso() {
+    std::cerr << "Uso: calcular MÉTODO ENTRADA.cod [SALIDA.cod]\n"
+                 "MÉTODO: fellenius, bishop, janbu, janbu-roca, variacional, variacional-roca, instantaneos\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4) return Uso();
+    const std::string método = argv[1];
+    using Comando = std::function<Desenlace(Module1&, EstadoForm1&, Interacción&)>;
+    const std::map<std::string, Comando> comandos = {
+        {"fellenius", [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoFellenius(m, f, ui); }},
+        {"bishop", [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }},
+        {"variacional", [](Module1& m, EstadoForm1& f, Interacción& ui) { return ProcesoIterativoEnSuelos(m, f, ui); }},
+    };
+    for (const char* pendiente : {"janbu", "janbu-roca", "variacional-roca", "instantaneos"}) {
+        if (método == pendiente) {
+            std::cerr << "El método " << método << " no está disponible en este programa.\n";
+            return 2;
+        }
+    }
+    const auto comando = comandos.find(método);
+    if (comando == comandos.end()) return Uso();
+
+    prueba::InteracciónFija ui;
+    ui.anotar = [](const std::string& texto, const std::string& título) {
+        std::cerr << "[" << título << "] " << texto << "\n";
+    };
+    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::PreguntaDesembalseRápido; };
+
+    Module1 m;
+    EstadoForm1 f;
+    NuevoProyecto(m, f);
+    if (!LeerArchivoProyecto(m, f, argv[2], ui)) return 2;
+
+    const Desenlace d = comando->second(m, f, ui);
+    if (argc == 4) {
+        const ResultadoEscritura escritura = GuardarArchivoProyecto(m, f, argv[3]);
+        if (!escritura.correcto) {
+            std::cerr << "No se pudo escribir " << argv[3] << ": " << escritura.motivo << "\n";
+            return 2;
+        }
+    }
+    if (d != Desenlace::Resultado) return 1;
+    const double fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
+    std::cout << "FS = " << Formato(fs, "#0.000000") << "\n";
+    return 0;
+}
