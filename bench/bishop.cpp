@@ -58,16 +58,17 @@ void BM_IteraciónBishop40Dovelas(benchmark::State& estado) {
     EstadoForm1 f;
     CírculoDeCuarentaDovelas(m, f);
     prueba::InteracciónFija ui;
-    std::string último;
-    ui.anotar = [&](const std::string& texto, const std::string&) { último = texto; };
     for (auto _ : estado) {
         m.NúmeroDeIteración = 0;
         const Fin fin = CálculoFactorSeguridadBishop(m, f, ui);
         benchmark::DoNotOptimize(fin);
+        if (fin) {
+            estado.SkipWithError("la iteración no terminó con un factor de seguridad");
+            break;
+        }
         benchmark::DoNotOptimize(f.FactorSeguridadActual);
     }
     estado.counters["FS"] = f.FactorSeguridadActual;
-    if (!último.empty()) estado.SkipWithError(último.c_str());
 }
 BENCHMARK(BM_IteraciónBishop40Dovelas);
 

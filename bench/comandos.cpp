@@ -1,0 +1,78 @@
+// Whole commands on the Fredlund and Krahn circle (40 slices) read from its project file:
+// the slice preparation with one Bishop iteration, the Bishop command with the critical-radius
+// search, and the variational soil command, each from the data as the file left them.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "../tests/support/InteraccionFija.h"
+#include "methods/Bishop.h"
+#include "methods/MensajesMetodos.h"
+#include "project/ArchivoProyecto.h"
+#include "slices/Preparacion.h"
+#include "variational/ProcesoIterativoEnSuelos.h"
+
+namespace {
+
+using namespace pendix;
+
+struct Proyecto {
+    Module1 m;
+    EstadoForm1 f;
+};
+
+prueba::InteracciónFija Usuario() {
+    prueba::InteracciónFija ui;
+    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::PreguntaDesembalseRápido; };
+    return ui;
+}
+
+Proyecto Leer() {
+    Proyecto p;
+    prueba::InteracciónFija ui = Usuario();
+    if (!LeerArchivoProyecto(p.m, p.f, std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod", ui)) std::abort();
+    p.m.MétodoDeCálculo = 0;
+    return p;
+}
+
+template <class Ejecutar>
+void Medir(benchmark::State& estado, const Proyecto& base, Ejecutar ejecutar) {
+    prueba::InteracciónFija ui = Usuario();
+    bool bien = true;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        Proyecto p = base;
+        estado.ResumeTiming();
+        bien = ejecutar(p.m, p.f, ui) && bien;
+        benchmark::DoNotOptimize(p.m.NúmeroDeIteración);
+    }
+    if (!bien) estado.SkipWithError("el cálculo no terminó con un resultado");
+}
+
+void BM_PreparaciónEIteraciónBishop(benchmark::State& estado) {
+    Medir(estado, Leer(), [](Module1& m, EstadoForm1& f, Interacción& ui) {
+        return EjecutarCadenaPreparación(m, f, ui) && !CálculoFactorSeguridadBishop(m, f, ui);
+    });
+}
+BENCHMARK(BM_PreparaciónEIteraciónBishop)->Unit(benchmark::kMicrosecond);
+
+void BM_ComandoBishopConBúsquedaDelRadio(benchmark::State& estado) {
+    Proyecto base = Leer();
+    base.m.MétodoDeCálculo = 2;
+    base.m.VaríaElRadio = Verdadero;
+    base.m.VaríaElRadioSN.assign(1, 'S');
+    Medir(estado, base, [](Module1& m, EstadoForm1& f, Interacción& ui) {
+        return MétodoBishop(m, f, ui) == Desenlace::Resultado;
+    });
+}
+BENCHMARK(BM_ComandoBishopConBúsquedaDelRadio)->Unit(benchmark::kMillisecond);
+
+void BM_ComandoVariacionalSuelos(benchmark::State& estado) {
+    Medir(estado, Leer(), [](Module1& m, EstadoForm1& f, Interacción& ui) {
+        return ProcesoIterativoEnSuelos(m, f, ui) == Desenlace::Resultado;
+    });
+}
+BENCHMARK(BM_ComandoVariacionalSuelos)->Unit(benchmark::kMillisecond);
+
+}  // namespace
