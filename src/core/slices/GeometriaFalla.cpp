@@ -47,11 +47,6 @@ bool EsCírculoÚnico(const Module1& m) {
     return m.NúmeroUniones == 1 && m.TipoUnión.Dimensionado() && m.TipoUnión.UBound() >= 1 && m.TipoUnión(1) == "C";
 }
 
-double PendienteSegmento(double x1, double y1, double x2, double y2) {
-    const double run = x1 == x2 ? x1 - (x2 - 0.01) : x1 - x2;
-    return (y1 - y2) / run;
-}
-
 std::optional<double> OrdenadaCírculoInferior(double xc, double yc, double radio, double x) {
     const double d = x - xc;
     const double r2 = radio * radio - d * d;

@@ -9,6 +9,7 @@
 #include "project/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
+#include "slices/ReglaSegmento.h"
 
 namespace pendix {
 
@@ -49,9 +50,6 @@ bool EsCírculoÚnico(const Module1& m);
 
 // The Lagrange polynomial through the failure points pi..pf at x; exact at those points.
 double PolinomioUnión(const Module1& m, int pi, int pf, double x);
-
-// Slope of the segment (x1, y1)-(x2, y2); a vertical segment counts as 0.01 m wide.
-double PendienteSegmento(double x1, double y1, double x2, double y2);
 
 // The lower half of the circle at x; a point up to 0.01 m outside the circle counts as on it.
 std::optional<double> OrdenadaCírculoInferior(double xc, double yc, double radio, double x);

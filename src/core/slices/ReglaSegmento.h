@@ -8,11 +8,16 @@
 
 namespace pendix {
 
-// Slope of segment k (point k to point k+1); a vertical segment counts as 0.01 m wide, so
-// that it never divides by zero.
+// Slope of the segment from (x1, y1) to (x2, y2); a vertical segment counts as 0.01 m wide,
+// so that it never divides by zero.
+inline double PendienteSegmento(double x1, double y1, double x2, double y2) {
+    const double ancho = x1 == x2 ? x1 - (x2 - 0.01) : x1 - x2;
+    return (y1 - y2) / ancho;
+}
+
+// Slope of segment k (point k to point k+1) of a polyline.
 inline double PendienteSegmento(const Arreglo<double>& x, const Arreglo<double>& y, int k) {
-    double ancho = x(k) == x(k + 1) ? x(k) - (x(k + 1) - 0.01) : x(k) - x(k + 1);
-    return (y(k) - y(k + 1)) / ancho;
+    return PendienteSegmento(x(k), y(k), x(k + 1), y(k + 1));
 }
 
 // Ordinate of segment k at abscissa a.
@@ -22,8 +27,7 @@ inline double OrdenadaEnSegmento(const Arreglo<double>& x, const Arreglo<double>
 
 // Same for a row of a two-dimensional (row, point) array such as the strata boundaries.
 inline double PendienteSegmento(const Arreglo2<double>& x, const Arreglo2<double>& y, int fila, int k) {
-    double ancho = x(fila, k) == x(fila, k + 1) ? x(fila, k) - (x(fila, k + 1) - 0.01) : x(fila, k) - x(fila, k + 1);
-    return (y(fila, k) - y(fila, k + 1)) / ancho;
+    return PendienteSegmento(x(fila, k), y(fila, k), x(fila, k + 1), y(fila, k + 1));
 }
 
 // True when the array holds the elements 1..n.
