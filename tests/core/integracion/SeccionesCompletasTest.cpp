@@ -19,6 +19,7 @@
 #include <string>
 
 #include "InteraccionFija.h"
+#include "InteraccionGuionada.h"
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
 #include "methods/MensajesMetodos.h"
@@ -207,6 +208,20 @@ TEST(SeccionesCompletas, MoverYReflejarNoCambianElFactorDeSeguridad) {
             }
         }
     }
+}
+
+TEST(SeccionesCompletas, ElVariacionalRechazaUnaSecciónDibujadaAlRevés) {
+    Module1 m;
+    EstadoForm1 f;
+    Leer(FredlundKrahn, m, f);
+    m.MétodoDeCálculo = 0;
+    m = Reflejar(m);
+    const Module1 antes = m;
+    prueba::InteracciónGuionada ui;
+    ui.EsperarPregunta(mensajes::PreguntaDesembalseRápido, false)
+        .EsperarMensaje(MensajeSecciónInvertida, TítuloSecciónInvertida);
+    EXPECT_EQ(ProcesoIterativoEnSuelos(m, f, ui), Desenlace::Rechazado);
+    EXPECT_TRUE(m == antes);
 }
 
 TEST(SeccionesCompletas, CadaCentroYBordeQuedaSobreLaSuperficieDeFalla) {
