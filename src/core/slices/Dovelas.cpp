@@ -176,8 +176,16 @@ bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
         }
     };
 
+    // Slices are laid from the crest end of the surface, so that a section and its mirror image
+    // are cut alike: for a section whose slope rises towards smaller abscissas the key
+    // abscissas are taken mirrored (x → −x, in decreasing order) and the boundaries mapped back.
+    const bool reflejada = m.NúmeroPuntosFalla >= 2 && m.YFalla(1) < m.YFalla(m.NúmeroPuntosFalla);
+    std::vector<double> claves{0};
+    for (int a = 1; a <= ma; ++a)
+        claves.push_back(reflejada ? -f.AbscisasCambioEstrato(ma + 1 - a) : f.AbscisasCambioEstrato(a));
+
     for (int a = 1; a < ma; ++a) {
-        const double A0 = f.AbscisasCambioEstrato(a), A1 = f.AbscisasCambioEstrato(a + 1);
+        const double A0 = claves[static_cast<std::size_t>(a)], A1 = claves[static_cast<std::size_t>(a + 1)];
         if (a == 1) agregar(A0);
         if (!(A0 > A1)) continue;
         double r = (A0 - A1) / dx;
@@ -200,7 +208,7 @@ bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
     }
     // A last slice that is a sliver is merged with the one before it, keeping the end of the
     // surface as the last boundary.
-    if (k() >= 3 && std::fabs(centro[static_cast<std::size_t>(k() - 1)] - f.AbscisasCambioEstrato(ma)) <
+    if (k() >= 3 && std::fabs(centro[static_cast<std::size_t>(k() - 1)] - claves[static_cast<std::size_t>(ma)]) <
                         ToleranciaÚltimaDovela) {
         const int K = k();
         borde.erase(borde.begin() + (K - 1));
@@ -211,6 +219,13 @@ bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
     if (K < 2) {
         ui.Mensaje(mensajes::NúmeroDovelasInválido(m.NúmeroDovelas));
         return false;
+    }
+    if (reflejada) {
+        // Back to the section's own abscissas, boundary 1 again the largest.
+        std::reverse(borde.begin() + 1, borde.end());
+        std::reverse(centro.begin() + 1, centro.end());
+        for (std::size_t i = 1; i < borde.size(); ++i) borde[i] = 0.0 - borde[i];
+        for (std::size_t i = 1; i < centro.size(); ++i) centro[i] = 0.0 - centro[i];
     }
 
     // Project data as they were, should an ordinate fail.

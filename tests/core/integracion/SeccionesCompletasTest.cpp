@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
@@ -62,6 +63,7 @@ struct Resultado {
     bool hay = false;
     double fs = 0;
     int ventanasIteración = 0;
+    std::vector<double> sigma, tau;  // per slice, slice 1 first
 };
 
 Resultado Calcular(const std::string& método, Module1 m) {
@@ -78,7 +80,13 @@ Resultado Calcular(const std::string& método, Module1 m) {
     contador.responder = ui.responder;
     contador.n = &r.ventanasIteración;
     r.hay = Comandos().at(método)(m, f, contador) == Desenlace::Resultado;
-    if (r.hay) r.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
+    if (r.hay) {
+        r.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
+        for (int i = 1; i < m.NúmeroLíneasDovelas; ++i) {
+            r.sigma.push_back(m.EsfuerzoNormalTotal(i));
+            r.tau.push_back(m.EsfuerzoTangencialMovilizado(i));
+        }
+    }
     return r;
 }
 
@@ -200,11 +208,18 @@ TEST(SeccionesCompletas, MoverYReflejarNoCambianElFactorDeSeguridad) {
                 if (std::string(método) == "variacional" && reflejo) continue;
                 const Resultado r = Calcular(método, t.m);
                 ASSERT_TRUE(r.hay) << archivo << " " << método << " " << t.nombre;
-                // Slices are laid from the largest abscissa, so a mirrored section is cut into
-                // slices of other widths: the same factor within the error of the slicing.
-                const double tolerancia = reflejo ? 0.015 : 1e-6;
-                EXPECT_NEAR(r.fs, referencia.fs, tolerancia * referencia.fs)
+                EXPECT_NEAR(r.fs, referencia.fs, 1e-6 * referencia.fs)
                     << archivo << " " << método << " " << t.nombre;
+                // The same stresses on the same slices; a mirror numbers them from the other end.
+                ASSERT_EQ(r.sigma.size(), referencia.sigma.size()) << t.nombre;
+                const std::size_t n = r.sigma.size();
+                for (std::size_t i = 0; i < n; ++i) {
+                    const std::size_t j = reflejo ? n - 1 - i : i;
+                    EXPECT_NEAR(r.sigma[j], referencia.sigma[i], 1e-6 * (1 + std::abs(referencia.sigma[i])))
+                        << archivo << " " << método << " " << t.nombre << " dovela " << i + 1;
+                    EXPECT_NEAR(r.tau[j], referencia.tau[i], 1e-6 * (1 + std::abs(referencia.tau[i])))
+                        << archivo << " " << método << " " << t.nombre << " dovela " << i + 1;
+                }
             }
         }
     }
