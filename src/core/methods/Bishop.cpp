@@ -90,15 +90,8 @@ Fin CálculoFactorSeguridadBishop(Module1& m, EstadoForm1& f, Interacción& ui, 
             if (cargas) momento(m, f, xr, yr, static_cast<Entero>(i));
             sumaM += sentido * f.MomentoMotorDovela;
         }
-        if (sumaM == 0) {
-            ui.Mensaje(mensajes::MomentoMotorNulo);
-            return Desenlace::Fallido;
-        }
-        const double nuevo = círculo ? R * sumaR / sumaM : sumaR / sumaM;
-        if (!std::isfinite(nuevo) || !(nuevo > 0)) {
-            ui.Mensaje(mensajes::FactorNoPositivo("Bishop"));
-            return Desenlace::Fallido;
-        }
+        double nuevo = 0;
+        if (auto fin = FactorDeLasSumas(sumaR, sumaM, círculo, R, "Bishop", ui, nuevo)) return fin;
         if (std::abs(nuevo - F) < 0.001) {
             f.FactorSeguridadActual = nuevo;
             AgregarAlHistorial(m, f);

@@ -88,6 +88,20 @@ Fin CalcularÁngulosBase(const Module1& m, EstadoForm1& f, Interacción& ui, Sup
     return std::nullopt;
 }
 
+Fin FactorDeLasSumas(double sumaResistente, double sumaMotora, bool círculo, double R, const char* método,
+                     Interacción& ui, double& factor) {
+    if (sumaMotora == 0) {
+        ui.Mensaje(mensajes::MomentoMotorNulo);
+        return Desenlace::Fallido;
+    }
+    factor = círculo ? R * sumaResistente / sumaMotora : sumaResistente / sumaMotora;
+    if (!std::isfinite(factor) || !(factor > 0)) {
+        ui.Mensaje(mensajes::FactorNoPositivo(método));
+        return Desenlace::Fallido;
+    }
+    return std::nullopt;
+}
+
 void AgregarAlHistorial(Module1& m, const EstadoForm1& f) {
     m.NúmeroDeIteración = static_cast<Entero>(m.NúmeroDeIteración + 1);
     m.FactorDeSeguridad.ReDimPreserve(m.NúmeroDeIteración);

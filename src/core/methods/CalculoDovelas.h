@@ -52,6 +52,12 @@ Fin CalcularÁngulosBase(const Module1& m, EstadoForm1& f, Interacción& ui, Sup
 // Appends f.FactorSeguridadActual to the factor-of-safety history.
 void AgregarAlHistorial(Module1& m, const EstadoForm1& f);
 
+// The factor of safety from the sums of resisting and driving terms: the resisting sum of a
+// circle is of forces, taken about its centre at the radius R. A zero driving sum, and a
+// factor that is not a positive number, end the method with a message naming it.
+Fin FactorDeLasSumas(double sumaResistente, double sumaMotora, bool círculo, double R, const char* método,
+                     Interacción& ui, double& factor);
+
 // Normal, shear and effective stresses of every slice base and their sums, from the normal
 // forces and angles of the last iteration and F = f.FactorSeguridadActual.
 void EsfuerzosEnLasBases(Module1& m, const EstadoForm1& f);

@@ -96,15 +96,8 @@ Fin Fellenius(Module1& m, EstadoForm1& f, Interacción& ui, MomentoCargasDovela 
         sumaR += T1 - T2;
     }
 
-    if (sumaM == 0) {
-        ui.Mensaje(mensajes::MomentoMotorNulo);
-        return Desenlace::Fallido;
-    }
-    const double F = círculo ? R * sumaR / sumaM : sumaR / sumaM;
-    if (!std::isfinite(F) || !(F > 0)) {
-        ui.Mensaje(mensajes::FactorNoPositivo("Fellenius"));
-        return Desenlace::Fallido;
-    }
+    double F = 0;
+    if (auto fin = FactorDeLasSumas(sumaR, sumaM, círculo, R, "Fellenius", ui, F)) return fin;
     f.FactorSeguridadActual = F;
     // The history of a Fellenius run is its one result, at entry 1.
     m.NúmeroDeIteración = 0;

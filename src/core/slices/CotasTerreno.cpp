@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "slices/MensajesGeometria.h"
 #include "slices/MensajesPresiones.h"
 #include "slices/Preparacion.h"
 #include "slices/ReglaSegmento.h"
@@ -86,7 +87,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoForm1& f, Interacción& ui
     }
     const int nT = m.NúmeroPuntosTalud;
     if (nT < 2) {
-        ui.Mensaje(MensajeTaludCorto);
+        ui.Mensaje(mensajes::TaludSinPuntos);
         return false;
     }
     const int nF = m.NúmeroPuntosFreático;

@@ -12,9 +12,8 @@ inline constexpr const char* PreguntaPresionesExistentes =
 
 inline constexpr const char* MensajeSinDovelas =
     "No hay dovelas que calcular. Revise la superficie de falla y el número de dovelas.";
-inline constexpr const char* MensajeTaludCorto = "El talud debe tener al menos dos puntos.";
 inline constexpr const char* MensajeFreáticoCorto = "El nivel freático debe tener al menos dos puntos.";
-inline constexpr const char* MensajeSinEstratos = "No hay estratos definidos. Inserte los estratos antes de calcular.";
+inline constexpr const char* MensajeEstratosNoDefinidos = "No hay estratos definidos. Inserte los estratos antes de calcular.";
 inline constexpr const char* MensajeSinCaracterísticas = "No se han dado las características de los estratos.";
 inline constexpr const char* MensajeCrestaNoPositiva =
     "La cota de la cresta del talud debe ser mayor que 0 para estimar la presión de poros de construcción de los "

@@ -186,17 +186,22 @@ void AnotarDovelasDePresiones(const Module1& m, EstadoForm1& f) {
     }
 }
 
-bool EstimaciónPresionesDePoros(Module1& m, EstadoForm1& f, Interacción& ui) {
-    const int K = m.NúmeroLíneasDovelas;
-    const int NE = m.NúmeroEstratos;
-    if (K < 2) {
+bool HayDovelasYEstratos(const Module1& m, Interacción& ui) {
+    if (m.NúmeroLíneasDovelas < 2) {
         ui.Mensaje(MensajeSinDovelas);
         return false;
     }
-    if (NE < 1) {
-        ui.Mensaje(MensajeSinEstratos);
+    if (m.NúmeroEstratos < 1) {
+        ui.Mensaje(MensajeEstratosNoDefinidos);
         return false;
     }
+    return true;
+}
+
+bool EstimaciónPresionesDePoros(Module1& m, EstadoForm1& f, Interacción& ui) {
+    if (!HayDovelasYEstratos(m, ui)) return false;
+    const int K = m.NúmeroLíneasDovelas;
+    const int NE = m.NúmeroEstratos;
     const bool suelo = m.SueloRoca == "S";
     if (!Alcanza(m.PesoUnitarioHúmedo, NE) || !Alcanza(m.PesoUnitarioSaturado, NE) ||
         (suelo && !(Alcanza(m.TipoEstrato, NE) && Alcanza(m.ParámetroPresiónIntersticial, NE) &&

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "project/EstadoForm1.h"
+#include "project/Interaccion.h"
 #include "project/Module1.h"
 
 namespace pendix {
@@ -39,5 +40,8 @@ std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoForm1& 
 // construction excess in them unknown. The preparation calls it before the first run after a
 // project is opened, since the pressures then come from the file.
 void AnotarDovelasDePresiones(const Module1& m, EstadoForm1& f);
+
+// The base-strength and pore-pressure steps need slices and strata; false after a message.
+bool HayDovelasYEstratos(const Module1& m, Interacción& ui);
 
 }  // namespace pendix

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "slices/MensajesPresiones.h"
+#include "slices/PresionesPoros.h"
 #include "slices/Preparacion.h"
 #include "slices/ReglaSegmento.h"
 
@@ -35,16 +36,9 @@ double OrdenadaEstratoEnCentro(const Module1& m, const Arreglo2<double>& yEstrat
 }  // namespace
 
 bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
+    if (!HayDovelasYEstratos(m, ui)) return false;
     const int K = m.NúmeroLíneasDovelas;
     const int NE = m.NúmeroEstratos;
-    if (K < 2) {
-        ui.Mensaje(MensajeSinDovelas);
-        return false;
-    }
-    if (NE < 1) {
-        ui.Mensaje(MensajeSinEstratos);
-        return false;
-    }
     const bool suelo = m.SueloRoca == "S", roca = m.SueloRoca == "R";
     if ((suelo && !(Alcanza(m.Cohesión, NE) && Alcanza(m.Fricción, NE))) ||
         (roca && !(Alcanza(m.Parámetro_m, NE) && Alcanza(m.Parámetro_s, NE) && Alcanza(m.CompresiónSimple, NE) &&

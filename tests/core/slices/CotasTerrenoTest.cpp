@@ -2,6 +2,7 @@
 
 #include "FixturasDovelas.h"
 #include "InteraccionGuionada.h"
+#include "slices/MensajesGeometria.h"
 #include "slices/MensajesPresiones.h"
 #include "slices/Preparacion.h"
 
@@ -135,7 +136,7 @@ TEST(CotasTerreno, DatosQueNoPermitenCalcular) {
         std::function<void(Module1&, EstadoForm1&)> cambio;
         std::string mensaje;
     } casos[] = {
-        {"talud de un punto", [](Module1& m, EstadoForm1&) { Talud(m, {{40, 10}}); }, MensajeTaludCorto},
+        {"talud de un punto", [](Module1& m, EstadoForm1&) { Talud(m, {{40, 10}}); }, mensajes::TaludSinPuntos},
         {"talud corto", [](Module1& m, EstadoForm1&) { Talud(m, {{25, 10}, {0, 0}}); },
          "Las dovelas llegan a la abscisa 30.00, fuera de las coordenadas del talud. Revise las coordenadas del "
          "talud y de la superficie de falla."},

@@ -136,7 +136,7 @@ TEST(PropiedadesBase, DatosQueNoPermitenCalcular) {
         std::function<void(Module1&, EstadoForm1&)> cambio;
         std::string mensaje;
     } casos[] = {
-        {"sin estratos", [](Module1& m, EstadoForm1&) { m.NúmeroEstratos = 0; }, MensajeSinEstratos},
+        {"sin estratos", [](Module1& m, EstadoForm1&) { m.NúmeroEstratos = 0; }, MensajeEstratosNoDefinidos},
         {"sin características", [](Module1& m, EstadoForm1&) { m.Fricción.Borrar(); }, MensajeSinCaracterísticas},
         {"base en el último borde", [](Module1& m, EstadoForm1& f) { Columna(m, f, -3); },
          "La base de la dovela 1 queda por debajo del último estrato. Revise las coordenadas de los estratos y de la "
