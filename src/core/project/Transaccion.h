@@ -1,0 +1,45 @@
+#pragma once
+// A command that changes the project data runs inside a Transacción: the guard copies the
+// project and the slice state when the command begins, the command confirms at its end, and
+// the guard puts both back when the command ends without confirming, by return or by
+// exception. So no path out of a command, a bug included, leaves a half-computed project
+// that the user could save.
+
+#include <type_traits>
+#include <utility>
+
+#include "project/Module1.h"
+#include "slices/EstadoDovelas.h"
+
+namespace pendix {
+
+class Transacción {
+public:
+    Transacción(Module1& m, EstadoDovelas& d) : m_(m), d_(d), copiaM_(m), copiaD_(d) {}
+    Transacción(const Transacción&) = delete;
+    Transacción& operator=(const Transacción&) = delete;
+    // Moves cannot throw, so restoring is safe inside a destructor run by an exception.
+    ~Transacción() {
+        if (confirmada_) return;
+        m_ = std::move(copiaM_);
+        d_ = std::move(copiaD_);
+    }
+
+    // The command's work stands.
+    void Confirmar() { confirmada_ = true; }
+    bool Confirmada() const { return confirmada_; }
+    // The project as it was when the command began.
+    const Module1& Antes() const { return copiaM_; }
+
+private:
+    Module1& m_;
+    EstadoDovelas& d_;
+    Module1 copiaM_;
+    EstadoDovelas copiaD_;
+    bool confirmada_ = false;
+};
+
+static_assert(std::is_nothrow_move_assignable_v<Module1> && std::is_nothrow_move_assignable_v<EstadoDovelas>,
+              "the guard restores by moving inside a destructor");
+
+}  // namespace pendix
