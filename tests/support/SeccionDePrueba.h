@@ -7,6 +7,7 @@
 //     SecciónDePrueba(m, f).Talud({{40, 10}, {0, 0}}).FallaRecta({{30, 10}, {10, 0}}).Estratos(...);
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -154,6 +155,74 @@ public:
             m_.OrdenadaCentroDovela(i) = falla(m_.AbscisaCentroDovela(i));
         }
         f.OrdenadaPrimerPuntoFalla = f.YFallaBordeDovela(1);
+        return *this;
+    }
+
+    // Slices as the preparation leaves them for the methods: boundaries at the given abscissas
+    // (decreasing), failure and ground ordinates at the boundaries and centres, widths, slopes,
+    // and the water table's ordinate, pore pressure and ponding per slice (none without a
+    // water line: the water ordinate is then the base's). Strength and weight come after.
+    SecciónDePrueba& DovelasPreparadas(const std::vector<double>& bordes, const std::function<double(double)>& falla,
+                                       const std::function<double(double)>& terreno,
+                                       const std::function<double(double)>& freático = {}) {
+        EstadoForm1& f = Estado();
+        const int K = static_cast<int>(bordes.size());
+        const int n = K - 1;
+        m_.NúmeroLíneasDovelas = static_cast<Entero>(K);
+        f.XBordeDovela.ReDim(K);
+        f.YFallaBordeDovela.ReDim(K);
+        f.YTerrenoBordeDovela.ReDim(K);
+        for (int b = 1; b <= K; ++b) {
+            const double x = bordes[static_cast<std::size_t>(b - 1)];
+            f.XBordeDovela(b) = x;
+            f.YFallaBordeDovela(b) = falla(x);
+            f.YTerrenoBordeDovela(b) = terreno(x);
+        }
+        for (Arreglo<double>* a : {&m_.AnchoDovela, &m_.AbscisaCentroDovela, &m_.OrdenadaCentroDovela,
+                                   &m_.OrdenadaTaludDovela, &m_.PesoUnitarioDovela, &m_.AlturaAguaSobreTalud,
+                                   &m_.PresiónPorosDovela, &m_.CohesiónDovela, &m_.FricciónDovela,
+                                   &m_.TangenteFricciónDovela, &f.PendienteBaseDovela, &f.PendienteTerrenoDovela,
+                                   &f.YFreáticoDovela})
+            a->ReDim(n);
+        for (int i = 1; i <= n; ++i) {
+            const double xd = f.XBordeDovela(i), xi = f.XBordeDovela(i + 1);
+            const double xo = (xd + xi) / 2;
+            const double yo = falla(xo), yt = terreno(xo);
+            m_.AnchoDovela(i) = xd - xi;
+            m_.AbscisaCentroDovela(i) = xo;
+            m_.OrdenadaCentroDovela(i) = yo;
+            m_.OrdenadaTaludDovela(i) = yt;
+            f.PendienteBaseDovela(i) = (f.YFallaBordeDovela(i) - f.YFallaBordeDovela(i + 1)) / (xd - xi);
+            f.PendienteTerrenoDovela(i) = (f.YTerrenoBordeDovela(i) - f.YTerrenoBordeDovela(i + 1)) / (xd - xi);
+            const double yw = freático ? freático(xo) : yo;
+            f.YFreáticoDovela(i) = yw;
+            if (freático) {
+                m_.PresiónPorosDovela(i) = std::max(0.0, yw - yo);
+                m_.AlturaAguaSobreTalud(i) = std::max(0.0, yw - yt);
+            }
+        }
+        return *this;
+    }
+    // The same unit weight, cohesion and friction angle (degrees) in every slice.
+    SecciónDePrueba& Resistencia(double pesoUnitario, double cohesión, double fricción) {
+        const double π = 4 * std::atan(1.0);
+        for (int i = 1; i < m_.NúmeroLíneasDovelas; ++i) {
+            m_.PesoUnitarioDovela(i) = pesoUnitario;
+            m_.CohesiónDovela(i) = cohesión;
+            m_.FricciónDovela(i) = fricción;
+            m_.TangenteFricciónDovela(i) = std::tan(π * fricción / 180);
+        }
+        return *this;
+    }
+    // The same, with the friction given by its tangent, kept exactly.
+    SecciónDePrueba& ResistenciaPorTangente(double pesoUnitario, double cohesión, double tanφ) {
+        const double π = 4 * std::atan(1.0);
+        for (int i = 1; i < m_.NúmeroLíneasDovelas; ++i) {
+            m_.PesoUnitarioDovela(i) = pesoUnitario;
+            m_.CohesiónDovela(i) = cohesión;
+            m_.TangenteFricciónDovela(i) = tanφ;
+            m_.FricciónDovela(i) = std::atan(tanφ) * 180 / π;
+        }
         return *this;
     }
 
