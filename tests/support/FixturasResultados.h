@@ -8,36 +8,15 @@
 #include <vector>
 
 #include "project/Module1.h"
+#include "SeccionDePrueba.h"
 
 namespace pendix::prueba {
 
-inline void Llenar(Arreglo<double>& a, const std::vector<double>& v) {
-    a.ReDim(static_cast<int>(v.size()));
-    for (std::size_t i = 0; i < v.size(); ++i) a(static_cast<int>(i) + 1) = v[i];
-}
-
-inline void Puntos(Arreglo<double>& x, Arreglo<double>& y, Entero& n, const std::vector<std::pair<double, double>>& p) {
-    n = static_cast<Entero>(p.size());
-    x.ReDim(n);
-    y.ReDim(n);
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        x(static_cast<int>(i) + 1) = p[i].first;
-        y(static_cast<int>(i) + 1) = p[i].second;
-    }
-}
-
+// Joints from each failure point to the next, of the given types.
 inline void Uniones(Module1& m, const std::vector<std::string>& tipos) {
-    m.NúmeroUniones = static_cast<Entero>(tipos.size());
-    m.PuntoInicialUnión.ReDim(m.NúmeroUniones);
-    m.PuntoFinalUnión.ReDim(m.NúmeroUniones);
-    m.TipoUnión.ReDim(m.NúmeroUniones);
-    for (std::size_t i = 0; i < tipos.size(); ++i) {
-        int j = static_cast<int>(i) + 1;
-        m.PuntoInicialUnión(j) = j;
-        m.PuntoFinalUnión(j) = j + 1;
-        m.TipoUnión(j) = tipos[i];
-    }
-    m.UnionesDefinidas = Verdadero;
+    std::vector<Unión> u;
+    for (int j = 1; j <= static_cast<int>(tipos.size()); ++j) u.push_back({j, j + 1, tipos[static_cast<std::size_t>(j - 1)]});
+    SecciónDePrueba(m).Uniones(u);
 }
 
 // A planar soil slide: slope face from (10, 10) down to (0, 0) at 45°, a crest platform at
@@ -47,9 +26,7 @@ inline Module1 TaludPlanoCalculado() {
     Module1 m;
     m.SueloRoca = "S";
     m.MétodoDeCálculo = 2;
-    Puntos(m.XTalud, m.YTalud, m.NúmeroPuntosTalud, {{30, 10}, {10, 10}, {0, 0}, {-10, 0}});
-    Puntos(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{20, 10}, {0, 0}});
-    Uniones(m, {"L"});
+    SecciónDePrueba(m).Talud({{30, 10}, {10, 10}, {0, 0}, {-10, 0}}).Falla({{20, 10}, {0, 0}}, {{1, 2, "L"}});
     m.NúmeroLíneasDovelas = 5;
     Llenar(m.AnchoDovela, {5, 5, 5, 5});
     Llenar(m.AbscisaCentroDovela, {17.5, 12.5, 7.5, 2.5});
@@ -100,9 +77,7 @@ inline Module1 TaludPlanoRoca() {
 // 2.5 m wide with the base centres on the arc and a uniform mobilised shear stress of 3.
 inline Module1 TaludCircularCalculado() {
     Module1 m = TaludPlanoCalculado();
-    Puntos(m.XTalud, m.YTalud, m.NúmeroPuntosTalud, {{20, 10}, {10, 10}, {0, 0}, {-10, 0}});
-    Puntos(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{10, 10}, {0, 0}});
-    Uniones(m, {"C"});
+    SecciónDePrueba(m).Talud({{20, 10}, {10, 10}, {0, 0}, {-10, 0}}).Falla({{10, 10}, {0, 0}}, {{1, 2, "C"}});
     m.RadioCírculoFalla = 10;
     m.AbscisaCentroCírculo = 0;
     m.OrdenadaCentroCírculo = 10;

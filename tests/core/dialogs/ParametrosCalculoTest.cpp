@@ -5,38 +5,24 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "InteraccionGuionada.h"
+#include "SeccionDePrueba.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;
 
 namespace {
 
-void Puntos(Arreglo<double>& x, Arreglo<double>& y, Entero& n, std::initializer_list<std::pair<double, double>> p) {
-    n = static_cast<Entero>(p.size());
-    x.ReDim(n);
-    y.ReDim(n);
-    int i = 1;
-    for (auto [a, b] : p) {
-        x(i) = a;
-        y(i) = b;
-        ++i;
-    }
-}
+void Puntos(Arreglo<double>& x, Arreglo<double>& y, Entero& n, const prueba::Puntos& p) { prueba::Poligonal(x, y, n, p); }
 
 // Joints of kind "L" between consecutive points, or one "C" for a single circle.
 void Uniones(Module1& m, bool círculo) {
-    m.NúmeroUniones = círculo ? Entero{1} : static_cast<Entero>(m.NúmeroPuntosFalla - 1);
-    m.TipoUnión.ReDim(m.NúmeroUniones);
-    m.PuntoInicialUnión.ReDim(m.NúmeroUniones);
-    m.PuntoFinalUnión.ReDim(m.NúmeroUniones);
-    for (int i = 1; i <= m.NúmeroUniones; ++i) {
-        m.TipoUnión(i) = círculo ? "C" : "L";
-        m.PuntoInicialUnión(i) = i;
-        m.PuntoFinalUnión(i) = i + 1;
-    }
-    m.UnionesDefinidas = Verdadero;
+    const int n = círculo ? 1 : m.NúmeroPuntosFalla - 1;
+    std::vector<prueba::Unión> u;
+    for (int i = 1; i <= n; ++i) u.push_back({i, i + 1, círculo ? "C" : "L"});
+    prueba::SecciónDePrueba(m).Uniones(u);
 }
 
 // A project whose stored parameters differ from every value the dialog's texts below would

@@ -97,6 +97,7 @@ struct CasoNoCalculable {
     const char* nombre;
     std::function<void(Module1&, EstadoForm1&)> preparar;
     std::string mensaje;
+    friend void PrintTo(const CasoNoCalculable& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class BishopNoCalculable : public ::testing::TestWithParam<CasoNoCalculable> {};

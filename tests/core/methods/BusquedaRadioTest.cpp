@@ -22,6 +22,7 @@ struct CasoBúsqueda {
     std::function<double(double)> curva;  // synthetic factor of safety against radius
     std::vector<double> evaluados;        // trial radii evaluated, in order, the last one chosen
     bool límite = false;                  // the records of one direction fill up
+    friend void PrintTo(const CasoBúsqueda& c, std::ostream* os) { *os << c.nombre; }
 };
 
 std::vector<double> Serie(double desde, double hasta) {

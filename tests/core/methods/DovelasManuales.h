@@ -1,7 +1,7 @@
 #pragma once
 // Slices made by hand for the method tests: a section described by its failure, ground and
 // water lines and its slice boundaries, written into the project data and slice state the
-// way the preparation leaves them. A section can be moved or mirrored as a whole.
+// way the preparation leaves them by the shared section builder. A section can be moved or mirrored as a whole.
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "methods/CalculoDovelas.h"
 #include "project/EstadoForm1.h"
 #include "project/Module1.h"
+#include "SeccionDePrueba.h"
 
 namespace pendix::prueba {
 
@@ -83,44 +84,9 @@ inline SecciónManual Reflejada(SecciónManual s, double eje) {
 }
 
 inline void Preparar(const SecciónManual& s, Module1& m, EstadoForm1& f) {
-    const int K = static_cast<int>(s.bordes.size());
-    const int n = K - 1;
-    m.NúmeroLíneasDovelas = static_cast<Entero>(K);
-    f.XBordeDovela.ReDim(K);
-    f.YFallaBordeDovela.ReDim(K);
-    f.YTerrenoBordeDovela.ReDim(K);
-    for (int b = 1; b <= K; ++b) {
-        const double x = s.bordes[static_cast<std::size_t>(b - 1)];
-        f.XBordeDovela(b) = x;
-        f.YFallaBordeDovela(b) = s.falla(x);
-        f.YTerrenoBordeDovela(b) = s.terreno(x);
-    }
-    for (Arreglo<double>* a :
-         {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaCentroDovela, &m.OrdenadaTaludDovela,
-          &m.PesoUnitarioDovela, &m.AlturaAguaSobreTalud, &m.PresiónPorosDovela, &m.CohesiónDovela,
-          &m.FricciónDovela, &m.TangenteFricciónDovela})
-        a->ReDim(n);
-    for (Arreglo<double>* a : {&f.PendienteBaseDovela, &f.PendienteTerrenoDovela, &f.YFreáticoDovela}) a->ReDim(n);
-    const double pi = 4 * std::atan(1.0);
-    for (int i = 1; i <= n; ++i) {
-        const double xd = f.XBordeDovela(i), xi = f.XBordeDovela(i + 1);
-        const double xo = (xd + xi) / 2;
-        const double yo = s.falla(xo), yt = s.terreno(xo);
-        const double yw = s.freático ? s.freático(xo) : yo;
-        m.AnchoDovela(i) = xd - xi;
-        m.AbscisaCentroDovela(i) = xo;
-        m.OrdenadaCentroDovela(i) = yo;
-        m.OrdenadaTaludDovela(i) = yt;
-        m.PesoUnitarioDovela(i) = s.pesoUnitario;
-        m.PresiónPorosDovela(i) = std::max(0.0, yw - yo);
-        m.AlturaAguaSobreTalud(i) = std::max(0.0, yw - yt);
-        m.CohesiónDovela(i) = s.cohesión;
-        m.FricciónDovela(i) = s.fricción;
-        m.TangenteFricciónDovela(i) = std::tan(pi * s.fricción / 180);
-        f.PendienteBaseDovela(i) = (f.YFallaBordeDovela(i) - f.YFallaBordeDovela(i + 1)) / (xd - xi);
-        f.PendienteTerrenoDovela(i) = (f.YTerrenoBordeDovela(i) - f.YTerrenoBordeDovela(i + 1)) / (xd - xi);
-        f.YFreáticoDovela(i) = yw;
-    }
+    SecciónDePrueba(m, f)
+        .DovelasPreparadas(s.bordes, s.falla, s.terreno, s.freático)
+        .Resistencia(s.pesoUnitario, s.cohesión, s.fricción);
     f.AbscisaMáximaFalla = s.bordes.front();
     f.AbscisaMínimaFalla = s.bordes.back();
     f.OrdenadaPrimerPuntoFalla = s.falla(s.bordes.front());

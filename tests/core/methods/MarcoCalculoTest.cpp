@@ -34,6 +34,7 @@ struct CasoRechazo {
     std::function<void(Module1&, EstadoForm1&)> preparar;
     std::vector<Paso> guion;
     Desenlace desenlace;
+    friend void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
 };
 
 const Paso DesembalseNo{true, mensajes::PreguntaDesembalseRápido, "", false};

@@ -52,12 +52,10 @@ void GeometríaRoca(Module1& m) {
     m.FechaProyecto = "01 / 06 / 2023";
     m.IngResponsable = "Ing. José Núñez";
     m.Empresa = "Ñandú Ingeniería";
-    PonerPuntos(m.NúmeroPuntosTalud, m.XTalud, m.YTalud, {{60, 40}, {30, 40}, {23, 20}, {0, 20}});
-    PonerPuntos(m.NúmeroPuntosFalla, m.XFalla, m.YFalla, {{42, 40}, {30, 27}, {21, 20}});
-    m.NúmeroUniones = 1;
-    Llenar(m.PuntoInicialUnión, {1.0});
-    Llenar(m.PuntoFinalUnión, {3.0});
-    Llenar<std::string>(m.TipoUnión, {"L"});
+    SecciónDePrueba(m)
+        .Talud({{60, 40}, {30, 40}, {23, 20}, {0, 20}})
+        .Falla({{42, 40}, {30, 27}, {21, 20}})
+        .Uniones({{1, 3, "L"}});
 }
 
 // Two slices of a rock result: the columns common to both rock files.
@@ -103,13 +101,11 @@ void SueloSinCalcular(Module1& m, EstadoForm1& f) {
     m.CoeficienteSísmicoHorizontal = 0.15;
     m.CoeficienteSísmicoVertical = -0.05;
     m.NúmeroDovelas = 25;
-    PonerPuntos(m.NúmeroPuntosTalud, m.XTalud, m.YTalud, {{40, 20}, {25, 20}, {15, 10}, {0, 10}});
-    PonerPuntos(m.NúmeroPuntosFalla, m.XFalla, m.YFalla, {{30, 20}, {22, 13.5}, {16, 8.25}, {8, 10}});
-    m.NúmeroUniones = 2;
-    Llenar(m.PuntoInicialUnión, {1.0, 3.0});
-    Llenar(m.PuntoFinalUnión, {3.0, 4.0});
-    Llenar<std::string>(m.TipoUnión, {"L", "L"});
-    PonerPuntos(m.NúmeroPuntosFreático, m.XFreático, m.YFreático, {{40, 16.5}, {0, 9.5}});
+    SecciónDePrueba(m)
+        .Talud({{40, 20}, {25, 20}, {15, 10}, {0, 10}})
+        .Falla({{30, 20}, {22, 13.5}, {16, 8.25}, {8, 10}})
+        .Uniones({{1, 3, "L"}, {3, 4, "L"}})
+        .Freático({{40, 16.5}, {0, 9.5}});
     PonerEstratos(m, {{{40, 14}, {20, 11}, {0, 9}}, {{40, 0}, {0, 0}}});
     PropiedadesSuelo(m, {1.2, 2.5}, {28.5, 32}, {1.85, 1.9}, {1.95, 2.05}, {1, 2}, {0.35, 0}, {0.0012, 0}, {6, 0});
     m.NúmeroCargasUniformes = 1;
@@ -149,12 +145,10 @@ void BishopCírculo(Module1& m, EstadoForm1& f) {
     m.VaríaElRadioSN = "S";
     m.VaríaElRadio = Verdadero;
     m.NúmeroDovelas = 3;
-    PonerPuntos(m.NúmeroPuntosTalud, m.XTalud, m.YTalud, {{40, 20}, {25, 20}, {15, 10}, {0, 10}});
-    PonerPuntos(m.NúmeroPuntosFalla, m.XFalla, m.YFalla, {{32, 20}, {10, 10}});
-    m.NúmeroUniones = 1;
-    Llenar(m.PuntoInicialUnión, {1.0});
-    Llenar(m.PuntoFinalUnión, {2.0});
-    Llenar<std::string>(m.TipoUnión, {"C"});
+    SecciónDePrueba(m)
+        .Talud({{40, 20}, {25, 20}, {15, 10}, {0, 10}})
+        .Falla({{32, 20}, {10, 10}})
+        .Uniones({{1, 2, "C"}});
     PonerEstratos(m, {{{40, 0}, {0, 0}}});
     PropiedadesSuelo(m, {1}, {30}, {1.8}, {2}, {2}, {0}, {0}, {0});
     Calculado(m, 4, 5);
@@ -261,13 +255,11 @@ void JanbuEmpujes(Module1& m, EstadoForm1& f) {
     m.AbscisaCentroCírculo = 25;
     m.OrdenadaCentroCírculo = 6;
     m.NúmeroDovelas = 3;
-    PonerPuntos(m.NúmeroPuntosTalud, m.XTalud, m.YTalud, {{50, 20}, {30, 20}, {12, 8}, {0, 8}});
-    PonerPuntos(m.NúmeroPuntosFalla, m.XFalla, m.YFalla, {{36, 20}, {20, 7}, {4, 8}});
-    m.NúmeroUniones = 1;
-    Llenar(m.PuntoInicialUnión, {1.0});
-    Llenar(m.PuntoFinalUnión, {3.0});
-    Llenar<std::string>(m.TipoUnión, {"L"});
-    PonerPuntos(m.NúmeroPuntosFreático, m.XFreático, m.YFreático, {{50, 16}, {0, 7.5}});
+    SecciónDePrueba(m)
+        .Talud({{50, 20}, {30, 20}, {12, 8}, {0, 8}})
+        .Falla({{36, 20}, {20, 7}, {4, 8}})
+        .Uniones({{1, 3, "L"}})
+        .Freático({{50, 16}, {0, 7.5}});
     PonerEstratos(m, {{{50, -5}, {0, -5}}});
     PropiedadesSuelo(m, {1.5}, {25}, {1.85}, {1.95}, {2}, {0}, {0}, {0});
     Calculado(m, 4, 9);

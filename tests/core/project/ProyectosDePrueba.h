@@ -3,7 +3,6 @@
 // that compare what a file carries.
 
 #include <fstream>
-#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -15,10 +14,9 @@
 #include "project/EstadoForm1.h"
 #include "project/Module1.h"
 #include "project/NuevoProyecto.h"
+#include "SeccionDePrueba.h"
 
 namespace pendix::prueba {
-
-using Puntos = std::vector<std::pair<double, double>>;
 
 inline std::string LeerDatos(const std::string& nombre) {
     std::ifstream archivo(std::string(PENDIX_TEST_DATA) + "/" + nombre, std::ios::binary);
@@ -27,33 +25,9 @@ inline std::string LeerDatos(const std::string& nombre) {
     return s.str();
 }
 
-template <class T>
-void Llenar(Arreglo<T>& a, std::initializer_list<T> valores) {
-    a.ReDim(static_cast<int>(valores.size()));
-    int i = 1;
-    for (const T& v : valores) a(i++) = v;
-}
-
-inline void PonerPuntos(Entero& n, Arreglo<double>& x, Arreglo<double>& y, const Puntos& p) {
-    n = static_cast<Entero>(p.size());
-    x.ReDim(n);
-    y.ReDim(n);
-    for (int i = 1; i <= n; ++i) x(i) = p[static_cast<std::size_t>(i - 1)].first, y(i) = p[static_cast<std::size_t>(i - 1)].second;
-}
-
+// Strata boundaries, every stratum characterised.
 inline void PonerEstratos(Module1& m, const std::vector<Puntos>& estratos) {
-    m.NúmeroEstratos = static_cast<Entero>(estratos.size());
-    m.NúmeroPuntosEstrato.ReDim(m.NúmeroEstratos);
-    Entero máximo = 0;
-    for (const Puntos& p : estratos) máximo = std::max(máximo, static_cast<Entero>(p.size()));
-    m.XEstrato.ReDim(m.NúmeroEstratos, máximo);
-    m.YEstrato.ReDim(m.NúmeroEstratos, máximo);
-    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
-        const Puntos& p = estratos[static_cast<std::size_t>(k - 1)];
-        m.NúmeroPuntosEstrato(k) = static_cast<Entero>(p.size());
-        for (int j = 1; j <= static_cast<int>(p.size()); ++j)
-            m.XEstrato(k, j) = p[static_cast<std::size_t>(j - 1)].first, m.YEstrato(k, j) = p[static_cast<std::size_t>(j - 1)].second;
-    }
+    SecciónDePrueba(m).Estratos(estratos);
     m.NúmeroEstratosCaracterizados = m.NúmeroEstratos;
     m.CaracterísticasEstratosDadas = Verdadero;
 }

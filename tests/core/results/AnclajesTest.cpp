@@ -29,8 +29,8 @@ Module1 CírculoConDovelas(int n) {
     Module1 m = TaludCircularCalculado();
     const double x1 = 10 * std::cos(0.35), y1 = 10 - 10 * std::sin(0.35);
     const double xn = 10 * std::cos(1.75), yn = 10 - 10 * std::sin(1.75);
-    Puntos(m.XTalud, m.YTalud, m.NúmeroPuntosTalud, {{20, y1}, {x1, y1}, {xn, yn}, {-10, yn}});
-    Puntos(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{x1, y1}, {xn, yn}});
+    Poligonal(m.XTalud, m.YTalud, m.NúmeroPuntosTalud, {{20, y1}, {x1, y1}, {xn, yn}, {-10, yn}});
+    Poligonal(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{x1, y1}, {xn, yn}});
     std::vector<double> ancho, xo, yo, tau, fi;
     const double dx = (x1 - xn) / n;
     for (int i = 0; i < n; ++i) {
@@ -104,7 +104,7 @@ TEST(Anclajes, EsfuerzoTangencialMedioPonderadoPorLaLongitudDeLaBase) {
     };
     for (const Caso& c : casos) {
         Module1 m = TaludPlanoCalculado();
-        Puntos(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, c.falla);
+        Poligonal(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, c.falla);
         Uniones(m, c.uniones);
         m.NúmeroLíneasDovelas = 3;
         Llenar(m.AnchoDovela, {10, 10});
@@ -248,7 +248,7 @@ TEST(Anclajes, SinValorFinitoRehúsaConMensajeYNoGuardaNada) {
     Module1 arcoInvertido = TaludCircularCalculado();  // crest end past the toe end: θ2 < θ1
     arcoInvertido.AbscisaCentroCírculo = 20;
     Module1 caraVertical = TaludPlanoCalculado();
-    Puntos(caraVertical.XTalud, caraVertical.YTalud, caraVertical.NúmeroPuntosTalud,
+    Poligonal(caraVertical.XTalud, caraVertical.YTalud, caraVertical.NúmeroPuntosTalud,
            {{30, 10}, {10, 10}, {10, 0}, {-10, 0}});
     Module1 rocaSinFricción = TaludPlanoRoca();  // σ̄n = σ̄3
     Llenar(rocaSinFricción.EsfuerzoNormalTotal, {1, 1, 1, 1});

@@ -189,18 +189,18 @@ TEST(ResultadosGeometría, InclinaciónMediaDelTalud) {
     // ℓ = 5.0990 slope 0.2. S = 7.0711 + 22.3607 + 1.0198 = 30.4516, Λ = 23.3504,
     // β = atan(1.304111) = 0.916626 rad (52.52°).
     Module1 m;
-    Puntos(m.XTalud, m.YTalud, m.NúmeroPuntosTalud,
+    Poligonal(m.XTalud, m.YTalud, m.NúmeroPuntosTalud,
            {{40, 20}, {30, 20}, {20, 10}, {15, 10}, {10, 0}, {0, -2}, {-10, -2}});
-    Puntos(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{25, 15}, {5, -1}});
+    Poligonal(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{25, 15}, {5, -1}});
     EXPECT_NEAR(*MediaInclinaciónTalud(m), 0.916626, 1e-6);
 
     // Only horizontal pieces between the ends: no inclination.
-    Puntos(m.XTalud, m.YTalud, m.NúmeroPuntosTalud, {{40, 0}, {-10, 0}});
-    Puntos(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{25, 0}, {5, 0}});
+    Poligonal(m.XTalud, m.YTalud, m.NúmeroPuntosTalud, {{40, 0}, {-10, 0}});
+    Poligonal(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{25, 0}, {5, 0}});
     EXPECT_FALSE(MediaInclinaciónTalud(m));
     // A vertical face between the ends: no finite mean slope.
-    Puntos(m.XTalud, m.YTalud, m.NúmeroPuntosTalud, {{40, 20}, {20, 20}, {20, 0}, {-10, 0}});
-    Puntos(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{30, 20}, {0, 0}});
+    Poligonal(m.XTalud, m.YTalud, m.NúmeroPuntosTalud, {{40, 20}, {20, 20}, {20, 0}, {-10, 0}});
+    Poligonal(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{30, 20}, {0, 0}});
     EXPECT_FALSE(MediaInclinaciónTalud(m));
 }
 
@@ -211,10 +211,10 @@ TEST(ResultadosGeometría, InclinaciónMediaDeLaFallaYAltura) {
     // (25,15)-(15,5): ℓ = 14.1421, slope 1; (15,5)-(5,-1): ℓ = 11.6619, slope 0.6; the
     // horizontal (5,-1)-(0,-1): ℓ = 5, slope 0, counts. Σ1 = 21.1393, Λ1 = 30.8040,
     // α = atan(0.686250) = 0.601438.
-    Puntos(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{25, 15}, {15, 5}, {5, -1}, {0, -1}});
+    Poligonal(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{25, 15}, {15, 5}, {5, -1}, {0, -1}});
     EXPECT_NEAR(*MediaInclinaciónFalla(m), 0.601438, 1e-6);
     EXPECT_EQ(*DesnivelSuperficieFalla(m), 16);
-    Puntos(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{25, 15}, {25, 5}, {5, -1}});
+    Poligonal(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, {{25, 15}, {25, 5}, {5, -1}});
     EXPECT_FALSE(MediaInclinaciónFalla(m));
 }
 

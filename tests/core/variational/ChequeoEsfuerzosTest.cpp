@@ -70,6 +70,7 @@ struct CasoChequeo {
     std::string valor;   // Sig_act typed for slice 4
     bool pasa;
     std::string rechazo, título;
+    friend void PrintTo(const CasoChequeo& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class ChequeoTabla : public ::testing::TestWithParam<CasoChequeo> {};

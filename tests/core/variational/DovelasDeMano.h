@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "project/EstadoForm1.h"
 #include "project/Module1.h"
+#include "../../support/SeccionDePrueba.h"
 
 namespace pendix::prueba {
 
@@ -25,35 +27,13 @@ struct Perfil {
 // Boundaries, centres, ordinates, slopes and strength of every slice; no water, no loads.
 inline void DovelasDeMano(Module1& m, EstadoForm1& f, const Perfil& p) {
     const int N = p.dovelas;
-    const int K = N + 1;
-    m.NúmeroLíneasDovelas = static_cast<Entero>(K);
-    for (auto* a : {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaCentroDovela, &m.OrdenadaTaludDovela,
-                    &m.PesoUnitarioDovela, &m.PresiónPorosDovela, &m.CohesiónDovela, &m.FricciónDovela,
-                    &m.TangenteFricciónDovela, &m.AlturaAguaSobreTalud, &f.YFreáticoDovela,
-                    &f.GradientePresiónPorosDovela, &f.PendienteBaseDovela, &f.PendienteTerrenoDovela})
-        a->ReDim(K - 1);
-    f.XBordeDovela.ReDim(K);
-    f.YFallaBordeDovela.ReDim(K);
     const double ancho = (p.xCresta - p.xPie) / N;
-    for (int j = 1; j <= K; ++j) {
-        f.XBordeDovela(j) = j == K ? p.xPie : p.xCresta - (j - 1) * ancho;
-        f.YFallaBordeDovela(j) = p.falla(f.XBordeDovela(j));
-    }
-    const double π = 4 * std::atan(1.0);
-    for (int i = 1; i <= N; ++i) {
-        const double xa = f.XBordeDovela(i), xb = f.XBordeDovela(i + 1);
-        m.AnchoDovela(i) = xa - xb;
-        m.AbscisaCentroDovela(i) = (xa + xb) / 2;
-        m.OrdenadaCentroDovela(i) = p.falla(m.AbscisaCentroDovela(i));
-        m.OrdenadaTaludDovela(i) = p.terreno(m.AbscisaCentroDovela(i));
-        m.PesoUnitarioDovela(i) = p.pesoUnitario;
-        m.CohesiónDovela(i) = p.cohesión;
-        m.TangenteFricciónDovela(i) = p.tanφ;
-        m.FricciónDovela(i) = std::atan(p.tanφ) * 180 / π;
-        f.YFreáticoDovela(i) = m.OrdenadaCentroDovela(i);  // no water table
-        f.PendienteBaseDovela(i) = (f.YFallaBordeDovela(i) - f.YFallaBordeDovela(i + 1)) / (xa - xb);
-        f.PendienteTerrenoDovela(i) = (p.terreno(xa) - p.terreno(xb)) / (xa - xb);
-    }
+    std::vector<double> bordes;
+    for (int j = 1; j <= N + 1; ++j) bordes.push_back(j == N + 1 ? p.xPie : p.xCresta - (j - 1) * ancho);
+    SecciónDePrueba(m, f)
+        .DovelasPreparadas(bordes, p.falla, p.terreno)
+        .ResistenciaPorTangente(p.pesoUnitario, p.cohesión, p.tanφ);
+    f.GradientePresiónPorosDovela.ReDim(N);
 }
 
 // A 1:1 slope 10 m high between x = 10 (toe) and x = 20 (crest), flat beyond.

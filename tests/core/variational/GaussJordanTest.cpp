@@ -21,6 +21,7 @@ struct CasoGaussJordan {
     double determinante;      // the product of the pivots met
     Matriz inversa;           // when solved
     std::vector<double> d;    // when solved
+    friend void PrintTo(const CasoGaussJordan& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class GaussJordanTabla : public ::testing::TestWithParam<CasoGaussJordan> {};

@@ -66,6 +66,7 @@ struct CasoVentana {
     FinIterativo desenlace;
     bool resultados;     // results stored and the project marked as calculated
     bool mensajeFinal;
+    friend void PrintTo(const CasoVentana& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class VentanaDeProgreso : public ::testing::TestWithParam<CasoVentana> {};
@@ -178,6 +179,7 @@ struct CasoRechazo {
     int dovelas;
     int dovelaSinAncho;  // 0: none
     std::string mensaje;
+    friend void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Rechazos : public ::testing::TestWithParam<CasoRechazo> {};
@@ -291,6 +293,7 @@ struct CasoDevolución {
     double valor;    // the stress handed back at every point
     bool usada;
     bool chequeoInicialFalla;
+    friend void PrintTo(const CasoDevolución& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Devolución : public ::testing::TestWithParam<CasoDevolución> {};
