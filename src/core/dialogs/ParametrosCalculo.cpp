@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogs/Mensajes.h"
 #include "project/Numeros.h"
 #include "project/Texto.h"
 #include "slices/CentroCirculo.h"
@@ -10,110 +11,7 @@ namespace pendix {
 
 namespace {
 
-// The dialog's messages and titles.
-namespace texto {
-constexpr const char* SinUniones =
-    "Debe dar las coordenadas de la superficie potencial de falla y definir la geoemetría entre sus puntos.";
-constexpr const char* SinFallaNiUniones =
-    "Debe introducir coordenadas de la superficie de falla y definir las uniones entre los puntos de la "
-    "superficie de falla";
-constexpr const char* TítuloSinFallaNiUniones = "Coordenadas superficie de falla";
-constexpr const char* RadioMenorQueMediaCuerda =
-    "Debe cumplirse que el radio sea mayor que la Mitad de la cuerda del arco de círculo";
-constexpr const char* Material =
-    "Para el análisis debe introducir  una 'S' en el caso de suelos y una 'R' para estabilidad en rocas";
-constexpr const char* MétodoNoNumérico =
-    "Debe introducir el número <1> o <2> o <3> o <4> dependiendo del método de cálculo que Ud. considere";
-constexpr const char* MétodoFueraDeRango =
-    "Ud. debe seleccionar el número <1> o <2> o <3> o <4> dependiendo del método de cálculo que Ud. considere";
-constexpr const char* PreguntaLeshchinskySuelos =
-    "Se ha indicado que el método de estimación del factor de seguridad, es el identificado con el númerto 1 "
-    "(Leshchinsky). En este caso todos los materiales o estratos por donde pase la SPF, deben ser cohesivos - "
-    "friccionantes (cohesión y fricción mayor a cero). Se cumple ésto en los parámetros de resistencia?.";
-constexpr const char* OtrosMétodosSuelos = "Para este caso puede aplicar el método 4 (Janbu)  o el método 2 (Bishop).";
-constexpr const char* BishopEnRoca =
-    "Al menos que seleccione la opción <3> para parámetros instantáneos, el método de Bishop no aplica para "
-    "trabajar en ROCA.";
-constexpr const char* FelleniusEnRoca = "El método de Fellenius no aplica para trabajar en ROCA.";
-constexpr const char* PrimerMultiplicador = "Debe introducir un número para este primer multiplicador";
-constexpr const char* SegundoMultiplicador = "Debe introducir un número para este segundo multiplicador";
-constexpr const char* FSNoNumérico = "Debe introducir un número para el factor de seguridad";
-constexpr const char* FSNoPositivo = "Debe dar un factor de seguridad mayor que cero y razonable";
-constexpr const char* EsfuerzoCresta = "Debe introducir un número para el esfuerzo inicial, en el rango recomendado";
-constexpr const char* RadioNoConsiderado =
-    "La Superficie potencial de falla, no es un arco de círculo, por tanto el radio no se considera en el análisis.";
-constexpr const char* RadioNegativo =
-    "Debe introducir un número mayor que cero para el radio del arco de círculo de falla y razonable para el "
-    "cálculo";
-constexpr const char* RadioNoNumérico = "Introduzca un valor razonable para el radio";
-constexpr const char* VaríaElRadio = "Introduzca  una 'S' para variar el RADIO y 'N' para mantener su valor CONSTANTE";
-constexpr const char* SísmicoHorizontal =
-    "Debe introducir un número para el coeficiente sísmico horizontal 'incluyendo el cero'";
-constexpr const char* SísmicoVertical =
-    "Debe introducir un número para el coeficiente sísmico vertical 'incluyendo el cero'";
-constexpr const char* DovelasNoNumérico =
-    "Debe introducir un número para la cantidad de dovelas a tomar en consideración en el análisis";
-constexpr const char* DovelasNoEntero = "Debe dar un número razonable de dovelas y que sea entero";
-constexpr const char* DovelasDemasiadas = "Debe dar un número de dovelas no mayor que 1000.";
-constexpr const char* GrietaNoNumérico = "Debe introducir un número 'incluyendo el cero' cuando no exista.";
-constexpr const char* TítuloAbscisaPrimero = "Abscisa del primer pto de la grieta:";
-constexpr const char* TítuloOrdenadaPrimero = "Ordenada del primer pto de la grieta:";
-constexpr const char* TítuloAbscisaSegundo = "Abscisa del segundo pto de la grieta:";
-constexpr const char* TítuloOrdenadaSegundo = "Ordenada del segundo pto de la grieta:";
-constexpr const char* TítuloAbscisaAgua = "Abscisa del N.F en la grieta de tracción:";
-constexpr const char* TítuloOrdenadaAgua = "Ordenada del N.F en la grieta de tracción:";
-constexpr const char* TítuloOrdenadas = "Comparación de ordenadas:";
-constexpr const char* TítuloAbscisas = "Comparación de abscisas:";
-constexpr const char* OrdenadasGrieta =
-    "La ordenada del segundo punto de la grieta debe ser menor que la ordenada del primer pto de la grieta";
-constexpr const char* AbscisasGrieta =
-    "La abscisa del segundo punto de la grieta debe ser menor o aproximadamente igual que la abscisa del primer "
-    "pto de la grieta";
-constexpr const char* AguaBajoGrieta =
-    "La ordenada del segundo punto de la grieta debe ser menor que la ordenada del nivel freático";
-constexpr const char* AguaSobreGrieta =
-    "La ordenada del nivel freático en la grieta debe ser menor o igual que la ordenada del primer punto de la "
-    "grieta";
-constexpr const char* AbscisaAgua =
-    "La abscisa del segundo punto de la grieta debe ser menor o aproximadamente igual que la abscisa del N.F en la "
-    "grieta";
-constexpr const char* TítuloInstantáneos = "Párametros instantáneos:";
-constexpr const char* FelleniusInstantáneos =
-    "El método de Cálculo de Fellenius no aplica en este programa para ser usado en la metodología de  "
-    "Parámetros instantáneos.";
-constexpr const char* BishopInstantáneos =
-    "El método de Cálculo de Bishop no aplica  en la metodología de  Parámetros instantáneos caso <1>. En este "
-    "caso aplique  el método de cálculo <1> de Leshchinsky, D. and Huang. Se considera que ud ya hizo previamente "
-    "el análisis para material rocoso por los métodos de los mismos autores y Brown.";
-constexpr const char* JanbuInstantáneos =
-    "El método de Cálculo de Janbu no aplica  en la metodología de  Parámetros instantáneos caso <1>. En este "
-    "caso aplique  el método de cálculo <1> de Leshchinsky, D. and Huang. Se considera que ud ya hizo previamente "
-    "el análisis para material rocoso por los métodos de los mismos autores y Brown.";
-constexpr const char* GrietaEnFalla =
-    "Las coordenadas del segundo pto de la grieta deben ser exactamente iguales a las coordenadas del primer "
-    "punto de la superficie de falla";
-constexpr const char* TítuloGrietaEnFalla = "OJO PELAO con este mensaje:";
-
-// Cases the centre construction cannot take, refused instead of dividing by zero.
-constexpr const char* CírculoSinPuntos = "El arco de círculo de falla necesita los puntos 1 y 2 de la superficie de falla.";
-constexpr const char* CuerdaNula =
-    "Los puntos 1 y 2 de la superficie de falla coinciden: el arco de círculo no tiene cuerda.";
-constexpr const char* CuerdaVertical =
-    "Los puntos 1 y 2 de la superficie de falla tienen la misma abscisa: no se puede ubicar el centro del arco "
-    "de círculo sobre una cuerda vertical.";
-constexpr const char* CuerdaDesmedida =
-    "Las coordenadas de los puntos 1 y 2 de la superficie de falla son demasiado grandes para calcular la cuerda "
-    "del arco de círculo.";
-constexpr const char* CentroNoEncontrado =
-    "No se encontró un centro del arco de círculo que quede por encima de los puntos 1 y 2 de la superficie de "
-    "falla aumentando el radio de 0.5 en 0.5 m.";
-constexpr const char* EmpujeDesmedido =
-    "El empuje del agua en la grieta es demasiado grande para calcularlo: revise las ordenadas de la grieta y del "
-    "nivel freático en ella.";
-constexpr const char* SinTalud =
-    "Debe introducir las coordenadas del talud: el centro de momentos de una superficie de falla que no es un "
-    "arco de círculo se toma entre el primer y el último punto del talud.";
-}  // namespace texto
+namespace texto = mensajes::diálogos;
 
 // A box's value: its number when the whole text is one, else 0. A text such as "1,5" is not
 // taken for 1, so a box that must be positive refuses it with its own message.
