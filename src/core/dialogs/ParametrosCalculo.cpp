@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogs/Mensajes.h"
 #include "project/Numeros.h"
 #include "project/Texto.h"
 #include "slices/CentroCirculo.h"
@@ -10,110 +11,7 @@ namespace pendix {
 
 namespace {
 
-// The dialog's messages and titles.
-namespace texto {
-constexpr const char* SinUniones =
-    "Debe dar las coordenadas de la superficie potencial de falla y definir la geoemetría entre sus puntos.";
-constexpr const char* SinFallaNiUniones =
-    "Debe introducir coordenadas de la superficie de falla y definir las uniones entre los puntos de la "
-    "superficie de falla";
-constexpr const char* TítuloSinFallaNiUniones = "Coordenadas superficie de falla";
-constexpr const char* RadioMenorQueMediaCuerda =
-    "Debe cumplirse que el radio sea mayor que la Mitad de la cuerda del arco de círculo";
-constexpr const char* Material =
-    "Para el análisis debe introducir  una 'S' en el caso de suelos y una 'R' para estabilidad en rocas";
-constexpr const char* MétodoNoNumérico =
-    "Debe introducir el número <1> o <2> o <3> o <4> dependiendo del método de cálculo que Ud. considere";
-constexpr const char* MétodoFueraDeRango =
-    "Ud. debe seleccionar el número <1> o <2> o <3> o <4> dependiendo del método de cálculo que Ud. considere";
-constexpr const char* PreguntaLeshchinskySuelos =
-    "Se ha indicado que el método de estimación del factor de seguridad, es el identificado con el númerto 1 "
-    "(Leshchinsky). En este caso todos los materiales o estratos por donde pase la SPF, deben ser cohesivos - "
-    "friccionantes (cohesión y fricción mayor a cero). Se cumple ésto en los parámetros de resistencia?.";
-constexpr const char* OtrosMétodosSuelos = "Para este caso puede aplicar el método 4 (Janbu)  o el método 2 (Bishop).";
-constexpr const char* BishopEnRoca =
-    "Al menos que seleccione la opción <3> para parámetros instantáneos, el método de Bishop no aplica para "
-    "trabajar en ROCA.";
-constexpr const char* FelleniusEnRoca = "El método de Fellenius no aplica para trabajar en ROCA.";
-constexpr const char* PrimerMultiplicador = "Debe introducir un número para este primer multiplicador";
-constexpr const char* SegundoMultiplicador = "Debe introducir un número para este segundo multiplicador";
-constexpr const char* FSNoNumérico = "Debe introducir un número para el factor de seguridad";
-constexpr const char* FSNoPositivo = "Debe dar un factor de seguridad mayor que cero y razonable";
-constexpr const char* EsfuerzoCresta = "Debe introducir un número para el esfuerzo inicial, en el rango recomendado";
-constexpr const char* RadioNoConsiderado =
-    "La Superficie potencial de falla, no es un arco de círculo, por tanto el radio no se considera en el análisis.";
-constexpr const char* RadioNegativo =
-    "Debe introducir un número mayor que cero para el radio del arco de círculo de falla y razonable para el "
-    "cálculo";
-constexpr const char* RadioNoNumérico = "Introduzca un valor razonable para el radio";
-constexpr const char* VaríaElRadio = "Introduzca  una 'S' para variar el RADIO y 'N' para mantener su valor CONSTANTE";
-constexpr const char* SísmicoHorizontal =
-    "Debe introducir un número para el coeficiente sísmico horizontal 'incluyendo el cero'";
-constexpr const char* SísmicoVertical =
-    "Debe introducir un número para el coeficiente sísmico vertical 'incluyendo el cero'";
-constexpr const char* DovelasNoNumérico =
-    "Debe introducir un número para la cantidad de dovelas a tomar en consideración en el análisis";
-constexpr const char* DovelasNoEntero = "Debe dar un número razonable de dovelas y que sea entero";
-constexpr const char* DovelasDemasiadas = "Debe dar un número de dovelas no mayor que 1000.";
-constexpr const char* GrietaNoNumérico = "Debe introducir un número 'incluyendo el cero' cuando no exista.";
-constexpr const char* TítuloAbscisaPrimero = "Abscisa del primer pto de la grieta:";
-constexpr const char* TítuloOrdenadaPrimero = "Ordenada del primer pto de la grieta:";
-constexpr const char* TítuloAbscisaSegundo = "Abscisa del segundo pto de la grieta:";
-constexpr const char* TítuloOrdenadaSegundo = "Ordenada del segundo pto de la grieta:";
-constexpr const char* TítuloAbscisaAgua = "Abscisa del N.F en la grieta de tracción:";
-constexpr const char* TítuloOrdenadaAgua = "Ordenada del N.F en la grieta de tracción:";
-constexpr const char* TítuloOrdenadas = "Comparación de ordenadas:";
-constexpr const char* TítuloAbscisas = "Comparación de abscisas:";
-constexpr const char* OrdenadasGrieta =
-    "La ordenada del segundo punto de la grieta debe ser menor que la ordenada del primer pto de la grieta";
-constexpr const char* AbscisasGrieta =
-    "La abscisa del segundo punto de la grieta debe ser menor o aproximadamente igual que la abscisa del primer "
-    "pto de la grieta";
-constexpr const char* AguaBajoGrieta =
-    "La ordenada del segundo punto de la grieta debe ser menor que la ordenada del nivel freático";
-constexpr const char* AguaSobreGrieta =
-    "La ordenada del nivel freático en la grieta debe ser menor o igual que la ordenada del primer punto de la "
-    "grieta";
-constexpr const char* AbscisaAgua =
-    "La abscisa del segundo punto de la grieta debe ser menor o aproximadamente igual que la abscisa del N.F en la "
-    "grieta";
-constexpr const char* TítuloInstantáneos = "Párametros instantáneos:";
-constexpr const char* FelleniusInstantáneos =
-    "El método de Cálculo de Fellenius no aplica en este programa para ser usado en la metodología de  "
-    "Parámetros instantáneos.";
-constexpr const char* BishopInstantáneos =
-    "El método de Cálculo de Bishop no aplica  en la metodología de  Parámetros instantáneos caso <1>. En este "
-    "caso aplique  el método de cálculo <1> de Leshchinsky, D. and Huang. Se considera que ud ya hizo previamente "
-    "el análisis para material rocoso por los métodos de los mismos autores y Brown.";
-constexpr const char* JanbuInstantáneos =
-    "El método de Cálculo de Janbu no aplica  en la metodología de  Parámetros instantáneos caso <1>. En este "
-    "caso aplique  el método de cálculo <1> de Leshchinsky, D. and Huang. Se considera que ud ya hizo previamente "
-    "el análisis para material rocoso por los métodos de los mismos autores y Brown.";
-constexpr const char* GrietaEnFalla =
-    "Las coordenadas del segundo pto de la grieta deben ser exactamente iguales a las coordenadas del primer "
-    "punto de la superficie de falla";
-constexpr const char* TítuloGrietaEnFalla = "OJO PELAO con este mensaje:";
-
-// Cases the centre construction cannot take, refused instead of dividing by zero.
-constexpr const char* CírculoSinPuntos = "El arco de círculo de falla necesita los puntos 1 y 2 de la superficie de falla.";
-constexpr const char* CuerdaNula =
-    "Los puntos 1 y 2 de la superficie de falla coinciden: el arco de círculo no tiene cuerda.";
-constexpr const char* CuerdaVertical =
-    "Los puntos 1 y 2 de la superficie de falla tienen la misma abscisa: no se puede ubicar el centro del arco "
-    "de círculo sobre una cuerda vertical.";
-constexpr const char* CuerdaDesmedida =
-    "Las coordenadas de los puntos 1 y 2 de la superficie de falla son demasiado grandes para calcular la cuerda "
-    "del arco de círculo.";
-constexpr const char* CentroNoEncontrado =
-    "No se encontró un centro del arco de círculo que quede por encima de los puntos 1 y 2 de la superficie de "
-    "falla aumentando el radio de 0.5 en 0.5 m.";
-constexpr const char* EmpujeDesmedido =
-    "El empuje del agua en la grieta es demasiado grande para calcularlo: revise las ordenadas de la grieta y del "
-    "nivel freático en ella.";
-constexpr const char* SinTalud =
-    "Debe introducir las coordenadas del talud: el centro de momentos de una superficie de falla que no es un "
-    "arco de círculo se toma entre el primer y el último punto del talud.";
-}  // namespace texto
+namespace texto = mensajes::diálogos;
 
 // A box's value: its number when the whole text is one, else 0. A text such as "1,5" is not
 // taken for 1, so a box that must be positive refuses it with its own message.
@@ -125,47 +23,57 @@ bool HayPuntoFalla(const Module1& m, int i) {
            m.XFalla.UBound() >= i && m.YFalla.UBound() >= i;
 }
 
-// Validates, stores and derives on `c`, which the caller commits only when this returns true.
-bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
-    // Material.
-    const std::string material = Mayúsculas(t.TextoSueloRoca);
-    if (material != "S" && material != "R") {
-        ui.Mensaje(texto::Material);
-        return false;
-    }
-    const bool suelo = material == "S";
-    const bool roca = material == "R";
+// What the first section accepted: the material, the method and the instantaneous-parameter option.
+struct MaterialYMétodo {
+    std::string material;
+    bool suelo = false;
+    bool roca = false;
+    Entero método = 0;
+    Entero opción = 0;
+};
 
-    // Method.
+std::optional<MaterialYMétodo> AceptarMaterialYMétodo(const TextosParámetrosCálculo& t, Interacción& ui) {
+    MaterialYMétodo r;
+    r.material = Mayúsculas(t.TextoSueloRoca);
+    if (r.material != "S" && r.material != "R") {
+        ui.Mensaje(texto::Material);
+        return std::nullopt;
+    }
+    r.suelo = r.material == "S";
+    r.roca = r.material == "R";
+
     const std::optional<double> método = LeerNúmero(t.TextoMétodoDeCálculo);
     if (!método) {
         ui.Mensaje(texto::MétodoNoNumérico);
-        return false;
+        return std::nullopt;
     }
     if (*método != 1 && *método != 2 && *método != 3 && *método != 4) {
         ui.Mensaje(texto::MétodoFueraDeRango);
-        return false;
+        return std::nullopt;
     }
-    const Entero n = static_cast<Entero>(*método);
-    if (n == 1 && suelo && !ui.Pregunta(texto::PreguntaLeshchinskySuelos)) {
+    r.método = static_cast<Entero>(*método);
+    if (r.método == 1 && r.suelo && !ui.Pregunta(texto::PreguntaLeshchinskySuelos)) {
         ui.Mensaje(texto::OtrosMétodosSuelos);
-        return false;
+        return std::nullopt;
     }
 
     // Instantaneous-parameter option: anything but exactly 1, 2 or 3 means none.
     const double opciónLeída = Valor(t.TextoDefiniciónDeParámetrosInstantáneos);
-    const Entero opción =
-        (opciónLeída == 1 || opciónLeída == 2 || opciónLeída == 3) ? static_cast<Entero>(opciónLeída) : Entero{0};
-    if (opción != 3 && n == 2 && roca) {
+    r.opción = (opciónLeída == 1 || opciónLeída == 2 || opciónLeída == 3) ? static_cast<Entero>(opciónLeída) : Entero{0};
+    if (r.opción != 3 && r.método == 2 && r.roca) {
         ui.Mensaje(texto::BishopEnRoca);
-        return false;
+        return std::nullopt;
     }
-    if (n == 3 && roca) {
+    if (r.método == 3 && r.roca) {
         ui.Mensaje(texto::FelleniusEnRoca);
-        return false;
+        return std::nullopt;
     }
+    return r;
+}
 
-    // Start values of the iterations.
+// The iterations' start values the chosen method needs.
+bool AceptarValoresIniciales(const MaterialYMétodo& e, const TextosParámetrosCálculo& t, Interacción& ui) {
+    const Entero n = e.método;
     if (n == 1) {
         if (!EsNúmero(t.TextoMultiplicadorLagrange1)) {
             ui.Mensaje(texto::PrimerMultiplicador);
@@ -184,12 +92,16 @@ bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
         ui.Mensaje(texto::FSNoPositivo);
         return false;
     }
-    if (n == 1 && suelo && !EsNúmero(t.TextoEsfuerzoInicialCresta)) {
+    if (n == 1 && e.suelo && !EsNúmero(t.TextoEsfuerzoInicialCresta)) {
         ui.Mensaje(texto::EsfuerzoCresta);
         return false;
     }
+    return true;
+}
 
-    // Radius, by the shape of the failure surface.
+// The radius by the shape of the failure surface, the circle's centre and chord, and the
+// vary-radius answer; stored on `c`.
+bool AceptarCírculo(Module1& c, const MaterialYMétodo& e, TextosParámetrosCálculo& t, Interacción& ui) {
     const bool círculo = EsCírculoÚnico(c);
     if (!círculo && c.NúmeroUniones >= 1) {
         if (Valor(t.TextoRadioCírculoFalla) > 0) {
@@ -243,7 +155,7 @@ bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
         c.OrdenadaCentroReferencia = 0;
     }
 
-    if (n == 2 && círculo) {
+    if (e.método == 2 && círculo) {
         const std::string varía = Mayúsculas(t.TextoVaríaElRadio);
         if (varía != "S" && varía != "N") {
             ui.Mensaje(texto::VaríaElRadio);
@@ -252,128 +164,156 @@ bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
         c.VaríaElRadio = ABandera(varía == "S");
         c.VaríaElRadioSN = varía;
     }
+    return true;
+}
 
-    // Seismic coefficients and slices.
+// The seismic coefficients and the number of slices; the number when all are accepted.
+std::optional<double> AceptarSismoYDovelas(const TextosParámetrosCálculo& t, Interacción& ui) {
     if (!EsNúmero(t.TextoCoeficienteSísmicoHorizontal)) {
         ui.Mensaje(texto::SísmicoHorizontal);
-        return false;
+        return std::nullopt;
     }
     if (!EsNúmero(t.TextoCoeficienteSísmicoVertical)) {
         ui.Mensaje(texto::SísmicoVertical);
-        return false;
+        return std::nullopt;
     }
     const std::optional<double> dovelas = LeerNúmero(t.TextoNúmeroDovelas);
     if (!dovelas) {
         ui.Mensaje(texto::DovelasNoNumérico);
-        return false;
+        return std::nullopt;
     }
     if (!(*dovelas > 2) || *dovelas != std::floor(*dovelas)) {
         ui.Mensaje(texto::DovelasNoEntero);
-        return false;
+        return std::nullopt;
     }
     if (*dovelas > MáximoNúmeroDovelas) {
         ui.Mensaje(texto::DovelasDemasiadas);
-        return false;
+        return std::nullopt;
     }
+    return dovelas;
+}
 
-    // Tension crack.
+// The tension crack's two points and the water standing in it.
+struct Grieta {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, xw = 0, yw = 0;
+};
+
+std::optional<Grieta> AceptarGrieta(const TextosParámetrosCálculo& t, Interacción& ui) {
     struct Caja {
         const std::string& texto;
         const char* título;
     };
-    const Caja grieta[] = {
+    const Caja cajas[] = {
         {t.TextoAbscisaPrimerPuntoGrieta, texto::TítuloAbscisaPrimero},
         {t.TextoOrdenadaPrimerPuntoGrieta, texto::TítuloOrdenadaPrimero},
         {t.TextoAbscisaSegundoPuntoGrieta, texto::TítuloAbscisaSegundo},
         {t.TextoOrdenadaSegundoPuntoGrieta, texto::TítuloOrdenadaSegundo},
     };
-    for (const Caja& k : grieta) {
+    for (const Caja& k : cajas) {
         if (!EsNúmero(k.texto)) {
             ui.Mensaje(texto::GrietaNoNumérico, k.título);
-            return false;
+            return std::nullopt;
         }
     }
-    const double x1 = Valor(t.TextoAbscisaPrimerPuntoGrieta);
-    const double y1 = Valor(t.TextoOrdenadaPrimerPuntoGrieta);
-    const double x2 = Valor(t.TextoAbscisaSegundoPuntoGrieta);
-    const double y2 = Valor(t.TextoOrdenadaSegundoPuntoGrieta);
-    if (!(y1 >= y2)) {
+    Grieta g;
+    g.x1 = Valor(t.TextoAbscisaPrimerPuntoGrieta);
+    g.y1 = Valor(t.TextoOrdenadaPrimerPuntoGrieta);
+    g.x2 = Valor(t.TextoAbscisaSegundoPuntoGrieta);
+    g.y2 = Valor(t.TextoOrdenadaSegundoPuntoGrieta);
+    if (!(g.y1 >= g.y2)) {
         ui.Mensaje(texto::OrdenadasGrieta, texto::TítuloOrdenadas);
-        return false;
+        return std::nullopt;
     }
-    if (!(x1 >= x2)) {
+    if (!(g.x1 >= g.x2)) {
         ui.Mensaje(texto::AbscisasGrieta, texto::TítuloAbscisas);
-        return false;
+        return std::nullopt;
     }
 
     // Water in the crack.
     if (!EsNúmero(t.TextoAbscisaNivelFreáticoGrieta)) {
         ui.Mensaje(texto::GrietaNoNumérico, texto::TítuloAbscisaAgua);
-        return false;
+        return std::nullopt;
     }
     if (!EsNúmero(t.TextoOrdenadaNivelFreáticoGrieta)) {
         ui.Mensaje(texto::GrietaNoNumérico, texto::TítuloOrdenadaAgua);
-        return false;
+        return std::nullopt;
     }
-    const double xw = Valor(t.TextoAbscisaNivelFreáticoGrieta);
-    const double yw = Valor(t.TextoOrdenadaNivelFreáticoGrieta);
-    if (y2 > 0 && yw > 0 && yw < y2) {
+    g.xw = Valor(t.TextoAbscisaNivelFreáticoGrieta);
+    g.yw = Valor(t.TextoOrdenadaNivelFreáticoGrieta);
+    if (g.y2 > 0 && g.yw > 0 && g.yw < g.y2) {
         ui.Mensaje(texto::AguaBajoGrieta, texto::TítuloOrdenadas);
-        return false;
+        return std::nullopt;
     }
-    if (y1 > 0 && yw > 0 && yw > y1) {
+    if (g.y1 > 0 && g.yw > 0 && g.yw > g.y1) {
         ui.Mensaje(texto::AguaSobreGrieta, texto::TítuloOrdenadas);
-        return false;
+        return std::nullopt;
     }
-    if (y1 > 0 && yw > 0 && xw < x2) {
+    if (g.y1 > 0 && g.yw > 0 && g.xw < g.x2) {
         ui.Mensaje(texto::AbscisaAgua, texto::TítuloAbscisas);
-        return false;
+        return std::nullopt;
     }
+    return g;
+}
 
-    // The values. Start values the chosen method does not use are kept all the same.
-    c.SueloRoca = material;
-    c.MultiplicadorLagrange1 = Valor(t.TextoMultiplicadorLagrange1);
-    c.MultiplicadorLagrange2 = Valor(t.TextoMultiplicadorLagrange2);
-    c.FSInicial = Valor(t.TextoFSInicial);
-    c.MétodoDeCálculo = n;
-    c.EsfuerzoInicialCresta = suelo ? Valor(t.TextoEsfuerzoInicialCresta) : 0;
-    c.NúmeroDovelas = *dovelas;
-    c.CoeficienteSísmicoHorizontal = Valor(t.TextoCoeficienteSísmicoHorizontal);
-    c.CoeficienteSísmicoVertical = Valor(t.TextoCoeficienteSísmicoVertical);
-    c.AbscisaPrimerPuntoGrieta = x1;
-    c.OrdenadaPrimerPuntoGrieta = y1;
-    c.AbscisaSegundoPuntoGrieta = x2;
-    c.OrdenadaSegundoPuntoGrieta = y2;
-    c.OrdenadaNivelFreáticoGrieta = yw;
-    c.AbscisaNivelFreáticoGrieta = xw;
-    c.DefiniciónDeParámetrosInstantáneos = opción;
-
-    // Combinations of method and option the methods do not support.
-    if (suelo && n == 3 && opción != 0) {
+// Combinations of method and option the methods do not support.
+bool MétodoAdmiteOpción(const MaterialYMétodo& e, Interacción& ui) {
+    if (e.suelo && e.método == 3 && e.opción != 0) {
         ui.Mensaje(texto::FelleniusInstantáneos, texto::TítuloInstantáneos);
         return false;
     }
-    if (n == 2 && opción == 1) {
+    if (e.método == 2 && e.opción == 1) {
         ui.Mensaje(texto::BishopInstantáneos, texto::TítuloInstantáneos);
         return false;
     }
-    if (n == 4 && opción == 1) {
+    if (e.método == 4 && e.opción == 1) {
         ui.Mensaje(texto::JanbuInstantáneos, texto::TítuloInstantáneos);
         return false;
     }
+    return true;
+}
+
+// Validates, stores and derives on `c`, which the caller commits only when this returns true;
+// the sections speak in the order of the boxes.
+bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
+    const std::optional<MaterialYMétodo> e = AceptarMaterialYMétodo(t, ui);
+    if (!e || !AceptarValoresIniciales(*e, t, ui) || !AceptarCírculo(c, *e, t, ui)) return false;
+    const std::optional<double> dovelas = AceptarSismoYDovelas(t, ui);
+    if (!dovelas) return false;
+    const std::optional<Grieta> g = AceptarGrieta(t, ui);
+    if (!g) return false;
+
+    // The values. Start values the chosen method does not use are kept all the same.
+    c.SueloRoca = e->material;
+    c.MultiplicadorLagrange1 = Valor(t.TextoMultiplicadorLagrange1);
+    c.MultiplicadorLagrange2 = Valor(t.TextoMultiplicadorLagrange2);
+    c.FSInicial = Valor(t.TextoFSInicial);
+    c.MétodoDeCálculo = e->método;
+    c.EsfuerzoInicialCresta = e->suelo ? Valor(t.TextoEsfuerzoInicialCresta) : 0;
+    c.NúmeroDovelas = *dovelas;
+    c.CoeficienteSísmicoHorizontal = Valor(t.TextoCoeficienteSísmicoHorizontal);
+    c.CoeficienteSísmicoVertical = Valor(t.TextoCoeficienteSísmicoVertical);
+    c.AbscisaPrimerPuntoGrieta = g->x1;
+    c.OrdenadaPrimerPuntoGrieta = g->y1;
+    c.AbscisaSegundoPuntoGrieta = g->x2;
+    c.OrdenadaSegundoPuntoGrieta = g->y2;
+    c.OrdenadaNivelFreáticoGrieta = g->yw;
+    c.AbscisaNivelFreáticoGrieta = g->xw;
+    c.DefiniciónDeParámetrosInstantáneos = e->opción;
+
+    if (!MétodoAdmiteOpción(*e, ui)) return false;
     // The crack meets the failure surface at its upper end.
-    if (y2 < y1 && !(HayPuntoFalla(c, 1) && x2 == c.XFalla(1) && y2 == c.YFalla(1))) {
+    if (g->y2 < g->y1 && !(HayPuntoFalla(c, 1) && g->x2 == c.XFalla(1) && g->y2 == c.YFalla(1))) {
         ui.Mensaje(texto::GrietaEnFalla, texto::TítuloGrietaEnFalla);
         return false;
     }
 
     // Derived quantities.
-    c.EmpujeAguaGrieta = EmpujeAguaEnGrieta(yw, y2);
+    c.EmpujeAguaGrieta = EmpujeAguaEnGrieta(g->yw, g->y2);
     if (!std::isfinite(c.EmpujeAguaGrieta)) {
         ui.Mensaje(texto::EmpujeDesmedido);
         return false;
     }
-    if (!círculo) {
+    if (!EsCírculoÚnico(c)) {
         const std::optional<PuntoPlano> referencia = CentroDeReferencia(c);
         if (!referencia) {
             ui.Mensaje(texto::SinTalud);

@@ -1,7 +1,7 @@
 #include "project/ArchivoProyecto.h"
 
 #include <algorithm>
-#include <exception>
+#include <cstddef>
 #include <initializer_list>
 
 #include "project/Editor.h"
@@ -58,30 +58,74 @@ std::string DescripciónEnUnaLínea(std::string_view texto) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// One pair of functions per group of records, the writer above the reader, in file order. Each
+// writer also makes the adjustments in memory that belong to its records.
 
-std::string ContenidoArchivoProyecto(Module1& m, EstadoForm1& f) {
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+namespace {
 
+// The writer's record shapes: one value per record, or a list of points preceded by its count.
+struct Escritor {
     EscritorSecuencial e;
-    auto cadena = [&](std::string_view s) { e.Cadena(s), e.FinDeRegistro(); };
-    auto doble = [&](double v) { e.Doble(v), e.FinDeRegistro(); };
-    auto entero = [&](int v) { e.Entero(v), e.FinDeRegistro(); };
-    auto puntos = [&](Entero n, const Arreglo<double>& x, const Arreglo<double>& y) {
-        entero(n);
+    void Cadena(std::string_view s) { e.Cadena(s), e.FinDeRegistro(); }
+    void Doble(double v) { e.Doble(v), e.FinDeRegistro(); }
+    void Entero(int v) { e.Entero(v), e.FinDeRegistro(); }
+    void Puntos(pendix::Entero n, const Arreglo<double>& x, const Arreglo<double>& y) {
+        Entero(n);
         for (int i = 1; i <= n; ++i) e.Doble(Valor(x, i)), e.Doble(Valor(y, i)), e.FinDeRegistro();
-    };
-    const bool calculado = m.CálculoRealizado != Falso;
-    const bool suelo = m.SueloRoca == "S";
-    const bool roca = m.SueloRoca == "R";
+    }
+};
 
-    cadena(DescripciónEnUnaLínea(f.TextoProyecto));
+void LeerPuntos(LectorSecuencial& l, Entero& n, Arreglo<double>& x, Arreglo<double>& y) {
+    n = l.Cuenta(2);
+    x.ReDim(n);
+    y.ReDim(n);
+    for (int i = 1; i <= n; ++i) x(i) = l.Doble(), y(i) = l.Doble();
+}
+
+void ComprobarTabla(int filas, int columnas) {
+    if ((static_cast<long long>(filas) + 1) * (static_cast<long long>(columnas) + 1) > MáximoElementosTabla)
+        throw ErrorDeLectura("tabla demasiado grande");
+}
+
+void ComprobarCuenta(Entero n) {
+    if (n < 0) throw ErrorDeLectura("cuenta negativa");
+}
+
+bool EsSuelo(const Module1& m) { return m.SueloRoca == "S"; }
+bool EsRoca(const Module1& m) { return m.SueloRoca == "R"; }
+
+// Slices of a calculated project: one less than the slice lines.
+int DovelasCalculadas(const Module1& m) { return std::max(m.NúmeroLíneasDovelas - 1, 0); }
+
+// Description, project information, material, method and the iterations' start values.
+void EscribirEncabezado(Escritor& w, const Module1& m, const EstadoForm1& f) {
+    w.Cadena(DescripciónEnUnaLínea(f.TextoProyecto));
     for (const std::string* s : {&m.ProgresivaInicial, &m.ProgresivaFinal, &m.FechaProyecto, &m.IngResponsable, &m.Empresa})
-        cadena(*s);
-    cadena(m.SueloRoca);
-    cadena(m.ParámetrosInstantáneosSN);
-    entero(m.MétodoDeCálculo);
-    for (double v : {m.MultiplicadorLagrange1, m.MultiplicadorLagrange2, m.FSInicial, m.EsfuerzoInicialCresta}) doble(v);
+        w.Cadena(*s);
+    w.Cadena(m.SueloRoca);
+    w.Cadena(m.ParámetrosInstantáneosSN);
+    w.Entero(m.MétodoDeCálculo);
+    for (double v : {m.MultiplicadorLagrange1, m.MultiplicadorLagrange2, m.FSInicial, m.EsfuerzoInicialCresta}) w.Doble(v);
+}
+void LeerEncabezado(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
+    f.TextoProyecto = l.Cadena();
+    for (std::string* s : {&m.ProgresivaInicial, &m.ProgresivaFinal, &m.FechaProyecto, &m.IngResponsable, &m.Empresa})
+        *s = l.Cadena();
+    m.SueloRoca = l.Cadena();
+    m.ParámetrosInstantáneosSN = l.Cadena();
+    if (m.ParámetrosInstantáneosSN == "S") {
+        m.ParámetrosInstantáneos = Verdadero;
+        m.ParámetrosInstantáneosDisponibles = Verdadero;
+    }
+    m.MétodoDeCálculo = l.Entero();
+    m.MultiplicadorLagrange1 = l.Doble();
+    m.MultiplicadorLagrange2 = l.Doble();
+    m.FSInicial = l.Doble();
+    m.EsfuerzoInicialCresta = l.Doble();
+}
 
+// The circle, the seismic coefficients and the number of slices.
+void EscribirParámetros(Escritor& w, Module1& m) {
     // A surface of several joints that does not start with an arc has no circle.
     if (m.NúmeroUniones > 1 && Valor(m.TipoUnión, 1) != "C" && m.DefiniciónDeParámetrosInstantáneos == 0) {
         m.RadioCírculoFalla = 0;
@@ -92,187 +136,11 @@ std::string ContenidoArchivoProyecto(Module1& m, EstadoForm1& f) {
         m.AbscisaCentroCírculo = m.AbscisaCentroReferencia;
         m.OrdenadaCentroCírculo = m.OrdenadaCentroReferencia;
     }
-    doble(m.RadioCírculoFalla);
-    doble(m.AbscisaCentroReferencia);
-    doble(m.OrdenadaCentroReferencia);
-    doble(m.CoeficienteSísmicoHorizontal);
-    doble(m.CoeficienteSísmicoVertical);
-    doble(m.NúmeroDovelas);
-
-    puntos(m.NúmeroPuntosTalud, m.XTalud, m.YTalud);
-    puntos(m.NúmeroPuntosFalla, m.XFalla, m.YFalla);
-    entero(m.NúmeroUniones);
-    for (int i = 1; i <= m.NúmeroUniones; ++i) {
-        e.Doble(Valor(m.PuntoInicialUnión, i));
-        e.Doble(Valor(m.PuntoFinalUnión, i));
-        e.Cadena(Valor(m.TipoUnión, i));
-        e.FinDeRegistro();
-    }
-    if (LlevaVaríaElRadio(m)) cadena(m.VaríaElRadioSN);
-    puntos(m.NúmeroPuntosFreático, m.XFreático, m.YFreático);
-
-    e.Entero(m.NúmeroEstratos);
-    e.Entero(Máximo(m.NúmeroPuntosEstrato, m.NúmeroEstratos));
-    e.Entero(m.NúmeroEstratosCaracterizados);
-    e.FinDeRegistro();
-    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
-        const Entero n = Valor(m.NúmeroPuntosEstrato, k);
-        entero(n);
-        if (suelo) {
-            for (const Arreglo<double>* a : {&m.Cohesión, &m.Fricción, &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado})
-                doble(Valor(*a, k));
-            entero(Valor(m.TipoEstrato, k));
-            for (const Arreglo<double>* a :
-                 {&m.ParámetroPresiónIntersticial, &m.CoeficienteConsolidaciónVertical, &m.TiempoDeConstrucción})
-                doble(Valor(*a, k));
-            if (calculado) BorrarTodos({&m.Parámetro_s, &m.Parámetro_m, &m.Parámetro_GSI, &m.Parámetro_m_intacto, &m.CompresiónSimple});
-        } else if (roca) {
-            for (const Arreglo<double>* a : {&m.Parámetro_m_intacto, &m.Parámetro_GSI, &m.Parámetro_m, &m.Parámetro_s,
-                                             &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado, &m.CompresiónSimple})
-                doble(Valor(*a, k));
-            if (calculado) {
-                BorrarTodos({&m.TiempoDeConstrucción, &m.CoeficienteConsolidaciónVertical, &m.ParámetroPresiónIntersticial,
-                             &m.Fricción, &m.Cohesión});
-                m.TipoEstrato.Borrar();
-            }
-        }
-        for (int j = 1; j <= n; ++j) e.Doble(Valor(m.XEstrato, k, j)), e.Doble(Valor(m.YEstrato, k, j)), e.FinDeRegistro();
-    }
-
-    entero(m.NúmeroCargasUniformes);
-    for (int i = 1; i <= m.NúmeroCargasUniformes; ++i) {
-        for (const Arreglo<double>* a : {&m.CargaUniformeXo, &m.CargaUniformeYo, &m.CargaUniformeXf, &m.CargaUniformeYf,
-                                         &m.CargaUniformeQx, &m.CargaUniformeQy})
-            e.Doble(Valor(*a, i));
-        e.FinDeRegistro();
-    }
-    entero(m.NúmeroCargasPuntuales);
-    for (int i = 1; i <= m.NúmeroCargasPuntuales; ++i) {
-        for (const Arreglo<double>* a : {&m.CargaPuntualX, &m.CargaPuntualY, &m.CargaPuntualPx, &m.CargaPuntualPy})
-            e.Doble(Valor(*a, i));
-        e.FinDeRegistro();
-    }
-
-    m.CálculoRealizadoSN = calculado ? "S" : "N";
-    cadena(m.CálculoRealizadoSN);
-    const Entero K = m.NúmeroLíneasDovelas;
-    if (calculado) {
-        if (suelo)
-            BorrarTodos({&m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.Parámetro_aDovela, &m.Parámetro_sDovela,
-                         &m.Parámetro_mDovela});
-        if (roca && !Instantáneos(m)) BorrarTodos({&m.CohesiónDovela, &m.FricciónDovela});
-        entero(K);
-        for (int i = 1; i <= K - 1; ++i) {
-            if (roca) {
-                for (const Arreglo<double>* a : {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaTaludDovela,
-                                                 &m.OrdenadaCentroDovela, &m.PresiónPorosDovela})
-                    doble(Valor(*a, i));
-                if (Instantáneos(m)) doble(Valor(m.FricciónDovela, i)), doble(Valor(m.CohesiónDovela, i));
-                else doble(Valor(m.Parámetro_mDovela, i)), doble(Valor(m.Parámetro_sDovela, i));
-                for (const Arreglo<double>* a :
-                     {&m.Parámetro_aDovela, &m.PesoUnitarioDovela, &m.EsfuerzoNormalTotal, &m.EsfuerzoNormalEfectivo,
-                      &m.EsfuerzoTangencialMovilizado, &m.EsfuerzoPrincipalMenor, &m.EsfuerzoPrincipalMayor})
-                    doble(Valor(*a, i));
-            } else if (suelo) {
-                for (const Arreglo<double>* a :
-                     {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaTaludDovela, &m.OrdenadaCentroDovela,
-                      &m.PresiónPorosDovela, &m.FricciónDovela, &m.CohesiónDovela, &m.PesoUnitarioDovela,
-                      &m.EsfuerzoNormalTotal, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoTangencialMovilizado})
-                    doble(Valor(*a, i));
-            }
-        }
-        const Entero N = m.NúmeroDeIteración;
-        entero(N);
-        if (m.MétodoDeCálculo == 1) {
-            e.Doble(Valor(m.PrimerMultiplicador, N));
-            e.Doble(Valor(m.SegundoMultiplicador, N));
-            e.Doble(Valor(m.FactorDeSeguridad, N));
-            e.FinDeRegistro();
-        } else if (m.MétodoDeCálculo >= 2 && m.MétodoDeCálculo <= 4) {
-            BorrarTodos({&m.PrimerMultiplicador, &m.SegundoMultiplicador});
-            doble(Valor(m.FactorDeSeguridad, N));
-        }
-    }
-
-    for (double v : {m.AbscisaPrimerPuntoGrieta, m.OrdenadaPrimerPuntoGrieta, m.AbscisaSegundoPuntoGrieta,
-                     m.OrdenadaSegundoPuntoGrieta, m.OrdenadaNivelFreáticoGrieta, m.AbscisaNivelFreáticoGrieta,
-                     m.EmpujeAguaGrieta})
-        doble(v);
-    const bool laboratorio = m.DatosLaboratorioDados != Falso;
-    cadena(laboratorio ? "S" : "N");
-    entero(laboratorio ? Máximo(m.NúmeroEnsayosEstrato, m.NúmeroEstratos) : 0);
-    if (suelo) {
-        m.Sigma1Laboratorio.Borrar();
-        m.Sigma3Laboratorio.Borrar();
-        m.NúmeroEnsayosEstrato.Borrar();
-    }
-    if (roca && laboratorio) {
-        for (int k = 1; k <= m.NúmeroEstratos; ++k) {
-            const Entero n = Valor(m.NúmeroEnsayosEstrato, k);
-            entero(n);
-            for (int j = 1; j <= n; ++j)
-                e.Doble(Valor(m.Sigma1Laboratorio, k, j)), e.Doble(Valor(m.Sigma3Laboratorio, k, j)), e.FinDeRegistro();
-        }
-    }
-    if (calculado && m.MétodoDeCálculo == 4)
-        for (int i = 1; i <= K - 1; ++i) doble(Valor(m.AlturaAplicaciónEmpuje, i));
-    if (m.MétodoDeCálculo != 4) m.AlturaAplicaciónEmpuje.Borrar();
-    if (Instantáneos(m)) entero(m.DefiniciónDeParámetrosInstantáneos);
-    for (double v : {m.SumaEsfuerzosTangenciales, m.SumaEsfuerzosNormalesTotales, m.SumaEsfuerzosPrincipalesMayores,
-                     m.SumaEsfuerzosNormalesEfectivos, m.SumaEsfuerzosPrincipalesMenores, m.FactorSeguridadConAnclaje,
-                     m.InclinaciónAnclajes, m.DiámetroAnclajes, m.EsfuerzoRoturaAnclaje, m.NúmeroGuayasObarras,
-                     m.SeparaciónAnclajesActivos, m.SeparaciónAnclajesPasivos})
-        doble(v);
-    return e.Contenido();
+    for (double v : {m.RadioCírculoFalla, m.AbscisaCentroReferencia, m.OrdenadaCentroReferencia,
+                     m.CoeficienteSísmicoHorizontal, m.CoeficienteSísmicoVertical, m.NúmeroDovelas})
+        w.Doble(v);
 }
-
-ResultadoEscritura GuardarArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre) {
-    std::string contenido;
-    try {
-        contenido = ContenidoArchivoProyecto(m, f);
-    } catch (const ErrorDeEscritura& error) {
-        return {false, error.what()};
-    }
-    return EscribirArchivoAtómico(nombre, contenido);
-}
-
-// ---------------------------------------------------------------------------------------------
-
-namespace {
-
-void ComprobarTabla(int filas, int columnas) {
-    if ((static_cast<long long>(filas) + 1) * (static_cast<long long>(columnas) + 1) > MáximoElementosTabla)
-        throw ErrorDeLectura("tabla demasiado grande");
-}
-
-// Reads the records into a new project; throws at the first value that is not what the
-// format holds at that place.
-void Leer(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
-    auto puntos = [&](Entero& n, Arreglo<double>& x, Arreglo<double>& y) {
-        n = l.Cuenta(2);
-        x.ReDim(n);
-        y.ReDim(n);
-        for (int i = 1; i <= n; ++i) x(i) = l.Doble(), y(i) = l.Doble();
-    };
-
-    const std::string descripción = l.Cadena();
-    for (std::string* s : {&m.ProgresivaInicial, &m.ProgresivaFinal, &m.FechaProyecto, &m.IngResponsable, &m.Empresa})
-        *s = l.Cadena();
-    m.SueloRoca = l.Cadena();
-    m.ParámetrosInstantáneosSN = l.Cadena();
-    if (m.ParámetrosInstantáneosSN == "S") {
-        m.ParámetrosInstantáneos = Verdadero;
-        m.ParámetrosInstantáneosDisponibles = Verdadero;
-    }
-    const bool suelo = m.SueloRoca == "S";
-    const bool roca = m.SueloRoca == "R";
-    const bool instantáneos = m.ParámetrosInstantáneos != Falso;
-
-    m.MétodoDeCálculo = l.Entero();
-    m.MultiplicadorLagrange1 = l.Doble();
-    m.MultiplicadorLagrange2 = l.Doble();
-    m.FSInicial = l.Doble();
-    m.EsfuerzoInicialCresta = l.Doble();
+void LeerParámetros(LectorSecuencial& l, Module1& m) {
     m.RadioCírculoFalla = l.Doble();
     m.AbscisaCentroCírculo = l.Doble();
     m.OrdenadaCentroCírculo = l.Doble();
@@ -282,9 +150,25 @@ void Leer(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
     m.CoeficienteSísmicoVertical = l.Doble();
     m.NúmeroDovelas = l.Doble();
     m.ParámetrosInicialesDados = Verdadero;
+}
 
-    puntos(m.NúmeroPuntosTalud, m.XTalud, m.YTalud);
-    puntos(m.NúmeroPuntosFalla, m.XFalla, m.YFalla);
+// Slope, failure surface and its joints, the vary-radius answer, water table.
+void EscribirGeometría(Escritor& w, const Module1& m) {
+    w.Puntos(m.NúmeroPuntosTalud, m.XTalud, m.YTalud);
+    w.Puntos(m.NúmeroPuntosFalla, m.XFalla, m.YFalla);
+    w.Entero(m.NúmeroUniones);
+    for (int i = 1; i <= m.NúmeroUniones; ++i) {
+        w.e.Doble(Valor(m.PuntoInicialUnión, i));
+        w.e.Doble(Valor(m.PuntoFinalUnión, i));
+        w.e.Cadena(Valor(m.TipoUnión, i));
+        w.e.FinDeRegistro();
+    }
+    if (LlevaVaríaElRadio(m)) w.Cadena(m.VaríaElRadioSN);
+    w.Puntos(m.NúmeroPuntosFreático, m.XFreático, m.YFreático);
+}
+void LeerGeometría(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
+    LeerPuntos(l, m.NúmeroPuntosTalud, m.XTalud, m.YTalud);
+    LeerPuntos(l, m.NúmeroPuntosFalla, m.XFalla, m.YFalla);
     if (m.NúmeroPuntosFalla >= 1) {
         f.OrdenadaPrimerPuntoFalla = m.YFalla(1);
         f.OrdenadaÚltimoPuntoFalla = m.YFalla(m.NúmeroPuntosFalla);
@@ -311,12 +195,46 @@ void Leer(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
     }
     m.UnionesDefinidas = Verdadero;
 
-    puntos(m.NúmeroPuntosFreático, m.XFreático, m.YFreático);
+    LeerPuntos(l, m.NúmeroPuntosFreático, m.XFreático, m.YFreático);
+}
 
+// The strata: their properties for the material and their boundaries.
+void EscribirEstratos(Escritor& w, Module1& m) {
+    const bool calculado = m.CálculoRealizado != Falso;
+    w.e.Entero(m.NúmeroEstratos);
+    w.e.Entero(Máximo(m.NúmeroPuntosEstrato, m.NúmeroEstratos));
+    w.e.Entero(m.NúmeroEstratosCaracterizados);
+    w.e.FinDeRegistro();
+    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+        const Entero n = Valor(m.NúmeroPuntosEstrato, k);
+        w.Entero(n);
+        if (EsSuelo(m)) {
+            for (const Arreglo<double>* a : {&m.Cohesión, &m.Fricción, &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado})
+                w.Doble(Valor(*a, k));
+            w.Entero(Valor(m.TipoEstrato, k));
+            for (const Arreglo<double>* a :
+                 {&m.ParámetroPresiónIntersticial, &m.CoeficienteConsolidaciónVertical, &m.TiempoDeConstrucción})
+                w.Doble(Valor(*a, k));
+            if (calculado) BorrarTodos({&m.Parámetro_s, &m.Parámetro_m, &m.Parámetro_GSI, &m.Parámetro_m_intacto, &m.CompresiónSimple});
+        } else if (EsRoca(m)) {
+            for (const Arreglo<double>* a : {&m.Parámetro_m_intacto, &m.Parámetro_GSI, &m.Parámetro_m, &m.Parámetro_s,
+                                             &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado, &m.CompresiónSimple})
+                w.Doble(Valor(*a, k));
+            if (calculado) {
+                BorrarTodos({&m.TiempoDeConstrucción, &m.CoeficienteConsolidaciónVertical, &m.ParámetroPresiónIntersticial,
+                             &m.Fricción, &m.Cohesión});
+                m.TipoEstrato.Borrar();
+            }
+        }
+        for (int j = 1; j <= n; ++j)
+            w.e.Doble(Valor(m.XEstrato, k, j)), w.e.Doble(Valor(m.YEstrato, k, j)), w.e.FinDeRegistro();
+    }
+}
+void LeerEstratos(LectorSecuencial& l, Module1& m) {
     m.NúmeroEstratos = l.Cuenta(1 + PropiedadesPorEstrato(m));
     const Entero máximoPuntos = l.Cuenta(2);
     m.NúmeroEstratosCaracterizados = l.Entero();
-    if (m.NúmeroEstratosCaracterizados < 0) throw ErrorDeLectura("cuenta negativa");
+    ComprobarCuenta(m.NúmeroEstratosCaracterizados);
     const Entero NE = m.NúmeroEstratos;
     ComprobarTabla(NE, máximoPuntos);
     m.NúmeroPuntosEstrato.ReDim(NE);
@@ -332,7 +250,7 @@ void Leer(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
         const Entero n = l.Cuenta(2);
         if (n > máximoPuntos) throw ErrorDeLectura("estrato con más puntos que el máximo declarado");
         m.NúmeroPuntosEstrato(k) = n;
-        if (suelo) {
+        if (EsSuelo(m)) {
             m.Cohesión(k) = l.Doble();
             m.Fricción(k) = l.Doble();
             m.PesoUnitarioHúmedo(k) = l.Doble();
@@ -341,7 +259,7 @@ void Leer(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
             m.ParámetroPresiónIntersticial(k) = l.Doble();
             m.CoeficienteConsolidaciónVertical(k) = l.Doble();
             m.TiempoDeConstrucción(k) = l.Doble();
-        } else if (roca) {
+        } else if (EsRoca(m)) {
             m.Parámetro_m_intacto(k) = l.Doble();
             m.Parámetro_GSI(k) = l.Doble();
             m.Parámetro_m(k) = l.Doble();
@@ -353,7 +271,25 @@ void Leer(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
         for (int j = 1; j <= n; ++j) m.XEstrato(k, j) = l.Doble(), m.YEstrato(k, j) = l.Doble();
     }
     m.CaracterísticasEstratosDadas = Verdadero;
+}
 
+// Uniform and point loads, one record each.
+void EscribirCargas(Escritor& w, const Module1& m) {
+    w.Entero(m.NúmeroCargasUniformes);
+    for (int i = 1; i <= m.NúmeroCargasUniformes; ++i) {
+        for (const Arreglo<double>* a : {&m.CargaUniformeXo, &m.CargaUniformeYo, &m.CargaUniformeXf, &m.CargaUniformeYf,
+                                         &m.CargaUniformeQx, &m.CargaUniformeQy})
+            w.e.Doble(Valor(*a, i));
+        w.e.FinDeRegistro();
+    }
+    w.Entero(m.NúmeroCargasPuntuales);
+    for (int i = 1; i <= m.NúmeroCargasPuntuales; ++i) {
+        for (const Arreglo<double>* a : {&m.CargaPuntualX, &m.CargaPuntualY, &m.CargaPuntualPx, &m.CargaPuntualPy})
+            w.e.Doble(Valor(*a, i));
+        w.e.FinDeRegistro();
+    }
+}
+void LeerCargas(LectorSecuencial& l, Module1& m) {
     m.NúmeroCargasUniformes = l.Cuenta(6);
     for (Arreglo<double>* a : {&m.CargaUniformeXo, &m.CargaUniformeYo, &m.CargaUniformeXf, &m.CargaUniformeYf,
                                &m.CargaUniformeQx, &m.CargaUniformeQy})
@@ -370,123 +306,212 @@ void Leer(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
         for (Arreglo<double>* a : {&m.CargaPuntualX, &m.CargaPuntualY, &m.CargaPuntualPx, &m.CargaPuntualPy})
             (*a)(i) = l.Doble();
     m.CargasPuntualesDadas = ABandera(m.NúmeroCargasPuntuales > 0);
+}
 
-    m.CálculoRealizadoSN = l.Cadena();
-    const bool calculado = m.CálculoRealizadoSN == "S";
-    int dovelas = 0;
-    if (calculado) {
-        m.CálculoRealizado = Verdadero;
-        const Entero K = l.Entero();
-        if (K < 0) throw ErrorDeLectura("cuenta negativa");
-        m.NúmeroLíneasDovelas = K;
-        dovelas = std::max(K - 1, 0);
-        if (static_cast<std::size_t>(dovelas) * static_cast<std::size_t>(ValoresPorDovela(m)) > l.ValoresQueCaben())
-            throw ErrorDeLectura("cuenta mayor que lo que contiene el archivo");
-        for (Arreglo<double>* a : {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaTaludDovela,
-                                   &m.OrdenadaCentroDovela, &m.PresiónPorosDovela, &m.PesoUnitarioDovela,
-                                   &m.EsfuerzoNormalTotal, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoTangencialMovilizado})
-            a->ReDim(dovelas);
+// Whether a calculation was made and, when it was, the slice values and the final iteration.
+void EscribirResultados(Escritor& w, Module1& m) {
+    const bool calculado = m.CálculoRealizado != Falso;
+    m.CálculoRealizadoSN = calculado ? "S" : "N";
+    w.Cadena(m.CálculoRealizadoSN);
+    if (!calculado) return;
+    const bool suelo = EsSuelo(m);
+    const bool roca = EsRoca(m);
+    if (suelo)
+        BorrarTodos({&m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.Parámetro_aDovela, &m.Parámetro_sDovela,
+                     &m.Parámetro_mDovela});
+    if (roca && !Instantáneos(m)) BorrarTodos({&m.CohesiónDovela, &m.FricciónDovela});
+    const Entero K = m.NúmeroLíneasDovelas;
+    w.Entero(K);
+    for (int i = 1; i <= K - 1; ++i) {
         if (roca) {
-            for (Arreglo<double>* a : {&m.Parámetro_mDovela, &m.Parámetro_sDovela, &m.Parámetro_aDovela,
-                                       &m.EsfuerzoPrincipalMenor, &m.EsfuerzoPrincipalMayor})
-                a->ReDim(dovelas);
-        }
-        if (suelo || (roca && instantáneos)) {
-            m.FricciónDovela.ReDim(dovelas);
-            m.CohesiónDovela.ReDim(dovelas);
-        }
-        for (int i = 1; i <= dovelas; ++i) {
-            if (roca) {
-                m.AnchoDovela(i) = l.Doble();
-                m.AbscisaCentroDovela(i) = l.Doble();
-                m.OrdenadaTaludDovela(i) = l.Doble();
-                m.OrdenadaCentroDovela(i) = l.Doble();
-                m.PresiónPorosDovela(i) = l.Doble();
-                if (instantáneos) {
-                    m.FricciónDovela(i) = l.Doble();
-                    m.CohesiónDovela(i) = l.Doble();
-                } else {
-                    m.Parámetro_mDovela(i) = l.Doble();
-                    m.Parámetro_sDovela(i) = l.Doble();
-                }
-                m.Parámetro_aDovela(i) = l.Doble();
-                m.PesoUnitarioDovela(i) = l.Doble();
-                m.EsfuerzoNormalTotal(i) = l.Doble();
-                m.EsfuerzoNormalEfectivo(i) = l.Doble();
-                m.EsfuerzoTangencialMovilizado(i) = l.Doble();
-                m.EsfuerzoPrincipalMenor(i) = l.Doble();
-                m.EsfuerzoPrincipalMayor(i) = l.Doble();
-            } else if (suelo) {
-                m.AnchoDovela(i) = l.Doble();
-                m.AbscisaCentroDovela(i) = l.Doble();
-                m.OrdenadaTaludDovela(i) = l.Doble();
-                m.OrdenadaCentroDovela(i) = l.Doble();
-                m.PresiónPorosDovela(i) = l.Doble();
-                m.FricciónDovela(i) = l.Doble();
-                m.CohesiónDovela(i) = l.Doble();
-                m.PesoUnitarioDovela(i) = l.Doble();
-                m.EsfuerzoNormalTotal(i) = l.Doble();
-                m.EsfuerzoNormalEfectivo(i) = l.Doble();
-                m.EsfuerzoTangencialMovilizado(i) = l.Doble();
-            }
-        }
-        const Entero N = l.Entero();
-        if (N < 0) throw ErrorDeLectura("cuenta negativa");
-        m.NúmeroDeIteración = N;
-        m.PrimerMultiplicador.ReDim(N);
-        m.SegundoMultiplicador.ReDim(N);
-        m.FactorDeSeguridad.ReDim(N);
-        if (m.MétodoDeCálculo == 1) {
-            m.PrimerMultiplicador(N) = l.Doble();
-            m.SegundoMultiplicador(N) = l.Doble();
-            m.FactorDeSeguridad(N) = l.Doble();
-        } else if (m.MétodoDeCálculo >= 2 && m.MétodoDeCálculo <= 4) {
-            m.FactorDeSeguridad(N) = l.Doble();
+            for (const Arreglo<double>* a : {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaTaludDovela,
+                                             &m.OrdenadaCentroDovela, &m.PresiónPorosDovela})
+                w.Doble(Valor(*a, i));
+            if (Instantáneos(m)) w.Doble(Valor(m.FricciónDovela, i)), w.Doble(Valor(m.CohesiónDovela, i));
+            else w.Doble(Valor(m.Parámetro_mDovela, i)), w.Doble(Valor(m.Parámetro_sDovela, i));
+            for (const Arreglo<double>* a :
+                 {&m.Parámetro_aDovela, &m.PesoUnitarioDovela, &m.EsfuerzoNormalTotal, &m.EsfuerzoNormalEfectivo,
+                  &m.EsfuerzoTangencialMovilizado, &m.EsfuerzoPrincipalMenor, &m.EsfuerzoPrincipalMayor})
+                w.Doble(Valor(*a, i));
+        } else if (suelo) {
+            for (const Arreglo<double>* a :
+                 {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaTaludDovela, &m.OrdenadaCentroDovela,
+                  &m.PresiónPorosDovela, &m.FricciónDovela, &m.CohesiónDovela, &m.PesoUnitarioDovela,
+                  &m.EsfuerzoNormalTotal, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoTangencialMovilizado})
+                w.Doble(Valor(*a, i));
         }
     }
+    const Entero N = m.NúmeroDeIteración;
+    w.Entero(N);
+    if (m.MétodoDeCálculo == 1) {
+        w.e.Doble(Valor(m.PrimerMultiplicador, N));
+        w.e.Doble(Valor(m.SegundoMultiplicador, N));
+        w.e.Doble(Valor(m.FactorDeSeguridad, N));
+        w.e.FinDeRegistro();
+    } else if (m.MétodoDeCálculo >= 2 && m.MétodoDeCálculo <= 4) {
+        BorrarTodos({&m.PrimerMultiplicador, &m.SegundoMultiplicador});
+        w.Doble(Valor(m.FactorDeSeguridad, N));
+    }
+}
+void LeerResultados(LectorSecuencial& l, Module1& m) {
+    m.CálculoRealizadoSN = l.Cadena();
+    if (m.CálculoRealizadoSN != "S") return;
+    const bool suelo = EsSuelo(m);
+    const bool roca = EsRoca(m);
+    const bool instantáneos = m.ParámetrosInstantáneos != Falso;
+    m.CálculoRealizado = Verdadero;
+    const Entero K = l.Entero();
+    ComprobarCuenta(K);
+    m.NúmeroLíneasDovelas = K;
+    const int dovelas = DovelasCalculadas(m);
+    if (static_cast<std::size_t>(dovelas) * static_cast<std::size_t>(ValoresPorDovela(m)) > l.ValoresQueCaben())
+        throw ErrorDeLectura("cuenta mayor que lo que contiene el archivo");
+    for (Arreglo<double>* a : {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaTaludDovela, &m.OrdenadaCentroDovela,
+                               &m.PresiónPorosDovela, &m.PesoUnitarioDovela, &m.EsfuerzoNormalTotal,
+                               &m.EsfuerzoNormalEfectivo, &m.EsfuerzoTangencialMovilizado})
+        a->ReDim(dovelas);
+    if (roca) {
+        for (Arreglo<double>* a : {&m.Parámetro_mDovela, &m.Parámetro_sDovela, &m.Parámetro_aDovela,
+                                   &m.EsfuerzoPrincipalMenor, &m.EsfuerzoPrincipalMayor})
+            a->ReDim(dovelas);
+    }
+    if (suelo || (roca && instantáneos)) {
+        m.FricciónDovela.ReDim(dovelas);
+        m.CohesiónDovela.ReDim(dovelas);
+    }
+    for (int i = 1; i <= dovelas; ++i) {
+        if (roca) {
+            for (Arreglo<double>* a : {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaTaludDovela,
+                                       &m.OrdenadaCentroDovela, &m.PresiónPorosDovela})
+                (*a)(i) = l.Doble();
+            if (instantáneos) m.FricciónDovela(i) = l.Doble(), m.CohesiónDovela(i) = l.Doble();
+            else m.Parámetro_mDovela(i) = l.Doble(), m.Parámetro_sDovela(i) = l.Doble();
+            for (Arreglo<double>* a :
+                 {&m.Parámetro_aDovela, &m.PesoUnitarioDovela, &m.EsfuerzoNormalTotal, &m.EsfuerzoNormalEfectivo,
+                  &m.EsfuerzoTangencialMovilizado, &m.EsfuerzoPrincipalMenor, &m.EsfuerzoPrincipalMayor})
+                (*a)(i) = l.Doble();
+        } else if (suelo) {
+            for (Arreglo<double>* a :
+                 {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaTaludDovela, &m.OrdenadaCentroDovela,
+                  &m.PresiónPorosDovela, &m.FricciónDovela, &m.CohesiónDovela, &m.PesoUnitarioDovela,
+                  &m.EsfuerzoNormalTotal, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoTangencialMovilizado})
+                (*a)(i) = l.Doble();
+        }
+    }
+    const Entero N = l.Entero();
+    ComprobarCuenta(N);
+    m.NúmeroDeIteración = N;
+    m.PrimerMultiplicador.ReDim(N);
+    m.SegundoMultiplicador.ReDim(N);
+    m.FactorDeSeguridad.ReDim(N);
+    if (m.MétodoDeCálculo == 1) {
+        m.PrimerMultiplicador(N) = l.Doble();
+        m.SegundoMultiplicador(N) = l.Doble();
+        m.FactorDeSeguridad(N) = l.Doble();
+    } else if (m.MétodoDeCálculo >= 2 && m.MétodoDeCálculo <= 4) {
+        m.FactorDeSeguridad(N) = l.Doble();
+    }
+}
 
-    m.AbscisaPrimerPuntoGrieta = l.Doble();
-    m.OrdenadaPrimerPuntoGrieta = l.Doble();
-    m.AbscisaSegundoPuntoGrieta = l.Doble();
-    m.OrdenadaSegundoPuntoGrieta = l.Doble();
-    m.OrdenadaNivelFreáticoGrieta = l.Doble();
-    m.AbscisaNivelFreáticoGrieta = l.Doble();
-    m.EmpujeAguaGrieta = l.Doble();
+// The tension crack and the water standing in it.
+void EscribirGrieta(Escritor& w, const Module1& m) {
+    for (double v : {m.AbscisaPrimerPuntoGrieta, m.OrdenadaPrimerPuntoGrieta, m.AbscisaSegundoPuntoGrieta,
+                     m.OrdenadaSegundoPuntoGrieta, m.OrdenadaNivelFreáticoGrieta, m.AbscisaNivelFreáticoGrieta,
+                     m.EmpujeAguaGrieta})
+        w.Doble(v);
+}
+void LeerGrieta(LectorSecuencial& l, Module1& m) {
+    for (double* v : {&m.AbscisaPrimerPuntoGrieta, &m.OrdenadaPrimerPuntoGrieta, &m.AbscisaSegundoPuntoGrieta,
+                      &m.OrdenadaSegundoPuntoGrieta, &m.OrdenadaNivelFreáticoGrieta, &m.AbscisaNivelFreáticoGrieta,
+                      &m.EmpujeAguaGrieta})
+        *v = l.Doble();
+}
 
+// The laboratory pairs of each stratum, kept for rock only.
+void EscribirLaboratorio(Escritor& w, Module1& m) {
+    const bool laboratorio = m.DatosLaboratorioDados != Falso;
+    w.Cadena(laboratorio ? "S" : "N");
+    w.Entero(laboratorio ? Máximo(m.NúmeroEnsayosEstrato, m.NúmeroEstratos) : 0);
+    if (EsSuelo(m)) {
+        m.Sigma1Laboratorio.Borrar();
+        m.Sigma3Laboratorio.Borrar();
+        m.NúmeroEnsayosEstrato.Borrar();
+    }
+    if (EsRoca(m) && laboratorio) {
+        for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+            const Entero n = Valor(m.NúmeroEnsayosEstrato, k);
+            w.Entero(n);
+            for (int j = 1; j <= n; ++j)
+                w.e.Doble(Valor(m.Sigma1Laboratorio, k, j)), w.e.Doble(Valor(m.Sigma3Laboratorio, k, j)),
+                    w.e.FinDeRegistro();
+        }
+    }
+}
+void LeerLaboratorio(LectorSecuencial& l, Module1& m) {
     const std::string textoDatosLaboratorio = l.Cadena();
     const Entero máximoPares = l.Entero();
-    if (máximoPares < 0) throw ErrorDeLectura("cuenta negativa");
-    if (roca) {
-        m.DatosLaboratorioDados = ABandera(textoDatosLaboratorio == "S");
-        if (textoDatosLaboratorio == "S") {
-            if (static_cast<std::size_t>(máximoPares) * 2 > l.ValoresQueCaben())
-                throw ErrorDeLectura("cuenta mayor que lo que contiene el archivo");
-            ComprobarTabla(NE, máximoPares);
-            m.NúmeroEnsayosEstrato.ReDim(NE);
-            m.Sigma1Laboratorio.ReDim(NE, máximoPares);
-            m.Sigma3Laboratorio.ReDim(NE, máximoPares);
-            for (int k = 1; k <= NE; ++k) {
-                const Entero n = l.Cuenta(2);
-                if (n > máximoPares) throw ErrorDeLectura("estrato con más pares que el máximo declarado");
-                m.NúmeroEnsayosEstrato(k) = n;
-                for (int j = 1; j <= n; ++j) m.Sigma1Laboratorio(k, j) = l.Doble(), m.Sigma3Laboratorio(k, j) = l.Doble();
-            }
-        }
+    ComprobarCuenta(máximoPares);
+    if (!EsRoca(m)) return;
+    m.DatosLaboratorioDados = ABandera(textoDatosLaboratorio == "S");
+    if (textoDatosLaboratorio != "S") return;
+    if (static_cast<std::size_t>(máximoPares) * 2 > l.ValoresQueCaben())
+        throw ErrorDeLectura("cuenta mayor que lo que contiene el archivo");
+    const Entero NE = m.NúmeroEstratos;
+    ComprobarTabla(NE, máximoPares);
+    m.NúmeroEnsayosEstrato.ReDim(NE);
+    m.Sigma1Laboratorio.ReDim(NE, máximoPares);
+    m.Sigma3Laboratorio.ReDim(NE, máximoPares);
+    for (int k = 1; k <= NE; ++k) {
+        const Entero n = l.Cuenta(2);
+        if (n > máximoPares) throw ErrorDeLectura("estrato con más pares que el máximo declarado");
+        m.NúmeroEnsayosEstrato(k) = n;
+        for (int j = 1; j <= n; ++j) m.Sigma1Laboratorio(k, j) = l.Doble(), m.Sigma3Laboratorio(k, j) = l.Doble();
     }
+}
 
-    if (calculado && m.MétodoDeCálculo == 4) {
+// Janbu's thrust heights, the instantaneous-parameter option, the stress sums and the anchors.
+void EscribirCierre(Escritor& w, Module1& m) {
+    if (m.CálculoRealizado != Falso && m.MétodoDeCálculo == 4)
+        for (int i = 1; i <= m.NúmeroLíneasDovelas - 1; ++i) w.Doble(Valor(m.AlturaAplicaciónEmpuje, i));
+    if (m.MétodoDeCálculo != 4) m.AlturaAplicaciónEmpuje.Borrar();
+    if (Instantáneos(m)) w.Entero(m.DefiniciónDeParámetrosInstantáneos);
+    for (double v : {m.SumaEsfuerzosTangenciales, m.SumaEsfuerzosNormalesTotales, m.SumaEsfuerzosPrincipalesMayores,
+                     m.SumaEsfuerzosNormalesEfectivos, m.SumaEsfuerzosPrincipalesMenores, m.FactorSeguridadConAnclaje,
+                     m.InclinaciónAnclajes, m.DiámetroAnclajes, m.EsfuerzoRoturaAnclaje, m.NúmeroGuayasObarras,
+                     m.SeparaciónAnclajesActivos, m.SeparaciónAnclajesPasivos})
+        w.Doble(v);
+}
+void LeerCierre(LectorSecuencial& l, Module1& m) {
+    if (m.CálculoRealizado != Falso && m.MétodoDeCálculo == 4) {
+        const int dovelas = DovelasCalculadas(m);
         m.AlturaAplicaciónEmpuje.ReDim(dovelas);
         for (int i = 1; i <= dovelas; ++i) m.AlturaAplicaciónEmpuje(i) = l.Doble();
         m.AlturasEmpujeDadas = Verdadero;
     }
-    if (instantáneos) m.DefiniciónDeParámetrosInstantáneos = l.Entero();
+    if (m.ParámetrosInstantáneos != Falso) m.DefiniciónDeParámetrosInstantáneos = l.Entero();
     for (double* v : {&m.SumaEsfuerzosTangenciales, &m.SumaEsfuerzosNormalesTotales, &m.SumaEsfuerzosPrincipalesMayores,
                       &m.SumaEsfuerzosNormalesEfectivos, &m.SumaEsfuerzosPrincipalesMenores, &m.FactorSeguridadConAnclaje,
                       &m.InclinaciónAnclajes, &m.DiámetroAnclajes, &m.EsfuerzoRoturaAnclaje, &m.NúmeroGuayasObarras,
                       &m.SeparaciónAnclajesActivos, &m.SeparaciónAnclajesPasivos})
         *v = l.Doble();
+}
 
-    f.TextoProyecto = descripción;
+// Reads the records into a new project; throws ErrorDeLectura at the first value that is not
+// what the format holds at that place.
+void Leer(LectorSecuencial& l, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo) {
+    auto grupo = [&](std::string_view nombre) {
+        if (alLeerGrupo) alLeerGrupo(nombre);
+    };
+    grupo("encabezado"), LeerEncabezado(l, m, f);
+    grupo("parámetros"), LeerParámetros(l, m);
+    grupo("geometría"), LeerGeometría(l, m, f);
+    grupo("estratos"), LeerEstratos(l, m);
+    grupo("cargas"), LeerCargas(l, m);
+    grupo("resultados"), LeerResultados(l, m);
+    grupo("grieta"), LeerGrieta(l, m);
+    grupo("laboratorio"), LeerLaboratorio(l, m);
+    grupo("cierre"), LeerCierre(l, m);
+
     f.CoordenadasEnEdición = CoordenadasTalud;
     f.EstratoEnEdición = 1;
     MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
@@ -495,20 +520,46 @@ void Leer(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
 
 }  // namespace
 
-bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f) {
+std::string ContenidoArchivoProyecto(Module1& m, EstadoForm1& f) {
+    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+    Escritor w;
+    EscribirEncabezado(w, m, f);
+    EscribirParámetros(w, m);
+    EscribirGeometría(w, m);
+    EscribirEstratos(w, m);
+    EscribirCargas(w, m);
+    EscribirResultados(w, m);
+    EscribirGrieta(w, m);
+    EscribirLaboratorio(w, m);
+    EscribirCierre(w, m);
+    return w.e.Contenido();
+}
+
+ResultadoEscritura GuardarArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre) {
+    std::string contenido;
     try {
-        // The open project stays as it is until the whole file has been read.
-        Module1 nuevo = m;
-        EstadoForm1 estado = f;
-        NuevoProyecto(nuevo, estado);
+        contenido = ContenidoArchivoProyecto(m, f);
+    } catch (const ErrorDeEscritura& error) {
+        return {false, error.what()};
+    }
+    return EscribirArchivoAtómico(nombre, contenido);
+}
+
+bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo) {
+    // The open project stays as it is until the whole file has been read. Only a malformed
+    // file is a refusal: any other exception is a fault of the program and goes on up.
+    Module1 nuevo = m;
+    EstadoForm1 estado = f;
+    NuevoProyecto(nuevo, estado);
+    try {
         LectorSecuencial lector(bytes);
-        Leer(lector, nuevo, estado);
-        m = std::move(nuevo);
-        f = std::move(estado);
-        return true;
-    } catch (const std::exception&) {
+        Leer(lector, nuevo, estado, alLeerGrupo);
+    } catch (const ErrorDeLectura&) {
         return false;
     }
+    m = std::move(nuevo);
+    f = std::move(estado);
+    return true;
 }
 
 bool LeerArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre, Interacción& ui) {

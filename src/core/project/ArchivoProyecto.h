@@ -3,6 +3,7 @@
 // alone. The writer and the reader are exact mirrors: same values, same types, same order,
 // same conditions.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,14 @@ std::string ContenidoArchivoProyecto(Module1& m, EstadoForm1& f);
 // Checks nothing and leaves DatosGuardados alone: the commands do both.
 ResultadoEscritura GuardarArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre);
 
+// Called with the group's name before the reader reads each group of records, so that a test
+// can make the reader fail inside a group the way a fault of the program would.
+using ObservadorLectura = std::function<void(std::string_view grupo)>;
+
 // Reads a whole project from the bytes of a file into the data, which are replaced only when
-// every record was read; returns whether they were. Shows nothing.
-bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f);
+// every record was read; returns whether they were, false for a malformed file (ErrorDeLectura).
+// Any other exception is a fault of the program: it propagates, the data untouched. Shows nothing.
+bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo = {});
 
 // Reads the named file as LeerProyectoDeTexto does; on any failure (missing file, a value of
 // the wrong type, a count the file does not hold) shows "Error leyendo archivo" and leaves the

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "project/TransaccionForm1.h"
 #include "project/ArchivoProyecto.h"
 #include "project/Editor.h"
 #include "project/NuevoProyecto.h"
@@ -80,47 +81,57 @@ bool ComprobacionesParaGuardar(const Module1& m, Interacción& ui) {
 }
 
 bool ArchivoGuardarComo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
-    if (!ComprobacionesParaGuardar(m, ui)) return false;
-    std::optional<std::string> nombre = diálogos.ElegirParaGuardar();
-    if (!nombre || nombre->empty()) return false;
-    std::error_code error;
-    if (std::filesystem::exists(*nombre, error) && !ui.Pregunta(PreguntaSobreescribir)) return false;
-    if (!Escribir(m, f, ui, *nombre)) return false;
-    f.NombreArchivo = *nombre;  // the caption follows the file name
-    return true;
+    return EnTransacción(m, f, [&]() -> bool {
+        if (!ComprobacionesParaGuardar(m, ui)) return false;
+        std::optional<std::string> nombre = diálogos.ElegirParaGuardar();
+        if (!nombre || nombre->empty()) return false;
+        std::error_code error;
+        if (std::filesystem::exists(*nombre, error) && !ui.Pregunta(PreguntaSobreescribir)) return false;
+        if (!Escribir(m, f, ui, *nombre)) return false;
+        f.NombreArchivo = *nombre;  // the caption follows the file name
+        return true;
+    });
 }
 
 bool ArchivoGuardar(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
-    if (!ComprobacionesParaGuardar(m, ui)) return false;
-    if (f.NombreArchivo.empty()) return ArchivoGuardarComo(m, f, ui, diálogos);
-    return Escribir(m, f, ui, f.NombreArchivo);
+    return EnTransacción(m, f, [&]() -> bool {
+        if (!ComprobacionesParaGuardar(m, ui)) return false;
+        if (f.NombreArchivo.empty()) return ArchivoGuardarComo(m, f, ui, diálogos);
+        return Escribir(m, f, ui, f.NombreArchivo);
+    });
 }
 
 bool ArchivoAbrir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
-    if (!ProyectoGuardado(m, f) && !ui.Pregunta(PreguntaAbrirSinGuardar)) return false;
-    std::optional<std::string> nombre = diálogos.ElegirParaAbrir();
-    if (!nombre || nombre->empty()) return false;
-    // A file that cannot be read leaves the open project, its name and caption as they were.
-    if (!LeerArchivoProyecto(m, f, *nombre, ui)) return false;
-    f.NombreArchivo = *nombre;
-    m.DatosGuardados = Falso;
-    f.CoordenadasEnEdición = CoordenadasTalud;
-    MostrarCoordenadasEditor(m, f, CoordenadasTalud, f.EstratoEnEdición);
-    return true;
+    return EnTransacción(m, f, [&]() -> bool {
+        if (!ProyectoGuardado(m, f) && !ui.Pregunta(PreguntaAbrirSinGuardar)) return false;
+        std::optional<std::string> nombre = diálogos.ElegirParaAbrir();
+        if (!nombre || nombre->empty()) return false;
+        // A file that cannot be read leaves the open project, its name and caption as they were.
+        if (!LeerArchivoProyecto(m, f, *nombre, ui)) return false;
+        f.NombreArchivo = *nombre;
+        m.DatosGuardados = Falso;
+        f.CoordenadasEnEdición = CoordenadasTalud;
+        MostrarCoordenadasEditor(m, f, CoordenadasTalud, f.EstratoEnEdición);
+        return true;
+    });
 }
 
 bool ArchivoNuevo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
-    // Asked to save, the user keeps the project unless the save really happened.
-    if (!ProyectoGuardado(m, f) && ui.Pregunta(PreguntaGuardar) && !ArchivoGuardarComo(m, f, ui, diálogos))
-        return false;
-    NuevoProyecto(m, f);
-    return true;
+    return EnTransacción(m, f, [&]() -> bool {
+        // Asked to save, the user keeps the project unless the save really happened.
+        if (!ProyectoGuardado(m, f) && ui.Pregunta(PreguntaGuardar) && !ArchivoGuardarComo(m, f, ui, diálogos))
+            return false;
+        NuevoProyecto(m, f);
+        return true;
+    });
 }
 
 bool ArchivoSalir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
-    if (ProyectoGuardado(m, f)) return true;
-    if (ui.Pregunta(PreguntaGuardar)) return ArchivoGuardarComo(m, f, ui, diálogos);
-    return true;
+    return EnTransacción(m, f, [&]() -> bool {
+        if (ProyectoGuardado(m, f)) return true;
+        if (ui.Pregunta(PreguntaGuardar)) return ArchivoGuardarComo(m, f, ui, diálogos);
+        return true;
+    });
 }
 
 }  // namespace pendix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "project/TransaccionForm1.h"
 #include "project/Numeros.h"
 
 namespace pendix {
@@ -156,62 +157,68 @@ void MarcarCambio(Module1& m, EstadoForm1& f) {
 }  // namespace
 
 std::optional<int> AgregarPunto(Module1& m, EstadoForm1& f, Interacción& ui) {
-    std::optional<std::pair<double, double>> punto = LeerCajas(f, ui);
-    if (!punto) return std::nullopt;
-    // The count is a 16-bit integer in the project data and its file.
-    if (f.NúmeroPuntosEditor >= std::numeric_limits<Entero>::max()) {
-        ui.Mensaje(MensajeDemasiadosPuntos);
-        return std::nullopt;
-    }
-    const int fila = InsertarEnOrden(f, punto->first, punto->second);
-    // The remembered row keeps naming the point the user clicked.
-    if (f.FilaSeleccionada >= fila) f.FilaSeleccionada += 1;
-    MarcarCambio(m, f);
-    return fila;
+    return EnTransacción(m, f, [&]() -> std::optional<int> {
+        std::optional<std::pair<double, double>> punto = LeerCajas(f, ui);
+        if (!punto) return std::nullopt;
+        // The count is a 16-bit integer in the project data and its file.
+        if (f.NúmeroPuntosEditor >= std::numeric_limits<Entero>::max()) {
+            ui.Mensaje(MensajeDemasiadosPuntos);
+            return std::nullopt;
+        }
+        const int fila = InsertarEnOrden(f, punto->first, punto->second);
+        // The remembered row keeps naming the point the user clicked.
+        if (f.FilaSeleccionada >= fila) f.FilaSeleccionada += 1;
+        MarcarCambio(m, f);
+        return fila;
+    });
 }
 
 bool BorrarPuntos(Module1& m, EstadoForm1& f, const std::vector<int>& filasSeleccionadas) {
-    const int n = f.NúmeroPuntosEditor;
-    std::vector<bool> borrar(static_cast<std::size_t>(n) + 1, false);
-    bool alguna = false;
-    for (int fila : filasSeleccionadas) {
-        if (fila >= 1 && fila <= n) {
-            borrar[static_cast<std::size_t>(fila)] = true;
-            alguna = true;
+    return EnTransacción(m, f, [&]() -> bool {
+        const int n = f.NúmeroPuntosEditor;
+        std::vector<bool> borrar(static_cast<std::size_t>(n) + 1, false);
+        bool alguna = false;
+        for (int fila : filasSeleccionadas) {
+            if (fila >= 1 && fila <= n) {
+                borrar[static_cast<std::size_t>(fila)] = true;
+                alguna = true;
+            }
         }
-    }
-    if (!alguna) return false;
-    int quedan = 0;
-    for (int i = 1; i <= n; ++i) {
-        if (borrar[static_cast<std::size_t>(i)]) continue;
-        ++quedan;
-        f.XEditor(quedan) = f.XEditor(i);
-        f.YEditor(quedan) = f.YEditor(i);
-    }
-    f.XEditor.ReDimPreserve(quedan);
-    f.YEditor.ReDimPreserve(quedan);
-    f.NúmeroPuntosEditor = static_cast<Entero>(quedan);
-    // The rows below moved up: the remembered row no longer names the point clicked.
-    f.FilaSeleccionada = 0;
-    m.DatosGuardados = Falso;
-    return true;
+        if (!alguna) return false;
+        int quedan = 0;
+        for (int i = 1; i <= n; ++i) {
+            if (borrar[static_cast<std::size_t>(i)]) continue;
+            ++quedan;
+            f.XEditor(quedan) = f.XEditor(i);
+            f.YEditor(quedan) = f.YEditor(i);
+        }
+        f.XEditor.ReDimPreserve(quedan);
+        f.YEditor.ReDimPreserve(quedan);
+        f.NúmeroPuntosEditor = static_cast<Entero>(quedan);
+        // The rows below moved up: the remembered row no longer names the point clicked.
+        f.FilaSeleccionada = 0;
+        m.DatosGuardados = Falso;
+        return true;
+    });
 }
 
 std::optional<int> ModificarPunto(Module1& m, EstadoForm1& f, Interacción& ui) {
-    const int fila = f.FilaSeleccionada;
-    if (fila < 1 || fila > f.NúmeroPuntosEditor) return std::nullopt;
-    std::optional<std::pair<double, double>> punto = LeerCajas(f, ui);
-    if (!punto) return std::nullopt;
-    const int n = f.NúmeroPuntosEditor;
-    for (int i = fila; i < n; ++i) {
-        f.XEditor(i) = f.XEditor(i + 1);
-        f.YEditor(i) = f.YEditor(i + 1);
-    }
-    f.NúmeroPuntosEditor = static_cast<Entero>(n - 1);
-    const int nueva = InsertarEnOrden(f, punto->first, punto->second);
-    f.FilaSeleccionada = static_cast<Entero>(nueva);
-    MarcarCambio(m, f);
-    return nueva;
+    return EnTransacción(m, f, [&]() -> std::optional<int> {
+        const int fila = f.FilaSeleccionada;
+        if (fila < 1 || fila > f.NúmeroPuntosEditor) return std::nullopt;
+        std::optional<std::pair<double, double>> punto = LeerCajas(f, ui);
+        if (!punto) return std::nullopt;
+        const int n = f.NúmeroPuntosEditor;
+        for (int i = fila; i < n; ++i) {
+            f.XEditor(i) = f.XEditor(i + 1);
+            f.YEditor(i) = f.YEditor(i + 1);
+        }
+        f.NúmeroPuntosEditor = static_cast<Entero>(n - 1);
+        const int nueva = InsertarEnOrden(f, punto->first, punto->second);
+        f.FilaSeleccionada = static_cast<Entero>(nueva);
+        MarcarCambio(m, f);
+        return nueva;
+    });
 }
 
 void SeleccionarFilaCoordenadas(EstadoForm1& f, const std::vector<int>& filasSeleccionadas) {
@@ -228,32 +235,38 @@ void SeleccionarFilaCoordenadas(EstadoForm1& f, const std::vector<int>& filasSel
 }
 
 void SeleccionarEstrato(Module1& m, EstadoForm1& f, int índice) {
-    if (f.IgnorarClicEstrato != Falso) return;
-    const int k = índice + 1;
-    if (k < 1 || k > m.NúmeroEstratos) return;
-    if (k == f.EstratoEnEdición && f.CoordenadasEnEdición == CoordenadasEstrato) return;
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-    MostrarCoordenadasEditor(m, f, CoordenadasEstrato, static_cast<Entero>(k));
+    return EnTransacción(m, f, [&]() -> void {
+        if (f.IgnorarClicEstrato != Falso) return;
+        const int k = índice + 1;
+        if (k < 1 || k > m.NúmeroEstratos) return;
+        if (k == f.EstratoEnEdición && f.CoordenadasEnEdición == CoordenadasEstrato) return;
+        GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+        MostrarCoordenadasEditor(m, f, CoordenadasEstrato, static_cast<Entero>(k));
+    });
 }
 
 void CambiarCoordenadas(Module1& m, EstadoForm1& f, Entero tipo) {
-    if (tipo < CoordenadasTalud || tipo > CoordenadasFreático) return;
-    if (f.CoordenadasEnEdición == tipo) return;
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-    MostrarCoordenadasEditor(m, f, tipo, f.EstratoEnEdición);
+    return EnTransacción(m, f, [&]() -> void {
+        if (tipo < CoordenadasTalud || tipo > CoordenadasFreático) return;
+        if (f.CoordenadasEnEdición == tipo) return;
+        GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+        MostrarCoordenadasEditor(m, f, tipo, f.EstratoEnEdición);
+    });
 }
 
 void MostrarCoordenadasEstratos(Module1& m, EstadoForm1& f, Interacción& ui) {
-    if (m.NúmeroEstratos < 1) {
-        ui.Mensaje(MensajeSinEstratos);
-        return;
-    }
-    if (f.CoordenadasEnEdición == CoordenadasEstrato) return;
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-    f.EtiquetaDeEstratos = RótuloSeleccioneEstrato;
-    Entero k = f.EstratoEnEdición;
-    if (k < 1 || k > m.NúmeroEstratos) k = 1;
-    MostrarCoordenadasEditor(m, f, CoordenadasEstrato, k);
+    return EnTransacción(m, f, [&]() -> void {
+        if (m.NúmeroEstratos < 1) {
+            ui.Mensaje(MensajeSinEstratos);
+            return;
+        }
+        if (f.CoordenadasEnEdición == CoordenadasEstrato) return;
+        GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+        f.EtiquetaDeEstratos = RótuloSeleccioneEstrato;
+        Entero k = f.EstratoEnEdición;
+        if (k < 1 || k > m.NúmeroEstratos) k = 1;
+        MostrarCoordenadasEditor(m, f, CoordenadasEstrato, k);
+    });
 }
 
 }  // namespace pendix

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "project/TransaccionForm1.h"
 #include "project/Editor.h"
 #include "project/Numeros.h"
 
@@ -18,38 +19,40 @@ std::vector<std::string> ElementosListaEntre(Entero númeroEstratos) {
 }
 
 bool InsertarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
-    f.EtiquetaDeEstratos = RótuloSeleccioneEstrato;
-    // The count is a 16-bit integer in the project data and its file.
-    if (m.NúmeroEstratos >= std::numeric_limits<Entero>::max()) {
-        ui.Mensaje(MensajeDemasiadosEstratos);
-        return false;
-    }
-    const bool conDiálogo = m.NúmeroEstratos > 0;
-    if (conDiálogo) {
-        std::optional<int> posición = ui.MostrarInsertarEstrato(m.NúmeroEstratos);
-        if (posición && (*posición < 0 || *posición > m.NúmeroEstratos)) posición.reset();
-        m.EstratoInsertado = ABandera(posición.has_value());
-        if (!posición) return false;
-        f.PosiciónInsertarEstrato = static_cast<Entero>(*posición);
-    }
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+    return EnTransacción(m, f, [&]() -> bool {
+        f.EtiquetaDeEstratos = RótuloSeleccioneEstrato;
+        // The count is a 16-bit integer in the project data and its file.
+        if (m.NúmeroEstratos >= std::numeric_limits<Entero>::max()) {
+            ui.Mensaje(MensajeDemasiadosEstratos);
+            return false;
+        }
+        const bool conDiálogo = m.NúmeroEstratos > 0;
+        if (conDiálogo) {
+            std::optional<int> posición = ui.MostrarInsertarEstrato(m.NúmeroEstratos);
+            if (posición && (*posición < 0 || *posición > m.NúmeroEstratos)) posición.reset();
+            m.EstratoInsertado = ABandera(posición.has_value());
+            if (!posición) return false;
+            f.PosiciónInsertarEstrato = static_cast<Entero>(*posición);
+        }
+        GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
 
-    m.NúmeroEstratos += 1;
-    m.DesplazarEstratoInsertado = Verdadero;
-    const Entero máximo = m.NúmeroEstratos > 1 ? MáximoArregloEnteros(m.NúmeroPuntosEstrato) : Entero{0};
-    m.NúmeroPuntosEstrato.ReDimPreserve(m.NúmeroEstratos);
-    f.EstratoEnEdición = m.NúmeroEstratos;
-    if (máximo > 0) RedimensionarCoordenadasEstratos(m, f, m.NúmeroEstratos, máximo);
-    if (conDiálogo) {
-        const Entero nuevo = static_cast<Entero>(f.PosiciónInsertarEstrato + 1);
-        DesplazarEstratosArriba(m, nuevo);
-        m.NúmeroPuntosEstrato(nuevo) = 0;
-        f.EstratoEnEdición = nuevo;
-    }
-    // A stratum that exists only in memory must not be lost on leaving without a question.
-    m.DatosGuardados = Falso;
-    MostrarCoordenadasEditor(m, f, CoordenadasEstrato, f.EstratoEnEdición);
-    return true;
+        m.NúmeroEstratos += 1;
+        m.DesplazarEstratoInsertado = Verdadero;
+        const Entero máximo = m.NúmeroEstratos > 1 ? MáximoArregloEnteros(m.NúmeroPuntosEstrato) : Entero{0};
+        m.NúmeroPuntosEstrato.ReDimPreserve(m.NúmeroEstratos);
+        f.EstratoEnEdición = m.NúmeroEstratos;
+        if (máximo > 0) RedimensionarCoordenadasEstratos(m, f, m.NúmeroEstratos, máximo);
+        if (conDiálogo) {
+            const Entero nuevo = static_cast<Entero>(f.PosiciónInsertarEstrato + 1);
+            DesplazarEstratosArriba(m, nuevo);
+            m.NúmeroPuntosEstrato(nuevo) = 0;
+            f.EstratoEnEdición = nuevo;
+        }
+        // A stratum that exists only in memory must not be lost on leaving without a question.
+        m.DatosGuardados = Falso;
+        MostrarCoordenadasEditor(m, f, CoordenadasEstrato, f.EstratoEnEdición);
+        return true;
+    });
 }
 
 void DesplazarEstratosArriba(Module1& m, Entero k) {
@@ -140,70 +143,74 @@ void EliminarDatosEstrato(Module1& m, EstadoForm1& f, Entero k) {
 }
 
 bool EliminarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
-    if (m.NúmeroEstratos < 1) return false;
-    if (f.CoordenadasEnEdición != CoordenadasEstrato) {
-        ui.Mensaje(MensajeSeleccioneEstrato);
-        return false;
-    }
-    if (!ui.Pregunta(PreguntaEliminarEstrato)) return false;
-    if (m.SueloRoca.empty()) {
-        ui.Mensaje(MensajeMaterialNoElegido);
-        return false;
-    }
-    Entero k = f.EstratoEnEdición;
-    if (k < 1 || k > m.NúmeroEstratos) return false;
+    return EnTransacción(m, f, [&]() -> bool {
+        if (m.NúmeroEstratos < 1) return false;
+        if (f.CoordenadasEnEdición != CoordenadasEstrato) {
+            ui.Mensaje(MensajeSeleccioneEstrato);
+            return false;
+        }
+        if (!ui.Pregunta(PreguntaEliminarEstrato)) return false;
+        if (m.SueloRoca.empty()) {
+            ui.Mensaje(MensajeMaterialNoElegido);
+            return false;
+        }
+        Entero k = f.EstratoEnEdición;
+        if (k < 1 || k > m.NúmeroEstratos) return false;
 
-    EliminarDatosEstrato(m, f, k);
-    m.NúmeroEstratos -= 1;
-    if (m.NúmeroEstratos > 0) {
-        f.EstratoEliminado = Verdadero;
-        m.NúmeroPuntosEstrato.ReDimPreserve(m.NúmeroEstratos);
-        const Entero máximo = MáximoArregloEnteros(m.NúmeroPuntosEstrato);
-        if (máximo > 0) RedimensionarCoordenadasEstratos(m, f, m.NúmeroEstratos, máximo);
-    } else {
-        m.NúmeroPuntosEstrato.Borrar();
-        m.YEstrato.Borrar();
-        m.XEstrato.Borrar();
-    }
-    // The deletion exists only in memory until the project is saved.
-    m.DatosGuardados = Falso;
+        EliminarDatosEstrato(m, f, k);
+        m.NúmeroEstratos -= 1;
+        if (m.NúmeroEstratos > 0) {
+            f.EstratoEliminado = Verdadero;
+            m.NúmeroPuntosEstrato.ReDimPreserve(m.NúmeroEstratos);
+            const Entero máximo = MáximoArregloEnteros(m.NúmeroPuntosEstrato);
+            if (máximo > 0) RedimensionarCoordenadasEstratos(m, f, m.NúmeroEstratos, máximo);
+        } else {
+            m.NúmeroPuntosEstrato.Borrar();
+            m.YEstrato.Borrar();
+            m.XEstrato.Borrar();
+        }
+        // The deletion exists only in memory until the project is saved.
+        m.DatosGuardados = Falso;
 
-    if (m.NúmeroEstratos == 0) {
-        f.NúmeroPuntosEditor = 0;
-        MostrarCoordenadasEditor(m, f, CoordenadasTalud, 0);
-    } else {
-        if (f.EstratoEnEdición > m.NúmeroEstratos) f.EstratoEnEdición = m.NúmeroEstratos;
-        MostrarCoordenadasEditor(m, f, CoordenadasEstrato, f.EstratoEnEdición);
-    }
-    return true;
+        if (m.NúmeroEstratos == 0) {
+            f.NúmeroPuntosEditor = 0;
+            MostrarCoordenadasEditor(m, f, CoordenadasTalud, 0);
+        } else {
+            if (f.EstratoEnEdición > m.NúmeroEstratos) f.EstratoEnEdición = m.NúmeroEstratos;
+            MostrarCoordenadasEditor(m, f, CoordenadasEstrato, f.EstratoEnEdición);
+        }
+        return true;
+    });
 }
 
 bool EliminarNivelFreático(Module1& m, EstadoForm1& f, Interacción& ui) {
-    bool eliminado = false;
-    if (f.NúmeroPuntosEditor > 0 && m.NúmeroPuntosFreático == 0 && f.CoordenadasEnEdición == CoordenadasFreático) {
-        if (!ui.Pregunta(PreguntaDescartarFreático)) return false;
-        f.XEditor.Borrar();
-        f.YEditor.Borrar();
-        f.NúmeroPuntosEditor = 0;
-        MostrarCoordenadasEditor(m, f, CoordenadasTalud, 0);
-        eliminado = true;
-    }
-    if (m.NúmeroPuntosFreático > 0 && f.CoordenadasEnEdición != CoordenadasFreático) {
-        ui.Mensaje(MensajeSeleccioneFreático);
-        return eliminado;
-    }
-    if (m.NúmeroPuntosFreático > 0 && f.CoordenadasEnEdición == CoordenadasFreático) {
-        if (ui.Pregunta(PreguntaEliminarFreático)) {
-            m.XFreático.Borrar();
-            m.YFreático.Borrar();
-            m.NúmeroPuntosFreático = 0;
+    return EnTransacción(m, f, [&]() -> bool {
+        bool eliminado = false;
+        if (f.NúmeroPuntosEditor > 0 && m.NúmeroPuntosFreático == 0 && f.CoordenadasEnEdición == CoordenadasFreático) {
+            if (!ui.Pregunta(PreguntaDescartarFreático)) return false;
+            f.XEditor.Borrar();
+            f.YEditor.Borrar();
+            f.NúmeroPuntosEditor = 0;
             MostrarCoordenadasEditor(m, f, CoordenadasTalud, 0);
             eliminado = true;
         }
-    }
-    // The deletion exists only in memory until the project is saved.
-    if (eliminado) m.DatosGuardados = Falso;
-    return eliminado;
+        if (m.NúmeroPuntosFreático > 0 && f.CoordenadasEnEdición != CoordenadasFreático) {
+            ui.Mensaje(MensajeSeleccioneFreático);
+            return eliminado;
+        }
+        if (m.NúmeroPuntosFreático > 0 && f.CoordenadasEnEdición == CoordenadasFreático) {
+            if (ui.Pregunta(PreguntaEliminarFreático)) {
+                m.XFreático.Borrar();
+                m.YFreático.Borrar();
+                m.NúmeroPuntosFreático = 0;
+                MostrarCoordenadasEditor(m, f, CoordenadasTalud, 0);
+                eliminado = true;
+            }
+        }
+        // The deletion exists only in memory until the project is saved.
+        if (eliminado) m.DatosGuardados = Falso;
+        return eliminado;
+    });
 }
 
 }  // namespace pendix

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "project/TransaccionForm1.h"
 #include "project/Editor.h"
 #include "project/Numeros.h"
 
@@ -182,62 +183,64 @@ void Asignar(const Puntos& p, Entero& número, Arreglo<double>& x, Arreglo<doubl
 }  // namespace
 
 bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std::string& carpetaPersonal) {
-    // Points typed and not yet committed count as the project's: the first question sees them.
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-    if (m.NúmeroPuntosTalud > 0 && m.NúmeroEstratos > 0 && !ui.Pregunta(PreguntaReemplazarGeometría)) return false;
-    if (!ui.Pregunta(PreguntaCarpetaGeometría(carpetaPersonal))) return false;
+    return EnTransacción(m, f, [&]() -> bool {
+        // Points typed and not yet committed count as the project's: the first question sees them.
+        GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+        if (m.NúmeroPuntosTalud > 0 && m.NúmeroEstratos > 0 && !ui.Pregunta(PreguntaReemplazarGeometría)) return false;
+        if (!ui.Pregunta(PreguntaCarpetaGeometría(carpetaPersonal))) return false;
 
-    const std::string ruta = RutaArchivoGeometría(carpetaPersonal);
-    const std::string sinCambios = " La geometría del proyecto no ha cambiado.";
-    std::error_code ec;
-    std::ifstream archivo;
-    if (std::filesystem::is_regular_file(ruta, ec)) archivo.open(ruta, std::ios::binary);
-    if (!archivo.is_open()) {
-        ui.Mensaje("No se pudo abrir el archivo " + ruta + "." + sinCambios);
-        return false;
-    }
-    std::ostringstream texto;
-    texto << archivo.rdbuf();
-    if (archivo.bad()) {
-        ui.Mensaje("No se pudo leer el archivo " + ruta + "." + sinCambios);
-        return false;
-    }
-    archivo.close();
-
-    std::string error;
-    std::optional<GeometríaLeída> g = Leer(texto.str(), error);
-    if (!g) {
-        ui.Mensaje("El archivo " + ruta + " no tiene el formato esperado: " + error + "." + sinCambios);
-        return false;
-    }
-
-    Asignar(g->talud, m.NúmeroPuntosTalud, m.XTalud, m.YTalud);
-    Asignar(g->freático, m.NúmeroPuntosFreático, m.XFreático, m.YFreático);
-    m.NúmeroEstratos = static_cast<Entero>(g->estratos.size());
-    m.NúmeroPuntosEstrato.ReDim(m.NúmeroEstratos);
-    std::size_t máximo = 0;
-    for (const Puntos& p : g->estratos) máximo = std::max(máximo, p.x.size());
-    if (máximo > 0) {
-        m.XEstrato.ReDim(m.NúmeroEstratos, static_cast<int>(máximo));
-        m.YEstrato.ReDim(m.NúmeroEstratos, static_cast<int>(máximo));
-    } else {
-        m.XEstrato.Borrar();
-        m.YEstrato.Borrar();
-    }
-    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
-        const Puntos& p = g->estratos[static_cast<std::size_t>(k - 1)];
-        m.NúmeroPuntosEstrato(k) = static_cast<Entero>(p.x.size());
-        for (int j = 1; j <= m.NúmeroPuntosEstrato(k); ++j) {
-            m.XEstrato(k, j) = p.x[static_cast<std::size_t>(j - 1)];
-            m.YEstrato(k, j) = p.y[static_cast<std::size_t>(j - 1)];
+        const std::string ruta = RutaArchivoGeometría(carpetaPersonal);
+        const std::string sinCambios = " La geometría del proyecto no ha cambiado.";
+        std::error_code ec;
+        std::ifstream archivo;
+        if (std::filesystem::is_regular_file(ruta, ec)) archivo.open(ruta, std::ios::binary);
+        if (!archivo.is_open()) {
+            ui.Mensaje("No se pudo abrir el archivo " + ruta + "." + sinCambios);
+            return false;
         }
-    }
-    m.NúmeroEstratosCaracterizados = m.NúmeroEstratos;
-    if (f.EstratoEnEdición > m.NúmeroEstratos) f.EstratoEnEdición = std::max<Entero>(1, m.NúmeroEstratos);
-    // The imported geometry exists only in memory until the project is saved.
-    m.DatosGuardados = Falso;
-    MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
-    return true;
+        std::ostringstream texto;
+        texto << archivo.rdbuf();
+        if (archivo.bad()) {
+            ui.Mensaje("No se pudo leer el archivo " + ruta + "." + sinCambios);
+            return false;
+        }
+        archivo.close();
+
+        std::string error;
+        std::optional<GeometríaLeída> g = Leer(texto.str(), error);
+        if (!g) {
+            ui.Mensaje("El archivo " + ruta + " no tiene el formato esperado: " + error + "." + sinCambios);
+            return false;
+        }
+
+        Asignar(g->talud, m.NúmeroPuntosTalud, m.XTalud, m.YTalud);
+        Asignar(g->freático, m.NúmeroPuntosFreático, m.XFreático, m.YFreático);
+        m.NúmeroEstratos = static_cast<Entero>(g->estratos.size());
+        m.NúmeroPuntosEstrato.ReDim(m.NúmeroEstratos);
+        std::size_t máximo = 0;
+        for (const Puntos& p : g->estratos) máximo = std::max(máximo, p.x.size());
+        if (máximo > 0) {
+            m.XEstrato.ReDim(m.NúmeroEstratos, static_cast<int>(máximo));
+            m.YEstrato.ReDim(m.NúmeroEstratos, static_cast<int>(máximo));
+        } else {
+            m.XEstrato.Borrar();
+            m.YEstrato.Borrar();
+        }
+        for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+            const Puntos& p = g->estratos[static_cast<std::size_t>(k - 1)];
+            m.NúmeroPuntosEstrato(k) = static_cast<Entero>(p.x.size());
+            for (int j = 1; j <= m.NúmeroPuntosEstrato(k); ++j) {
+                m.XEstrato(k, j) = p.x[static_cast<std::size_t>(j - 1)];
+                m.YEstrato(k, j) = p.y[static_cast<std::size_t>(j - 1)];
+            }
+        }
+        m.NúmeroEstratosCaracterizados = m.NúmeroEstratos;
+        if (f.EstratoEnEdición > m.NúmeroEstratos) f.EstratoEnEdición = std::max<Entero>(1, m.NúmeroEstratos);
+        // The imported geometry exists only in memory until the project is saved.
+        m.DatosGuardados = Falso;
+        MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
+        return true;
+    });
 }
 
 }  // namespace pendix

@@ -5,11 +5,11 @@
 
 #include "project/Numeros.h"
 #include "results/LecturaSegura.h"
-#include "results/MensajesResultados.h"
+#include "results/Mensajes.h"
 
 namespace pendix {
 
-namespace msj = mensajes_resultados;
+namespace msj = mensajes::resultados;
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "project/Numeros.h"
 #include "results/LecturaSegura.h"
-#include "results/MensajesResultados.h"
+#include "results/Mensajes.h"
 
 namespace pendix {
 
-namespace msj = mensajes_resultados;
+namespace msj = mensajes::resultados;
 
 ClaseSuperficie ClaseSuperficieFalla(const Module1& m) {
     if (m.NúmeroUniones < 1) return ClaseSuperficie::Ninguna;

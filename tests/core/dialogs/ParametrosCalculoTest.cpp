@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "InteraccionGuionada.h"
@@ -593,4 +594,21 @@ TEST(ParámetrosCálculo, AlAbrirAvisaQueElRadioNoAlcanzaLaCuerda) {
     ActivarParámetrosCálculo(m, t, ui);
     EXPECT_EQ(t.TextoDeLaCuerda, "12.00");
     EXPECT_EQ(t.TextoRadioCírculoFalla, " 5");
+}
+
+// A fault while the acceptance is showing a message, after every section has stored its values
+// on the working copy (here Bishop with option 1, refused last of all): the project is left
+// exactly as it was.
+TEST(ParámetrosCálculo, UnaExcepciónDuranteLaAceptaciónDejaElProyectoComoEstaba) {
+    class FallaAlMostrar : public InteracciónGuionada {
+    public:
+        void Mensaje(const std::string&, const std::string&) override { throw std::logic_error("fallo interno"); }
+    };
+    Module1 m = Proyecto(true);
+    const Module1 antes = m;
+    TextosParámetrosCálculo t = Válidos();
+    t.TextoDefiniciónDeParámetrosInstantáneos = "1";
+    FallaAlMostrar ui;
+    EXPECT_THROW(AceptarParámetrosCálculo(m, t, ui), std::logic_error);
+    EXPECT_TRUE(m == antes);
 }

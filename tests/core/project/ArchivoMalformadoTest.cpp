@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "ProyectosDePrueba.h"
 #include "project/ArchivoProyecto.h"
@@ -148,5 +149,28 @@ TEST(ArchivoMalformado, TiposEquivocadosCuentasAbsurdasYComillasIncrustadasFalla
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         ExpectFallaLimpia(c.bytes);
+    }
+}
+
+// A fault of the program inside the reader (here a logic error thrown in each group in turn)
+// is not a malformed file: it must reach the top-level handler, not read as "Error leyendo
+// archivo", and the open project must stay as it was.
+TEST(ArchivoMalformado, UnFalloInternoDelLectorNoPasaPorUnArchivoMalformado) {
+    const std::string bytes = LeerDatos("roca_variacional_laboratorio.cod");
+    std::vector<std::string> grupos;
+    {
+        Abierto a;
+        ASSERT_TRUE(LeerProyectoDeTexto(bytes, a.m, a.f, [&](std::string_view g) { grupos.emplace_back(g); }));
+    }
+    ASSERT_EQ(grupos.size(), 9u);
+    for (const std::string& fallido : grupos) {
+        SCOPED_TRACE(fallido);
+        Abierto a;
+        const std::string antes = Huella(a.m, a.f);
+        auto falla = [&](std::string_view g) {
+            if (g == fallido) throw std::logic_error("fallo interno");
+        };
+        EXPECT_THROW(LeerProyectoDeTexto(bytes, a.m, a.f, falla), std::logic_error);
+        EXPECT_EQ(Huella(a.m, a.f), antes);
     }
 }

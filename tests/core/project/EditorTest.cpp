@@ -259,3 +259,24 @@ TEST(MáximoArregloEnteros, NuncaMenorQueCero) {
     a(3) = 5;
     EXPECT_EQ(MáximoArregloEnteros(a), 7);
 }
+
+// A fault half-way through a command (a water-table count its arrays do not hold, which only
+// a bug could leave) after the slope was committed and the working copy re-dimensioned: the
+// project data, the slice state and the working copy stay as they were before the command.
+TEST_F(Editor, UnFalloAMitadDeUnComandoDejaProyectoYEditorComoEstaban) {
+    Agregar("10", "5");
+    Agregar("0", "0");
+    m.NúmeroPuntosFreático = 3;
+    m.XFreático.Borrar();
+    m.YFreático.Borrar();
+    const Module1 antes = m;
+    const Puntos copia = Copia();
+    const EstadoForm1 estadoAntes = f;
+
+    EXPECT_THROW(CambiarCoordenadas(m, f, CoordenadasFreático), ErrorDeArreglo);
+    EXPECT_TRUE(m == antes);
+    EXPECT_EQ(Copia(), copia);
+    EXPECT_EQ(f.CoordenadasEnEdición, CoordenadasTalud);
+    EXPECT_EQ(f.EtiquetaCoordenadas, estadoAntes.EtiquetaCoordenadas);
+    EXPECT_EQ(f.XEditor.UBound(), estadoAntes.XEditor.UBound());
+}

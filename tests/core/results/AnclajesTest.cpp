@@ -6,11 +6,11 @@
 
 #include "FixturasResultados.h"
 #include "InteraccionGuionada.h"
-#include "results/MensajesResultados.h"
+#include "results/Mensajes.h"
 
 using namespace pendix;
 using namespace pendix::prueba;
-namespace msj = pendix::mensajes_resultados;
+namespace msj = pendix::mensajes::resultados;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Every message and title of the result tables and the anchor design, in one place.
 
-namespace pendix::mensajes_resultados {
+namespace pendix::mensajes::resultados {
 
 // Opening a result window for the other material.
 inline constexpr const char* TítuloSóloRoca = "Esta presentación es para roca:";
@@ -68,4 +68,4 @@ inline constexpr const char* FuerzaPasivaNoPositiva =
 inline constexpr const char* ValorNoFinito =
     "Los datos de los anclajes dan un valor que no es finito: no se puede estimar la separación de los anclajes.";
 
-}  // namespace pendix::mensajes_resultados
+}  // namespace pendix::mensajes::resultados
