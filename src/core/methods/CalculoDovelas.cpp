@@ -12,17 +12,6 @@ bool Alcanza(const Arreglo<double>& a, int n) { return a.Dimensionado() && a.UBo
 
 }  // namespace
 
-Superficie TipoDeSuperficie(const Module1& m) {
-    if (m.NúmeroUniones <= 0) return Superficie::Ninguna;
-    if (m.NúmeroUniones == 1 && m.TipoUnión.Dimensionado() && m.TipoUnión.UBound() >= 1 && m.TipoUnión(1) == "C")
-        return Superficie::Círculo;
-    return Superficie::Compuesta;
-}
-
-double SentidoDeCálculo(const EstadoForm1& f) {
-    return f.OrdenadaPrimerPuntoFalla < f.OrdenadaÚltimoPuntoFalla ? -1.0 : 1.0;
-}
-
 bool HayCargasExternas(const Module1& m) {
     return m.NúmeroCargasUniformes > 0 || m.NúmeroCargasPuntuales > 0 || m.EmpujeAguaGrieta != 0;
 }

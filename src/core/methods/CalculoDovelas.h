@@ -10,22 +10,10 @@
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/Cargas.h"
+#include "slices/TablaDovelas.h"
 
 namespace pendix {
 
-enum class Superficie {
-    Ninguna,    // no joints: nothing to compute
-    Círculo,    // one circular joint: moments about the circle centre
-    Compuesta,  // anything else: moments about a point of the method
-};
-Superficie TipoDeSuperficie(const Module1& m);
-
-// +1 when the first failure point is not lower than the last (the slope faces the usual
-// way, sliding towards smaller abscissas); -1 when it rises to the left. A section that rises
-// to the left is computed as its mirror image: every abscissa difference, base slope, ground
-// slope and horizontal point force changes sign, and so do the external-load moments, so a
-// section and its mirror give the same factor of safety and the same stresses.
-double SentidoDeCálculo(const EstadoForm1& f);
 
 // The adder of external-load moments on one slice (the real one, or a stand-in in tests).
 using MomentoCargasDovela = void (*)(const Module1&, EstadoForm1&, double x0, double y0, Entero i);
@@ -35,9 +23,6 @@ bool HayCargasExternas(const Module1& m);
 
 // A distributed load acts on the slice whose centre lies in its span (both ends included).
 bool CargaUniformeEnDovela(const Module1& m, int j, double xo);
-
-// Which per-slice values a method reads beyond the common ones.
-enum class LecturaDovelas { Fellenius, Bishop };
 
 // Refuses, with a message naming the slice, a set of slices a method cannot compute: no
 // slices, a value missing from a per-slice array, a width that is not positive.
