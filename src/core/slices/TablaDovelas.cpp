@@ -128,6 +128,7 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
     t.ySegundoPuntoGrieta = m.OrdenadaSegundoPuntoGrieta;
     t.yFreáticoGrieta = m.OrdenadaNivelFreáticoGrieta;
     t.desembalseRápido = d.DesembalseRápido != Falso;
+    t.fsInicial = m.FSInicial;
     for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
         t.uniformes.push_back({m.CargaUniformeXo(j), m.CargaUniformeXf(j), m.CargaUniformeQx(j), m.CargaUniformeQy(j)});
     for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)

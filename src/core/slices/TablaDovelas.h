@@ -79,6 +79,7 @@ public:
     double empujeGrieta = 0;                           // water thrust in the tension crack
     double xSegundoPuntoGrieta = 0, ySegundoPuntoGrieta = 0, yFreáticoGrieta = 0;
     bool desembalseRápido = false;
+    double fsInicial = 0;                              // start value of the iterations
     std::vector<CargaUniforme> uniformes;
     std::vector<CargaPuntual> puntuales;
 
