@@ -22,6 +22,7 @@
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "methods/Bishop.h"
+#include "methods/Comandos.h"
 #include "methods/Fellenius.h"
 #include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
@@ -32,17 +33,6 @@ using namespace pendix;
 using pendix::prueba::InteracciónFija;
 
 namespace {
-
-using Comando = std::function<Desenlace(Module1&, EstadoForm1&, Interacción&)>;
-
-const std::map<std::string, Comando>& Comandos() {
-    static const std::map<std::string, Comando> c = {
-        {"fellenius", [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoFellenius(m, f, ui); }},
-        {"bishop", [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }},
-        {"variacional", [](Module1& m, EstadoForm1& f, Interacción& ui) { return ProcesoIterativoEnSuelos(m, f, ui); }},
-    };
-    return c;
-}
 
 // The answers of an unattended run: no rapid drawdown, Yes to everything else.
 InteracciónFija Usuario() {
@@ -79,7 +69,7 @@ Resultado Calcular(const std::string& método, Module1 m) {
     } contador;
     contador.responder = ui.responder;
     contador.n = &r.ventanasIteración;
-    r.hay = Comandos().at(método)(m, f, contador) == Desenlace::Resultado;
+    r.hay = BuscarComando(método)->ejecutar(m, f, contador) == Desenlace::Resultado;
     if (r.hay) {
         r.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
         for (int i = 1; i < m.NúmeroLíneasDovelas; ++i) {

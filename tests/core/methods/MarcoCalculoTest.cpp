@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "DovelasManuales.h"
+#include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
@@ -224,6 +226,65 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
     EXPECT_EQ(m.AbscisaCentroCírculo, antes.AbscisaCentroCírculo);
     EXPECT_FALSE(f.BúsquedaRadioActiva);
 }
+
+// A fault inside a command (here thrown by the user's side once the work is well under way)
+// leaves the project data and the slice state exactly as they were before the command.
+struct CasoExcepción {
+    const char* nombre;
+    std::function<Desenlace(Module1&, EstadoForm1&, Interacción&)> comando;
+    const char* mensajeQueFalla;  // a message shown after the preparation; nullptr: the search fails
+    bool variarRadio;
+};
+
+class ComandoInterrumpido : public ::testing::TestWithParam<CasoExcepción> {};
+
+TEST_P(ComandoInterrumpido, DejaElProyectoYLasDovelasComoEstaban) {
+    const CasoExcepción& caso = GetParam();
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Círculo(), m, f);
+    m.VaríaElRadio = caso.variarRadio ? Verdadero : Falso;
+    m.NúmeroDeIteración = 1;
+    m.FactorDeSeguridad.ReDim(1);
+    m.FactorDeSeguridad(1) = 1.8;
+    const Module1 antesM = m;
+    const EstadoDovelas antesD = f;
+
+    InteracciónFija ui;
+    // Keep the slices (No to the first-time question) and no rapid drawdown.
+    ui.responder = [](const std::string& texto, const std::string&) {
+        return texto != mensajes::métodos::PreguntaDesembalseRápido && texto != PreguntaPrimeraVez;
+    };
+    ui.anotar = [&caso](const std::string& texto, const std::string&) {
+        if (caso.mensajeQueFalla && texto == caso.mensajeQueFalla) throw std::runtime_error("fallo interno");
+    };
+    EXPECT_THROW(caso.comando(m, f, ui), std::runtime_error);
+    EXPECT_TRUE(m == antesM);
+    EXPECT_EQ(m.RadioCírculoFalla, antesM.RadioCírculoFalla);
+    EXPECT_TRUE(static_cast<const EstadoDovelas&>(f) == antesD);
+    EXPECT_FALSE(f.BúsquedaRadioActiva);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ComandoInterrumpido,
+    ::testing::Values(
+        CasoExcepción{"FelleniusAlTerminar", &MétodoFellenius, mensajes::métodos::FinalFellenius, false},
+        CasoExcepción{"BishopAlTerminar",
+                      [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); },
+                      mensajes::métodos::FinalBishop, false},
+        // The search has moved the radius and the circle centre and computed its first trial
+        // radius when the second one fails.
+        CasoExcepción{"BishopEnLaBúsquedaDelRadio",
+                      [](Module1& m, EstadoForm1& f, Interacción& ui) {
+                          int llamadas = 0;
+                          return MétodoBishop(m, f, ui, [&](Module1& mm, EstadoDovelas& d, Interacción&,
+                                                            Interacción& u) -> Fin {
+                              if (++llamadas == 2) throw std::runtime_error("fallo interno");
+                              return CálculoFactorSeguridadBishop(mm, d, u);
+                          });
+                      },
+                      nullptr, true}),
+    [](const ::testing::TestParamInfo<CasoExcepción>& i) { return NombreDeCaso(i.param.nombre); });
 
 TEST(MarcoCalculo, TangentesDeLaFricciónDeCadaDovela) {
     Module1 m;
