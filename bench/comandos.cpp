@@ -1,6 +1,6 @@
 // Whole commands on the Fredlund and Krahn circle (40 slices) read from its project file:
 // the slice preparation with one Bishop iteration, the Bishop command with the critical-radius
-// search, and the variational soil command, each from the data as the file left them.
+// search, and every command of the command table, each from the data as the file left them.
 
 #include <benchmark/benchmark.h>
 
@@ -8,10 +8,10 @@
 
 #include "../tests/support/InteraccionFija.h"
 #include "methods/Bishop.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Comandos.h"
+#include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
 #include "slices/Preparacion.h"
-#include "variational/ProcesoIterativoEnSuelos.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Proyecto {
 
 prueba::InteracciónFija Usuario() {
     prueba::InteracciónFija ui;
-    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::PreguntaDesembalseRápido; };
+    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::métodos::PreguntaDesembalseRápido; };
     return ui;
 }
 
@@ -68,11 +68,18 @@ void BM_ComandoBishopConBúsquedaDelRadio(benchmark::State& estado) {
 }
 BENCHMARK(BM_ComandoBishopConBúsquedaDelRadio)->Unit(benchmark::kMillisecond);
 
-void BM_ComandoVariacionalSuelos(benchmark::State& estado) {
-    Medir(estado, Leer(), [](Module1& m, EstadoForm1& f, Interacción& ui) {
-        return ProcesoIterativoEnSuelos(m, f, ui) == Desenlace::Resultado;
-    });
-}
-BENCHMARK(BM_ComandoVariacionalSuelos)->Unit(benchmark::kMillisecond);
+// Every command of the table from the data as the file left them, with its own method code.
+const bool registrados = [] {
+    for (const ComandoCálculo& c : ComandosDeCálculo()) {
+        benchmark::RegisterBenchmark((std::string("BM_Comando/") + c.nombre).c_str(), [&c](benchmark::State& estado) {
+            Proyecto base = Leer();
+            base.m.MétodoDeCálculo = c.método;
+            Medir(estado, base, [&c](Module1& m, EstadoForm1& f, Interacción& ui) {
+                return c.ejecutar(m, f, ui) == Desenlace::Resultado;
+            });
+        })->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace

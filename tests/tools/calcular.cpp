@@ -10,19 +10,15 @@
 // iteration windows let the iteration go on; a stress-check window leaves the calculation.
 
 #include <cstdio>
-#include <functional>
 #include <iostream>
-#include <map>
 #include <string>
 
 #include "InteraccionFija.h"
-#include "methods/Bishop.h"
-#include "methods/Fellenius.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Comandos.h"
+#include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
 #include "project/NuevoProyecto.h"
 #include "project/Numeros.h"
-#include "variational/ProcesoIterativoEnSuelos.h"
 
 using namespace pendix;
 
@@ -39,33 +35,27 @@ int Uso() {
 int main(int argc, char** argv) {
     if (argc < 3 || argc > 4) return Uso();
     const std::string método = argv[1];
-    using Comando = std::function<Desenlace(Module1&, EstadoForm1&, Interacción&)>;
-    const std::map<std::string, Comando> comandos = {
-        {"fellenius", [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoFellenius(m, f, ui); }},
-        {"bishop", [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }},
-        {"variacional", [](Module1& m, EstadoForm1& f, Interacción& ui) { return ProcesoIterativoEnSuelos(m, f, ui); }},
-    };
     for (const char* pendiente : {"janbu", "janbu-roca", "variacional-roca", "instantaneos"}) {
         if (método == pendiente) {
             std::cerr << "El método " << método << " no está disponible en este programa.\n";
             return 2;
         }
     }
-    const auto comando = comandos.find(método);
-    if (comando == comandos.end()) return Uso();
+    const ComandoCálculo* comando = BuscarComando(método);
+    if (!comando) return Uso();
 
     prueba::InteracciónFija ui;
     ui.anotar = [](const std::string& texto, const std::string& título) {
         std::cerr << "[" << título << "] " << texto << "\n";
     };
-    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::PreguntaDesembalseRápido; };
+    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::métodos::PreguntaDesembalseRápido; };
 
     Module1 m;
     EstadoForm1 f;
     NuevoProyecto(m, f);
     if (!LeerArchivoProyecto(m, f, argv[2], ui)) return 2;
 
-    const Desenlace d = comando->second(m, f, ui);
+    const Desenlace d = comando->ejecutar(m, f, ui);
     if (argc == 4) {
         const ResultadoEscritura escritura = GuardarArchivoProyecto(m, f, argv[3]);
         if (!escritura.correcto) {

@@ -145,9 +145,6 @@ public:
     Form2* VentanaParámetros() { return form2_; }
 
     // Calculation commands (Form1Calculo.cpp).
-    void MétodoBishop_Click();
-    void MétodoFellenius_Click();
-    void ProcesoIterativoEnSuelos_Click();
 
     // Result windows (Form1Resultados.cpp).
     void ResultadosCálculoRocas_Click();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "slices/GeometriaFalla.h"
@@ -25,7 +26,7 @@ int Entera(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoForm1& f, Interacción&) {
+bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoDovelas& f, Interacción&) {
     const int n = f.NúmeroIntersecciones;
 
     // Crossings by decreasing abscissa, each carrying its stratum and both slopes; equal
@@ -98,7 +99,7 @@ bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoForm1& f, Interacción&) {
     return true;
 }
 
-bool OrdenadaSuperficieFalla(Module1& m, EstadoForm1& f, Interacción& ui, double Pendiente, Entero Tramo,
+bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo,
                              Entero Punto, Entero Destino) {
     const double x = Destino == 1 ? f.XBordeDovela(Punto) : m.AbscisaCentroDovela(Punto);
     const int pi = Entera(m.PuntoInicialUnión(Tramo));
@@ -142,14 +143,8 @@ bool OrdenadaSuperficieFalla(Module1& m, EstadoForm1& f, Interacción& ui, doubl
     return true;
 }
 
-bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
-    const int ma = f.NúmeroAbscisasCambioEstrato;
-    const double dx = (f.AbscisaMáximaFalla - f.AbscisaMínimaFalla) / m.NúmeroDovelas;
-    if (!(dx > 0) || !std::isfinite(dx)) {
-        ui.Mensaje(mensajes::NúmeroDovelasInválido(m.NúmeroDovelas));
-        return false;
-    }
-
+BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada) {
+    BordesDovelas r0;
     // Boundaries and centres, 1-based (element 0 unused).
     std::vector<double> borde{0}, centro{0};
     auto k = [&] { return static_cast<int>(borde.size()) - 1; };
@@ -179,23 +174,24 @@ bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
     // Slices are laid from the crest end of the surface, so that a section and its mirror image
     // are cut alike: for a section whose slope rises towards smaller abscissas the key
     // abscissas are taken mirrored (x → −x, in decreasing order) and the boundaries mapped back.
-    const bool reflejada = m.NúmeroPuntosFalla >= 2 && m.YFalla(1) < m.YFalla(m.NúmeroPuntosFalla);
+    const int ma = static_cast<int>(abscisasClave.size());
     std::vector<double> claves{0};
     for (int a = 1; a <= ma; ++a)
-        claves.push_back(reflejada ? -f.AbscisasCambioEstrato(ma + 1 - a) : f.AbscisasCambioEstrato(a));
+        claves.push_back(reflejada ? -abscisasClave[static_cast<std::size_t>(ma - a)]
+                                   : abscisasClave[static_cast<std::size_t>(a - 1)]);
 
     for (int a = 1; a < ma; ++a) {
         const double A0 = claves[static_cast<std::size_t>(a)], A1 = claves[static_cast<std::size_t>(a + 1)];
         if (a == 1) agregar(A0);
         if (!(A0 > A1)) continue;
-        double r = (A0 - A1) / dx;
+        double r = (A0 - A1) / ancho;
         const double entero = std::round(r);
         if (std::fabs(r - entero) < ToleranciaEntero) r = entero;
         if (r == 0) continue;  // a key abscissa on the boundary before it
         const double n = std::floor(r);
         if (k() + n + 1 > MáximoBordes) {
-            ui.Mensaje(mensajes::DemasiadasDovelas);
-            return false;
+            r0.error = BordesDovelas::Error::Demasiadas;
+            return r0;
         }
         if (r <= 1) {
             agregar(A1);
@@ -203,7 +199,7 @@ bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
         }
         const double fracción = r - n;
         for (int s = 1; s <= static_cast<int>(n); ++s)
-            agregar(s == static_cast<int>(n) && fracción == 0 ? A1 : A0 - s * dx);
+            agregar(s == static_cast<int>(n) && fracción == 0 ? A1 : A0 - s * ancho);
         if (fracción > 0) agregar(A1);  // the rest of the interval, ending on its key abscissa
     }
     // A last slice that is a sliver is merged with the one before it, keeping the end of the
@@ -215,10 +211,9 @@ bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
         centro.pop_back();
         centro[static_cast<std::size_t>(K - 2)] = 0.5 * (borde[static_cast<std::size_t>(K - 2)] + borde[static_cast<std::size_t>(K - 1)]);
     }
-    const int K = k();
-    if (K < 2) {
-        ui.Mensaje(mensajes::NúmeroDovelasInválido(m.NúmeroDovelas));
-        return false;
+    if (k() < 2) {
+        r0.error = BordesDovelas::Error::Pocas;
+        return r0;
     }
     if (reflejada) {
         // Back to the section's own abscissas, boundary 1 again the largest.
@@ -227,6 +222,34 @@ bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
         for (std::size_t i = 1; i < borde.size(); ++i) borde[i] = 0.0 - borde[i];
         for (std::size_t i = 1; i < centro.size(); ++i) centro[i] = 0.0 - centro[i];
     }
+
+    r0.borde = std::move(borde);
+    r0.centro = std::move(centro);
+    return r0;
+}
+
+bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
+    const int ma = f.NúmeroAbscisasCambioEstrato;
+    const double dx = (f.AbscisaMáximaFalla - f.AbscisaMínimaFalla) / m.NúmeroDovelas;
+    if (!(dx > 0) || !std::isfinite(dx)) {
+        ui.Mensaje(mensajes::NúmeroDovelasInválido(m.NúmeroDovelas));
+        return false;
+    }
+    std::vector<double> claves;
+    for (int a = 1; a <= ma; ++a) claves.push_back(f.AbscisasCambioEstrato(a));
+    const bool reflejada = m.NúmeroPuntosFalla >= 2 && m.YFalla(1) < m.YFalla(m.NúmeroPuntosFalla);
+    const BordesDovelas bordes = BordesDeDovelas(claves, dx, reflejada);
+    if (bordes.error == BordesDovelas::Error::Demasiadas) {
+        ui.Mensaje(mensajes::DemasiadasDovelas);
+        return false;
+    }
+    if (bordes.error == BordesDovelas::Error::Pocas) {
+        ui.Mensaje(mensajes::NúmeroDovelasInválido(m.NúmeroDovelas));
+        return false;
+    }
+    const std::vector<double>& borde = bordes.borde;
+    const std::vector<double>& centro = bordes.centro;
+    const int K = static_cast<int>(borde.size()) - 1;
 
     // Project data as they were, should an ordinate fail.
     const Entero líneasPrevias = m.NúmeroLíneasDovelas;

@@ -57,7 +57,6 @@ struct EstadoDovelas {
     Arreglo<double> ExcesoConstrucciónDovela{"ExcesoConstrucciónDovela"};
 
     // Working state of the methods.
-    double MomentoMotorDovela = 0;
     double FactorSeguridadActual = 0;
     Arreglo<double> FuerzaNormalDovela{"FuerzaNormalDovela"};
     Arreglo<double> ÁnguloBaseDovela{"ÁnguloBaseDovela"};
@@ -74,6 +73,8 @@ struct EstadoDovelas {
     Bandera CotasTerrenoFreáticoCalculadas = Falso;
     Bandera PropiedadesBaseAsignadas = Falso;
     Bandera PresionesPorosEstimadas = Falso;
+
+    friend bool operator==(const EstadoDovelas&, const EstadoDovelas&) = default;
 };
 
 }  // namespace pendix

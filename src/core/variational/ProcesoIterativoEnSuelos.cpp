@@ -1,6 +1,7 @@
 #include "variational/ProcesoIterativoEnSuelos.h"
 
 #include "methods/MarcoCalculo.h"
+#include "project/Transaccion.h"
 #include "variational/SueloVariacional.h"
 
 namespace pendix {
@@ -19,22 +20,25 @@ Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui)
         return Desenlace::Rechazado;
     }
 
-    const CopiaDelProyecto antes(m, f);
-    std::optional<CopiaParámetrosDovelas> copia;
-    Fin fin = PrepararCálculo(m, f, ui, true, m.NúmeroDeIteración, copia);
-    if (!fin) fin = PasoInstantáneo(m, f, ui, copia);
-    if (!fin) {
-        switch (ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo) {
-            case FinIterativo::Convergido:
-            case FinIterativo::Aceptado: return Desenlace::Resultado;
-            case FinIterativo::Abandonado: fin = Desenlace::Abandonado; break;
-            case FinIterativo::Fallido: fin = Desenlace::Fallido; break;
+    Fin fin;
+    Module1 devuelto;
+    {
+        Transacción transacción(m, f);
+        std::optional<CopiaParámetrosDovelas> copia;
+        fin = PrepararCálculo(m, f, ui, true, m.NúmeroDeIteración, copia);
+        if (!fin) fin = PasoInstantáneo(m, f, ui, copia);
+        if (!fin) {
+            switch (ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo) {
+                case FinIterativo::Convergido:
+                case FinIterativo::Aceptado: transacción.Confirmar(); return Desenlace::Resultado;
+                case FinIterativo::Abandonado: fin = Desenlace::Abandonado; break;
+                case FinIterativo::Fallido: fin = Desenlace::Fallido; break;
+            }
         }
+        devuelto = m;
     }
     // A run that ends without a result leaves the previous result as the project's result;
     // what the user typed in the stress-check dialog is kept for the next run.
-    const Module1 devuelto = m;
-    antes.Restaurar(m, f);
     m.SigmaUsuario = devuelto.SigmaUsuario;
     m.SigmaUsuarioAceptado = devuelto.SigmaUsuarioAceptado;
     m.SigmaUsuarioTipo = devuelto.SigmaUsuarioTipo;

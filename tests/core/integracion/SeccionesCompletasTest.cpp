@@ -22,8 +22,9 @@
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "methods/Bishop.h"
+#include "methods/Comandos.h"
 #include "methods/Fellenius.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
 #include "slices/Preparacion.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
@@ -33,21 +34,10 @@ using pendix::prueba::InteracciónFija;
 
 namespace {
 
-using Comando = std::function<Desenlace(Module1&, EstadoForm1&, Interacción&)>;
-
-const std::map<std::string, Comando>& Comandos() {
-    static const std::map<std::string, Comando> c = {
-        {"fellenius", [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoFellenius(m, f, ui); }},
-        {"bishop", [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }},
-        {"variacional", [](Module1& m, EstadoForm1& f, Interacción& ui) { return ProcesoIterativoEnSuelos(m, f, ui); }},
-    };
-    return c;
-}
-
 // The answers of an unattended run: no rapid drawdown, Yes to everything else.
 InteracciónFija Usuario() {
     InteracciónFija ui;
-    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::PreguntaDesembalseRápido; };
+    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::métodos::PreguntaDesembalseRápido; };
     return ui;
 }
 
@@ -79,7 +69,7 @@ Resultado Calcular(const std::string& método, Module1 m) {
     } contador;
     contador.responder = ui.responder;
     contador.n = &r.ventanasIteración;
-    r.hay = Comandos().at(método)(m, f, contador) == Desenlace::Resultado;
+    r.hay = BuscarComando(método)->ejecutar(m, f, contador) == Desenlace::Resultado;
     if (r.hay) {
         r.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
         for (int i = 1; i < m.NúmeroLíneasDovelas; ++i) {
@@ -233,7 +223,7 @@ TEST(SeccionesCompletas, ElVariacionalRechazaUnaSecciónDibujadaAlRevés) {
     m = Reflejar(m);
     const Module1 antes = m;
     prueba::InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::PreguntaDesembalseRápido, false)
+    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
         .EsperarMensaje(MensajeSecciónInvertida, TítuloSecciónInvertida);
     EXPECT_EQ(ProcesoIterativoEnSuelos(m, f, ui), Desenlace::Rechazado);
     EXPECT_TRUE(m == antes);
@@ -274,7 +264,7 @@ TEST(FredlundKrahn, LaBúsquedaDelRadioAcabaEnUnMínimoEntreSusVecinos) {
     m.VaríaElRadioSN = "S";
     // Every trial radius the search evaluates, with its factor of safety.
     std::map<double, double> evaluados;
-    EvaluarRadio evaluar = [&](Module1& d, EstadoForm1& e, Interacción& cadena, Interacción& ui) {
+    EvaluarRadio evaluar = [&](Module1& d, EstadoDovelas& e, Interacción& cadena, Interacción& ui) {
         Fin fin = EvaluarRadioConCadena(d, e, cadena, ui);
         if (!fin) evaluados[e.RadioArco] = e.FactorSeguridadActual;
         return fin;

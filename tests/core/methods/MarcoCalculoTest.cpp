@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "DovelasManuales.h"
+#include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 #include "methods/RespuestasRecordadas.h"
 #include "slices/Preparacion.h"
 
@@ -37,8 +39,8 @@ struct CasoRechazo {
     friend void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
 };
 
-const Paso DesembalseNo{true, mensajes::PreguntaDesembalseRápido, "", false};
-const Paso DesembalseSí{true, mensajes::PreguntaDesembalseRápido, "", true};
+const Paso DesembalseNo{true, mensajes::métodos::PreguntaDesembalseRápido, "", false};
+const Paso DesembalseSí{true, mensajes::métodos::PreguntaDesembalseRápido, "", true};
 
 class RechazosDelMarco : public ::testing::TestWithParam<CasoRechazo> {};
 
@@ -85,12 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, RechazosDelMarco,
     ::testing::Values(
         CasoRechazo{"BishopNoRecalcula", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.CálculoRealizado = Verdadero; },
-                    {DesembalseSí, {true, mensajes::PreguntaRecalcular, "", false}}, Desenlace::Abandonado},
+                    {DesembalseSí, {true, mensajes::métodos::PreguntaRecalcular, "", false}}, Desenlace::Abandonado},
         CasoRechazo{"BishopMétodoFellenius", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.MétodoDeCálculo = 3; },
-                    {DesembalseNo, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeMétodoNoSeleccionado, mensajes::métodos::TítuloNoEsElMétodo)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopMétodoVariacional", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.MétodoDeCálculo = 1; },
-                    {DesembalseNo, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeMétodoNoSeleccionado, mensajes::métodos::TítuloNoEsElMétodo)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopMétodoJanbuAntesQueLaGrieta", Comando::Bishop,
                     [](Module1& m, EstadoForm1&) {
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.OrdenadaPrimerPuntoGrieta = 15;
                         m.OrdenadaSegundoPuntoGrieta = 14;
                     },
-                    {DesembalseNo, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeMétodoNoSeleccionado, mensajes::métodos::TítuloNoEsElMétodo)},
                     Desenlace::Rechazado},
         // The crack's second point (30, 12.000001) misses the first failure point (30, 12).
         CasoRechazo{"BishopGrietaFueraDeLaFalla", Comando::Bishop,
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.AbscisaSegundoPuntoGrieta = 30;
                         m.OrdenadaSegundoPuntoGrieta = 12.000001;
                     },
-                    {DesembalseNo, Rechazo(mensajes::MensajeGrietaFalla, mensajes::TítuloGrieta)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFalla, mensajes::métodos::TítuloGrieta)},
                     Desenlace::Rechazado},
         // No crack (y2 = y1), but water in it at the right height and the wrong abscissa.
         CasoRechazo{"BishopAguaEnLaGrietaFueraDelFreático", Comando::Bishop,
@@ -118,14 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
                         m.OrdenadaNivelFreáticoGrieta = 11;
                         m.AbscisaNivelFreáticoGrieta = 29;
                     },
-                    {DesembalseNo, Rechazo(mensajes::MensajeGrietaFreático, mensajes::TítuloGrieta)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopRoca", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.SueloRoca = "R"; },
-                    {DesembalseNo, Rechazo(mensajes::MensajeRocaSalvoInstantáneos, mensajes::TítuloNoEsSuelo)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeRocaSalvoInstantáneos, mensajes::métodos::TítuloNoEsSuelo)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopInstantáneosFueraDeSuCamino", Comando::Bishop,
                     [](Module1& m, EstadoForm1&) { m.ParámetrosInstantáneosSN = "S"; },
-                    {DesembalseNo, Rechazo(mensajes::MensajeNoEsElCamino, mensajes::TítuloNoEsElCamino)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeNoEsElCamino, mensajes::métodos::TítuloNoEsElCamino)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopInstantáneosNoContinúa", Comando::Bishop,
                     [](Module1& m, EstadoForm1& f) {
@@ -134,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.ParámetrosInstantáneosSN = "S";
                         f.CálculoPorParámetrosInstantáneos = Verdadero;
                     },
-                    {DesembalseNo, {true, mensajes::PreguntaContinuarInstantáneos, "", false}},
+                    {DesembalseNo, {true, mensajes::métodos::PreguntaContinuarInstantáneos, "", false}},
                     Desenlace::Abandonado},
         CasoRechazo{"FelleniusRocaAunConInstantáneos", Comando::Fellenius,
                     [](Module1& m, EstadoForm1&) {
@@ -142,20 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
                         m.ParámetrosInstantáneos = Verdadero;
                         m.MétodoDeCálculo = 2;
                     },
-                    {DesembalseNo, Rechazo(mensajes::MensajeRoca, mensajes::TítuloNoEsSuelo)}, Desenlace::Rechazado},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeRoca, mensajes::métodos::TítuloNoEsSuelo)}, Desenlace::Rechazado},
         CasoRechazo{"FelleniusMétodoBishop", Comando::Fellenius,
                     [](Module1& m, EstadoForm1&) {
                         m.MétodoDeCálculo = 2;
                         m.CálculoRealizado = Verdadero;
                     },
-                    {DesembalseSí, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    {DesembalseSí, Rechazo(mensajes::métodos::MensajeMétodoNoSeleccionado, mensajes::métodos::TítuloNoEsElMétodo)},
                     Desenlace::Rechazado},
         CasoRechazo{"FelleniusNoRecalcula", Comando::Fellenius,
                     [](Module1& m, EstadoForm1&) {
                         m.MétodoDeCálculo = 3;
                         m.CálculoRealizado = Verdadero;
                     },
-                    {DesembalseNo, {true, mensajes::PreguntaRecalcular, "", false}}, Desenlace::Abandonado}),
+                    {DesembalseNo, {true, mensajes::métodos::PreguntaRecalcular, "", false}}, Desenlace::Abandonado}),
     [](const ::testing::TestParamInfo<CasoRechazo>& i) { return NombreDeCaso(i.param.nombre); });
 
 }  // namespace
@@ -168,9 +170,9 @@ TEST(MétodoBishop, SinVariarElRadioUnaSolaEntradaYSusEsfuerzos) {
     s.fricción = 0;
     Preparar(s, m, f);
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::PreguntaDesembalseRápido, false)
+    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
         .EsperarPregunta(PreguntaPrimeraVez, false)
-        .EsperarMensaje(mensajes::FinalBishop);
+        .EsperarMensaje(mensajes::métodos::FinalBishop);
     EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Resultado);
     // φ = 0: FS = 475/336 (hand value of this circle) and τ = c/F on every base.
     EXPECT_EQ(m.NúmeroDeIteración, 1);
@@ -196,7 +198,7 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
     const Module1 antes = m;
 
     int llamadas = 0;
-    const EvaluarRadio evaluar = [&](Module1& mm, EstadoForm1& ff, Interacción& cadena, Interacción&) -> Fin {
+    const EvaluarRadio evaluar = [&](Module1& mm, EstadoDovelas& ff, Interacción& cadena, Interacción&) -> Fin {
         // As the preparation does for every trial radius: results emptied, pore pressures
         // estimated again after asking.
         mm.EsfuerzoNormalTotal.ReDim(3);
@@ -208,8 +210,8 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
         return std::nullopt;
     };
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::PreguntaDesembalseRápido, false)
-        .EsperarPregunta(mensajes::PreguntaRecalcular, true)
+    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
+        .EsperarPregunta(mensajes::métodos::PreguntaRecalcular, true)
         .EsperarPregunta(PreguntaPrimeraVez, false)
         // Asked once for the whole search, not once per trial radius.
         .EsperarPregunta("Ya existen presión de poros. ¿Desea estimarlas a partir de las coordenadas del nivel freático?",
@@ -225,6 +227,65 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
     EXPECT_EQ(m.AbscisaCentroCírculo, antes.AbscisaCentroCírculo);
     EXPECT_FALSE(f.BúsquedaRadioActiva);
 }
+
+// A fault inside a command (here thrown by the user's side once the work is well under way)
+// leaves the project data and the slice state exactly as they were before the command.
+struct CasoExcepción {
+    const char* nombre;
+    std::function<Desenlace(Module1&, EstadoForm1&, Interacción&)> comando;
+    const char* mensajeQueFalla;  // a message shown after the preparation; nullptr: the search fails
+    bool variarRadio;
+};
+
+class ComandoInterrumpido : public ::testing::TestWithParam<CasoExcepción> {};
+
+TEST_P(ComandoInterrumpido, DejaElProyectoYLasDovelasComoEstaban) {
+    const CasoExcepción& caso = GetParam();
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Círculo(), m, f);
+    m.VaríaElRadio = caso.variarRadio ? Verdadero : Falso;
+    m.NúmeroDeIteración = 1;
+    m.FactorDeSeguridad.ReDim(1);
+    m.FactorDeSeguridad(1) = 1.8;
+    const Module1 antesM = m;
+    const EstadoDovelas antesD = f;
+
+    InteracciónFija ui;
+    // Keep the slices (No to the first-time question) and no rapid drawdown.
+    ui.responder = [](const std::string& texto, const std::string&) {
+        return texto != mensajes::métodos::PreguntaDesembalseRápido && texto != PreguntaPrimeraVez;
+    };
+    ui.anotar = [&caso](const std::string& texto, const std::string&) {
+        if (caso.mensajeQueFalla && texto == caso.mensajeQueFalla) throw std::runtime_error("fallo interno");
+    };
+    EXPECT_THROW(caso.comando(m, f, ui), std::runtime_error);
+    EXPECT_TRUE(m == antesM);
+    EXPECT_EQ(m.RadioCírculoFalla, antesM.RadioCírculoFalla);
+    EXPECT_TRUE(static_cast<const EstadoDovelas&>(f) == antesD);
+    EXPECT_FALSE(f.BúsquedaRadioActiva);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ComandoInterrumpido,
+    ::testing::Values(
+        CasoExcepción{"FelleniusAlTerminar", &MétodoFellenius, mensajes::métodos::FinalFellenius, false},
+        CasoExcepción{"BishopAlTerminar",
+                      [](Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); },
+                      mensajes::métodos::FinalBishop, false},
+        // The search has moved the radius and the circle centre and computed its first trial
+        // radius when the second one fails.
+        CasoExcepción{"BishopEnLaBúsquedaDelRadio",
+                      [](Module1& m, EstadoForm1& f, Interacción& ui) {
+                          int llamadas = 0;
+                          return MétodoBishop(m, f, ui, [&](Module1& mm, EstadoDovelas& d, Interacción&,
+                                                            Interacción& u) -> Fin {
+                              if (++llamadas == 2) throw std::runtime_error("fallo interno");
+                              return CálculoFactorSeguridadBishop(mm, d, u);
+                          });
+                      },
+                      nullptr, true}),
+    [](const ::testing::TestParamInfo<CasoExcepción>& i) { return NombreDeCaso(i.param.nombre); });
 
 TEST(MarcoCalculo, TangentesDeLaFricciónDeCadaDovela) {
     Module1 m;
@@ -257,7 +318,7 @@ TEST(MarcoCalculo, ResultadosAnterioresConElFactorDeSuÚltimaEntrada) {
     EXPECT_EQ(f.ResistenciaCorteAnteriorDovela(2), 6.0);
     EXPECT_EQ(f.EsfuerzoEfectivoAnteriorDovela(2), 7.0);
     // Without a previous result at that index there is nothing to keep.
-    ui.EsperarMensaje(mensajes::SinResultadosAnteriores);
+    ui.EsperarMensaje(mensajes::métodos::SinResultadosAnteriores);
     EXPECT_EQ(GuardarResultadosAnteriores(m, f, ui, 5), Desenlace::Rechazado);
 }
 
@@ -267,7 +328,7 @@ TEST(MarcoCalculo, LaEstimaciónInstantáneaAúnNoDisponibleRechaza) {
     m.ParámetrosInstantáneos = Verdadero;
     m.DefiniciónDeParámetrosInstantáneos = 3;
     InteracciónGuionada ui;
-    ui.EsperarMensaje(mensajes::MensajePantallaCambioParámetros, mensajes::TítuloCambieValores)
+    ui.EsperarMensaje(mensajes::métodos::MensajePantallaCambioParámetros, mensajes::métodos::TítuloCambieValores)
         .EsperarMensaje(
             "El cálculo con parámetros instantáneos de cohesión y fricción por dovela todavía no está disponible en "
             "esta versión del programa.",

@@ -354,3 +354,27 @@ TEST(OrdenadaSuperficieFalla, PolinomioEnUnBordeYUnCentro) {
     EXPECT_NEAR(s.m.OrdenadaCentroDovela(3), 4.4, 1e-12);
     EXPECT_EQ(s.f.OrdenadaEncontrada, Verdadero);
 }
+
+// The boundaries alone, from key abscissas and a width, worked out by hand.
+TEST(BordesDeDovelas, DeLasAbscisasClaveYElAncho) {
+    using V = std::vector<double>;
+    // 10..0 in widths of 2.5: four whole slices.
+    BordesDovelas b = BordesDeDovelas({10, 0}, 2.5, false);
+    EXPECT_EQ(b.error, BordesDovelas::Error::Ninguno);
+    EXPECT_EQ(b.borde, (V{0, 10, 7.5, 5, 2.5, 0}));
+    EXPECT_EQ(b.centro, (V{0, 8.75, 6.25, 3.75, 1.25}));
+    // A key abscissa at 6 inside 10..0 with width 3: 10, 7, 6 (ends its interval), then 3, 0.
+    b = BordesDeDovelas({10, 6, 0}, 3, false);
+    EXPECT_EQ(b.borde, (V{0, 10, 7, 6, 3, 0}));
+    // A section rising to the left is laid from its crest end at 0: whole slices 0-3-6-9 and
+    // the rest 9..10 at the far end.
+    b = BordesDeDovelas({10, 0}, 3, true);
+    EXPECT_EQ(b.borde, (V{0, 10, 9, 6, 3, 0}));
+    // A last slice whose centre is within 0.001 of the end merges with the one before it.
+    // Width 4.9995 leaves boundaries 10, 5.0005, 0.001 and 0: the last centre 0.0005 merges.
+    b = BordesDeDovelas({10, 0}, 4.9995, false);
+    EXPECT_EQ(b.borde, (V{0, 10, 10 - 4.9995, 0}));
+    EXPECT_EQ(b.centro, (V{0, 0.5 * (10 + (10 - 4.9995)), 0.5 * (10 - 4.9995)}));
+    // One key abscissa makes no slice.
+    EXPECT_EQ(BordesDeDovelas({10}, 1, false).error, BordesDovelas::Error::Pocas);
+}
