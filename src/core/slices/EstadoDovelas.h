@@ -74,6 +74,8 @@ struct EstadoDovelas {
     Bandera CotasTerrenoFreáticoCalculadas = Falso;
     Bandera PropiedadesBaseAsignadas = Falso;
     Bandera PresionesPorosEstimadas = Falso;
+
+    friend bool operator==(const EstadoDovelas&, const EstadoDovelas&) = default;
 };
 
 }  // namespace pendix

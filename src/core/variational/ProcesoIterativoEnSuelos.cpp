@@ -1,6 +1,7 @@
 #include "variational/ProcesoIterativoEnSuelos.h"
 
 #include "methods/MarcoCalculo.h"
+#include "project/Transaccion.h"
 #include "variational/SueloVariacional.h"
 
 namespace pendix {
@@ -19,28 +20,40 @@ Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui)
         return Desenlace::Rechazado;
     }
 
-    const CopiaDelProyecto antes(m, f);
-    std::optional<CopiaParámetrosDovelas> copia;
-    Fin fin = PrepararCálculo(m, f, ui, true, m.NúmeroDeIteración, copia);
-    if (!fin) fin = PasoInstantáneo(m, f, ui, copia);
-    if (!fin) {
-        switch (ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo) {
-            case FinIterativo::Convergido:
-            case FinIterativo::Aceptado: return Desenlace::Resultado;
-            case FinIterativo::Abandonado: fin = Desenlace::Abandonado; break;
-            case FinIterativo::Fallido: fin = Desenlace::Fallido; break;
+    // What the stress-check dialog handed back outlives a run that ends without a result.
+    struct Entrega {
+        Arreglo2<double> SigmaUsuario;
+        Bandera SigmaUsuarioAceptado;
+        std::string SigmaUsuarioTipo;
+        Entero SigmaUsuarioLíneasDovelas;
+        Entero DovelaQueNoChequea;
+    };
+    std::optional<Entrega> entrega;
+    Desenlace desenlace = Desenlace::Fallido;
+    {
+        Transacción transacción(m, f);
+        std::optional<CopiaParámetrosDovelas> copia;
+        Fin fin = PrepararCálculo(m, f, ui, true, m.NúmeroDeIteración, copia);
+        if (!fin) fin = PasoInstantáneo(m, f, ui, copia);
+        if (!fin) {
+            switch (ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo) {
+                case FinIterativo::Convergido:
+                case FinIterativo::Aceptado: transacción.Confirmar(); return Desenlace::Resultado;
+                case FinIterativo::Abandonado: fin = Desenlace::Abandonado; break;
+                case FinIterativo::Fallido: fin = Desenlace::Fallido; break;
+            }
         }
+        // A run that ends without a result leaves the previous result as the project's result.
+        desenlace = *fin;
+        entrega = Entrega{m.SigmaUsuario, m.SigmaUsuarioAceptado, m.SigmaUsuarioTipo, m.SigmaUsuarioLíneasDovelas,
+                          m.DovelaQueNoChequea};
     }
-    // A run that ends without a result leaves the previous result as the project's result;
-    // what the user typed in the stress-check dialog is kept for the next run.
-    const Module1 devuelto = m;
-    antes.Restaurar(m, f);
-    m.SigmaUsuario = devuelto.SigmaUsuario;
-    m.SigmaUsuarioAceptado = devuelto.SigmaUsuarioAceptado;
-    m.SigmaUsuarioTipo = devuelto.SigmaUsuarioTipo;
-    m.SigmaUsuarioLíneasDovelas = devuelto.SigmaUsuarioLíneasDovelas;
-    m.DovelaQueNoChequea = devuelto.DovelaQueNoChequea;
-    return *fin;
+    m.SigmaUsuario = std::move(entrega->SigmaUsuario);
+    m.SigmaUsuarioAceptado = entrega->SigmaUsuarioAceptado;
+    m.SigmaUsuarioTipo = std::move(entrega->SigmaUsuarioTipo);
+    m.SigmaUsuarioLíneasDovelas = entrega->SigmaUsuarioLíneasDovelas;
+    m.DovelaQueNoChequea = entrega->DovelaQueNoChequea;
+    return desenlace;
 }
 
 }  // namespace pendix

@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "project/Numeros.h"
+#include "variational/ChequeoEsfuerzos.h"
 #include "variational/GaussJordan.h"
+#include "variational/ResultadosIteraciones.h"
 
 namespace pendix {
 
@@ -420,7 +422,9 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
             if (límite && m.SigmaPorIteración(p, k) - m.PresiónPorosDovela(p - 1) < *límite) {
                 ui.Mensaje(MensajeChequeoIteración, TítuloChequeoIteración);
                 m.DovelaQueNoChequea = static_cast<Entero>(p - 1);
-                ui.MostrarChequeoEsfuerzos(m);
+                const ResumenChequeo resumen = ResumirChequeo(m);
+                if (const auto corregidos = ui.MostrarChequeoEsfuerzos(resumen))
+                    EntregarSigmaUsuario(m, resumen.modo, *corregidos);
                 return {FinIterativo::Fallido, MensajeChequeoIteración};
             }
         }
@@ -429,7 +433,8 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
         m.SumaFuerzasVerticales = sumas[1];
         m.SumaMomentos = sumas[2];
 
-        const RespuestaIteración respuesta = ui.MostrarResultadosIteraciones(m);
+        const RespuestaIteración respuesta =
+            ui.MostrarResultadosIteraciones(ResumirIteración(m, MaterialVariacional::Suelo));
         m.EsLaSolución = ABandera(respuesta == RespuestaIteración::EsLaSolución);
         m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
         if (m.EsLaSolución != Falso) {
