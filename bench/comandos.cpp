@@ -8,7 +8,7 @@
 
 #include "../tests/support/InteraccionFija.h"
 #include "methods/Bishop.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
 #include "slices/Preparacion.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
@@ -24,7 +24,7 @@ struct Proyecto {
 
 prueba::InteracciónFija Usuario() {
     prueba::InteracciónFija ui;
-    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::PreguntaDesembalseRápido; };
+    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::métodos::PreguntaDesembalseRápido; };
     return ui;
 }
 

@@ -18,7 +18,7 @@
 #include "InteraccionFija.h"
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
 #include "project/NuevoProyecto.h"
 #include "project/Numeros.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     ui.anotar = [](const std::string& texto, const std::string& título) {
         std::cerr << "[" << título << "] " << texto << "\n";
     };
-    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::PreguntaDesembalseRápido; };
+    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::métodos::PreguntaDesembalseRápido; };
 
     Module1 m;
     EstadoForm1 f;

@@ -6,71 +6,57 @@
 #include <optional>
 
 #include "methods/MarcoCalculo.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 #include "methods/RespuestasRecordadas.h"
+#include "project/Transaccion.h"
 #include "slices/Preparacion.h"
 
 namespace pendix {
 
-Fin CálculoFactorSeguridadBishop(Module1& m, EstadoForm1& f, Interacción& ui, MomentoCargasDovela momento) {
-    const Superficie sup = TipoDeSuperficie(m);
-    if (sup == Superficie::Ninguna) {
-        ui.Mensaje(mensajes::SinUniones);
+Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r) {
+    if (!(t.fsInicial > 0) || !std::isfinite(t.fsInicial)) {
+        ui.Mensaje(mensajes::métodos::FSInicialNoPositivo);
         return Desenlace::Fallido;
     }
-    if (auto fin = ComprobarDovelas(m, f, ui, sup, LecturaDovelas::Bishop)) return fin;
-    if (!(m.FSInicial > 0) || !std::isfinite(m.FSInicial)) {
-        ui.Mensaje(mensajes::FSInicialNoPositivo);
-        return Desenlace::Fallido;
-    }
-    const int n = m.NúmeroLíneasDovelas - 1;
-    const double sentido = SentidoDeCálculo(f);
-    f.FuerzaNormalDovela.ReDim(n);
-    if (auto fin = CalcularÁngulosBase(m, f, ui, sup, sentido)) return fin;
+    const int n = t.Dovelas();
+    const double sentido = t.sentido;
+    if (auto fin = CalcularÁngulosBase(t, ui, r.ángulo)) return fin;
+    r.normal.assign(r.ángulo.size(), 0.0);
 
-    const bool círculo = sup == Superficie::Círculo;
-    const double R = m.RadioCírculoFalla;
-    const double xr = m.AbscisaCentroReferencia, yr = m.OrdenadaCentroReferencia;
-    const double kv = m.CoeficienteSísmicoVertical, kh = m.CoeficienteSísmicoHorizontal;
-    const bool cargas = HayCargasExternas(m);
+    const bool círculo = t.superficie == Superficie::Círculo;
+    const double R = t.radio;
+    const double xr = t.xReferencia, yr = t.yReferencia;
+    const double kv = t.kv, kh = t.kh;
+    const bool cargas = t.HayCargasExternas();
     bool preguntadoEsfuerzo = false, preguntadoCondiciones = false;
 
-    double F = m.FSInicial;
+    double F = t.fsInicial;
     for (int pasada = 1; pasada <= MáximoPasadasBishop; ++pasada) {
-        f.MomentoMotorDovela = 0;
         double sumaR = 0, sumaM = 0;
         for (int i = 1; i <= n; ++i) {
-            const double a = f.ÁnguloBaseDovela(i), sa = std::sin(a), ca = std::cos(a);
-            const double dx = m.AnchoDovela(i), xo = m.AbscisaCentroDovela(i), yo = m.OrdenadaCentroDovela(i);
-            const double yt = m.OrdenadaTaludDovela(i), u = m.PresiónPorosDovela(i);
-            const double c = m.CohesiónDovela(i), tf = m.TangenteFricciónDovela(i);
-            const double W = (yt - yo) * m.PesoUnitarioDovela(i) * dx + m.AlturaAguaSobreTalud(i) * dx;
+            const Dovela& v = t(i);
+            const double a = r.ángulo[static_cast<std::size_t>(i)], sa = std::sin(a), ca = std::cos(a);
+            const double dx = v.ancho, xo = v.xo, yo = v.yo, yt = v.yt, u = v.u, c = v.c, tf = v.tanφ;
+            const double W = v.PesoPorAncho() * dx;
             double N = (1 + kv) * W;
-            for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
-                if (CargaUniformeEnDovela(m, j, xo)) N += m.CargaUniformeQy(j) * dx;
-            for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
-                N += FracciónCargaPuntual(m, f, i, m.CargaPuntualX(j)) * m.CargaPuntualPy(j);
+            for (const CargaUniforme& q : t.uniformes)
+                if (t.CargaUniformeEn(q, i)) N += q.qy * dx;
+            for (const CargaPuntual& p : t.puntuales) N += t.FracciónCargaPuntual(i, p.x) * p.py;
             N += (tf * u - c) * (std::tan(a) * dx) / F;
             const double mAlfa = ca + sa * tf / F;
             N /= mAlfa;
             if (!std::isfinite(N)) {
-                ui.Mensaje(mensajes::FuerzaNormalIndefinida(i));
+                ui.Mensaje(mensajes::métodos::FuerzaNormalIndefinida(i));
                 return Desenlace::Fallido;
             }
-            f.FuerzaNormalDovela(i) = N;
+            r.normal[static_cast<std::size_t>(i)] = N;
 
             if (!preguntadoEsfuerzo && N - u * dx / ca <= 0) {
-                if (!ui.Pregunta(mensajes::PreguntaEsfuerzoEfectivo)) {
-                    f.FactorSeguridadActual = -1.0;
-                    return Desenlace::Abandonado;
-                }
+                if (!ui.Pregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo)) return Desenlace::Abandonado;
                 preguntadoEsfuerzo = true;
             }
             if (!preguntadoCondiciones && mAlfa <= 0.2) {
-                if (!ui.Pregunta(mensajes::PreguntaCondicionesDovela)) {
-                    f.FactorSeguridadActual = -1.0;
-                    return Desenlace::Abandonado;
-                }
+                if (!ui.Pregunta(mensajes::métodos::PreguntaCondicionesDovela)) return Desenlace::Abandonado;
                 preguntadoCondiciones = true;
             }
 
@@ -78,7 +64,7 @@ Fin CálculoFactorSeguridadBishop(Module1& m, EstadoForm1& f, Interacción& ui, 
             double motor;
             if (círculo) {
                 sumaR += S;
-                const double h = (f.YFreáticoDovela(i) <= yt || f.DesembalseRápido) ? yt - yo : f.YFreáticoDovela(i) - yo;
+                const double h = (v.yFreático <= yt || t.desembalseRápido) ? yt - yo : v.yFreático - yo;
                 motor = (2 * R * ca - h) * (kh * 0.5 * W) + (1 + kv) * W * R * sa;
             } else {
                 const double brazo = sentido * (xo - xr);
@@ -86,30 +72,40 @@ Fin CálculoFactorSeguridadBishop(Module1& m, EstadoForm1& f, Interacción& ui, 
                 motor = brazo * ((1 + kv) * W) - (yt + yo - 2 * yr) * (kh * 0.5 * W) - ((yo - yr) * sa + brazo * ca) * N;
             }
             // Load moments come in real coordinates; a mirrored section turns their sign.
-            f.MomentoMotorDovela = sentido * motor;
-            if (cargas) momento(m, f, xr, yr, static_cast<Entero>(i));
-            sumaM += sentido * f.MomentoMotorDovela;
+            double momentoDovela = sentido * motor;
+            if (cargas) momentoDovela += momento(t, xr, yr, i);
+            sumaM += sentido * momentoDovela;
         }
         double nuevo = 0;
         if (auto fin = FactorDeLasSumas(sumaR, sumaM, círculo, R, "Bishop", ui, nuevo)) return fin;
         if (std::abs(nuevo - F) < 0.001) {
-            f.FactorSeguridadActual = nuevo;
-            AgregarAlHistorial(m, f);
+            r.factor = nuevo;
             return std::nullopt;
         }
         F = nuevo;
     }
-    ui.Mensaje(mensajes::BishopSinConvergencia);
+    ui.Mensaje(mensajes::métodos::BishopSinConvergencia);
     return Desenlace::Fallido;
 }
 
-Fin EvaluarRadioConCadena(Module1& m, EstadoForm1& f, Interacción& cadena, Interacción& ui) {
+Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento) {
+    const auto t = TablaParaMétodo(m, d, ui, LecturaDovelas::Bishop);
+    if (!t) return Desenlace::Fallido;
+    ResultadoDovelas r;
+    const Fin fin = PasadaBishop(*t, ui, momento, r);
+    if (fin == Desenlace::Abandonado) d.FactorSeguridadActual = -1.0;
+    if (fin) return fin;
+    EscribirPasada(m, d, r);
+    return std::nullopt;
+}
+
+Fin EvaluarRadioConCadena(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui) {
     if (!EjecutarCadenaPreparación(m, f, cadena)) return Desenlace::Rechazado;
     m.RadioCírculoFalla = f.RadioArco;
     return CálculoFactorSeguridadBishop(m, f, ui);
 }
 
-CentroDePrueba CentroRadioDePrueba(const EstadoForm1& f, double radio) {
+CentroDePrueba CentroRadioDePrueba(const EstadoDovelas& f, double radio) {
     const double x1 = f.AbscisaMáximaFalla, xN = f.AbscisaMínimaFalla;
     const double y1 = f.OrdenadaPrimerPuntoFalla, yN = f.OrdenadaÚltimoPuntoFalla;
     const double cuerda = std::hypot(x1 - xN, y1 - yN);
@@ -134,9 +130,9 @@ struct EntradaRadio {
 
 }  // namespace
 
-Fin BuscarRadioCrítico(Module1& m, EstadoForm1& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar) {
+Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar) {
     if (!(f.AbscisaMáximaFalla > f.AbscisaMínimaFalla)) {
-        ui.Mensaje(mensajes::BúsquedaCuerdaVertical);
+        ui.Mensaje(mensajes::métodos::BúsquedaCuerdaVertical);
         return Desenlace::Fallido;
     }
     // A centre must not lie below either end of the surface: for a section that rises to the
@@ -158,7 +154,7 @@ Fin BuscarRadioCrítico(Module1& m, EstadoForm1& f, Interacción& ui, Interacci�
         double paso = sentido;
         const bool dejóDeBajar = n > 1 && registro[static_cast<std::size_t>(n)].fs >= registro[static_cast<std::size_t>(n - 1)].fs;
         const bool lleno = !dejóDeBajar && n == MáximoRadiosPorSentido;
-        if (lleno) ui.Mensaje(mensajes::BúsquedaLímite);
+        if (lleno) ui.Mensaje(mensajes::métodos::BúsquedaLímite);
         if (dejóDeBajar || lleno) {
             const EntradaRadio mejor = registro[static_cast<std::size_t>(dejóDeBajar ? n - 1 : n)];
             if (sentido > 0) {
@@ -181,7 +177,7 @@ Fin BuscarRadioCrítico(Module1& m, EstadoForm1& f, Interacción& ui, Interacci�
             CentroDePrueba c = CentroRadioDePrueba(f, f.RadioArco);
             for (int aumentos = 0; !c.hayCírculo || c.y < yExtremoAlto; ++aumentos) {
                 if (aumentos == MáximoAumentosRadio) {
-                    ui.Mensaje(mensajes::BúsquedaSinCentro);
+                    ui.Mensaje(mensajes::métodos::BúsquedaSinCentro);
                     return Desenlace::Fallido;
                 }
                 f.RadioArco += 1;
@@ -222,7 +218,7 @@ Fin BuscarRadioCrítico(Module1& m, EstadoForm1& f, Interacción& ui, Interacci�
 
 namespace {
 
-Fin CálculoBishop(Module1& m, EstadoForm1& f, Interacción& ui, Entero iteraciónAnterior, const EvaluarRadio& evaluar) {
+Fin CálculoBishop(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iteraciónAnterior, const EvaluarRadio& evaluar) {
     // Every preparation of this command, the first one and one per trial radius, asks its
     // questions through one memory, so each question is asked once per command.
     RespuestasRecordadas cadena(ui);
@@ -256,14 +252,12 @@ Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui, const Eval
     if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::SueloSalvoInstantáneos)) return *fin;
     if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::PreguntarSiContinuar)) return *fin;
 
-    const CopiaDelProyecto antes(m, f);
+    Transacción transacción(m, f);
     const Entero iteraciónAnterior = m.NúmeroDeIteración;
     m.NúmeroDeIteración = 0;
-    if (auto fin = CálculoBishop(m, f, ui, iteraciónAnterior, evaluar)) {
-        antes.Restaurar(m, f);
-        return *fin;
-    }
-    FinalizarCálculo(m, ui, mensajes::FinalBishop);
+    if (auto fin = CálculoBishop(m, f, ui, iteraciónAnterior, evaluar)) return *fin;
+    FinalizarCálculo(m, ui, mensajes::métodos::FinalBishop);
+    transacción.Confirmar();
     return Desenlace::Resultado;
 }
 

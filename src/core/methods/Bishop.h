@@ -20,22 +20,26 @@ inline constexpr int MáximoRadiosPorSentido = 100;
 // Raises of 1 m of one upward trial radius whose centre lies below the upper end.
 inline constexpr int MáximoAumentosRadio = 10000;
 
-// One Bishop iteration from FSInicial until two passes differ by less than 0.001. On success
-// (empty) f.FactorSeguridadActual holds the factor of safety, f.ÁnguloBaseDovela and
-// f.FuerzaNormalDovela the last pass, and the history gains one entry. A No to one of its two
-// questions ends it with Abandonado and f.FactorSeguridadActual = -1; a failure (cap reached,
-// a value that cannot be computed) with Fallido after its message. The history is appended
-// only on success.
-Fin CálculoFactorSeguridadBishop(Module1& m, EstadoForm1& f, Interacción& ui,
-                                 MomentoCargasDovela momento = &MomentoCargasExternasDovela);
+// One Bishop iteration on the slice table from its FSInicial until two passes differ by less
+// than 0.001: the factor of safety, and the angles and normal forces of the last pass. A No to
+// one of its two questions ends it with Abandonado; a failure (cap reached, a value that
+// cannot be computed) with Fallido after its message.
+Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r);
+
+// The iteration on the prepared slices, written: on success d.FactorSeguridadActual holds the
+// factor of safety, d.ÁnguloBaseDovela and d.FuerzaNormalDovela the last pass, and the
+// history gains one entry. An abandoned iteration leaves d.FactorSeguridadActual = -1; the
+// history is appended only on success.
+Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui,
+                                 MomentoCargasDovela momento = &MomentoCargasExternas);
 
 // Evaluates the circle of radius f.RadioArco about the centre in the project data: prepares
 // the slices for it (asking through `cadena`) and runs the Bishop iteration (asking through
 // `ui`). Sets m.RadioCírculoFalla to the radius.
-using EvaluarRadio = std::function<Fin(Module1& m, EstadoForm1& f, Interacción& cadena, Interacción& ui)>;
+using EvaluarRadio = std::function<Fin(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui)>;
 
 // The real evaluation: the whole preparation chain, then the Bishop iteration.
-Fin EvaluarRadioConCadena(Module1& m, EstadoForm1& f, Interacción& cadena, Interacción& ui);
+Fin EvaluarRadioConCadena(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui);
 
 // Centre of a trial circle through the two ends of the failure surface, above the chord.
 struct CentroDePrueba {
@@ -43,17 +47,16 @@ struct CentroDePrueba {
     double x = 0;
     double y = 0;
 };
-CentroDePrueba CentroRadioDePrueba(const EstadoForm1& f, double radio);
+CentroDePrueba CentroRadioDePrueba(const EstadoDovelas& f, double radio);
 
 // The critical-radius search from the radius f.RadioArco, whose factor of safety is
 // f.FactorSeguridadActual: radii 1 m apart upwards while the factor of safety decreases,
 // then downwards from the given radius, and the chosen radius evaluated once more. Ends
 // empty with the chosen circle's result in place, or with the end of the command.
-Fin BuscarRadioCrítico(Module1& m, EstadoForm1& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar);
+Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar);
 
 // The menu command "&Bishop A. W.". The second form takes the evaluation of a trial radius
-// (the search's, tests give a synthetic one). A command that ends without a result after the
-// preparation began leaves the project data and slices as they were before it.
+// (the search's, tests give a synthetic one). The command runs as one transaction.
 Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui);
 Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui, const EvaluarRadio& evaluar);
 

@@ -1,89 +1,50 @@
 #include "methods/CalculoDovelas.h"
 
 #include <cmath>
+#include <string>
+#include <variant>
 
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 
 namespace pendix {
 
-namespace {
-
-bool Alcanza(const Arreglo<double>& a, int n) { return a.Dimensionado() && a.UBound() >= n; }
-
-}  // namespace
-
-Superficie TipoDeSuperficie(const Module1& m) {
-    if (m.NúmeroUniones <= 0) return Superficie::Ninguna;
-    if (m.NúmeroUniones == 1 && m.TipoUnión.Dimensionado() && m.TipoUnión.UBound() >= 1 && m.TipoUnión(1) == "C")
-        return Superficie::Círculo;
-    return Superficie::Compuesta;
+std::optional<TablaDovelas> TablaParaMétodo(const Module1& m, const EstadoDovelas& d, Interacción& ui,
+                                            LecturaDovelas lectura) {
+    if (TipoDeSuperficie(m) == Superficie::Ninguna) {
+        ui.Mensaje(mensajes::métodos::SinUniones);
+        return std::nullopt;
+    }
+    auto r = ConstruirTablaDovelas(m, d, lectura);
+    if (auto* rechazo = std::get_if<std::string>(&r)) {
+        ui.Mensaje(*rechazo);
+        return std::nullopt;
+    }
+    return std::get<TablaDovelas>(std::move(r));
 }
 
-double SentidoDeCálculo(const EstadoForm1& f) {
-    return f.OrdenadaPrimerPuntoFalla < f.OrdenadaÚltimoPuntoFalla ? -1.0 : 1.0;
-}
-
-bool HayCargasExternas(const Module1& m) {
-    return m.NúmeroCargasUniformes > 0 || m.NúmeroCargasPuntuales > 0 || m.EmpujeAguaGrieta != 0;
-}
-
-bool CargaUniformeEnDovela(const Module1& m, int j, double xo) {
-    return m.CargaUniformeXo(j) <= xo && xo <= m.CargaUniformeXf(j);
-}
-
-Fin ComprobarDovelas(const Module1& m, const EstadoForm1& f, Interacción& ui, Superficie s, LecturaDovelas l) {
-    const int n = m.NúmeroLíneasDovelas - 1;
-    if (n < 1) {
-        ui.Mensaje(mensajes::SinDovelas);
+Fin CalcularÁngulosBase(const TablaDovelas& t, Interacción& ui, std::vector<double>& ángulo) {
+    const int n = t.Dovelas();
+    const double R = t.radio;
+    const bool círculo = t.superficie == Superficie::Círculo;
+    if (círculo && !(R > 0)) {
+        ui.Mensaje(mensajes::métodos::RadioNoPositivo);
         return Desenlace::Fallido;
     }
-    const Arreglo<double>* comunes[] = {&m.AnchoDovela,          &m.AbscisaCentroDovela, &m.OrdenadaCentroDovela,
-                                        &m.OrdenadaTaludDovela,  &m.PesoUnitarioDovela,  &m.AlturaAguaSobreTalud,
-                                        &m.PresiónPorosDovela,   &m.CohesiónDovela,      &m.TangenteFricciónDovela};
-    for (int i = 1; i <= n; ++i) {
-        bool completa = Alcanza(f.XBordeDovela, i + 1);
-        for (const Arreglo<double>* a : comunes) completa = completa && Alcanza(*a, i);
-        if (s == Superficie::Compuesta) completa = completa && Alcanza(f.PendienteBaseDovela, i);
-        if (l == LecturaDovelas::Bishop && s == Superficie::Círculo)
-            completa = completa && Alcanza(f.YFreáticoDovela, i);
-        if (l == LecturaDovelas::Fellenius) {
-            completa = completa && Alcanza(f.PendienteTerrenoDovela, i);
-            if (s == Superficie::Compuesta) completa = completa && Alcanza(f.YFallaBordeDovela, i + 1);
-        }
-        if (!completa) {
-            ui.Mensaje(mensajes::FaltanDatosDovela(i));
-            return Desenlace::Fallido;
-        }
-        if (!(m.AnchoDovela(i) > 0)) {
-            ui.Mensaje(mensajes::AnchoNulo(i));
-            return Desenlace::Fallido;
-        }
-    }
-    return std::nullopt;
-}
-
-Fin CalcularÁngulosBase(const Module1& m, EstadoForm1& f, Interacción& ui, Superficie s, double sentido) {
-    const int n = m.NúmeroLíneasDovelas - 1;
-    const double R = m.RadioCírculoFalla;
-    if (s == Superficie::Círculo && !(R > 0)) {
-        ui.Mensaje(mensajes::RadioNoPositivo);
-        return Desenlace::Fallido;
-    }
-    f.ÁnguloBaseDovela.ReDim(n);
+    ángulo.assign(static_cast<std::size_t>(n) + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         double a;
-        if (s == Superficie::Círculo) {
-            const double seno = sentido * (m.AbscisaCentroDovela(i) - m.AbscisaCentroCírculo) / R;
+        if (círculo) {
+            const double seno = t.sentido * (t(i).xo - t.xCentro) / R;
             // At |seno| = 1 the base is vertical and the methods divide by its cosine.
             if (!(std::abs(seno) < 1)) {
-                ui.Mensaje(mensajes::FueraDelCírculo(i));
+                ui.Mensaje(mensajes::métodos::FueraDelCírculo(i));
                 return Desenlace::Fallido;
             }
             a = std::asin(seno);
         } else {
-            a = std::atan(sentido * f.PendienteBaseDovela(i));
+            a = std::atan(t.sentido * t(i).pendienteBase);
         }
-        f.ÁnguloBaseDovela(i) = a;
+        ángulo[static_cast<std::size_t>(i)] = a;
     }
     return std::nullopt;
 }
@@ -91,44 +52,80 @@ Fin CalcularÁngulosBase(const Module1& m, EstadoForm1& f, Interacción& ui, Sup
 Fin FactorDeLasSumas(double sumaResistente, double sumaMotora, bool círculo, double R, const char* método,
                      Interacción& ui, double& factor) {
     if (sumaMotora == 0) {
-        ui.Mensaje(mensajes::MomentoMotorNulo);
+        ui.Mensaje(mensajes::métodos::MomentoMotorNulo);
         return Desenlace::Fallido;
     }
     factor = círculo ? R * sumaResistente / sumaMotora : sumaResistente / sumaMotora;
     if (!std::isfinite(factor) || !(factor > 0)) {
-        ui.Mensaje(mensajes::FactorNoPositivo(método));
+        ui.Mensaje(mensajes::métodos::FactorNoPositivo(método));
         return Desenlace::Fallido;
     }
     return std::nullopt;
 }
 
-void AgregarAlHistorial(Module1& m, const EstadoForm1& f) {
-    m.NúmeroDeIteración = static_cast<Entero>(m.NúmeroDeIteración + 1);
-    m.FactorDeSeguridad.ReDimPreserve(m.NúmeroDeIteración);
-    m.FactorDeSeguridad(m.NúmeroDeIteración) = f.FactorSeguridadActual;
+EsfuerzosBases EsfuerzosEnLasBases(const TablaDovelas& t, const ResultadoDovelas& r) {
+    const int n = t.Dovelas();
+    const double F = r.factor;
+    EsfuerzosBases e;
+    for (auto* v : {&e.tangencial, &e.normalTotal, &e.normalEfectivo}) v->assign(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const Dovela& v = t(i);
+        const double sigma = std::cos(r.ángulo[k]) * r.normal[k] / v.ancho;
+        const double tau = ((sigma - v.u) * v.tanφ + v.c) / F;
+        const double efectivo = sigma - v.u;
+        e.tangencial[k] = tau;
+        e.normalTotal[k] = sigma;
+        e.normalEfectivo[k] = efectivo;
+        e.sumaTangencial += tau;
+        e.sumaNormalTotal += sigma;
+        e.sumaNormalEfectivo += efectivo;
+    }
+    return e;
 }
 
-void EsfuerzosEnLasBases(Module1& m, const EstadoForm1& f) {
-    const int n = m.NúmeroLíneasDovelas - 1;
-    const double F = f.FactorSeguridadActual;
-    m.SumaEsfuerzosTangenciales = 0;
-    m.SumaEsfuerzosNormalesTotales = 0;
-    m.SumaEsfuerzosNormalesEfectivos = 0;
-    m.EsfuerzoTangencialMovilizado.ReDim(n);
-    m.EsfuerzoNormalEfectivo.ReDim(n);
-    m.EsfuerzoNormalTotal.ReDim(n);
+namespace {
+
+void Copiar(const std::vector<double>& v, Arreglo<double>& a) {
+    const int n = static_cast<int>(v.size()) - 1;
+    a.ReDim(n);
+    for (int i = 1; i <= n; ++i) a(i) = v[static_cast<std::size_t>(i)];
+}
+
+}  // namespace
+
+void EscribirPasada(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r) {
+    d.FactorSeguridadActual = r.factor;
+    Copiar(r.ángulo, d.ÁnguloBaseDovela);
+    Copiar(r.normal, d.FuerzaNormalDovela);
+    m.NúmeroDeIteración = static_cast<Entero>(m.NúmeroDeIteración + 1);
+    m.FactorDeSeguridad.ReDimPreserve(m.NúmeroDeIteración);
+    m.FactorDeSeguridad(m.NúmeroDeIteración) = r.factor;
+}
+
+void EscribirEsfuerzos(Module1& m, const EsfuerzosBases& e) {
+    Copiar(e.tangencial, m.EsfuerzoTangencialMovilizado);
+    Copiar(e.normalEfectivo, m.EsfuerzoNormalEfectivo);
+    Copiar(e.normalTotal, m.EsfuerzoNormalTotal);
+    m.SumaEsfuerzosTangenciales = e.sumaTangencial;
+    m.SumaEsfuerzosNormalesTotales = e.sumaNormalTotal;
+    m.SumaEsfuerzosNormalesEfectivos = e.sumaNormalEfectivo;
+}
+
+void EsfuerzosEnLasBases(Module1& m, const EstadoDovelas& d) {
+    auto t = ConstruirTablaDovelas(m, d, LecturaDovelas::Bishop);
+    // The pass in the slice state was computed on these very slices, so the table stands.
+    const TablaDovelas& tabla = std::get<TablaDovelas>(t);
+    const int n = tabla.Dovelas();
+    ResultadoDovelas r;
+    r.factor = d.FactorSeguridadActual;
+    r.ángulo.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    r.normal = r.ángulo;
     for (int i = 1; i <= n; ++i) {
-        const double u = m.PresiónPorosDovela(i);
-        const double sigma = std::cos(f.ÁnguloBaseDovela(i)) * f.FuerzaNormalDovela(i) / m.AnchoDovela(i);
-        const double tau = ((sigma - u) * m.TangenteFricciónDovela(i) + m.CohesiónDovela(i)) / F;
-        const double efectivo = sigma - u;
-        m.EsfuerzoTangencialMovilizado(i) = tau;
-        m.EsfuerzoNormalTotal(i) = sigma;
-        m.EsfuerzoNormalEfectivo(i) = efectivo;
-        m.SumaEsfuerzosTangenciales += tau;
-        m.SumaEsfuerzosNormalesTotales += sigma;
-        m.SumaEsfuerzosNormalesEfectivos += efectivo;
+        r.ángulo[static_cast<std::size_t>(i)] = d.ÁnguloBaseDovela(i);
+        r.normal[static_cast<std::size_t>(i)] = d.FuerzaNormalDovela(i);
     }
+    EscribirEsfuerzos(m, EsfuerzosEnLasBases(tabla, r));
 }
 
 }  // namespace pendix

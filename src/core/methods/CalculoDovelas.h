@@ -1,56 +1,40 @@
 #pragma once
-// What Fellenius and Bishop share on the prepared slices: the kind of failure surface, the
-// orientation of the section, the checks that make every division safe, the base angles,
-// which loads act on a slice, and the stresses on the slice bases.
+// What Fellenius and Bishop share on the slice table: its building for a method, the base
+// angles, the factor of safety from the sums, the results as values, the stresses on the
+// slice bases, and the writers that put each kind of result into the project data.
 
 #include <optional>
+#include <vector>
 
 #include "methods/Desenlace.h"
-#include "project/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
-#include "slices/Cargas.h"
+#include "slices/EstadoDovelas.h"
+#include "slices/TablaDovelas.h"
 
 namespace pendix {
 
-enum class Superficie {
-    Ninguna,    // no joints: nothing to compute
-    Círculo,    // one circular joint: moments about the circle centre
-    Compuesta,  // anything else: moments about a point of the method
+// The moment of the external loads on slice i about (x0, y0) (the real adder, or a stand-in
+// in tests), in real coordinates.
+using MomentoCargasDovela = double (*)(const TablaDovelas& t, double x0, double y0, int i);
+
+// The table a method computes on, or nothing after the message that refuses the slices: a
+// surface without joints, then the table's own checks.
+std::optional<TablaDovelas> TablaParaMétodo(const Module1& m, const EstadoDovelas& d, Interacción& ui,
+                                            LecturaDovelas lectura);
+
+// One pass of a method: its factor of safety, and the base angle and normal force of every
+// slice (index 0 unused).
+struct ResultadoDovelas {
+    double factor = 0;
+    std::vector<double> ángulo, normal;
 };
-Superficie TipoDeSuperficie(const Module1& m);
 
-// +1 when the first failure point is not lower than the last (the slope faces the usual
-// way, sliding towards smaller abscissas); -1 when it rises to the left. A section that rises
-// to the left is computed as its mirror image: every abscissa difference, base slope, ground
-// slope and horizontal point force changes sign, and so do the external-load moments, so a
-// section and its mirror give the same factor of safety and the same stresses.
-double SentidoDeCálculo(const EstadoForm1& f);
-
-// The adder of external-load moments on one slice (the real one, or a stand-in in tests).
-using MomentoCargasDovela = void (*)(const Module1&, EstadoForm1&, double x0, double y0, Entero i);
-
-// Whether any load or crack water can add a moment; without them the adder adds nothing.
-bool HayCargasExternas(const Module1& m);
-
-// A distributed load acts on the slice whose centre lies in its span (both ends included).
-bool CargaUniformeEnDovela(const Module1& m, int j, double xo);
-
-// Which per-slice values a method reads beyond the common ones.
-enum class LecturaDovelas { Fellenius, Bishop };
-
-// Refuses, with a message naming the slice, a set of slices a method cannot compute: no
-// slices, a value missing from a per-slice array, a width that is not positive.
-Fin ComprobarDovelas(const Module1& m, const EstadoForm1& f, Interacción& ui, Superficie s, LecturaDovelas l);
-
-// Base inclinations into ÁnguloBaseDovela (re-dimensioned): the arc sine of the horizontal
-// distance to the circle centre over the radius for a circle, the arc tangent of the base
-// slope otherwise, both in the orientation of SentidoDeCálculo. Refuses a non-positive
-// radius and a slice whose centre is a radius or more away from the circle centre.
-Fin CalcularÁngulosBase(const Module1& m, EstadoForm1& f, Interacción& ui, Superficie s, double sentido);
-
-// Appends f.FactorSeguridadActual to the factor-of-safety history.
-void AgregarAlHistorial(Module1& m, const EstadoForm1& f);
+// Base inclinations: the arc sine of the horizontal distance to the circle centre over the
+// radius for a circle, the arc tangent of the base slope otherwise, both in the orientation
+// of the section's sense of calculation. Refuses a non-positive radius and a slice whose
+// centre is a radius or more away from the circle centre.
+Fin CalcularÁngulosBase(const TablaDovelas& t, Interacción& ui, std::vector<double>& ángulo);
 
 // The factor of safety from the sums of resisting and driving terms: the resisting sum of a
 // circle is of forces, taken about its centre at the radius R. A zero driving sum, and a
@@ -58,8 +42,19 @@ void AgregarAlHistorial(Module1& m, const EstadoForm1& f);
 Fin FactorDeLasSumas(double sumaResistente, double sumaMotora, bool círculo, double R, const char* método,
                      Interacción& ui, double& factor);
 
-// Normal, shear and effective stresses of every slice base and their sums, from the normal
-// forces and angles of the last iteration and F = f.FactorSeguridadActual.
-void EsfuerzosEnLasBases(Module1& m, const EstadoForm1& f);
+// Normal, shear and effective stresses of every slice base (index 0 unused) and their sums.
+struct EsfuerzosBases {
+    std::vector<double> tangencial, normalTotal, normalEfectivo;
+    double sumaTangencial = 0, sumaNormalTotal = 0, sumaNormalEfectivo = 0;
+};
+EsfuerzosBases EsfuerzosEnLasBases(const TablaDovelas& t, const ResultadoDovelas& r);
+
+// Writers of the results into the project data and the slice state.
+// A pass: the factor of safety, angles and normal forces, and one more history entry.
+void EscribirPasada(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r);
+void EscribirEsfuerzos(Module1& m, const EsfuerzosBases& e);
+
+// The stresses of the pass the slice state holds (F = d.FactorSeguridadActual), written.
+void EsfuerzosEnLasBases(Module1& m, const EstadoDovelas& d);
 
 }  // namespace pendix

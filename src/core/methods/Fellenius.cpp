@@ -4,66 +4,53 @@
 #include <cmath>
 
 #include "methods/MarcoCalculo.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
+#include "project/Transaccion.h"
 
 namespace pendix {
 
-Fin Fellenius(Module1& m, EstadoForm1& f, Interacción& ui, MomentoCargasDovela momento) {
-    const Superficie sup = TipoDeSuperficie(m);
-    if (sup == Superficie::Ninguna) {
-        ui.Mensaje(mensajes::SinUniones);
-        return Desenlace::Fallido;
-    }
-    if (auto fin = ComprobarDovelas(m, f, ui, sup, LecturaDovelas::Fellenius)) return fin;
-    const int n = m.NúmeroLíneasDovelas - 1;
-    const double sentido = SentidoDeCálculo(f);
-    f.FuerzaNormalDovela.ReDim(n);
-    if (auto fin = CalcularÁngulosBase(m, f, ui, sup, sentido)) return fin;
+Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r) {
+    const int n = t.Dovelas();
+    const double sentido = t.sentido;
+    if (auto fin = CalcularÁngulosBase(t, ui, r.ángulo)) return fin;
+    r.normal.assign(r.ángulo.size(), 0.0);
 
-    const bool círculo = sup == Superficie::Círculo;
-    const double R = m.RadioCírculoFalla;
-    const double yc = m.OrdenadaCentroCírculo;
-    const double kv = m.CoeficienteSísmicoVertical;
-    const double kh = m.CoeficienteSísmicoHorizontal;
+    const bool círculo = t.superficie == Superficie::Círculo;
+    const double R = t.radio, yc = t.yCentro, kv = t.kv, kh = t.kh;
     // Moment point of a composite surface: midway along the surface, half the height of its
     // upper end above its lowest point higher than that end, so that it moves with the section.
-    const double xm = (f.AbscisaMáximaFalla + f.AbscisaMínimaFalla) / 2;
+    const double xm = (t.abscisaMáximaFalla + t.abscisaMínimaFalla) / 2;
     double ym = 0;
     if (!círculo) {
         // The lowest point of the surface: its points and its ordinates at the slice boundaries
         // (an arc may dip between two points).
-        double yMínima = f.YFallaBordeDovela(1);
-        for (int b = 2; b <= n + 1; ++b) yMínima = std::min(yMínima, f.YFallaBordeDovela(b));
-        if (m.YFalla.Dimensionado())
-            for (int p = 1; p <= std::min<int>(m.NúmeroPuntosFalla, m.YFalla.UBound()); ++p)
-                yMínima = std::min(yMínima, m.YFalla(p));
-        const double ySuperior = sentido > 0 ? f.OrdenadaPrimerPuntoFalla : f.OrdenadaÚltimoPuntoFalla;
+        double yMínima = t.yMínimaPuntosFalla;
+        for (int i = 1; i <= n; ++i) yMínima = std::min({yMínima, t(i).yFallaDerecha, t(i).yFallaIzquierda});
+        const double ySuperior = sentido > 0 ? t.ordenadaPrimerPuntoFalla : t.ordenadaÚltimoPuntoFalla;
         ym = yMínima + 1.5 * (ySuperior - yMínima);
     }
-    const bool cargas = HayCargasExternas(m);
+    const bool cargas = t.HayCargasExternas();
 
     double sumaR = 0, sumaM = 0, T1 = 0, T2 = 0;
     for (int i = 1; i <= n; ++i) {
-        const double a = f.ÁnguloBaseDovela(i), sa = std::sin(a), ca = std::cos(a);
-        const double dx = m.AnchoDovela(i), xo = m.AbscisaCentroDovela(i), yo = m.OrdenadaCentroDovela(i);
-        const double yt = m.OrdenadaTaludDovela(i), u = m.PresiónPorosDovela(i);
-        const double W = (yt - yo) * m.PesoUnitarioDovela(i) * dx + m.AlturaAguaSobreTalud(i) * dx;
+        const Dovela& v = t(i);
+        const double a = r.ángulo[static_cast<std::size_t>(i)], sa = std::sin(a), ca = std::cos(a);
+        const double dx = v.ancho, xo = v.xo, yo = v.yo, yt = v.yt;
+        const double W = v.PesoPorAncho() * dx;
         double N = (1 + kv) * W * ca - W * kh * sa;
         // A horizontal force pushing towards larger abscissas (into the slope) presses on the
         // base by its component sin α, whether it comes from a distributed load on the sloping
         // ground or from a point load.
-        const double pendienteTerreno = sentido * f.PendienteTerrenoDovela(i);
-        for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
-            if (CargaUniformeEnDovela(m, j, xo)) N += dx * m.CargaUniformeQx(j) * pendienteTerreno * sa;
-        for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
-            N += FracciónCargaPuntual(m, f, i, m.CargaPuntualX(j)) * sa * sentido * m.CargaPuntualPx(j);
-        for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
-            if (CargaUniformeEnDovela(m, j, xo)) N += dx * m.CargaUniformeQy(j) * ca;
-        for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
-            N += FracciónCargaPuntual(m, f, i, m.CargaPuntualX(j)) * ca * m.CargaPuntualPy(j);
-        f.FuerzaNormalDovela(i) = N;
+        const double pendienteTerreno = sentido * v.pendienteTerreno;
+        for (const CargaUniforme& q : t.uniformes)
+            if (t.CargaUniformeEn(q, i)) N += dx * q.qx * pendienteTerreno * sa;
+        for (const CargaPuntual& p : t.puntuales) N += t.FracciónCargaPuntual(i, p.x) * sa * sentido * p.px;
+        for (const CargaUniforme& q : t.uniformes)
+            if (t.CargaUniformeEn(q, i)) N += dx * q.qy * ca;
+        for (const CargaPuntual& p : t.puntuales) N += t.FracciónCargaPuntual(i, p.x) * ca * p.py;
+        r.normal[static_cast<std::size_t>(i)] = N;
 
-        const double S = (N - u * dx / ca) * m.TangenteFricciónDovela(i) + m.CohesiónDovela(i) * dx / ca;
+        const double S = (N - v.u * dx / ca) * v.tanφ + v.c * dx / ca;
         double motor;
         if (círculo) {
             T1 = S;
@@ -77,50 +64,52 @@ Fin Fellenius(Module1& m, EstadoForm1& f, Interacción& ui, MomentoCargasDovela 
         sumaR += T1 - T2;
         // The load moments are taken about the real point in real coordinates; in a mirrored
         // section each of them changes sign like the section's own terms.
-        f.MomentoMotorDovela = sentido * motor;
-        if (cargas) momento(m, f, xm, ym, static_cast<Entero>(i));
-        sumaM += sentido * f.MomentoMotorDovela;
+        double momentoDovela = sentido * motor;
+        if (cargas) momentoDovela += momento(t, xm, ym, i);
+        sumaM += sentido * momentoDovela;
     }
 
     // Water thrust in the tension crack, resisted through the friction of slice 1.
     {
-        const double a1 = f.ÁnguloBaseDovela(1);
-        const double P = -m.EmpujeAguaGrieta * std::sin(a1) * m.TangenteFricciónDovela(1);
+        const double a1 = r.ángulo[1];
+        const double P = -t.empujeGrieta * std::sin(a1) * t(1).tanφ;
         if (círculo) {
             T1 = P;
         } else {
-            T1 = P * std::sin(a1) * sentido * (m.AbscisaSegundoPuntoGrieta - xm);
-            T2 = P * std::cos(a1) *
-                 (m.OrdenadaSegundoPuntoGrieta + (m.OrdenadaNivelFreáticoGrieta - m.OrdenadaSegundoPuntoGrieta) / 3 - ym);
+            T1 = P * std::sin(a1) * sentido * (t.xSegundoPuntoGrieta - xm);
+            T2 = P * std::cos(a1) * (t.ySegundoPuntoGrieta + (t.yFreáticoGrieta - t.ySegundoPuntoGrieta) / 3 - ym);
         }
         sumaR += T1 - T2;
     }
+    return FactorDeLasSumas(sumaR, sumaM, círculo, R, "Fellenius", ui, r.factor);
+}
 
-    double F = 0;
-    if (auto fin = FactorDeLasSumas(sumaR, sumaM, círculo, R, "Fellenius", ui, F)) return fin;
-    f.FactorSeguridadActual = F;
+Fin Fellenius(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento) {
+    const auto t = TablaParaMétodo(m, d, ui, LecturaDovelas::Fellenius);
+    if (!t) return Desenlace::Fallido;
+    ResultadoDovelas r;
+    if (auto fin = PasadaFellenius(*t, ui, momento, r)) return fin;
     // The history of a Fellenius run is its one result, at entry 1.
     m.NúmeroDeIteración = 0;
-    AgregarAlHistorial(m, f);
-    EsfuerzosEnLasBases(m, f);
+    EscribirPasada(m, d, r);
+    EscribirEsfuerzos(m, EsfuerzosEnLasBases(*t, r));
     return std::nullopt;
 }
 
 Desenlace MétodoFellenius(Module1& m, EstadoForm1& f, Interacción& ui) {
-    PreguntarDesembalseRápido(f, ui);
+    EstadoDovelas& d = f;
+    PreguntarDesembalseRápido(d, ui);
     if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::SueloSiempre)) return *fin;
     if (auto fin = ComprobarMétodo(m, ui, MétodoDeFellenius)) return *fin;
     if (auto fin = PreguntarRecalcular(m, ui)) return *fin;
 
-    const CopiaDelProyecto antes(m, f);
+    Transacción transacción(m, d);
     std::optional<CopiaParámetrosDovelas> sinCopia;
-    Fin fin = PrepararCálculo(m, f, ui, false, m.NúmeroDeIteración, sinCopia);
-    if (!fin) fin = Fellenius(m, f, ui);
-    if (fin) {
-        antes.Restaurar(m, f);
-        return *fin;
-    }
-    FinalizarCálculo(m, ui, mensajes::FinalFellenius);
+    Fin fin = PrepararCálculo(m, d, ui, false, m.NúmeroDeIteración, sinCopia);
+    if (!fin) fin = Fellenius(m, d, ui);
+    if (fin) return *fin;
+    FinalizarCálculo(m, ui, mensajes::métodos::FinalFellenius);
+    transacción.Confirmar();
     return Desenlace::Resultado;
 }
 

@@ -10,14 +10,16 @@
 
 namespace pendix {
 
-// The computation on the prepared slices: base angles, normal forces, the factor of safety
-// (history cut back to entry 1, which takes it), the stresses per slice and their sums.
-// Empty on success; a failure has shown its message.
-Fin Fellenius(Module1& m, EstadoForm1& f, Interacción& ui, MomentoCargasDovela momento = &MomentoCargasExternasDovela);
+// The pass on the slice table: base angles, normal forces and the factor of safety.
+Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r);
+
+// The computation on the prepared slices: the pass, written with the factor of safety at
+// entry 1 of the history (cut back to it), the stresses per slice and their sums. Empty on
+// success; a failure has shown its message.
+Fin Fellenius(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento = &MomentoCargasExternas);
 
 // The menu command "&Fellenius W.": the frame's checks, the preparation, the computation and
-// the end. A command that ends without a result after the preparation began leaves the
-// project data and slices as they were before it.
+// the end, as one transaction.
 Desenlace MétodoFellenius(Module1& m, EstadoForm1& f, Interacción& ui);
 
 }  // namespace pendix

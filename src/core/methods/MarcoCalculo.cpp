@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
+#include "slices/Mensajes.h"
 #include "methods/ParametrosInstantaneos.h"
 #include "slices/Preparacion.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 bool Alcanza(const Arreglo<double>& a, int n) { return a.Dimensionado() && a.UBound() >= n; }
 
-bool TodosLosPasosHechos(const EstadoForm1& f) {
+bool TodosLosPasosHechos(const EstadoDovelas& f) {
     return f.InterseccionesCalculadas && f.AbscisasCambioEstratoOrdenadas && f.DovelasGeneradas &&
            f.CotasTerrenoFreáticoCalculadas && f.PropiedadesBaseAsignadas && f.PresionesPorosEstimadas;
 }
@@ -49,20 +50,20 @@ std::optional<CopiaParámetrosDovelas> Copiar(const Module1& m) {
 
 }  // namespace
 
-void PreguntarDesembalseRápido(EstadoForm1& f, Interacción& ui) {
+void PreguntarDesembalseRápido(EstadoDovelas& f, Interacción& ui) {
     f.DesembalseRápido = Falso;
-    if (ui.Pregunta(mensajes::PreguntaDesembalseRápido)) f.DesembalseRápido = Verdadero;
+    if (ui.Pregunta(mensajes::métodos::PreguntaDesembalseRápido)) f.DesembalseRápido = Verdadero;
 }
 
 Fin PreguntarRecalcular(const Module1& m, Interacción& ui) {
-    if (m.CálculoRealizado && !ui.Pregunta(mensajes::PreguntaRecalcular)) return Desenlace::Abandonado;
+    if (m.CálculoRealizado && !ui.Pregunta(mensajes::métodos::PreguntaRecalcular)) return Desenlace::Abandonado;
     return std::nullopt;
 }
 
 Fin ComprobarMétodo(const Module1& m, Interacción& ui, Entero métodoPropio) {
     const Entero c = m.MétodoDeCálculo;
     if (c >= MétodoVariacional && c <= MétodoDeJanbu && c != métodoPropio) {
-        ui.Mensaje(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo);
+        ui.Mensaje(mensajes::métodos::MensajeMétodoNoSeleccionado, mensajes::métodos::TítuloNoEsElMétodo);
         return Desenlace::Rechazado;
     }
     return std::nullopt;
@@ -73,25 +74,25 @@ Fin ComprobarMaterial(const Module1& m, Interacción& ui, ComprobaciónMaterial 
     switch (variante) {
         case ComprobaciónMaterial::SueloSalvoInstantáneos:
             if (roca && !m.ParámetrosInstantáneos) {
-                ui.Mensaje(mensajes::MensajeRocaSalvoInstantáneos, mensajes::TítuloNoEsSuelo);
+                ui.Mensaje(mensajes::métodos::MensajeRocaSalvoInstantáneos, mensajes::métodos::TítuloNoEsSuelo);
                 return Desenlace::Rechazado;
             }
             break;
         case ComprobaciónMaterial::Suelo:
             if (roca && !m.ParámetrosInstantáneos) {
-                ui.Mensaje(mensajes::MensajeRoca, mensajes::TítuloNoEsSuelo);
+                ui.Mensaje(mensajes::métodos::MensajeRoca, mensajes::métodos::TítuloNoEsSuelo);
                 return Desenlace::Rechazado;
             }
             break;
         case ComprobaciónMaterial::SueloSiempre:
             if (roca) {
-                ui.Mensaje(mensajes::MensajeRoca, mensajes::TítuloNoEsSuelo);
+                ui.Mensaje(mensajes::métodos::MensajeRoca, mensajes::métodos::TítuloNoEsSuelo);
                 return Desenlace::Rechazado;
             }
             break;
         case ComprobaciónMaterial::Roca:
             if (m.SueloRoca == "S") {
-                ui.Mensaje(mensajes::MensajeSuelo, mensajes::TítuloNoEsRoca);
+                ui.Mensaje(mensajes::métodos::MensajeSuelo, mensajes::métodos::TítuloNoEsRoca);
                 return Desenlace::Rechazado;
             }
             break;
@@ -105,7 +106,7 @@ Fin ComprobarGrieta(const Module1& m, Interacción& ui) {
                                m.OrdenadaSegundoPuntoGrieta == m.YFalla(1) &&
                                m.AbscisaSegundoPuntoGrieta == m.XFalla(1);
         if (!enLaFalla) {
-            ui.Mensaje(mensajes::MensajeGrietaFalla, mensajes::TítuloGrieta);
+            ui.Mensaje(mensajes::métodos::MensajeGrietaFalla, mensajes::métodos::TítuloGrieta);
             return Desenlace::Rechazado;
         }
     }
@@ -114,29 +115,29 @@ Fin ComprobarGrieta(const Module1& m, Interacción& ui) {
                                   Alcanza(m.YFreático, 1) && m.OrdenadaNivelFreáticoGrieta == m.YFreático(1) &&
                                   m.AbscisaNivelFreáticoGrieta == m.XFreático(1);
         if (!enElFreático) {
-            ui.Mensaje(mensajes::MensajeGrietaFreático, mensajes::TítuloGrieta);
+            ui.Mensaje(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta);
             return Desenlace::Rechazado;
         }
     }
     return std::nullopt;
 }
 
-Fin ComprobarModoInstantáneo(const Module1& m, const EstadoForm1& f, Interacción& ui,
+Fin ComprobarModoInstantáneo(const Module1& m, const EstadoDovelas& f, Interacción& ui,
                              ComprobaciónInstantáneos variante) {
     if (m.ParámetrosInstantáneosSN != "S") return std::nullopt;
     if (variante == ComprobaciónInstantáneos::Rechazar) {
-        ui.Mensaje(mensajes::MensajeCalculandoInstantáneos, mensajes::TítuloNoEsElMétodo);
+        ui.Mensaje(mensajes::métodos::MensajeCalculandoInstantáneos, mensajes::métodos::TítuloNoEsElMétodo);
         return Desenlace::Rechazado;
     }
     if (!f.CálculoPorParámetrosInstantáneos) {
-        ui.Mensaje(mensajes::MensajeNoEsElCamino, mensajes::TítuloNoEsElCamino);
+        ui.Mensaje(mensajes::métodos::MensajeNoEsElCamino, mensajes::métodos::TítuloNoEsElCamino);
         return Desenlace::Rechazado;
     }
-    if (!ui.Pregunta(mensajes::PreguntaContinuarInstantáneos)) return Desenlace::Abandonado;
+    if (!ui.Pregunta(mensajes::métodos::PreguntaContinuarInstantáneos)) return Desenlace::Abandonado;
     return std::nullopt;
 }
 
-Fin PrepararCálculo(Module1& m, EstadoForm1& f, Interacción& ui, bool caminoInstantáneo, Entero iteraciónAnterior,
+Fin PrepararCálculo(Module1& m, EstadoDovelas& f, Interacción& ui, bool caminoInstantáneo, Entero iteraciónAnterior,
                     std::optional<CopiaParámetrosDovelas>& copia) {
     const bool instantáneos = caminoInstantáneo && m.ParámetrosInstantáneos;
     const Entero opción = m.DefiniciónDeParámetrosInstantáneos;
@@ -161,13 +162,13 @@ Fin PrepararCálculo(Module1& m, EstadoForm1& f, Interacción& ui, bool caminoIn
     return std::nullopt;
 }
 
-Fin GuardarResultadosAnteriores(Module1& m, EstadoForm1& f, Interacción& ui, Entero iteraciónAnterior) {
+Fin GuardarResultadosAnteriores(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iteraciónAnterior) {
     const int n = m.NúmeroLíneasDovelas - 1;
     const bool hay = n >= 1 && iteraciónAnterior >= 1 && m.FactorDeSeguridad.Dimensionado() &&
                      m.FactorDeSeguridad.UBound() >= iteraciónAnterior &&
                      Alcanza(m.EsfuerzoTangencialMovilizado, n) && Alcanza(m.EsfuerzoNormalEfectivo, n);
     if (!hay) {
-        ui.Mensaje(mensajes::SinResultadosAnteriores);
+        ui.Mensaje(mensajes::métodos::SinResultadosAnteriores);
         return Desenlace::Rechazado;
     }
     const double F = m.FactorDeSeguridad(iteraciónAnterior);
@@ -180,13 +181,13 @@ Fin GuardarResultadosAnteriores(Module1& m, EstadoForm1& f, Interacción& ui, En
     return std::nullopt;
 }
 
-Fin PasoInstantáneo(Module1& m, EstadoForm1& f, Interacción& ui, const std::optional<CopiaParámetrosDovelas>& copia) {
+Fin PasoInstantáneo(Module1& m, EstadoDovelas& f, Interacción& ui, const std::optional<CopiaParámetrosDovelas>& copia) {
     if (!m.ParámetrosInstantáneos) return std::nullopt;
     if (m.DefiniciónDeParámetrosInstantáneos == 3) {
         if (!m.ParámetrosInstantáneosDisponibles) {
-            ui.Mensaje(mensajes::MensajePantallaCambioParámetros, mensajes::TítuloCambieValores);
+            ui.Mensaje(mensajes::métodos::MensajePantallaCambioParámetros, mensajes::métodos::TítuloCambieValores);
         } else {
-            ui.Mensaje(mensajes::MensajeParámetrosTomados, mensajes::TítuloParámetrosResistencia);
+            ui.Mensaje(mensajes::métodos::MensajeParámetrosTomados, mensajes::métodos::TítuloParámetrosResistencia);
             if (copia) Devolver(m, *copia);
         }
     }
@@ -198,12 +199,12 @@ Fin RecalcularTangentesFricción(Module1& m, Interacción& ui) {
     if (m.ParámetrosInstantáneosSN != "S") return std::nullopt;
     const int n = m.NúmeroLíneasDovelas - 1;
     if (n < 1) {
-        ui.Mensaje(mensajes::SinDovelas);
+        ui.Mensaje(mensajes::dovelas::SinDovelas);
         return Desenlace::Rechazado;
     }
     for (int i = 1; i <= n; ++i) {
         if (!Alcanza(m.FricciónDovela, i)) {
-            ui.Mensaje(mensajes::FaltanDatosDovela(i));
+            ui.Mensaje(mensajes::dovelas::FaltanDatos(i));
             return Desenlace::Rechazado;
         }
     }

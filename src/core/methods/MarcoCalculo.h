@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "methods/Desenlace.h"
-#include "project/EstadoForm1.h"
+#include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 
@@ -23,7 +23,7 @@ enum : Entero {
 };
 
 // Rapid-drawdown question: sets DesembalseRápido False, then True on Yes.
-void PreguntarDesembalseRápido(EstadoForm1& f, Interacción& ui);
+void PreguntarDesembalseRápido(EstadoDovelas& f, Interacción& ui);
 
 // Recalculation question when a calculation is done; No ends the command (left).
 Fin PreguntarRecalcular(const Module1& m, Interacción& ui);
@@ -49,7 +49,7 @@ enum class ComprobaciónInstantáneos {
     PreguntarSiContinuar,  // soil methods with the instantaneous path
     Rechazar,              // rock methods
 };
-Fin ComprobarModoInstantáneo(const Module1& m, const EstadoForm1& f, Interacción& ui,
+Fin ComprobarModoInstantáneo(const Module1& m, const EstadoDovelas& f, Interacción& ui,
                              ComprobaciónInstantáneos variante);
 
 // Per-slice strength and pore pressure kept across the preparation for one command.
@@ -61,34 +61,19 @@ struct CopiaParámetrosDovelas {
 // Prepares the slices by the flag protocol. With the instantaneous path (caminoInstantáneo),
 // the skip of an on-screen definition, the saved copy and the saving of the previous results
 // (whose factor of safety is FactorDeSeguridad(iteraciónAnterior)) happen here.
-Fin PrepararCálculo(Module1& m, EstadoForm1& f, Interacción& ui, bool caminoInstantáneo, Entero iteraciónAnterior,
+Fin PrepararCálculo(Module1& m, EstadoDovelas& f, Interacción& ui, bool caminoInstantáneo, Entero iteraciónAnterior,
                     std::optional<CopiaParámetrosDovelas>& copia);
 
 // Keeps the shear strength and effective stress of the previous calculation per slice.
-Fin GuardarResultadosAnteriores(Module1& m, EstadoForm1& f, Interacción& ui, Entero iteraciónAnterior);
+Fin GuardarResultadosAnteriores(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iteraciónAnterior);
 
 // The instantaneous step after the preparation, when instantaneous parameters are on.
-Fin PasoInstantáneo(Module1& m, EstadoForm1& f, Interacción& ui, const std::optional<CopiaParámetrosDovelas>& copia);
+Fin PasoInstantáneo(Module1& m, EstadoDovelas& f, Interacción& ui, const std::optional<CopiaParámetrosDovelas>& copia);
 
 // Recomputes the tangent of every slice's friction angle, when ParámetrosInstantáneosSN is "S".
 Fin RecalcularTangentesFricción(Module1& m, Interacción& ui);
 
 // Normal end: the project counts as calculated and the command's final message is shown.
 void FinalizarCálculo(Module1& m, Interacción& ui, const char* mensajeFinal);
-
-// The project data and slice state as they were when a command began its work, so that a
-// command that ends without a result leaves them exactly so.
-class CopiaDelProyecto {
-public:
-    CopiaDelProyecto(const Module1& m, const EstadoForm1& f) : m_(m), dovelas_(f) {}
-    void Restaurar(Module1& m, EstadoForm1& f) const {
-        m = m_;
-        static_cast<EstadoDovelas&>(f) = dovelas_;
-    }
-
-private:
-    Module1 m_;
-    EstadoDovelas dovelas_;
-};
 
 }  // namespace pendix

@@ -5,7 +5,7 @@
 
 namespace pendix {
 
-bool EstimaciónParámetrosInstantáneos(Module1&, EstadoForm1&, Interacción& ui) {
+bool EstimaciónParámetrosInstantáneos(Module1&, EstadoDovelas&, Interacción& ui) {
     ui.Mensaje(
         "El cálculo con parámetros instantáneos de cohesión y fricción por dovela todavía no está disponible en esta "
         "versión del programa.",

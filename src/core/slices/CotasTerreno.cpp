@@ -79,10 +79,10 @@ bool Finito(const Arreglo<double>& a, int desde, int hasta) {
 
 }  // namespace
 
-bool CalcularCotasTerrenoYFreático(Module1& m, EstadoForm1& f, Interacción& ui) {
+bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& ui) {
     const int K = m.NúmeroLíneasDovelas;
     if (K < 2) {
-        ui.Mensaje(MensajeSinDovelas);
+        ui.Mensaje(mensajes::dovelas::SinDovelas);
         return false;
     }
     const int nT = m.NúmeroPuntosTalud;
@@ -118,7 +118,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoForm1& f, Interacción& ui
     for (int i = 1; i <= K - 1; ++i) {
         double dx = f.XBordeDovela(i) - f.XBordeDovela(i + 1);
         if (dx == 0) {
-            ui.Mensaje(MensajeAnchoNulo(i));
+            ui.Mensaje(mensajes::dovelas::AnchoNulo(i));
             return false;
         }
         ancho(i) = dx;

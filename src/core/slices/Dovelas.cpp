@@ -25,7 +25,7 @@ int Entera(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoForm1& f, Interacción&) {
+bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoDovelas& f, Interacción&) {
     const int n = f.NúmeroIntersecciones;
 
     // Crossings by decreasing abscissa, each carrying its stratum and both slopes; equal
@@ -98,7 +98,7 @@ bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoForm1& f, Interacción&) {
     return true;
 }
 
-bool OrdenadaSuperficieFalla(Module1& m, EstadoForm1& f, Interacción& ui, double Pendiente, Entero Tramo,
+bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo,
                              Entero Punto, Entero Destino) {
     const double x = Destino == 1 ? f.XBordeDovela(Punto) : m.AbscisaCentroDovela(Punto);
     const int pi = Entera(m.PuntoInicialUnión(Tramo));
@@ -142,7 +142,7 @@ bool OrdenadaSuperficieFalla(Module1& m, EstadoForm1& f, Interacción& ui, doubl
     return true;
 }
 
-bool GenerarDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
+bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     const int ma = f.NúmeroAbscisasCambioEstrato;
     const double dx = (f.AbscisaMáximaFalla - f.AbscisaMínimaFalla) / m.NúmeroDovelas;
     if (!(dx > 0) || !std::isfinite(dx)) {

@@ -57,7 +57,6 @@ struct EstadoDovelas {
     Arreglo<double> ExcesoConstrucciónDovela{"ExcesoConstrucciónDovela"};
 
     // Working state of the methods.
-    double MomentoMotorDovela = 0;
     double FactorSeguridadActual = 0;
     Arreglo<double> FuerzaNormalDovela{"FuerzaNormalDovela"};
     Arreglo<double> ÁnguloBaseDovela{"ÁnguloBaseDovela"};

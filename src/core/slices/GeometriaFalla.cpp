@@ -148,7 +148,7 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
     return true;
 }
 
-bool CentroCírculoFalla(Module1& m, EstadoForm1& f, Interacción& ui) {
+bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui) {
     namespace t = mensajes;
     const double x1 = m.XFalla(1), y1 = m.YFalla(1), x2 = m.XFalla(2), y2 = m.YFalla(2);
     const double cuerda = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
@@ -199,7 +199,7 @@ bool CentroCírculoFalla(Module1& m, EstadoForm1& f, Interacción& ui) {
     return true;
 }
 
-bool ArcoCircularEntrePuntos(Module1& m, EstadoForm1& f, Interacción& ui, Entero Pi, Entero Pf) {
+bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Entero Pi, Entero Pf) {
     namespace t = mensajes;
     const int n = m.NúmeroPuntosFalla;
     // The arc is tangent to its neighbouring straight segment: the following one, at Pf, or

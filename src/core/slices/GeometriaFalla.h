@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "project/EstadoForm1.h"
+#include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/ReglaSegmento.h"
@@ -23,17 +23,17 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui);
 // Stores CuerdaArco, the centre and, when the construction raised it, RadioCírculoFalla;
 // f.RadioArco takes the radius in use. A radius not above half the chord opens the
 // calculation-parameters window once and is read again.
-bool CentroCírculoFalla(Module1& m, EstadoForm1& f, Interacción& ui);
+bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui);
 
 // The circular arc of a composite surface between failure points Pi and Pf = Pi + 1, tangent to
 // the straight segment that follows it (the one before it when Pf is the last point). Stores
 // f.RadioArco and the centre (AbscisaCentroCírculo, OrdenadaCentroCírculo).
-bool ArcoCircularEntrePuntos(Module1& m, EstadoForm1& f, Interacción& ui, Entero Pi, Entero Pf);
+bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Entero Pi, Entero Pf);
 
 // Ordinate of joint Tramo (chord slope Pendiente) at slice boundary Punto (Destino 1: reads
 // f.XBordeDovela, writes f.YFallaBordeDovela) or below slice centre Punto (Destino 2: reads
 // m.AbscisaCentroDovela, writes m.OrdenadaCentroDovela); sets f.OrdenadaEncontrada.
-bool OrdenadaSuperficieFalla(Module1& m, EstadoForm1& f, Interacción& ui, double Pendiente, Entero Tramo,
+bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo,
                              Entero Punto, Entero Destino);
 
 struct PuntoPlano {

@@ -193,7 +193,7 @@ private:
 
 }  // namespace
 
-bool InterseccionesFallaEstratos(Module1& m, EstadoForm1& f, Interacción& ui) {
+bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui) {
     if (!ValidarGeometríaDovelas(m, ui)) return false;
     const int nf = m.NúmeroPuntosFalla;
 

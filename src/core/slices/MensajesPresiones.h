@@ -4,14 +4,13 @@
 #include <string>
 
 #include "project/Numeros.h"
+#include "slices/Mensajes.h"
 
 namespace pendix {
 
 inline constexpr const char* PreguntaPresionesExistentes =
     "Ya existen presión de poros. ¿Desea estimarlas a partir de las coordenadas del nivel freático?";
 
-inline constexpr const char* MensajeSinDovelas =
-    "No hay dovelas que calcular. Revise la superficie de falla y el número de dovelas.";
 inline constexpr const char* MensajeFreáticoCorto = "El nivel freático debe tener al menos dos puntos.";
 inline constexpr const char* MensajeEstratosNoDefinidos = "No hay estratos definidos. Inserte los estratos antes de calcular.";
 inline constexpr const char* MensajeSinCaracterísticas = "No se han dado las características de los estratos.";
@@ -30,7 +29,6 @@ inline std::string MensajeFueraDelFreático(double x) {
     return "Las dovelas llegan a la abscisa " + Formato(x) +
            ", a la derecha del primer punto del nivel freático. Revise las coordenadas del nivel freático.";
 }
-inline std::string MensajeAnchoNulo(int dovela) { return "La dovela " + std::to_string(dovela) + " tiene ancho nulo."; }
 inline std::string MensajeAlturaNula(int dovela) {
     return "La dovela " + std::to_string(dovela) +
            " tiene altura nula: el terreno y la superficie de falla coinciden en su centro.";

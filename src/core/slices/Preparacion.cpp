@@ -6,7 +6,7 @@
 
 namespace pendix {
 
-bool EjecutarCadenaPreparación(Module1& m, EstadoForm1& f, Interacción& ui) {
+bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui) {
     // A surface that is not a single circle takes moments about the middle of the slope, from
     // the slope as it is now: a centre kept from elsewhere (a file, an earlier slope) would make
     // the factor of safety depend on where the section lies.
@@ -26,7 +26,7 @@ bool EjecutarCadenaPreparación(Module1& m, EstadoForm1& f, Interacción& ui) {
            AsignarPropiedadesBaseDovelas(m, f, ui) && EstimaciónPresionesDePoros(m, f, ui);
 }
 
-Preparación PrepararDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
+Preparación PrepararDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     // The flags are copied before any step runs, so the chain runs at most once here.
     const bool todosHechos = f.InterseccionesCalculadas && f.AbscisasCambioEstratoOrdenadas && f.DovelasGeneradas &&
                              f.CotasTerrenoFreáticoCalculadas && f.PropiedadesBaseAsignadas &&

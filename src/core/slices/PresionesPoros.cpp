@@ -22,7 +22,7 @@ double CotaMáximaEstrato(const Module1& m, int j) {
 }
 
 // The slices noted for the project's pore pressures are the present ones.
-bool MismasDovelasQueLasPresiones(const Module1& m, const EstadoForm1& f, int K) {
+bool MismasDovelasQueLasPresiones(const Module1& m, const EstadoDovelas& f, int K) {
     const Arreglo<double>& x = f.AbscisaCentroPresiones;
     const Arreglo<double>& y = f.OrdenadaCentroPresiones;
     if (!Alcanza(x, K - 1) || x.UBound() != K - 1 || !Alcanza(y, K - 1) || y.UBound() != K - 1) return false;
@@ -41,7 +41,7 @@ double GradoDeConsolidación(double Tv) {
     return U;
 }
 
-ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoForm1& f, int i, double cresta, double& T) {
+ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDovelas& f, int i, double cresta, double& T) {
     ExcesoConstrucción r;
     const double yo = m.OrdenadaCentroDovela(i);
     const double yt = m.OrdenadaTaludDovela(i);
@@ -132,7 +132,7 @@ ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoFo
     return r;
 }
 
-std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoForm1& f, int i) {
+std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoDovelas& f, int i) {
     const double yo = m.OrdenadaCentroDovela(i);
     const double yt = m.OrdenadaTaludDovela(i);
     const double yw = f.YFreáticoDovela(i);
@@ -170,7 +170,7 @@ std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoForm1& 
     return std::nullopt;
 }
 
-void AnotarDovelasDePresiones(const Module1& m, EstadoForm1& f) {
+void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f) {
     const int K = m.NúmeroLíneasDovelas;
     f.ExcesoConstrucciónDovela.Borrar();
     if (K >= 2 && Alcanza(m.AbscisaCentroDovela, K - 1) && Alcanza(m.OrdenadaCentroDovela, K - 1)) {
@@ -188,7 +188,7 @@ void AnotarDovelasDePresiones(const Module1& m, EstadoForm1& f) {
 
 bool HayDovelasYEstratos(const Module1& m, Interacción& ui) {
     if (m.NúmeroLíneasDovelas < 2) {
-        ui.Mensaje(MensajeSinDovelas);
+        ui.Mensaje(mensajes::dovelas::SinDovelas);
         return false;
     }
     if (m.NúmeroEstratos < 1) {
@@ -198,7 +198,7 @@ bool HayDovelasYEstratos(const Module1& m, Interacción& ui) {
     return true;
 }
 
-bool EstimaciónPresionesDePoros(Module1& m, EstadoForm1& f, Interacción& ui) {
+bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui) {
     if (!HayDovelasYEstratos(m, ui)) return false;
     const int K = m.NúmeroLíneasDovelas;
     const int NE = m.NúmeroEstratos;
@@ -239,7 +239,7 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoForm1& f, Interacción& ui) {
         }
         const double dx = f.XBordeDovela(i) - f.XBordeDovela(i + 1);
         if (dx == 0) {
-            ui.Mensaje(MensajeAnchoNulo(i));
+            ui.Mensaje(mensajes::dovelas::AnchoNulo(i));
             return false;
         }
         const double yb1 = f.YFallaBordeDovela(i), yb2 = f.YFallaBordeDovela(i + 1);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "project/EstadoForm1.h"
+#include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 
@@ -27,19 +27,19 @@ struct ExcesoConstrucción {
 // Slice i of a soil problem, once its ground, water and strata ordinates exist. `cresta` is the
 // highest ordinate of the slope; `T`, the upper drainage ordinate, is carried from slice to
 // slice. A slice without water above its base has no excess.
-ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoForm1& f, int i, double cresta, double& T);
+ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDovelas& f, int i, double cresta, double& T);
 
 // Terzaghi's average degree of consolidation, in percent, for the time factor Tv (0 for Tv <= 0).
 double GradoDeConsolidación(double Tv);
 
 // Average unit weight of the column above the base of slice i, each stratum moist above the
 // water table and saturated below it; empty when no stratum holds the base.
-std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoForm1& f, int i);
+std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoDovelas& f, int i);
 
 // Notes the project's current slices as those its pore pressures belong to, with the
 // construction excess in them unknown. The preparation calls it before the first run after a
 // project is opened, since the pressures then come from the file.
-void AnotarDovelasDePresiones(const Module1& m, EstadoForm1& f);
+void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f);
 
 // The base-strength and pore-pressure steps need slices and strata; false after a message.
 bool HayDovelasYEstratos(const Module1& m, Interacción& ui);

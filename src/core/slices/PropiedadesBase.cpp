@@ -35,7 +35,7 @@ double OrdenadaEstratoEnCentro(const Module1& m, const Arreglo2<double>& yEstrat
 
 }  // namespace
 
-bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoForm1& f, Interacción& ui) {
+bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     if (!HayDovelasYEstratos(m, ui)) return false;
     const int K = m.NúmeroLíneasDovelas;
     const int NE = m.NúmeroEstratos;

@@ -20,20 +20,12 @@ Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui)
         return Desenlace::Rechazado;
     }
 
-    // What the stress-check dialog handed back outlives a run that ends without a result.
-    struct Entrega {
-        Arreglo2<double> SigmaUsuario;
-        Bandera SigmaUsuarioAceptado;
-        std::string SigmaUsuarioTipo;
-        Entero SigmaUsuarioLíneasDovelas;
-        Entero DovelaQueNoChequea;
-    };
-    std::optional<Entrega> entrega;
-    Desenlace desenlace = Desenlace::Fallido;
+    Fin fin;
+    Module1 devuelto;
     {
         Transacción transacción(m, f);
         std::optional<CopiaParámetrosDovelas> copia;
-        Fin fin = PrepararCálculo(m, f, ui, true, m.NúmeroDeIteración, copia);
+        fin = PrepararCálculo(m, f, ui, true, m.NúmeroDeIteración, copia);
         if (!fin) fin = PasoInstantáneo(m, f, ui, copia);
         if (!fin) {
             switch (ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo) {
@@ -43,17 +35,16 @@ Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui)
                 case FinIterativo::Fallido: fin = Desenlace::Fallido; break;
             }
         }
-        // A run that ends without a result leaves the previous result as the project's result.
-        desenlace = *fin;
-        entrega = Entrega{m.SigmaUsuario, m.SigmaUsuarioAceptado, m.SigmaUsuarioTipo, m.SigmaUsuarioLíneasDovelas,
-                          m.DovelaQueNoChequea};
+        devuelto = m;
     }
-    m.SigmaUsuario = std::move(entrega->SigmaUsuario);
-    m.SigmaUsuarioAceptado = entrega->SigmaUsuarioAceptado;
-    m.SigmaUsuarioTipo = std::move(entrega->SigmaUsuarioTipo);
-    m.SigmaUsuarioLíneasDovelas = entrega->SigmaUsuarioLíneasDovelas;
-    m.DovelaQueNoChequea = entrega->DovelaQueNoChequea;
-    return desenlace;
+    // A run that ends without a result leaves the previous result as the project's result;
+    // what the user typed in the stress-check dialog is kept for the next run.
+    m.SigmaUsuario = devuelto.SigmaUsuario;
+    m.SigmaUsuarioAceptado = devuelto.SigmaUsuarioAceptado;
+    m.SigmaUsuarioTipo = devuelto.SigmaUsuarioTipo;
+    m.SigmaUsuarioLíneasDovelas = devuelto.SigmaUsuarioLíneasDovelas;
+    m.DovelaQueNoChequea = devuelto.DovelaQueNoChequea;
+    return *fin;
 }
 
 }  // namespace pendix

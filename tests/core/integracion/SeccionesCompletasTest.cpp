@@ -23,7 +23,7 @@
 #include "InteraccionGuionada.h"
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
 #include "slices/Preparacion.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
@@ -47,7 +47,7 @@ const std::map<std::string, Comando>& Comandos() {
 // The answers of an unattended run: no rapid drawdown, Yes to everything else.
 InteracciónFija Usuario() {
     InteracciónFija ui;
-    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::PreguntaDesembalseRápido; };
+    ui.responder = [](const std::string& texto, const std::string&) { return texto != mensajes::métodos::PreguntaDesembalseRápido; };
     return ui;
 }
 
@@ -233,7 +233,7 @@ TEST(SeccionesCompletas, ElVariacionalRechazaUnaSecciónDibujadaAlRevés) {
     m = Reflejar(m);
     const Module1 antes = m;
     prueba::InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::PreguntaDesembalseRápido, false)
+    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
         .EsperarMensaje(MensajeSecciónInvertida, TítuloSecciónInvertida);
     EXPECT_EQ(ProcesoIterativoEnSuelos(m, f, ui), Desenlace::Rechazado);
     EXPECT_TRUE(m == antes);
@@ -274,7 +274,7 @@ TEST(FredlundKrahn, LaBúsquedaDelRadioAcabaEnUnMínimoEntreSusVecinos) {
     m.VaríaElRadioSN = "S";
     // Every trial radius the search evaluates, with its factor of safety.
     std::map<double, double> evaluados;
-    EvaluarRadio evaluar = [&](Module1& d, EstadoForm1& e, Interacción& cadena, Interacción& ui) {
+    EvaluarRadio evaluar = [&](Module1& d, EstadoDovelas& e, Interacción& cadena, Interacción& ui) {
         Fin fin = EvaluarRadioConCadena(d, e, cadena, ui);
         if (!fin) evaluados[e.RadioArco] = e.FactorSeguridadActual;
         return fin;

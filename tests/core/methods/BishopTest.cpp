@@ -9,7 +9,8 @@
 #include "DovelasManuales.h"
 #include "InteraccionGuionada.h"
 #include "methods/Fellenius.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
+#include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 
 using namespace pendix;
@@ -68,7 +69,7 @@ TEST(Bishop, UnNoALaPreguntaDelEsfuerzoEfectivoDetieneSinTocarElHistorial) {
     m.FactorDeSeguridad.ReDim(1);
     m.FactorDeSeguridad(1) = 1.7;
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::PreguntaEsfuerzoEfectivo, false);
+    ui.EsperarPregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo, false);
     EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Abandonado);
     EXPECT_EQ(f.FactorSeguridadActual, -1.0);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
@@ -83,11 +84,11 @@ TEST(Bishop, UnSíNoVuelveAPreguntarEnLaMismaLlamada) {
     m.PresiónPorosDovela(3) = 5;
     InteracciónGuionada ui;
     // Two slices fail the check on every pass; the question comes once per call.
-    ui.EsperarPregunta(mensajes::PreguntaEsfuerzoEfectivo, true);
+    ui.EsperarPregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo, true);
     EXPECT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
     EXPECT_EQ(ui.Pendientes(), 0u);
     // A new call asks again.
-    ui.EsperarPregunta(mensajes::PreguntaEsfuerzoEfectivo, true);
+    ui.EsperarPregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo, true);
     EXPECT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
 }
 
@@ -120,26 +121,26 @@ TEST_P(BishopNoCalculable, RechazaConSuMensaje) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, BishopNoCalculable,
     ::testing::Values(
-        CasoNoCalculable{"SinUniones", [](Module1& m, EstadoForm1&) { m.NúmeroUniones = 0; }, mensajes::SinUniones},
+        CasoNoCalculable{"SinUniones", [](Module1& m, EstadoForm1&) { m.NúmeroUniones = 0; }, mensajes::métodos::SinUniones},
         CasoNoCalculable{"SinDovelas", [](Module1& m, EstadoForm1&) { m.NúmeroLíneasDovelas = 1; },
-                         mensajes::SinDovelas},
+                         mensajes::dovelas::SinDovelas},
         CasoNoCalculable{"AnchoNulo", [](Module1& m, EstadoForm1&) { m.AnchoDovela(2) = 0; },
                          "La dovela 2 tiene ancho nulo."},
         CasoNoCalculable{"FaltaUnDato", [](Module1& m, EstadoForm1&) { m.PesoUnitarioDovela.ReDimPreserve(2); },
-                         mensajes::FaltanDatosDovela(3)},
+                         mensajes::dovelas::FaltanDatos(3)},
         CasoNoCalculable{"RadioNulo", [](Module1& m, EstadoForm1&) { m.RadioCírculoFalla = 0; },
-                         mensajes::RadioNoPositivo},
+                         mensajes::métodos::RadioNoPositivo},
         // Slice 1's centre (x = 8) lies at the radius from a centre at x = -2.
         CasoNoCalculable{"FueraDelCírculo", [](Module1& m, EstadoForm1&) { m.AbscisaCentroCírculo = -2; },
-                         mensajes::FueraDelCírculo(1)},
+                         mensajes::métodos::FueraDelCírculo(1)},
         CasoNoCalculable{"FSInicialNulo", [](Module1& m, EstadoForm1&) { m.FSInicial = 0; },
-                         mensajes::FSInicialNoPositivo},
+                         mensajes::métodos::FSInicialNoPositivo},
         // Every base horizontal (centres under the circle centre): nothing drives the mass.
         CasoNoCalculable{"SinMomentoMotor",
                          [](Module1& m, EstadoForm1&) {
                              for (int i = 1; i <= 3; ++i) m.AbscisaCentroDovela(i) = 0;
                          },
-                         mensajes::MomentoMotorNulo},
+                         mensajes::métodos::MomentoMotorNulo},
         // A centre at x = 9.5 (radius 10) puts every slice on the toe side: the weights turn
         // the mass the other way and the quotient is negative (no friction, so that no base
         // trips the questions on the way).
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                              m.AbscisaCentroCírculo = 9.5;
                              for (int i = 1; i <= 3; ++i) m.TangenteFricciónDovela(i) = 0;
                          },
-                         mensajes::FactorNoPositivo("Bishop")}),
+                         mensajes::métodos::FactorNoPositivo("Bishop")}),
     [](const ::testing::TestParamInfo<CasoNoCalculable>& i) { return NombreDeCaso(i.param.nombre); });
 
 TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
@@ -172,7 +173,7 @@ TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
         f.YFreáticoDovela(i) = 0;
     }
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::PreguntaCondicionesDovela, true).EsperarMensaje(mensajes::BishopSinConvergencia);
+    ui.EsperarPregunta(mensajes::métodos::PreguntaCondicionesDovela, true).EsperarMensaje(mensajes::métodos::BishopSinConvergencia);
     EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Fallido);
     EXPECT_EQ(m.NúmeroDeIteración, 0);
 }

@@ -7,7 +7,7 @@
 #include "DovelasManuales.h"
 #include "InteraccionGuionada.h"
 #include "methods/Bishop.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 #include "slices/Preparacion.h"
 
 using namespace pendix;
@@ -50,7 +50,7 @@ TEST_P(BúsquedaRadio, SigueElOrdenDeLosRadiosDePrueba) {
     f.FactorSeguridadActual = caso.curva(caso.radioInicial);
 
     std::vector<double> evaluados;
-    const EvaluarRadio evaluar = [&](Module1& mm, EstadoForm1& ff, Interacción&, Interacción&) -> Fin {
+    const EvaluarRadio evaluar = [&](Module1& mm, EstadoDovelas& ff, Interacción&, Interacción&) -> Fin {
         EXPECT_EQ(mm.RadioCírculoFalla, ff.RadioArco);
         // Every evaluated circle has its centre at the radius from both ends, not below them.
         EXPECT_NEAR(std::hypot(mm.AbscisaCentroCírculo - caso.x1, mm.OrdenadaCentroCírculo - caso.y1), ff.RadioArco, 1e-9);
@@ -61,7 +61,7 @@ TEST_P(BúsquedaRadio, SigueElOrdenDeLosRadiosDePrueba) {
         return std::nullopt;
     };
     InteracciónGuionada ui;
-    if (caso.límite) ui.EsperarMensaje(mensajes::BúsquedaLímite);
+    if (caso.límite) ui.EsperarMensaje(mensajes::métodos::BúsquedaLímite);
     EXPECT_FALSE(BuscarRadioCrítico(m, f, ui, ui, evaluar).has_value());
     EXPECT_EQ(evaluados, caso.evaluados);
     EXPECT_EQ(f.RadioArco, caso.evaluados.back());
@@ -125,7 +125,7 @@ TEST(BúsquedaRadio, UnaParadaEnLaBúsquedaTerminaElComando) {
     f.RadioArco = 20;
     f.FactorSeguridadActual = 2;
     int llamadas = 0;
-    const EvaluarRadio evaluar = [&](Module1&, EstadoForm1& ff, Interacción&, Interacción&) -> Fin {
+    const EvaluarRadio evaluar = [&](Module1&, EstadoDovelas& ff, Interacción&, Interacción&) -> Fin {
         if (++llamadas == 2) {
             ff.FactorSeguridadActual = -1;
             return Desenlace::Abandonado;

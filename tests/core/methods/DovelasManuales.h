@@ -170,21 +170,20 @@ inline void Preparar(const SecciónManual& s, Module1& m, EstadoForm1& f) {
 // pressure on the vertical projection of the ground at the ground ordinate, the vertical
 // pressure at the slice centre, and the point loads at their points, about the circle centre
 // for a single circle and about the given point otherwise.
-inline void MomentoCargasDePrueba(const Module1& m, EstadoForm1& f, double x0, double y0, Entero i) {
-    if (TipoDeSuperficie(m) == Superficie::Círculo) {
-        x0 = m.AbscisaCentroCírculo;
-        y0 = m.OrdenadaCentroCírculo;
+inline double MomentoCargasDePrueba(const TablaDovelas& t, double x0, double y0, int i) {
+    if (t.superficie == Superficie::Círculo) {
+        x0 = t.xCentro;
+        y0 = t.yCentro;
     }
-    const double xo = m.AbscisaCentroDovela(i), dx = m.AnchoDovela(i), yt = m.OrdenadaTaludDovela(i);
-    for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
-        if (CargaUniformeEnDovela(m, j, xo))
-            f.MomentoMotorDovela += dx * m.CargaUniformeQx(j) * f.PendienteTerrenoDovela(i) * (yt - y0);
-    for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
-        if (CargaUniformeEnDovela(m, j, xo)) f.MomentoMotorDovela += dx * m.CargaUniformeQy(j) * (xo - x0);
-    for (int k = 1; k <= m.NúmeroCargasPuntuales; ++k)
-        f.MomentoMotorDovela += FracciónCargaPuntual(m, f, i, m.CargaPuntualX(k)) *
-                                ((m.CargaPuntualX(k) - x0) * m.CargaPuntualPy(k) +
-                                 (m.CargaPuntualY(k) - y0) * m.CargaPuntualPx(k));
+    const Dovela& v = t(i);
+    double M = 0;
+    for (const CargaUniforme& q : t.uniformes)
+        if (q.xo <= v.xo && v.xo <= q.xf) M += v.ancho * q.qx * v.pendienteTerreno * (v.yt - y0);
+    for (const CargaUniforme& q : t.uniformes)
+        if (q.xo <= v.xo && v.xo <= q.xf) M += v.ancho * q.qy * (v.xo - x0);
+    for (const CargaPuntual& p : t.puntuales)
+        M += t.FracciónCargaPuntual(i, p.x) * ((p.x - x0) * p.py + (p.y - y0) * p.px);
+    return M;
 }
 
 // A test-case name for GoogleTest, which accepts only ASCII letters and digits.
@@ -208,7 +207,7 @@ inline std::string NombreDeCaso(const std::string& nombre) {
     return r;
 }
 
-inline void SinMomentoDeCargas(const Module1&, EstadoForm1&, double, double, Entero) {}
+inline double SinMomentoDeCargas(const TablaDovelas&, double, double, int) { return 0; }
 
 // Planar wedge: failure plane y = x/2 from (0, 0) to (20, 10) under a 45° face y = x up to
 // the crest y = 10; four slices 5 m wide, centres 17.5, 12.5, 7.5 and 2.5.

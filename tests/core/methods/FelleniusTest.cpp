@@ -6,7 +6,7 @@
 
 #include "DovelasManuales.h"
 #include "InteraccionGuionada.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 #include "slices/Preparacion.h"
 
 using namespace pendix;
@@ -101,10 +101,10 @@ TEST(MétodoFellenius, ConservandoLasDovelasTerminaConSuMensaje) {
     Preparar(Cuña(), m, f);
     m.CálculoRealizado = Verdadero;
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::PreguntaDesembalseRápido, false)
-        .EsperarPregunta(mensajes::PreguntaRecalcular, true)
+    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
+        .EsperarPregunta(mensajes::métodos::PreguntaRecalcular, true)
         .EsperarPregunta(PreguntaPrimeraVez, false)
-        .EsperarMensaje(mensajes::FinalFellenius);
+        .EsperarMensaje(mensajes::métodos::FinalFellenius);
     EXPECT_EQ(MétodoFellenius(m, f, ui), Desenlace::Resultado);
     EXPECT_NEAR(m.FactorDeSeguridad(1), 0.5 + 2 / std::sqrt(3.0), 1e-12);
     EXPECT_EQ(m.NúmeroDeIteración, 1);

@@ -10,7 +10,7 @@
 #include "InteraccionGuionada.h"
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 #include "methods/RespuestasRecordadas.h"
 #include "slices/Preparacion.h"
 
@@ -36,8 +36,8 @@ struct CasoRechazo {
     Desenlace desenlace;
 };
 
-const Paso DesembalseNo{true, mensajes::PreguntaDesembalseRápido, "", false};
-const Paso DesembalseSí{true, mensajes::PreguntaDesembalseRápido, "", true};
+const Paso DesembalseNo{true, mensajes::métodos::PreguntaDesembalseRápido, "", false};
+const Paso DesembalseSí{true, mensajes::métodos::PreguntaDesembalseRápido, "", true};
 
 class RechazosDelMarco : public ::testing::TestWithParam<CasoRechazo> {};
 
@@ -84,12 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, RechazosDelMarco,
     ::testing::Values(
         CasoRechazo{"BishopNoRecalcula", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.CálculoRealizado = Verdadero; },
-                    {DesembalseSí, {true, mensajes::PreguntaRecalcular, "", false}}, Desenlace::Abandonado},
+                    {DesembalseSí, {true, mensajes::métodos::PreguntaRecalcular, "", false}}, Desenlace::Abandonado},
         CasoRechazo{"BishopMétodoFellenius", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.MétodoDeCálculo = 3; },
-                    {DesembalseNo, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeMétodoNoSeleccionado, mensajes::métodos::TítuloNoEsElMétodo)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopMétodoVariacional", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.MétodoDeCálculo = 1; },
-                    {DesembalseNo, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeMétodoNoSeleccionado, mensajes::métodos::TítuloNoEsElMétodo)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopMétodoJanbuAntesQueLaGrieta", Comando::Bishop,
                     [](Module1& m, EstadoForm1&) {
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.OrdenadaPrimerPuntoGrieta = 15;
                         m.OrdenadaSegundoPuntoGrieta = 14;
                     },
-                    {DesembalseNo, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeMétodoNoSeleccionado, mensajes::métodos::TítuloNoEsElMétodo)},
                     Desenlace::Rechazado},
         // The crack's second point (30, 12.000001) misses the first failure point (30, 12).
         CasoRechazo{"BishopGrietaFueraDeLaFalla", Comando::Bishop,
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.AbscisaSegundoPuntoGrieta = 30;
                         m.OrdenadaSegundoPuntoGrieta = 12.000001;
                     },
-                    {DesembalseNo, Rechazo(mensajes::MensajeGrietaFalla, mensajes::TítuloGrieta)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFalla, mensajes::métodos::TítuloGrieta)},
                     Desenlace::Rechazado},
         // No crack (y2 = y1), but water in it at the right height and the wrong abscissa.
         CasoRechazo{"BishopAguaEnLaGrietaFueraDelFreático", Comando::Bishop,
@@ -117,14 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                         m.OrdenadaNivelFreáticoGrieta = 11;
                         m.AbscisaNivelFreáticoGrieta = 29;
                     },
-                    {DesembalseNo, Rechazo(mensajes::MensajeGrietaFreático, mensajes::TítuloGrieta)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopRoca", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.SueloRoca = "R"; },
-                    {DesembalseNo, Rechazo(mensajes::MensajeRocaSalvoInstantáneos, mensajes::TítuloNoEsSuelo)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeRocaSalvoInstantáneos, mensajes::métodos::TítuloNoEsSuelo)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopInstantáneosFueraDeSuCamino", Comando::Bishop,
                     [](Module1& m, EstadoForm1&) { m.ParámetrosInstantáneosSN = "S"; },
-                    {DesembalseNo, Rechazo(mensajes::MensajeNoEsElCamino, mensajes::TítuloNoEsElCamino)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeNoEsElCamino, mensajes::métodos::TítuloNoEsElCamino)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopInstantáneosNoContinúa", Comando::Bishop,
                     [](Module1& m, EstadoForm1& f) {
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.ParámetrosInstantáneosSN = "S";
                         f.CálculoPorParámetrosInstantáneos = Verdadero;
                     },
-                    {DesembalseNo, {true, mensajes::PreguntaContinuarInstantáneos, "", false}},
+                    {DesembalseNo, {true, mensajes::métodos::PreguntaContinuarInstantáneos, "", false}},
                     Desenlace::Abandonado},
         CasoRechazo{"FelleniusRocaAunConInstantáneos", Comando::Fellenius,
                     [](Module1& m, EstadoForm1&) {
@@ -141,20 +141,20 @@ INSTANTIATE_TEST_SUITE_P(
                         m.ParámetrosInstantáneos = Verdadero;
                         m.MétodoDeCálculo = 2;
                     },
-                    {DesembalseNo, Rechazo(mensajes::MensajeRoca, mensajes::TítuloNoEsSuelo)}, Desenlace::Rechazado},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeRoca, mensajes::métodos::TítuloNoEsSuelo)}, Desenlace::Rechazado},
         CasoRechazo{"FelleniusMétodoBishop", Comando::Fellenius,
                     [](Module1& m, EstadoForm1&) {
                         m.MétodoDeCálculo = 2;
                         m.CálculoRealizado = Verdadero;
                     },
-                    {DesembalseSí, Rechazo(mensajes::MensajeMétodoNoSeleccionado, mensajes::TítuloNoEsElMétodo)},
+                    {DesembalseSí, Rechazo(mensajes::métodos::MensajeMétodoNoSeleccionado, mensajes::métodos::TítuloNoEsElMétodo)},
                     Desenlace::Rechazado},
         CasoRechazo{"FelleniusNoRecalcula", Comando::Fellenius,
                     [](Module1& m, EstadoForm1&) {
                         m.MétodoDeCálculo = 3;
                         m.CálculoRealizado = Verdadero;
                     },
-                    {DesembalseNo, {true, mensajes::PreguntaRecalcular, "", false}}, Desenlace::Abandonado}),
+                    {DesembalseNo, {true, mensajes::métodos::PreguntaRecalcular, "", false}}, Desenlace::Abandonado}),
     [](const ::testing::TestParamInfo<CasoRechazo>& i) { return NombreDeCaso(i.param.nombre); });
 
 }  // namespace
@@ -167,9 +167,9 @@ TEST(MétodoBishop, SinVariarElRadioUnaSolaEntradaYSusEsfuerzos) {
     s.fricción = 0;
     Preparar(s, m, f);
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::PreguntaDesembalseRápido, false)
+    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
         .EsperarPregunta(PreguntaPrimeraVez, false)
-        .EsperarMensaje(mensajes::FinalBishop);
+        .EsperarMensaje(mensajes::métodos::FinalBishop);
     EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Resultado);
     // φ = 0: FS = 475/336 (hand value of this circle) and τ = c/F on every base.
     EXPECT_EQ(m.NúmeroDeIteración, 1);
@@ -195,7 +195,7 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
     const Module1 antes = m;
 
     int llamadas = 0;
-    const EvaluarRadio evaluar = [&](Module1& mm, EstadoForm1& ff, Interacción& cadena, Interacción&) -> Fin {
+    const EvaluarRadio evaluar = [&](Module1& mm, EstadoDovelas& ff, Interacción& cadena, Interacción&) -> Fin {
         // As the preparation does for every trial radius: results emptied, pore pressures
         // estimated again after asking.
         mm.EsfuerzoNormalTotal.ReDim(3);
@@ -207,8 +207,8 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
         return std::nullopt;
     };
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::PreguntaDesembalseRápido, false)
-        .EsperarPregunta(mensajes::PreguntaRecalcular, true)
+    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
+        .EsperarPregunta(mensajes::métodos::PreguntaRecalcular, true)
         .EsperarPregunta(PreguntaPrimeraVez, false)
         // Asked once for the whole search, not once per trial radius.
         .EsperarPregunta("Ya existen presión de poros. ¿Desea estimarlas a partir de las coordenadas del nivel freático?",
@@ -256,7 +256,7 @@ TEST(MarcoCalculo, ResultadosAnterioresConElFactorDeSuÚltimaEntrada) {
     EXPECT_EQ(f.ResistenciaCorteAnteriorDovela(2), 6.0);
     EXPECT_EQ(f.EsfuerzoEfectivoAnteriorDovela(2), 7.0);
     // Without a previous result at that index there is nothing to keep.
-    ui.EsperarMensaje(mensajes::SinResultadosAnteriores);
+    ui.EsperarMensaje(mensajes::métodos::SinResultadosAnteriores);
     EXPECT_EQ(GuardarResultadosAnteriores(m, f, ui, 5), Desenlace::Rechazado);
 }
 
@@ -266,7 +266,7 @@ TEST(MarcoCalculo, LaEstimaciónInstantáneaAúnNoDisponibleRechaza) {
     m.ParámetrosInstantáneos = Verdadero;
     m.DefiniciónDeParámetrosInstantáneos = 3;
     InteracciónGuionada ui;
-    ui.EsperarMensaje(mensajes::MensajePantallaCambioParámetros, mensajes::TítuloCambieValores)
+    ui.EsperarMensaje(mensajes::métodos::MensajePantallaCambioParámetros, mensajes::métodos::TítuloCambieValores)
         .EsperarMensaje(
             "El cálculo con parámetros instantáneos de cohesión y fricción por dovela todavía no está disponible en "
             "esta versión del programa.",

@@ -12,7 +12,7 @@ using namespace pendix::prueba;
 
 namespace {
 
-void CargaUniforme(Module1& m, double xo, double xf, double qx, double qy) {
+void PonerCargaUniforme(Module1& m, double xo, double xf, double qx, double qy) {
     const int n = ++m.NúmeroCargasUniformes;
     for (Arreglo<double>* a : {&m.CargaUniformeXo, &m.CargaUniformeYo, &m.CargaUniformeXf, &m.CargaUniformeYf,
                                &m.CargaUniformeQx, &m.CargaUniformeQy})
@@ -23,7 +23,7 @@ void CargaUniforme(Module1& m, double xo, double xf, double qx, double qy) {
     m.CargaUniformeQy(n) = qy;
 }
 
-void CargaPuntual(Module1& m, double x, double y, double px, double py) {
+void PonerCargaPuntual(Module1& m, double x, double y, double px, double py) {
     const int n = ++m.NúmeroCargasPuntuales;
     for (Arreglo<double>* a : {&m.CargaPuntualX, &m.CargaPuntualY, &m.CargaPuntualPx, &m.CargaPuntualPy})
         a->ReDimPreserve(n);
@@ -47,17 +47,17 @@ TEST(MomentoCargasExternas, CargasSobreCadaDovela) {
         {"sin cargas", [](Module1&) {}, {0, 0, 0, 0}},
         // qx = 1, qy = 2 over [15, 30]: 5·1·mg·(yt - 20) + 5·2·xo: 0 + 275, 0 + 225,
         // 5·1·1·(7.5 - 20) + 175 = 112.5; the centre 12.5 is outside.
-        {"carga repartida", [](Module1& m) { CargaUniforme(m, 15, 30, 1, 2); }, {275, 225, 112.5, 0}},
+        {"carga repartida", [](Module1& m) { PonerCargaUniforme(m, 15, 30, 1, 2); }, {275, 225, 112.5, 0}},
         // A span ending exactly at the centre 17.5 acts on that slice: 5·1·17.5.
-        {"tramo que acaba en un centro", [](Module1& m) { CargaUniforme(m, 17.5, 20, 0, 1); }, {0, 0, 87.5, 0}},
+        {"tramo que acaba en un centro", [](Module1& m) { PonerCargaUniforme(m, 17.5, 20, 0, 1); }, {0, 0, 87.5, 0}},
         // On the boundary 20 shared by slices 2 and 3: once in all, half in each, as a narrow
         // distributed load over the boundary would act: (20·3 + (10 - 20)·1) / 2 = 25.
-        {"puntual en un borde", [](Module1& m) { CargaPuntual(m, 20, 10, 1, 3); }, {0, 25, 25, 0}},
+        {"puntual en un borde", [](Module1& m) { PonerCargaPuntual(m, 20, 10, 1, 3); }, {0, 25, 25, 0}},
         // The two outer ends belong to the first and last slice: 30·2, 10·1.
         {"puntuales en los extremos",
          [](Module1& m) {
-             CargaPuntual(m, 30, 10, 0, 2);
-             CargaPuntual(m, 10, 0, 0, 1);
+             PonerCargaPuntual(m, 30, 10, 0, 2);
+             PonerCargaPuntual(m, 10, 0, 0, 1);
          },
          {60, 0, 0, 10}},
         // Thrust 4.5 at a third of the crack water (7 to 10) on slice 1 only: 4.5·(20 - 8).
@@ -74,7 +74,7 @@ TEST(MomentoCargasExternas, CargasSobreCadaDovela) {
              m.TipoUnión(1) = "C";
              m.AbscisaCentroCírculo = 15;
              m.OrdenadaCentroCírculo = 30;
-             CargaUniforme(m, 15, 30, 0, 2);
+             PonerCargaUniforme(m, 15, 30, 0, 2);
          },
          {125, 75, 25, 0}},
         // ... a single polynomial union takes the caller's point: 5·2·xo.
@@ -82,13 +82,13 @@ TEST(MomentoCargasExternas, CargasSobreCadaDovela) {
          [](Module1& m) {
              m.TipoUnión(1) = "P";
              m.AbscisaCentroCírculo = 15;
-             CargaUniforme(m, 15, 30, 0, 2);
+             PonerCargaUniforme(m, 15, 30, 0, 2);
          },
          {275, 225, 175, 0}},
         {"sin uniones",
          [](Module1& m) {
              m.NúmeroUniones = 0;
-             CargaUniforme(m, 15, 30, 1, 2);
+             PonerCargaUniforme(m, 15, 30, 1, 2);
          },
          {0, 0, 0, 0}},
     };
@@ -100,10 +100,15 @@ TEST(MomentoCargasExternas, CargasSobreCadaDovela) {
         InteracciónGuionada ui;
         ASSERT_TRUE(CalcularCotasTerrenoYFreático(m, f, ui));
         c.cargas(m);
-        for (Entero i = 1; i <= 4; ++i) {
-            f.MomentoMotorDovela = 7;
-            MomentoCargasExternasDovela(m, f, 0, 20, i);
-            EXPECT_NEAR(f.MomentoMotorDovela - 7, c.momento[static_cast<std::size_t>(i - 1)], 1e-12) << "dovela " << i;
-        }
+        // The moments read only the geometry; strength and pressures are not needed here.
+        for (Arreglo<double>* a : {&m.PesoUnitarioDovela, &m.AlturaAguaSobreTalud, &m.PresiónPorosDovela,
+                                   &m.CohesiónDovela, &m.TangenteFricciónDovela, &f.PendienteBaseDovela})
+            if (!a->Dimensionado()) a->ReDim(4);
+        const auto tabla = ConstruirTablaDovelas(m, f, LecturaDovelas::Fellenius);
+        ASSERT_TRUE(std::holds_alternative<TablaDovelas>(tabla)) << std::get<std::string>(tabla);
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_NEAR(MomentoCargasExternas(std::get<TablaDovelas>(tabla), 0, 20, i),
+                        c.momento[static_cast<std::size_t>(i - 1)], 1e-12)
+                << "dovela " << i;
     }
 }

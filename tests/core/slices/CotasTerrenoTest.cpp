@@ -145,8 +145,8 @@ TEST(CotasTerreno, DatosQueNoPermitenCalcular) {
          MensajeFueraDelFreático(27.5)},
         {"dovela de ancho nulo",
          [](Module1& m, EstadoForm1& f) { Dovelas(m, f, {30, 25, 25, 10}, [](double x) { return 0.5 * (x - 10); }); },
-         MensajeAnchoNulo(2)},
-        {"sin dovelas", [](Module1& m, EstadoForm1&) { m.NúmeroLíneasDovelas = 1; }, MensajeSinDovelas},
+         mensajes::dovelas::AnchoNulo(2)},
+        {"sin dovelas", [](Module1& m, EstadoForm1&) { m.NúmeroLíneasDovelas = 1; }, mensajes::dovelas::SinDovelas},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

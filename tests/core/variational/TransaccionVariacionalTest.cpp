@@ -7,7 +7,7 @@
 #include <string>
 
 #include "InteraccionFija.h"
-#include "methods/MensajesMetodos.h"
+#include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
 #include "project/EstadoForm1.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
@@ -23,7 +23,7 @@ struct Usuario : prueba::InteracciónFija {
     bool lanzar = true;
     Usuario() {
         responder = [](const std::string& texto, const std::string&) {
-            return texto != mensajes::PreguntaDesembalseRápido;
+            return texto != mensajes::métodos::PreguntaDesembalseRápido;
         };
     }
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override {

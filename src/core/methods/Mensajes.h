@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace pendix::mensajes {
+namespace pendix::mensajes::métodos {
 
 // Frame and methods, as the user has always seen them.
 inline constexpr const char* PreguntaDesembalseRápido = "Está analizando desembalse rápido en presas de tierra?";
@@ -55,7 +55,6 @@ inline constexpr const char* FinalVariacionalRocas =
 // Data the methods cannot compute with. Each names what is wrong so that the user can mend it.
 inline constexpr const char* SinUniones =
     "La superficie de falla no tiene uniones definidas: defina la geometría entre puntos de la superficie de falla.";
-inline constexpr const char* SinDovelas = "No hay dovelas para calcular: revise la superficie de falla y el número de dovelas.";
 inline constexpr const char* RadioNoPositivo = "El radio del círculo de falla debe ser mayor que cero.";
 inline constexpr const char* FSInicialNoPositivo =
     "El factor de seguridad inicial debe ser mayor que cero. Revíselo en los parámetros de cálculo.";
@@ -76,11 +75,6 @@ inline constexpr const char* SinResultadosAnteriores =
     "No hay resultados de un cálculo anterior que correspondan a las dovelas actuales; calcule primero sin parámetros "
     "instantáneos.";
 
-inline std::string FaltanDatosDovela(int i) {
-    return "Faltan datos de la dovela " + std::to_string(i) +
-           " para el cálculo. Prepare de nuevo las dovelas respondiendo Sí a la pregunta sobre cambios en el problema.";
-}
-inline std::string AnchoNulo(int i) { return "La dovela " + std::to_string(i) + " tiene ancho nulo."; }
 inline std::string FueraDelCírculo(int i) {
     return "La dovela " + std::to_string(i) +
            " queda fuera del círculo de falla: su abscisa dista del centro del círculo tanto como el radio o más.";
@@ -94,4 +88,4 @@ inline std::string FactorNoPositivo(const std::string& método) {
            " no es un número positivo. Revise la geometría, las cargas y los parámetros del problema.";
 }
 
-}  // namespace pendix::mensajes
+}  // namespace pendix::mensajes::métodos

@@ -1,0 +1,139 @@
+#include "slices/TablaDovelas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "slices/Mensajes.h"
+
+namespace pendix {
+
+namespace {
+
+bool Alcanza(const Arreglo<double>& a, int n) { return a.Dimensionado() && a.UBound() >= n; }
+
+constexpr double NoDado = std::numeric_limits<double>::quiet_NaN();
+
+// The value at i of an array the reader needs only in some cases: NaN when absent.
+double Opcional(const Arreglo<double>& a, int i) { return Alcanza(a, i) ? a(i) : NoDado; }
+
+}  // namespace
+
+Superficie TipoDeSuperficie(const Module1& m) {
+    if (m.NúmeroUniones <= 0) return Superficie::Ninguna;
+    if (m.NúmeroUniones == 1 && m.TipoUnión.Dimensionado() && m.TipoUnión.UBound() >= 1 && m.TipoUnión(1) == "C")
+        return Superficie::Círculo;
+    return Superficie::Compuesta;
+}
+
+double SentidoDeCálculo(const EstadoDovelas& d) {
+    return d.OrdenadaPrimerPuntoFalla < d.OrdenadaÚltimoPuntoFalla ? -1.0 : 1.0;
+}
+
+bool TablaDovelas::CargaUniformeEn(const CargaUniforme& q, int i) const {
+    const double xo = (*this)(i).xo;
+    return q.xo <= xo && xo <= q.xf;
+}
+
+double FracciónCargaPuntualEntre(double derecha, double izquierda, bool primera, bool última, double xp) {
+    if (xp < izquierda || xp > derecha) return 0;
+    if (izquierda < xp && xp < derecha) return 1;
+    const bool bordeExterior = (xp == derecha && primera) || (xp == izquierda && última);
+    return bordeExterior ? 1 : 0.5;
+}
+
+double TablaDovelas::FracciónCargaPuntual(int i, double xp) const {
+    return FracciónCargaPuntualEntre((*this)(i).xDerecha, (*this)(i).xIzquierda, i == 1, i == Dovelas(), xp);
+}
+
+std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, const EstadoDovelas& d,
+                                                              LecturaDovelas lectura) {
+    const int n = m.NúmeroLíneasDovelas - 1;
+    if (n < 1) return std::string(mensajes::dovelas::SinDovelas);
+    const Superficie s = TipoDeSuperficie(m);
+    const bool compuesta = s == Superficie::Compuesta;
+    const bool variacional = lectura == LecturaDovelas::Variacional;
+    const bool fellenius = lectura == LecturaDovelas::Fellenius;
+    // The arrays every reader needs, and those only some of them read.
+    const Arreglo<double>* comunes[] = {&m.AnchoDovela,         &m.AbscisaCentroDovela, &m.OrdenadaCentroDovela,
+                                        &m.OrdenadaTaludDovela, &m.PesoUnitarioDovela,  &m.AlturaAguaSobreTalud,
+                                        &m.PresiónPorosDovela,  &m.CohesiónDovela,      &m.TangenteFricciónDovela};
+    const bool basePedida = compuesta || variacional;
+    const bool terrenoPedido = fellenius || variacional;
+    const bool freáticoPedido = variacional || (lectura == LecturaDovelas::Bishop && s == Superficie::Círculo);
+    const bool fallaPedida = fellenius && compuesta;
+
+    TablaDovelas t;
+    t.dovelas_.resize(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        bool completa = Alcanza(d.XBordeDovela, i + 1);
+        for (const Arreglo<double>* a : comunes) completa = completa && Alcanza(*a, i);
+        if (basePedida) completa = completa && Alcanza(d.PendienteBaseDovela, i);
+        if (terrenoPedido) completa = completa && Alcanza(d.PendienteTerrenoDovela, i);
+        if (freáticoPedido) completa = completa && Alcanza(d.YFreáticoDovela, i);
+        if (variacional) completa = completa && Alcanza(d.GradientePresiónPorosDovela, i);
+        if (fallaPedida) completa = completa && Alcanza(d.YFallaBordeDovela, i + 1);
+        if (!completa) return mensajes::dovelas::FaltanDatos(i);
+        if (!(m.AnchoDovela(i) > 0)) return mensajes::dovelas::AnchoNulo(i);
+
+        Dovela& v = t.dovelas_[static_cast<std::size_t>(i)];
+        v.xDerecha = d.XBordeDovela(i);
+        v.xIzquierda = d.XBordeDovela(i + 1);
+        v.yFallaDerecha = Opcional(d.YFallaBordeDovela, i);
+        v.yFallaIzquierda = Opcional(d.YFallaBordeDovela, i + 1);
+        v.ancho = m.AnchoDovela(i);
+        v.xo = m.AbscisaCentroDovela(i);
+        v.yo = m.OrdenadaCentroDovela(i);
+        v.yt = m.OrdenadaTaludDovela(i);
+        v.pesoUnitario = m.PesoUnitarioDovela(i);
+        v.alturaAgua = m.AlturaAguaSobreTalud(i);
+        v.u = m.PresiónPorosDovela(i);
+        v.c = m.CohesiónDovela(i);
+        v.tanφ = m.TangenteFricciónDovela(i);
+        v.yFreático = Opcional(d.YFreáticoDovela, i);
+        v.gradienteU = Opcional(d.GradientePresiónPorosDovela, i);
+        v.pendienteBase = Opcional(d.PendienteBaseDovela, i);
+        v.pendienteTerreno = Opcional(d.PendienteTerrenoDovela, i);
+
+        bool finita = std::isfinite(v.xDerecha) && std::isfinite(v.xIzquierda);
+        for (double x : {v.ancho, v.xo, v.yo, v.yt, v.pesoUnitario, v.alturaAgua, v.u, v.c, v.tanφ})
+            finita = finita && std::isfinite(x);
+        if (basePedida) finita = finita && std::isfinite(v.pendienteBase);
+        if (terrenoPedido) finita = finita && std::isfinite(v.pendienteTerreno);
+        if (freáticoPedido) finita = finita && std::isfinite(v.yFreático);
+        if (variacional) finita = finita && std::isfinite(v.gradienteU);
+        if (fallaPedida) finita = finita && std::isfinite(v.yFallaDerecha) && std::isfinite(v.yFallaIzquierda);
+        if (!finita) return mensajes::dovelas::NoFinita(i);
+    }
+
+    t.superficie = s;
+    t.sentido = SentidoDeCálculo(d);
+    t.kh = m.CoeficienteSísmicoHorizontal;
+    t.kv = m.CoeficienteSísmicoVertical;
+    t.radio = m.RadioCírculoFalla;
+    t.xCentro = m.AbscisaCentroCírculo;
+    t.yCentro = m.OrdenadaCentroCírculo;
+    t.xReferencia = m.AbscisaCentroReferencia;
+    t.yReferencia = m.OrdenadaCentroReferencia;
+    t.abscisaMáximaFalla = d.AbscisaMáximaFalla;
+    t.abscisaMínimaFalla = d.AbscisaMínimaFalla;
+    t.ordenadaPrimerPuntoFalla = d.OrdenadaPrimerPuntoFalla;
+    t.ordenadaÚltimoPuntoFalla = d.OrdenadaÚltimoPuntoFalla;
+    t.yMínimaPuntosFalla = std::numeric_limits<double>::infinity();
+    if (m.YFalla.Dimensionado())
+        for (int p = 1; p <= std::min<int>(m.NúmeroPuntosFalla, m.YFalla.UBound()); ++p)
+            t.yMínimaPuntosFalla = std::min(t.yMínimaPuntosFalla, m.YFalla(p));
+    t.empujeGrieta = m.EmpujeAguaGrieta;
+    t.xSegundoPuntoGrieta = m.AbscisaSegundoPuntoGrieta;
+    t.ySegundoPuntoGrieta = m.OrdenadaSegundoPuntoGrieta;
+    t.yFreáticoGrieta = m.OrdenadaNivelFreáticoGrieta;
+    t.desembalseRápido = d.DesembalseRápido != Falso;
+    t.fsInicial = m.FSInicial;
+    for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
+        t.uniformes.push_back({m.CargaUniformeXo(j), m.CargaUniformeXf(j), m.CargaUniformeQx(j), m.CargaUniformeQy(j)});
+    for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
+        t.puntuales.push_back({m.CargaPuntualX(j), m.CargaPuntualY(j), m.CargaPuntualPx(j), m.CargaPuntualPy(j)});
+    return t;
+}
+
+}  // namespace pendix

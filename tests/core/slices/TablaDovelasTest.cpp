@@ -1,0 +1,105 @@
+#include "slices/TablaDovelas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "../methods/DovelasManuales.h"
+#include "slices/Mensajes.h"
+
+namespace pendix {
+namespace {
+
+using prueba::Cuña;
+using prueba::Preparar;
+
+TEST(TablaDovelas, LeeCadaDovelaYLaSección) {
+    // The wedge of y = x/2 under y = min(x, 10): slice 2 spans 15..10, centre 12.5, base at
+    // 6.25, ground at 10, unit weight 2; a point load on the boundary 10 is shared by slices
+    // 2 and 3, one at the outer end 20 belongs wholly to slice 1.
+    prueba::SecciónManual s = Cuña();
+    s.kh = 0.1;
+    s.puntuales = {{10, 10, 1, -2}, {20, 10, 0, -1}};
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(s, m, f);
+    const auto r = ConstruirTablaDovelas(m, f, LecturaDovelas::Fellenius);
+    ASSERT_TRUE(std::holds_alternative<TablaDovelas>(r)) << std::get<std::string>(r);
+    const TablaDovelas& t = std::get<TablaDovelas>(r);
+    ASSERT_EQ(t.Dovelas(), 4);
+    const Dovela& d = t(2);
+    EXPECT_EQ(d.xDerecha, 15);
+    EXPECT_EQ(d.xIzquierda, 10);
+    EXPECT_EQ(d.ancho, 5);
+    EXPECT_EQ(d.xo, 12.5);
+    EXPECT_EQ(d.yo, 6.25);
+    EXPECT_EQ(d.yt, 10);
+    EXPECT_EQ(d.yFallaDerecha, 7.5);
+    EXPECT_EQ(d.yFallaIzquierda, 5);
+    EXPECT_EQ(d.pendienteBase, 0.5);
+    EXPECT_EQ(d.pendienteTerreno, 0);
+    EXPECT_DOUBLE_EQ(d.PesoPorAncho(), (10 - 6.25) * 2);
+    EXPECT_EQ(t.superficie, Superficie::Compuesta);
+    EXPECT_EQ(t.sentido, 1);
+    EXPECT_EQ(t.kh, 0.1);
+    EXPECT_EQ(t.FracciónCargaPuntual(2, 10), 0.5);
+    EXPECT_EQ(t.FracciónCargaPuntual(3, 10), 0.5);
+    EXPECT_EQ(t.FracciónCargaPuntual(1, 20), 1);
+    EXPECT_EQ(t.FracciónCargaPuntual(2, 20), 0);
+    EXPECT_TRUE(t.HayCargasExternas());
+    // The gradient of the pore pressure is read by the variational method only.
+    EXPECT_TRUE(std::isnan(d.gradienteU));
+}
+
+struct CasoRechazo {
+    const char* nombre;
+    LecturaDovelas lectura;
+    std::function<void(Module1&, EstadoForm1&)> dañar;
+    std::string mensaje;
+};
+
+class TablaDovelasRechaza : public ::testing::TestWithParam<CasoRechazo> {};
+
+TEST_P(TablaDovelasRechaza, ConElMensajeQueNombraLaDovela) {
+    const CasoRechazo& c = GetParam();
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Cuña(), m, f);
+    f.GradientePresiónPorosDovela.ReDim(4);
+    c.dañar(m, f);
+    const auto r = ConstruirTablaDovelas(m, f, c.lectura);
+    ASSERT_TRUE(std::holds_alternative<std::string>(r));
+    EXPECT_EQ(std::get<std::string>(r), c.mensaje);
+}
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TablaDovelasRechaza,
+    ::testing::Values(
+        CasoRechazo{"SinDovelas", LecturaDovelas::Bishop, [](Module1& m, EstadoForm1&) { m.NúmeroLíneasDovelas = 1; },
+                    mensajes::dovelas::SinDovelas},
+        CasoRechazo{"PesoCorto", LecturaDovelas::Bishop,
+                    [](Module1& m, EstadoForm1&) { m.PesoUnitarioDovela.ReDimPreserve(2); },
+                    mensajes::dovelas::FaltanDatos(3)},
+        CasoRechazo{"BordesBorrados", LecturaDovelas::Fellenius,
+                    [](Module1&, EstadoForm1& f) { f.XBordeDovela.Borrar(); }, mensajes::dovelas::FaltanDatos(1)},
+        CasoRechazo{"GradienteParaElVariacional", LecturaDovelas::Variacional,
+                    [](Module1&, EstadoForm1& f) { f.GradientePresiónPorosDovela.ReDimPreserve(3); },
+                    mensajes::dovelas::FaltanDatos(4)},
+        CasoRechazo{"AnchoNulo", LecturaDovelas::Fellenius, [](Module1& m, EstadoForm1&) { m.AnchoDovela(2) = 0; },
+                    "La dovela 2 tiene ancho nulo."},
+        CasoRechazo{"AnchoNegativo", LecturaDovelas::Bishop, [](Module1& m, EstadoForm1&) { m.AnchoDovela(4) = -1; },
+                    "La dovela 4 tiene ancho nulo."},
+        CasoRechazo{"CohesiónNoFinita", LecturaDovelas::Bishop,
+                    [](Module1& m, EstadoForm1&) { m.CohesiónDovela(3) = NaN; }, mensajes::dovelas::NoFinita(3)},
+        CasoRechazo{"PendienteInfinita", LecturaDovelas::Fellenius,
+                    [](Module1&, EstadoForm1& f) { f.PendienteTerrenoDovela(1) = 1 / 0.0; },
+                    mensajes::dovelas::NoFinita(1)}),
+    [](const ::testing::TestParamInfo<CasoRechazo>& i) { return prueba::NombreDeCaso(i.param.nombre); });
+
+}  // namespace
+}  // namespace pendix
