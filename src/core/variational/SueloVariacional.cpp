@@ -1,6 +1,7 @@
 #include "variational/SueloVariacional.h"
 
 #include "slices/Cargas.h"
+#include "slices/Mensajes.h"
 
 #include <cmath>
 #include <limits>
@@ -312,7 +313,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
         return Falla(ui, "El método variacional necesita al menos 4 dovelas y el problema tiene " +
                              std::to_string(N < 0 ? 0 : N) + ". Aumente el número de dovelas.");
     for (int i = 1; i <= N; ++i)
-        if (!(m.AnchoDovela(i) > 0)) return Falla(ui, "La dovela " + std::to_string(i) + " tiene ancho nulo.");
+        if (!(m.AnchoDovela(i) > 0)) return Falla(ui, mensajes::dovelas::AnchoNulo(i));
 
     // Arrays of the run and start values.
     m.PrimerMultiplicador.ReDim(MáximaEntrada);
@@ -337,8 +338,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
 
     const SistemaSueloVariacional sistema(m, f);
     if (int i = sistema.DovelaNoFinita(); i != 0)
-        return Falla(ui, "La dovela " + std::to_string(i) +
-                             " tiene datos que no permiten el cálculo (valores no finitos).");
+        return Falla(ui, mensajes::dovelas::NoFinita(i));
     const double sigmaCresta = m.EsfuerzoInicialCresta;
 
     // Start system: the normal stresses for the start multipliers and factor of safety.
