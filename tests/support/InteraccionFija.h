@@ -8,7 +8,6 @@
 #include <string>
 
 #include "project/Interaccion.h"
-#include "project/Module1.h"
 
 namespace pendix::prueba {
 
@@ -27,12 +26,12 @@ public:
     }
     void MostrarParámetrosDeCálculo() override {}
     std::optional<int> MostrarInsertarEstrato(int) override { return std::nullopt; }
-    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override {
-        m.EsLaSolución = Falso;
-        m.SalirDelCálculo = Falso;
+    RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
         return RespuestaIteración::Continuar;
     }
-    void MostrarChequeoEsfuerzos(Module1&) override {}
+    std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo&) override {
+        return std::nullopt;
+    }
 
 private:
     void Anotar(const std::string& texto, const std::string& título) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "project/Module1.h"
 
 namespace pendix::prueba {
 
@@ -36,16 +35,19 @@ InteracciónGuionada& InteracciónGuionada::EsperarInsertarEstrato(int númeroEs
     return *this;
 }
 
-InteracciónGuionada& InteracciónGuionada::EsperarResultadosIteraciones(RespuestaIteración respuesta,
-                                                                       std::function<void()> acción) {
-    Paso p{{"ResultadosIteraciones", "", ""}, false, std::move(acción)};
+InteracciónGuionada& InteracciónGuionada::EsperarResultadosIteraciones(
+    RespuestaIteración respuesta, std::function<void(const ResumenIteración&)> acción) {
+    Paso p{{"ResultadosIteraciones", "", ""}, false, {}};
     p.respuestaIteración = respuesta;
+    p.acciónIteración = std::move(acción);
     guion_.push_back(std::move(p));
     return *this;
 }
 
-InteracciónGuionada& InteracciónGuionada::EsperarChequeoEsfuerzos(std::function<void()> acción) {
-    guion_.push_back({{"ChequeoEsfuerzos", "", ""}, false, std::move(acción)});
+InteracciónGuionada& InteracciónGuionada::EsperarChequeoEsfuerzos(AcciónChequeo acción) {
+    Paso p{{"ChequeoEsfuerzos", "", ""}, false, {}};
+    p.acciónChequeo = std::move(acción);
+    guion_.push_back(std::move(p));
     return *this;
 }
 
@@ -85,24 +87,21 @@ std::optional<int> InteracciónGuionada::MostrarInsertarEstrato(int númeroEstra
     return p != nullptr ? p->posición : std::nullopt;
 }
 
-RespuestaIteración InteracciónGuionada::MostrarResultadosIteraciones(Module1& m) {
+RespuestaIteración InteracciónGuionada::MostrarResultadosIteraciones(const ResumenIteración& r) {
     const Paso* p = Siguiente({"ResultadosIteraciones", "", ""});
     if (p == nullptr) return RespuestaIteración::Salir;
     // Copies: the action may open further scripted steps, which replace the current one.
     const RespuestaIteración respuesta = p->respuestaIteración;
-    const std::function<void()> acción = p->acción;
-    if (acción) acción();
-    // The window's own record of the answer.
-    m.EsLaSolución = ABandera(respuesta == RespuestaIteración::EsLaSolución);
-    m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
+    const auto acción = p->acciónIteración;
+    if (acción) acción(r);
     return respuesta;
 }
 
-void InteracciónGuionada::MostrarChequeoEsfuerzos(Module1&) {
+std::optional<std::vector<double>> InteracciónGuionada::MostrarChequeoEsfuerzos(const ResumenChequeo& r) {
     const Paso* p = Siguiente({"ChequeoEsfuerzos", "", ""});
-    if (p == nullptr || !p->acción) return;
-    const std::function<void()> acción = p->acción;  // the dialog's own messages replace the step
-    acción();
+    if (p == nullptr || !p->acciónChequeo) return std::nullopt;
+    const AcciónChequeo acción = p->acciónChequeo;  // the dialog's own messages replace the step
+    return acción(r);
 }
 
 }  // namespace pendix::prueba

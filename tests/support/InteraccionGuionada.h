@@ -36,18 +36,20 @@ public:
     // The stratum-insertion dialog, opened for that many strata; nothing = cancelled or closed.
     InteracciónGuionada& EsperarInsertarEstrato(int númeroEstratos, std::optional<int> posición);
     // The progress window of the variational methods and the user's answer; the action runs
-    // while the window is shown (for instance to look at what it shows).
+    // while the window is shown and sees what it shows.
     InteracciónGuionada& EsperarResultadosIteraciones(RespuestaIteración respuesta,
-                                                      std::function<void()> acción = {});
-    // The stress-check dialog; the action plays the user's part on the data.
-    InteracciónGuionada& EsperarChequeoEsfuerzos(std::function<void()> acción = {});
+                                                      std::function<void(const ResumenIteración&)> acción = {});
+    // The stress-check dialog; the action sees what it shows and plays the user's part
+    // (without one, the user leaves without corrections).
+    using AcciónChequeo = std::function<std::optional<std::vector<double>>(const ResumenChequeo&)>;
+    InteracciónGuionada& EsperarChequeoEsfuerzos(AcciónChequeo acción = {});
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
     void MostrarParámetrosDeCálculo() override;
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
-    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override;
-    void MostrarChequeoEsfuerzos(Module1& m) override;
+    RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
+    std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -61,6 +63,8 @@ protected:
         std::function<void()> acción;
         std::optional<int> posición = std::nullopt;
         RespuestaIteración respuestaIteración = RespuestaIteración::Continuar;
+        std::function<void(const ResumenIteración&)> acciónIteración;
+        AcciónChequeo acciónChequeo;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

@@ -44,16 +44,14 @@ std::optional<int> InteracciónQt::MostrarInsertarEstrato(int númeroEstratos) {
     return diálogo.Elegir(númeroEstratos);
 }
 
-RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(Module1& m) {
+RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(const ResumenIteración& r) {
     if (form9_.isNull()) form9_ = new form9(padre_);
-    return form9_->Mostrar(m, *this);
+    return form9_->Mostrar(r, *this);
 }
 
-void InteracciónQt::MostrarChequeoEsfuerzos(Module1& m) {
-    // The dialog is rebuilt from the project data at every showing; one instance per showing
-    // keeps it bound to the data it was shown for.
-    Form13 dialogo(m, *this, padre_);
-    dialogo.Mostrar();
+std::optional<std::vector<double>> InteracciónQt::MostrarChequeoEsfuerzos(const ResumenChequeo& r) {
+    Form13 diálogo(r, *this, padre_);
+    return diálogo.Mostrar();
 }
 
 }  // namespace pendix

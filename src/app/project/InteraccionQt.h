@@ -21,8 +21,8 @@ public:
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
     void MostrarParámetrosDeCálculo() override;
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
-    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override;
-    void MostrarChequeoEsfuerzos(Module1& m) override;
+    RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
+    std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
 
     // The window that edits the calculation parameters; the main window supplies it.
     void DefinirVentanaParámetros(std::function<void()> mostrar) { ventanaParámetros_ = std::move(mostrar); }

@@ -12,7 +12,7 @@
 
 namespace pendix {
 
-Form13::Form13(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), núcleo_(m, ui) {
+Form13::Form13(const ResumenChequeo& r, Interacción& ui, QWidget* padre) : QDialog(padre), núcleo_(r, ui) {
     setModal(true);
     setWindowTitle(QString::fromUtf8(TítuloChequeoSuelo));
 
@@ -62,10 +62,11 @@ Form13::Form13(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), n
     connect(BotónSalir, &QPushButton::clicked, this, [this] { BotónSalir_Click(); });
 }
 
-void Form13::Mostrar() {
+std::optional<std::vector<double>> Form13::Mostrar() {
     show();
     Form_Activate();
     exec();
+    return núcleo_.Respuesta();
 }
 
 void Form13::Form_Activate() {

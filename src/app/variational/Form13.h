@@ -7,7 +7,6 @@
 // moc cannot read the core's accented enumerators; it needs nothing from these headers.
 #ifndef Q_MOC_RUN
 #include "project/Interaccion.h"
-#include "project/Module1.h"
 #include "variational/ChequeoEsfuerzos.h"
 #endif
 
@@ -22,10 +21,11 @@ namespace pendix {
 class Form13 : public QDialog {
     Q_OBJECT
 public:
-    Form13(Module1& m, Interacción& ui, QWidget* padre = nullptr);
+    Form13(const ResumenChequeo& r, Interacción& ui, QWidget* padre = nullptr);
 
-    // Shows the dialog modally; it fills and checks itself first.
-    void Mostrar();
+    // Shows the dialog modally; it fills and checks itself first. The user's answer: the
+    // accepted stresses, or nothing.
+    std::optional<std::vector<double>> Mostrar();
     void Form_Activate();
     void ListaValoresDeSigma3_ItemClick(QTreeWidgetItem* fila);
     void Modificar_Click();

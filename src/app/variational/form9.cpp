@@ -32,8 +32,8 @@ form9::form9(QWidget* padre) : QDialog(padre) {
     TextoDeLaSumaDeMomentos = par("Suma de momentos:");
 }
 
-void form9::Llenar(const Module1& m) {
-    const TextosResultadosIteraciones t = LlenarResultadosIteraciones(m);
+void form9::Llenar(const ResumenIteración& r) {
+    const TextosResultadosIteraciones t = LlenarResultadosIteraciones(r);
     TextoDelNúmeroDeIteración->setText(QString::fromStdString(t.NúmeroDeIteración));
     TextoDelPrimerMultiplicadorDeLagrange->setText(QString::fromStdString(t.PrimerMultiplicador));
     TextoDelSegundoMultiplicadorDeLagrange->setText(QString::fromStdString(t.SegundoMultiplicador));
@@ -43,12 +43,12 @@ void form9::Llenar(const Module1& m) {
     TextoDeLaSumaDeMomentos->setText(QString::fromStdString(t.SumaMomentos));
 }
 
-RespuestaIteración form9::Mostrar(Module1& m, Interacción& ui) {
-    Llenar(m);
+RespuestaIteración form9::Mostrar(const ResumenIteración& r, Interacción& ui) {
+    Llenar(r);
     show();
     raise();
     QApplication::processEvents();
-    const RespuestaIteración respuesta = PreguntarResultadosIteraciones(m, ui);
+    const RespuestaIteración respuesta = PreguntarResultadosIteraciones(ui);
     hide();
     return respuesta;
 }

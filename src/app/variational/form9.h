@@ -8,7 +8,6 @@
 // moc cannot read the core's accented enumerators; it needs nothing from these headers.
 #ifndef Q_MOC_RUN
 #include "project/Interaccion.h"
-#include "project/Module1.h"
 #endif
 
 class QLabel;
@@ -20,10 +19,10 @@ class form9 : public QDialog {
 public:
     explicit form9(QWidget* padre = nullptr);
 
-    // Form_Activate: shows the window with the entry NúmeroDeIteración, asks through ui and
+    // Form_Activate: shows the window with the iteration's summary, asks through ui and
     // hides again.
-    RespuestaIteración Mostrar(Module1& m, Interacción& ui);
-    void Llenar(const Module1& m);
+    RespuestaIteración Mostrar(const ResumenIteración& r, Interacción& ui);
+    void Llenar(const ResumenIteración& r);
 
     QLabel* EtiquetaDeTexto = nullptr;
     QLabel* TextoDelNúmeroDeIteración = nullptr;

@@ -28,8 +28,12 @@ public:
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override {
         return ui_.MostrarInsertarEstrato(númeroEstratos);
     }
-    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override { return ui_.MostrarResultadosIteraciones(m); }
-    void MostrarChequeoEsfuerzos(Module1& m) override { ui_.MostrarChequeoEsfuerzos(m); }
+    RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override {
+        return ui_.MostrarResultadosIteraciones(r);
+    }
+    std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override {
+        return ui_.MostrarChequeoEsfuerzos(r);
+    }
 
 private:
     Interacción& ui_;

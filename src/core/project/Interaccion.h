@@ -1,20 +1,66 @@
 #pragma once
 // What the core needs of the user in the middle of work: message boxes, Yes/No questions
-// and the modal windows that hand answers back through the project data. The program
-// implements it with Qt windows; the tests with a scripted fake that records every call.
+// and the modal windows shown while a calculation runs. A window gets a read-only summary of
+// what it shows and returns the user's answer; only the calculation writes the project data.
+// The program implements it with Qt windows; the tests with a scripted fake that records
+// every call.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pendix {
-
-struct Module1;
 
 // The user's answer in the progress window of an iterative calculation.
 enum class RespuestaIteración {
     Continuar,     // neither the solution nor leave: the calculation tests convergence and goes on
     EsLaSolución,  // take the iteration just shown as the result
     Salir,         // leave the calculation without results
+};
+
+// The variational methods share their windows between soil and rock.
+enum class MaterialVariacional { Suelo, Roca };
+
+// What the progress window shows after an iteration: the iteration's entry of the histories
+// and the three residual sums.
+struct ResumenIteración {
+    MaterialVariacional material = MaterialVariacional::Suelo;
+    int NúmeroDeIteración = 0;
+    double PrimerMultiplicador = 0;
+    double SegundoMultiplicador = 0;
+    double FactorDeSeguridad = 0;
+    double SumaFuerzasHorizontales = 0;
+    double SumaFuerzasVerticales = 0;
+    double SumaMomentos = 0;
+};
+
+// Which stress the stress check shows and which strength limits it. Qt's moc, which reads
+// this header through the windows that include it, cannot tokenise this enumerator's name.
+#ifndef Q_MOC_RUN
+enum class ModoChequeo {
+    Suelo,             // normal stresses by point, Mohr-Coulomb limit
+    RocaInstantáneos,  // rock computed with instantaneous c and φ: as soil
+    Roca,              // σ3 by slice, Hoek-Brown limit
+};
+#endif
+
+// One slice of the stress check: its stress in the previous and the current iteration and
+// the strength that sets its lower limit.
+struct FilaChequeo {
+    double anterior = 0;
+    double actual = 0;
+    std::optional<double> mínimo;  // none when the slice's strength sets no lower limit
+    double u = 0;                  // pore pressure
+    double c = 0, tanφ = 0;        // Mohr-Coulomb (soil and instantaneous rock)
+    double m = 0, s = 0, σci = 0;  // Hoek-Brown (rock)
+};
+
+// What the stress check shows when a stress of the current iteration falls below its limit.
+struct ResumenChequeo {
+    ModoChequeo modo = ModoChequeo::Suelo;
+    int DovelaQueNoChequea = 0;
+    bool SigmaUsuarioAceptado = false;  // corrected stresses are already waiting for the next run
+    std::vector<FilaChequeo> filas;     // filas[i - 1] is slice i
 };
 
 class Interacción {
@@ -34,14 +80,13 @@ public:
     // first, k between k and k+1, the count after the last), or nothing when it was cancelled
     // or closed by its close box.
     virtual std::optional<int> MostrarInsertarEstrato(int númeroEstratos) = 0;
-    // The progress window of the variational methods, shown after every iteration once the
-    // iteration's entry of the histories and the three residual sums are stored; it asks
+    // The progress window of the variational methods, shown after every iteration; it asks
     // whether the iteration is the solution and, if not, whether to leave.
-    virtual RespuestaIteración MostrarResultadosIteraciones(Module1& m) = 0;
+    virtual RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) = 0;
     // The stress-check dialog of the variational methods, shown when a stress of the current
-    // iteration falls below its slice's limit; it may hand corrected stresses for the next
-    // run back through SigmaUsuario and SigmaUsuarioAceptado.
-    virtual void MostrarChequeoEsfuerzos(Module1& m) = 0;
+    // iteration falls below its slice's limit: the corrected stresses of every slice (slice i
+    // at index i − 1) for the next run, or nothing when the user left without them.
+    virtual std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) = 0;
 };
 
 }  // namespace pendix

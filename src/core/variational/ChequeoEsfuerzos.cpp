@@ -54,31 +54,58 @@ ModoChequeo ModoDeChequeo(const Module1& m) {
     return ModoChequeo::Suelo;
 }
 
-bool ChequeoEsfuerzos::Mínimo(int i, double& valor) const {
-    const double u = m_.PresiónPorosDovela(i);
-    if (modo_ == ModoChequeo::Roca) {
-        // A rock mass without the parameter m has no finite tensile limit in this criterion.
-        const double mm = m_.Parámetro_mDovela(i);
-        if (mm == 0) return false;
-        valor = u - m_.Parámetro_sDovela(i) * m_.CompresiónSimpleDovela(i) / mm;
-        return true;
+ResumenChequeo ResumirChequeo(const Module1& m) {
+    ResumenChequeo r;
+    r.modo = ModoDeChequeo(m);
+    r.DovelaQueNoChequea = m.DovelaQueNoChequea;
+    r.SigmaUsuarioAceptado = m.SigmaUsuarioAceptado != Falso;
+    const int N = m.NúmeroLíneasDovelas - 1;
+    const int k = m.NúmeroDeIteración;
+    const bool roca = r.modo == ModoChequeo::Roca;
+    for (int i = 1; i <= N; ++i) {
+        FilaChequeo f;
+        f.u = m.PresiónPorosDovela(i);
+        if (roca) {
+            f.anterior = m.Sigma3PorIteración(i, k - 1);
+            f.actual = m.Sigma3PorIteración(i, k);
+            f.m = m.Parámetro_mDovela(i);
+            f.s = m.Parámetro_sDovela(i);
+            f.σci = m.CompresiónSimpleDovela(i);
+            // A rock mass without the parameter m has no finite tensile limit in this criterion.
+            if (f.m != 0) f.mínimo = f.u - f.s * f.σci / f.m;
+        } else {
+            f.anterior = m.SigmaPorIteración(i + 1, k - 1);
+            f.actual = m.SigmaPorIteración(i + 1, k);
+            f.c = m.CohesiónDovela(i);
+            f.tanφ = m.TangenteFricciónDovela(i);
+            f.mínimo = EsfuerzoMínimoSuelo(f.u, f.c, f.tanφ);
+        }
+        r.filas.push_back(f);
     }
-    const std::optional<double> mínimo = EsfuerzoMínimoSuelo(u, m_.CohesiónDovela(i), m_.TangenteFricciónDovela(i));
-    if (!mínimo) return false;
-    valor = *mínimo;
-    return true;
+    return r;
+}
+
+void EntregarSigmaUsuario(Module1& m, ModoChequeo modo, const std::vector<double>& sigma) {
+    const int K = m.NúmeroLíneasDovelas;
+    const bool roca = modo == ModoChequeo::Roca;
+    m.SigmaUsuario.ReDim(roca ? K - 1 : K, 100);
+    for (std::size_t j = 0; j < sigma.size(); ++j) {
+        const int i = static_cast<int>(j) + 1;
+        m.SigmaUsuario(roca ? i : i + 1, 1) = sigma[j];
+    }
+    m.SigmaUsuarioAceptado = Verdadero;
+    m.SigmaUsuarioTipo = roca ? "R" : "S";
+    m.SigmaUsuarioLíneasDovelas = static_cast<Entero>(K);
 }
 
 bool ChequeoEsfuerzos::NoChequea(int i, double v) const {
-    const double u = m_.PresiónPorosDovela(i);
+    const FilaChequeo& f = r_.filas[static_cast<std::size_t>(i - 1)];
     if (modo_ == ModoChequeo::Roca) {
-        const double mm = m_.Parámetro_mDovela(i);
-        if (mm == 0) return false;
-        return m_.Parámetro_sDovela(i) * m_.CompresiónSimpleDovela(i) / mm + v - u <= 0;
+        if (f.m == 0) return false;
+        return f.s * f.σci / f.m + v - f.u <= 0;
     }
-    const double tanφ = m_.TangenteFricciónDovela(i);
-    if (tanφ == 0) return false;
-    return v - u < -m_.CohesiónDovela(i) / tanφ;
+    if (f.tanφ == 0) return false;
+    return v - f.u < -f.c / f.tanφ;
 }
 
 int ChequeoEsfuerzos::PrimeraQueNoChequea() const {
@@ -91,33 +118,22 @@ int ChequeoEsfuerzos::PrimeraQueNoChequea() const {
 }
 
 void ChequeoEsfuerzos::Activar() {
-    modo_ = ModoDeChequeo(m_);
+    modo_ = r_.modo;
     Título = modo_ == ModoChequeo::Roca ? TítuloChequeoRoca : TítuloChequeoSuelo;
-    TextoDelNúmeroDeDovela = std::to_string(m_.DovelaQueNoChequea);
+    TextoDelNúmeroDeDovela = std::to_string(r_.DovelaQueNoChequea);
     FilaSeleccionada = 0;
+    respuesta_.reset();
 
     // The rows.
-    const int K = m_.NúmeroLíneasDovelas;
-    const int N = K - 1;
-    const int k = m_.NúmeroDeIteración;
-    Filas.assign(static_cast<std::size_t>(N > 0 ? N : 0), {});
-    const int últimoMínimo = modo_ == ModoChequeo::Roca ? N : K;
-    if (!m_.SigmaMínimo.Dimensionado() || m_.SigmaMínimo.UBound() < últimoMínimo)
-        m_.SigmaMínimo.ReDimPreserve(últimoMínimo);
-    for (int i = 1; i <= N; ++i) {
-        FilaSigma& fila = Filas[static_cast<std::size_t>(i - 1)];
-        fila.Dovela = Str(i);
-        if (modo_ == ModoChequeo::Roca) {
-            fila.SigAnt = Formato(m_.Sigma3PorIteración(i, k - 1), "#0.00");
-            fila.SigAct = Formato(m_.Sigma3PorIteración(i, k), "#0.00");
-        } else {
-            fila.SigAnt = Formato(m_.SigmaPorIteración(i + 1, k - 1), "#0.00");
-            fila.SigAct = Formato(m_.SigmaPorIteración(i + 1, k), "#0.00");
-        }
-        double mínimo = 0;
-        const bool hay = Mínimo(i, mínimo);
-        m_.SigmaMínimo(modo_ == ModoChequeo::Roca ? i : i + 1) = hay ? mínimo : SinEsfuerzoMínimo();
-        fila.SigMín = hay ? Formato(mínimo, "#0.00") : std::string();
+    Filas.clear();
+    for (std::size_t j = 0; j < r_.filas.size(); ++j) {
+        const FilaChequeo& f = r_.filas[j];
+        FilaSigma fila;
+        fila.Dovela = Str(static_cast<int>(j) + 1);
+        fila.SigAnt = Formato(f.anterior, "#0.00");
+        fila.SigAct = Formato(f.actual, "#0.00");
+        fila.SigMín = f.mínimo ? Formato(*f.mínimo, "#0.00") : std::string();
+        Filas.push_back(std::move(fila));
     }
 
     // The check only informs.
@@ -171,21 +187,14 @@ bool ChequeoEsfuerzos::Aceptar() {
         return false;
     }
 
-    const int K = m_.NúmeroLíneasDovelas;
-    const bool roca = modo_ == ModoChequeo::Roca;
-    m_.SigmaUsuario.ReDim(roca ? K - 1 : K, 100);
-    for (std::size_t j = 0; j < Filas.size(); ++j) {
-        const int i = static_cast<int>(j) + 1;
-        m_.SigmaUsuario(roca ? i : i + 1, 1) = *LeerNúmero(Filas[j].SigAct);
-    }
-    m_.SigmaUsuarioAceptado = Verdadero;
-    m_.SigmaUsuarioTipo = roca ? "R" : "S";
-    m_.SigmaUsuarioLíneasDovelas = static_cast<Entero>(K);
+    std::vector<double> corregidos;
+    for (const FilaSigma& fila : Filas) corregidos.push_back(*LeerNúmero(fila.SigAct));
+    respuesta_ = std::move(corregidos);
     return true;
 }
 
 bool ChequeoEsfuerzos::Salir() {
-    if (m_.SigmaUsuarioAceptado == Falso) return !ui_.Pregunta(PreguntaUsarSigmaActuales);
+    if (!r_.SigmaUsuarioAceptado && respuesta_ == std::nullopt) return !ui_.Pregunta(PreguntaUsarSigmaActuales);
     return true;
 }
 

@@ -1,24 +1,27 @@
 #pragma once
 // The stress-check dialog of the variational methods: the stresses of the previous and the
-// current iteration of every slice beside the lowest admissible one, the user's corrections
-// and their hand-back to the next run (SigmaUsuario, SigmaUsuarioAceptado). The window only
-// copies these texts to and from its widgets.
+// current iteration of every slice beside the lowest admissible one, and the user's
+// corrections, which the calculation hands to the next run (SigmaUsuario,
+// SigmaUsuarioAceptado). The window only copies these texts to and from its widgets.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <utility>
 
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 
 namespace pendix {
 
-enum class ModoChequeo {
-    Suelo,             // normal stresses by point, Mohr-Coulomb limit
-    RocaInstantáneos,  // rock computed with instantaneous c and φ: as soil
-    Roca,              // σ3 by slice, Hoek-Brown limit
-};
-
 ModoChequeo ModoDeChequeo(const Module1& m);
+
+// The rows of the current iteration NúmeroDeIteración and the failing slice DovelaQueNoChequea.
+ResumenChequeo ResumirChequeo(const Module1& m);
+
+// The hand-back of corrected stresses (slice i at index i − 1) to the next run of the method.
+void EntregarSigmaUsuario(Module1& m, ModoChequeo modo, const std::vector<double>& sigma);
 
 struct FilaSigma {
     std::string Dovela;   // " 1"
@@ -29,19 +32,21 @@ struct FilaSigma {
 
 class ChequeoEsfuerzos {
 public:
-    ChequeoEsfuerzos(Module1& m, Interacción& ui) : m_(m), ui_(ui) {}
+    ChequeoEsfuerzos(ResumenChequeo r, Interacción& ui) : r_(std::move(r)), ui_(ui) {}
 
-    // Form_Activate: caption, failing slice, the rows (SigmaMínimo written), then the check of
-    // the current stresses, which only informs.
+    // Form_Activate: caption, failing slice, the rows, then the check of the current
+    // stresses, which only informs.
     void Activar();
     // A click on row i (1-based) selects it and copies its Sig_act into the box.
     void SeleccionarFila(int i);
     // Modificar: the box's number into the selected row's Sig_act.
     void Modificar();
-    // Aceptar: completeness, re-check, hand-back; true when the dialog hides.
+    // Aceptar: completeness, re-check; true when the dialog hides with the corrections.
     bool Aceptar();
-    // Salir: true when the dialog hides.
+    // Salir: true when the dialog hides without corrections.
     bool Salir();
+    // The user's answer: the accepted stresses, or nothing.
+    const std::optional<std::vector<double>>& Respuesta() const { return respuesta_; }
 
     ModoChequeo Modo() const { return modo_; }
     std::string Título;
@@ -53,13 +58,12 @@ public:
 private:
     // The first slice (1-based) whose Sig_act is below its limit, 0 when none.
     int PrimeraQueNoChequea() const;
-    // Lowest admissible stress of slice i; false when its strength sets none.
-    bool Mínimo(int i, double& valor) const;
     bool NoChequea(int i, double v) const;
 
-    Module1& m_;
+    ResumenChequeo r_;
     Interacción& ui_;
     ModoChequeo modo_ = ModoChequeo::Suelo;
+    std::optional<std::vector<double>> respuesta_;
 };
 
 inline constexpr const char* TítuloChequeoSuelo = "Resultados de los sigma normales en el proceso iterativo";

@@ -4,30 +4,35 @@
 
 namespace pendix {
 
-TextosResultadosIteraciones LlenarResultadosIteraciones(const Module1& m) {
+ResumenIteración ResumirIteración(const Module1& m, MaterialVariacional material) {
     const int k = m.NúmeroDeIteración;
+    ResumenIteración r;
+    r.material = material;
+    r.NúmeroDeIteración = k;
+    r.PrimerMultiplicador = m.PrimerMultiplicador(k);
+    r.SegundoMultiplicador = m.SegundoMultiplicador(k);
+    r.FactorDeSeguridad = m.FactorDeSeguridad(k);
+    r.SumaFuerzasHorizontales = m.SumaFuerzasHorizontales;
+    r.SumaFuerzasVerticales = m.SumaFuerzasVerticales;
+    r.SumaMomentos = m.SumaMomentos;
+    return r;
+}
+
+TextosResultadosIteraciones LlenarResultadosIteraciones(const ResumenIteración& r) {
     TextosResultadosIteraciones t;
-    t.NúmeroDeIteración = Formato(k, "#0.00");
-    t.PrimerMultiplicador = Formato(m.PrimerMultiplicador(k), "#0.00");
-    t.SegundoMultiplicador = Formato(m.SegundoMultiplicador(k), "#0.00");
-    t.FactorDeSeguridad = Formato(m.FactorDeSeguridad(k), "#0.000000000");
-    t.SumaFuerzasHorizontales = Formato(m.SumaFuerzasHorizontales, "#0.00 ton");
-    t.SumaFuerzasVerticales = Formato(m.SumaFuerzasVerticales, "#0.00 ton");
-    t.SumaMomentos = Formato(m.SumaMomentos, "#0.00 ton.m");
+    t.NúmeroDeIteración = Formato(r.NúmeroDeIteración, "#0.00");
+    t.PrimerMultiplicador = Formato(r.PrimerMultiplicador, "#0.00");
+    t.SegundoMultiplicador = Formato(r.SegundoMultiplicador, "#0.00");
+    t.FactorDeSeguridad = Formato(r.FactorDeSeguridad, "#0.000000000");
+    t.SumaFuerzasHorizontales = Formato(r.SumaFuerzasHorizontales, "#0.00 ton");
+    t.SumaFuerzasVerticales = Formato(r.SumaFuerzasVerticales, "#0.00 ton");
+    t.SumaMomentos = Formato(r.SumaMomentos, "#0.00 ton.m");
     return t;
 }
 
-RespuestaIteración PreguntarResultadosIteraciones(Module1& m, Interacción& ui) {
-    m.EsLaSolución = Falso;
-    m.SalirDelCálculo = Falso;
-    if (ui.Pregunta(PreguntaEsLaSolución)) {
-        m.EsLaSolución = Verdadero;
-        return RespuestaIteración::EsLaSolución;
-    }
-    if (ui.Pregunta(PreguntaSalirDelCálculo)) {
-        m.SalirDelCálculo = Verdadero;
-        return RespuestaIteración::Salir;
-    }
+RespuestaIteración PreguntarResultadosIteraciones(Interacción& ui) {
+    if (ui.Pregunta(PreguntaEsLaSolución)) return RespuestaIteración::EsLaSolución;
+    if (ui.Pregunta(PreguntaSalirDelCálculo)) return RespuestaIteración::Salir;
     return RespuestaIteración::Continuar;
 }
 

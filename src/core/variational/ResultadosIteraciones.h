@@ -23,11 +23,13 @@ struct TextosResultadosIteraciones {
     std::string SumaMomentos;
 };
 
-// The seven values of the entry NúmeroDeIteración of the histories and the residual sums.
-TextosResultadosIteraciones LlenarResultadosIteraciones(const Module1& m);
+// The entry NúmeroDeIteración of the histories and the residual sums of the project data.
+ResumenIteración ResumirIteración(const Module1& m, MaterialVariacional material);
 
-// The activation: both answer flags cleared, then "is it the solution?" and, on No, "leave?";
-// the flags are set by the answers, which are also returned.
-RespuestaIteración PreguntarResultadosIteraciones(Module1& m, Interacción& ui);
+// The seven texts of the window.
+TextosResultadosIteraciones LlenarResultadosIteraciones(const ResumenIteración& r);
+
+// The activation: "is it the solution?" and, on No, "leave?".
+RespuestaIteración PreguntarResultadosIteraciones(Interacción& ui);
 
 }  // namespace pendix

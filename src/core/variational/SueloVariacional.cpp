@@ -1,12 +1,15 @@
 #include "variational/SueloVariacional.h"
 
 #include "slices/Cargas.h"
+#include "slices/Mensajes.h"
 
 #include <cmath>
 #include <limits>
 
 #include "project/Numeros.h"
+#include "variational/ChequeoEsfuerzos.h"
 #include "variational/GaussJordan.h"
+#include "variational/ResultadosIteraciones.h"
 
 namespace pendix {
 
@@ -265,6 +268,21 @@ FinIteraciones FallaDelSistema(Interacción& ui, GaussJordan estado) {
                  TítuloEnCálculo);
 }
 
+// The arrays of one Gauss-Jordan solution of order n: the matrix beside the working columns
+// of its inverse, the right-hand side, the inverse and the solution.
+struct SistemaLineal {
+    SistemaLineal(int orden, const char* matriz, const char* términos, const char* inversa, const char* solución)
+        : n(orden), A{matriz}, b{términos}, X{inversa}, d{solución} {
+        A.ReDim(n, 2 * n);
+        b.ReDim(n, 1);
+        X.ReDim(n, n);
+        d.ReDim(n, 1);
+    }
+    ResultadoGaussJordan Resolver() { return InversiónGaussJordan(static_cast<Entero>(n), A, b, X, d); }
+    int n;
+    Arreglo2<double> A, b, X, d;
+};
+
 std::string MensajeNoFinito(int k) {
     return "El cálculo produjo valores no finitos en la iteración " + std::to_string(k) +
            ". Varie los multiplicadores de Lagrange, el factor de seguridad inicial o el esfuerzo inicial en la "
@@ -310,7 +328,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
         return Falla(ui, "El método variacional necesita al menos 4 dovelas y el problema tiene " +
                              std::to_string(N < 0 ? 0 : N) + ". Aumente el número de dovelas.");
     for (int i = 1; i <= N; ++i)
-        if (!(m.AnchoDovela(i) > 0)) return Falla(ui, "La dovela " + std::to_string(i) + " tiene ancho nulo.");
+        if (!(m.AnchoDovela(i) > 0)) return Falla(ui, mensajes::dovelas::AnchoNulo(i));
 
     // Arrays of the run and start values.
     m.PrimerMultiplicador.ReDim(MáximaEntrada);
@@ -335,23 +353,17 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
 
     const SistemaSueloVariacional sistema(m, f);
     if (int i = sistema.DovelaNoFinita(); i != 0)
-        return Falla(ui, "La dovela " + std::to_string(i) +
-                             " tiene datos que no permiten el cálculo (valores no finitos).");
+        return Falla(ui, mensajes::dovelas::NoFinita(i));
     const double sigmaCresta = m.EsfuerzoInicialCresta;
 
     // Start system: the normal stresses for the start multipliers and factor of safety.
     {
-        Arreglo2<double> A{"MatrizInicial"}, b{"TérminoIndependienteInicial"}, X{"InversaInicial"},
-            d{"SoluciónInicial"};
-        A.ReDim(N, 2 * N);
-        b.ReDim(N, 1);
-        X.ReDim(N, N);
-        d.ReDim(N, 1);
+        SistemaLineal inicial(N, "MatrizInicial", "TérminoIndependienteInicial", "InversaInicial", "SoluciónInicial");
         sistema.SistemaInicial(m.PrimerMultiplicador(1), m.SegundoMultiplicador(1), m.FactorDeSeguridad(1),
-                               sigmaCresta, A, b);
-        const ResultadoGaussJordan r = InversiónGaussJordan(static_cast<Entero>(N), A, b, X, d);
+                               sigmaCresta, inicial.A, inicial.b);
+        const ResultadoGaussJordan r = inicial.Resolver();
         if (r.estado != GaussJordan::Resuelto) return FallaDelSistema(ui, r.estado);
-        for (int i = 1; i <= N; ++i) m.SigmaPorIteración(i + 1, k) = d(i, 1);
+        for (int i = 1; i <= N; ++i) m.SigmaPorIteración(i + 1, k) = inicial.d(i, 1);
     }
 
     // Stresses handed back by the stress-check dialog of an earlier run of this method with
@@ -372,12 +384,10 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
 
     // The iteration.
     const int n = N + 3;
-    Arreglo2<double> M{"MatrizIteración"}, r{"TérminoIndependienteIteración"}, X{"InversaIteración"},
-        d{"Corrección"};
-    M.ReDim(n, 2 * n);
-    r.ReDim(n, 1);
-    X.ReDim(n, n);
-    d.ReDim(n, 1);
+    SistemaLineal newton(n, "MatrizIteración", "TérminoIndependienteIteración", "InversaIteración", "Corrección");
+    Arreglo2<double>& M = newton.A;
+    Arreglo2<double>& r = newton.b;
+    const Arreglo2<double>& d = newton.d;
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 0.0), F;
     std::vector<double> nuevo(static_cast<std::size_t>(n) + 1, 0.0);
     for (;;) {
@@ -389,7 +399,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
 
         sistema.Evaluar(z, sigmaCresta, F, &M);
         for (int i = 1; i <= n; ++i) r(i, 1) = -F[static_cast<std::size_t>(i)];
-        const ResultadoGaussJordan solución = InversiónGaussJordan(static_cast<Entero>(n), M, r, X, d);
+        const ResultadoGaussJordan solución = newton.Resolver();
         if (solución.estado != GaussJordan::Resuelto) return FallaDelSistema(ui, solución.estado);
 
         // The new state is checked before any of it is stored.
@@ -420,7 +430,9 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
             if (límite && m.SigmaPorIteración(p, k) - m.PresiónPorosDovela(p - 1) < *límite) {
                 ui.Mensaje(MensajeChequeoIteración, TítuloChequeoIteración);
                 m.DovelaQueNoChequea = static_cast<Entero>(p - 1);
-                ui.MostrarChequeoEsfuerzos(m);
+                const ResumenChequeo resumen = ResumirChequeo(m);
+                if (const auto corregidos = ui.MostrarChequeoEsfuerzos(resumen))
+                    EntregarSigmaUsuario(m, resumen.modo, *corregidos);
                 return {FinIterativo::Fallido, MensajeChequeoIteración};
             }
         }
@@ -429,7 +441,8 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
         m.SumaFuerzasVerticales = sumas[1];
         m.SumaMomentos = sumas[2];
 
-        const RespuestaIteración respuesta = ui.MostrarResultadosIteraciones(m);
+        const RespuestaIteración respuesta =
+            ui.MostrarResultadosIteraciones(ResumirIteración(m, MaterialVariacional::Suelo));
         m.EsLaSolución = ABandera(respuesta == RespuestaIteración::EsLaSolución);
         m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
         if (m.EsLaSolución != Falso) {

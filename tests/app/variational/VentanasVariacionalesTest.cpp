@@ -10,20 +10,18 @@
 using namespace pendix;
 
 TEST(form9, MuestraLaIteracionPreguntaYSeOculta) {
-    Module1 m;
-    m.NúmeroDeIteración = 2;
-    for (auto* a : {&m.PrimerMultiplicador, &m.SegundoMultiplicador, &m.FactorDeSeguridad}) a->ReDim(100);
-    m.PrimerMultiplicador(2) = 15.267;
-    m.SegundoMultiplicador(2) = 19.8;
-    m.FactorDeSeguridad(2) = 2.0075803;
-    m.SumaMomentos = -0.004;
+    ResumenIteración r;
+    r.NúmeroDeIteración = 2;
+    r.PrimerMultiplicador = 15.267;
+    r.SegundoMultiplicador = 19.8;
+    r.FactorDeSeguridad = 2.0075803;
+    r.SumaMomentos = -0.004;
     prueba::InteracciónGuionada ui;
     ui.EsperarPregunta("¿Considera que es la solución?", false).EsperarPregunta("¿Desea salir del cálculo?", true);
     form9 ventana;
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Resultados de las iteraciones"));
-    EXPECT_EQ(ventana.Mostrar(m, ui), RespuestaIteración::Salir);
+    EXPECT_EQ(ventana.Mostrar(r, ui), RespuestaIteración::Salir);
     EXPECT_FALSE(ventana.isVisible());
-    EXPECT_EQ(m.SalirDelCálculo, Verdadero);
     EXPECT_EQ(ventana.TextoDelNúmeroDeIteración->text(), QStringLiteral("2.00"));
     EXPECT_EQ(ventana.TextoDelPrimerMultiplicadorDeLagrange->text(), QStringLiteral("15.27"));
     EXPECT_EQ(ventana.TextoDelFactorDeSeguridad->text(), QStringLiteral("2.007580300"));
@@ -32,21 +30,20 @@ TEST(form9, MuestraLaIteracionPreguntaYSeOculta) {
 
 TEST(Form13, CopiaLasFilasYDevuelveLoEditado) {
     // Four slices of soil after iteration 2, every stress above its limit −c/tanφ = −2.
-    Module1 m;
-    m.SueloRoca = "S";
-    m.NúmeroLíneasDovelas = 5;
-    m.NúmeroDeIteración = 2;
-    m.DovelaQueNoChequea = 2;
-    for (auto* a : {&m.PresiónPorosDovela, &m.CohesiónDovela, &m.TangenteFricciónDovela}) a->ReDim(4);
-    m.SigmaPorIteración.ReDim(5, 100);
+    ResumenChequeo r;
+    r.modo = ModoChequeo::Suelo;
+    r.DovelaQueNoChequea = 2;
     for (int i = 1; i <= 4; ++i) {
-        m.CohesiónDovela(i) = 1;
-        m.TangenteFricciónDovela(i) = 0.5;
-        m.SigmaPorIteración(i + 1, 1) = i;
-        m.SigmaPorIteración(i + 1, 2) = 2 * i;
+        FilaChequeo f;
+        f.c = 1;
+        f.tanφ = 0.5;
+        f.mínimo = -2;
+        f.anterior = i;
+        f.actual = 2 * i;
+        r.filas.push_back(f);
     }
     prueba::InteracciónGuionada ui;
-    Form13 d(m, ui);
+    Form13 d(r, ui);
     d.Form_Activate();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Resultados de los sigma normales en el proceso iterativo"));
     EXPECT_EQ(d.TextoDelNúmeroDeDovela->text(), QStringLiteral("2"));
@@ -63,7 +60,5 @@ TEST(Form13, CopiaLasFilasYDevuelveLoEditado) {
     d.Modificar_Click();
     EXPECT_EQ(fila3->text(2), QStringLiteral("-1.50"));
     d.BotónAceptar_Click();
-    EXPECT_EQ(m.SigmaUsuarioAceptado, Verdadero);
-    EXPECT_EQ(m.SigmaUsuario(4, 1), -1.5);
-    EXPECT_EQ(m.SigmaUsuario(5, 1), 8.0);
+    EXPECT_EQ(d.Núcleo().Respuesta(), (std::optional<std::vector<double>>{{2.0, 4.0, -1.5, 8.0}}));
 }

@@ -62,7 +62,7 @@ Resultado Calcular(const std::string& método, Module1 m) {
     Resultado r;
     struct Contador : InteracciónFija {
         int* n;
-        RespuestaIteración MostrarResultadosIteraciones(Module1& d) override {
+        RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& d) override {
             ++*n;
             return InteracciónFija::MostrarResultadosIteraciones(d);
         }

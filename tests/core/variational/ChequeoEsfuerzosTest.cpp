@@ -87,21 +87,28 @@ TEST_P(ChequeoTabla, MinimoYAceptar) {
     m.Parámetro_mDovela(4) = c.mm;
     InteracciónGuionada ui;
     if (!c.pasa) ui.EsperarMensaje(c.rechazo, c.título);
-    ChequeoEsfuerzos d(m, ui);
-    d.Activar();
+    const ResumenChequeo resumen = ResumirChequeo(m);
     const bool roca = c.material == "R" && !c.instantáneos;
+    EXPECT_EQ(resumen.modo, roca ? ModoChequeo::Roca : c.material == "R" ? ModoChequeo::RocaInstantáneos : ModoChequeo::Suelo);
+    if (c.mínimo.empty()) EXPECT_EQ(resumen.filas[3].mínimo, std::nullopt);
+    else EXPECT_EQ(Formato(resumen.filas[3].mínimo.value_or(1e9), "#0.00"), c.mínimo);
+    ChequeoEsfuerzos d(resumen, ui);
+    d.Activar();
     EXPECT_EQ(d.Filas[3].SigMín, c.mínimo);
-    if (c.mínimo.empty()) EXPECT_EQ(m.SigmaMínimo(roca ? 4 : 5), SinEsfuerzoMínimo());
-    else EXPECT_EQ(Formato(m.SigmaMínimo(roca ? 4 : 5), "#0.00"), c.mínimo);
     d.SeleccionarFila(4);
     d.TextoSigma3Actual = c.valor;
     d.Modificar();
     EXPECT_EQ(d.Aceptar(), c.pasa);
     if (!c.pasa) {
         EXPECT_EQ(d.TextoDelNúmeroDeDovela, "4.00");
-        EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
+        EXPECT_EQ(d.Respuesta(), std::nullopt);
         return;
     }
+    ASSERT_TRUE(d.Respuesta().has_value());
+    ASSERT_EQ(d.Respuesta()->size(), 4u);
+    // Only the calculation hands the answer over to the project data.
+    EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
+    EntregarSigmaUsuario(m, resumen.modo, *d.Respuesta());
     EXPECT_EQ(m.SigmaUsuarioAceptado, Verdadero);
     EXPECT_EQ(m.SigmaUsuarioTipo, roca ? "R" : "S");
     EXPECT_EQ(m.SigmaUsuarioLíneasDovelas, 5);
@@ -145,7 +152,7 @@ TEST(ChequeoEsfuerzos, ActivarLlenaLasFilasYAvisa) {
         "columna '4',  de lo contrario cancele y modifique los multiplicadores de Lagrange, el factor de seguridad y "
         "el sigma inicial en la opción Parámetros Iniciales.",
         TítuloNormal);
-    ChequeoEsfuerzos d(m, ui);
+    ChequeoEsfuerzos d(ResumirChequeo(m), ui);
     d.TextoSigma3Actual = "7";
     d.Activar();
     EXPECT_EQ(d.Título, "Resultados de los sigma normales en el proceso iterativo");
@@ -164,7 +171,7 @@ TEST(ChequeoEsfuerzos, ActivarRocaSinAvisoVaciaLaCaja) {
     Module1 m;
     CuatroDovelas(m, "R", false);
     InteracciónGuionada ui;
-    ChequeoEsfuerzos d(m, ui);
+    ChequeoEsfuerzos d(ResumirChequeo(m), ui);
     d.TextoSigma3Actual = "7";
     d.Activar();
     EXPECT_EQ(d.Título, "Resultados de los sigma3 en el proceso iterativo");
@@ -180,12 +187,11 @@ TEST(ChequeoEsfuerzos, Completitud) {
         InteracciónGuionada ui;
         ui.EsperarMensaje("Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas",
                           material == "R" ? "Valores de sigma3" : "Valores de esfuerzos normales");
-        ChequeoEsfuerzos d(m, ui);
+        ChequeoEsfuerzos d(ResumirChequeo(m), ui);
         d.Activar();
         d.Filas[1].SigAnt.clear();
         EXPECT_FALSE(d.Aceptar());
-        EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
-        EXPECT_FALSE(m.SigmaUsuario.Dimensionado());
+        EXPECT_EQ(d.Respuesta(), std::nullopt);
     }
 }
 
@@ -194,7 +200,7 @@ TEST(ChequeoEsfuerzos, ModificarPideUnNumeroYUnaFila) {
     CuatroDovelas(m, "S", false);
     InteracciónGuionada ui;
     ui.EsperarMensaje("Debe introducir un número para los sigma");
-    ChequeoEsfuerzos d(m, ui);
+    ChequeoEsfuerzos d(ResumirChequeo(m), ui);
     d.Activar();
     d.TextoSigma3Actual = "12,5";
     d.Modificar();
@@ -218,10 +224,10 @@ TEST(ChequeoEsfuerzos, Salir) {
         m.SigmaUsuarioAceptado = ABandera(c.aceptado);
         InteracciónGuionada ui;
         if (c.pregunta) ui.EsperarPregunta("Ud. desea utilizar los valores actuales de sigma para el cálculo?", c.respuesta);
-        ChequeoEsfuerzos d(m, ui);
+        ChequeoEsfuerzos d(ResumirChequeo(m), ui);
         d.Activar();
         EXPECT_EQ(d.Salir(), c.oculta);
-        EXPECT_FALSE(m.SigmaUsuario.Dimensionado());  // Salir never hands anything back
+        EXPECT_EQ(d.Respuesta(), std::nullopt);  // Salir never hands anything back
     }
 }
 

@@ -38,7 +38,7 @@ void Círculo(Module1& m, EstadoForm1& f, double L1 = 12, double L2 = 18, double
 // Answers every progress window with "go on".
 class SiempreContinuar : public InteracciónGuionada {
 public:
-    RespuestaIteración MostrarResultadosIteraciones(Module1&) override {
+    RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
         ++ventanas;
         return RespuestaIteración::Continuar;
     }
@@ -80,11 +80,17 @@ TEST_P(VentanaDeProgreso, LaRespuestaDecideAntesQueLaConvergencia) {
     EstadoForm1 f;
     Círculo(m, f, s.L1, s.L2, s.FS);
     InteracciónGuionada ui;
-    ui.EsperarResultadosIteraciones(c.respuesta, [&] {
+    ui.EsperarResultadosIteraciones(c.respuesta, [&](const ResumenIteración& r) {
         // The first window shows entry 2, the one just added.
-        EXPECT_EQ(m.NúmeroDeIteración, 2);
-        EXPECT_NEAR(m.FactorDeSeguridad(2), s.FS, 1e-6);
-        EXPECT_LE(std::fabs(m.SumaMomentos), 0.009);
+        EXPECT_EQ(r.material, MaterialVariacional::Suelo);
+        EXPECT_EQ(r.NúmeroDeIteración, 2);
+        EXPECT_EQ(r.FactorDeSeguridad, m.FactorDeSeguridad(2));
+        EXPECT_EQ(r.PrimerMultiplicador, m.PrimerMultiplicador(2));
+        EXPECT_EQ(r.SegundoMultiplicador, m.SegundoMultiplicador(2));
+        EXPECT_NEAR(r.FactorDeSeguridad, s.FS, 1e-6);
+        EXPECT_LE(std::fabs(r.SumaMomentos), 0.009);
+        EXPECT_EQ(r.SumaFuerzasHorizontales, m.SumaFuerzasHorizontales);
+        EXPECT_EQ(r.SumaFuerzasVerticales, m.SumaFuerzasVerticales);
     });
     if (c.mensajeFinal) ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
     const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
@@ -122,17 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProcesoIterativoEnSuelos, SinConvergenciaTerminaEnLaEntrada100) {
     // A window that always reports a moment sum out of tolerance: 99 passes fill entries
     // 2..100, then the calculation ends as if the user had left, with a message.
+    // The window is read-only; the test reaches the data under it to keep the sum open.
     class MomentoSinCerrar : public SiempreContinuar {
     public:
-        RespuestaIteración MostrarResultadosIteraciones(Module1& m) override {
+        explicit MomentoSinCerrar(Module1& datos) : m(datos) {}
+        RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override {
             m.SumaMomentos = 1.0;
-            return SiempreContinuar::MostrarResultadosIteraciones(m);
+            return SiempreContinuar::MostrarResultadosIteraciones(r);
         }
+        Module1& m;
     };
     Module1 m;
     EstadoForm1 f;
     Círculo(m, f);
-    MomentoSinCerrar ui;
+    MomentoSinCerrar ui(m);
     ui.EsperarMensaje(MensajeSinConvergencia, TítuloEnCálculo);
     const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
     EXPECT_EQ(r.tipo, FinIterativo::Fallido);
@@ -241,12 +250,21 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
     std::vector<double> corregidos;
     InteracciónGuionada ui;
     ui.EsperarMensaje(MensajeChequeoIteración, TítuloChequeoIteración);
-    ui.EsperarChequeoEsfuerzos([&] {
+    ui.EsperarChequeoEsfuerzos([&](const ResumenChequeo& resumen) -> std::optional<std::vector<double>> {
         // The first failing slice in slice order, by slice number.
-        EXPECT_EQ(m.DovelaQueNoChequea, 1);
+        EXPECT_EQ(resumen.modo, ModoChequeo::Suelo);
+        EXPECT_EQ(resumen.DovelaQueNoChequea, 1);
+        EXPECT_FALSE(resumen.SigmaUsuarioAceptado);
         EXPECT_EQ(m.NúmeroDeIteración, 2);
         EXPECT_LT(m.SigmaPorIteración(2, 2), 0.0);
-        ChequeoEsfuerzos d(m, ui);
+        if (resumen.filas.size() != 20u) {
+            ADD_FAILURE() << resumen.filas.size() << " filas";
+            return std::nullopt;
+        }
+        EXPECT_EQ(resumen.filas[0].actual, m.SigmaPorIteración(2, 2));
+        EXPECT_EQ(resumen.filas[0].anterior, m.SigmaPorIteración(2, 1));
+        EXPECT_EQ(resumen.filas[0].mínimo, std::optional<double>(0.0));  // dry, c = 0
+        ChequeoEsfuerzos d(resumen, ui);
         d.Activar();  // slices 1 and 20 do not pass: the dialog says so
         EXPECT_EQ(d.TextoDelNúmeroDeDovela, "1");
         d.SeleccionarFila(1);
@@ -256,7 +274,10 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
         d.TextoSigma3Actual = "0";  // exactly on the limit passes
         d.Modificar();
         EXPECT_TRUE(d.Aceptar());
+        // Nothing reaches the project data before the dialog returns.
+        EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
         for (const FilaSigma& fila : d.Filas) corregidos.push_back(*LeerNúmero(fila.SigAct));
+        return d.Respuesta();
     });
     ui.EsperarMensaje(
         "Compare la columna '3' con la '4' para observar en cuales dovelas no le chequea el valor del esfuerzo normal "
@@ -277,7 +298,7 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
 
     // The next run starts from the stresses handed back and clears the flag.
     InteracciónGuionada ui2;
-    ui2.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&] {
+    ui2.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&](const ResumenIteración&) {
         EXPECT_EQ(m.SigmaPorIteración(1, 1), 0.0);  // the crest stress is always the given one
         for (int p = 2; p <= 21; ++p)
             EXPECT_EQ(m.SigmaPorIteración(p, 1), corregidos[static_cast<std::size_t>(p - 2)]) << p;
@@ -307,7 +328,7 @@ TEST_P(Devolución, SoloDelMismoMetodoYDovelas) {
         EstadoForm1 f;
         Círculo(m, f);
         InteracciónGuionada ui;
-        ui.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&] {
+        ui.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&](const ResumenIteración&) {
             for (int p = 2; p <= 21; ++p) propios.push_back(m.SigmaPorIteración(p, 1));
         });
         ProcesoIterativoEnSuelosCálculo(m, f, ui);
@@ -324,7 +345,7 @@ TEST_P(Devolución, SoloDelMismoMetodoYDovelas) {
     if (c.chequeoInicialFalla) {
         ui.EsperarMensaje(MensajeChequeoInicial, TítuloChequeoInicial);
     } else {
-        ui.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&] {
+        ui.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&](const ResumenIteración&) {
             for (int p = 2; p <= 21; ++p)
                 EXPECT_EQ(m.SigmaPorIteración(p, 1), c.usada ? c.valor : propios[static_cast<std::size_t>(p - 2)]);
         });

@@ -17,7 +17,10 @@ TEST(ResultadosIteraciones, Textos) {
     m.SumaFuerzasHorizontales = -0.0004;
     m.SumaFuerzasVerticales = 1234.5;
     m.SumaMomentos = 2.5;
-    const TextosResultadosIteraciones t = LlenarResultadosIteraciones(m);
+    const ResumenIteración r = ResumirIteración(m, MaterialVariacional::Suelo);
+    EXPECT_EQ(r.NúmeroDeIteración, 3);
+    EXPECT_EQ(r.FactorDeSeguridad, 1.23456789049);
+    const TextosResultadosIteraciones t = LlenarResultadosIteraciones(r);
     EXPECT_EQ(t.NúmeroDeIteración, "3.00");
     EXPECT_EQ(t.PrimerMultiplicador, "12.35");      // half away from zero
     EXPECT_EQ(t.SegundoMultiplicador, "0.00");      // never "-0.00"
@@ -36,16 +39,11 @@ TEST(ResultadosIteraciones, Preguntas) {
     for (const Caso& c : {Caso{true, false, RespuestaIteración::EsLaSolución},
                           Caso{false, true, RespuestaIteración::Salir},
                           Caso{false, false, RespuestaIteración::Continuar}}) {
-        Module1 m;
-        m.EsLaSolución = Verdadero;  // left over from an earlier showing
-        m.SalirDelCálculo = Verdadero;
         prueba::InteracciónGuionada ui;
         ui.EsperarPregunta("¿Considera que es la solución?", c.esLaSolución);
         // Yes to the first question never asks the second.
         if (!c.esLaSolución) ui.EsperarPregunta("¿Desea salir del cálculo?", c.salir);
-        EXPECT_EQ(PreguntarResultadosIteraciones(m, ui), c.respuesta);
-        EXPECT_EQ(m.EsLaSolución, ABandera(c.esLaSolución));
-        EXPECT_EQ(m.SalirDelCálculo, ABandera(!c.esLaSolución && c.salir));
+        EXPECT_EQ(PreguntarResultadosIteraciones(ui), c.respuesta);
     }
 }
 

@@ -93,11 +93,12 @@ TEST(SueloVariacional, SumasSinCargasNiSismo) {
     EXPECT_NEAR(s.Sumas(z, 0)[1], esperada, 1e-9 * std::fabs(esperada));
 }
 
-// Answers every progress window with "go on" and counts them.
-// Answers every progress window with "go on", counts them and keeps the state last shown.
+// Answers every progress window with "go on", counts them and keeps the state of the
+// iteration last shown (read from the project data the calculation runs on).
 class SiempreContinuar : public prueba::InteracciónGuionada {
 public:
-    RespuestaIteración MostrarResultadosIteraciones(Module1& m) override {
+    explicit SiempreContinuar(const Module1& datos) : m(datos) {}
+    RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
         ++ventanas;
         const int k = m.NúmeroDeIteración;
         const int N = m.NúmeroLíneasDovelas - 1;
@@ -105,6 +106,7 @@ public:
         for (int i = 1; i <= N; ++i) estado.push_back(m.SigmaPorIteración(i + 1, k));
         return RespuestaIteración::Continuar;
     }
+    const Module1& m;
     int ventanas = 0;
     std::vector<double> estado;
 };
@@ -131,7 +133,7 @@ TEST(SueloVariacional, CirculoSinFriccionIgualAlMomentoResistenteSobreElMotor) {
     EstadoForm1 f;
     DovelasDeMano(m, f, CírculoBajoTalud(60, 2.0, 0.0));
     ValoresIniciales(m, 12, 18, 1.5);
-    SiempreContinuar ui;
+    SiempreContinuar ui(m);
     ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
     const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
     ASSERT_EQ(r.tipo, FinIterativo::Convergido) << r.mensaje;
@@ -170,7 +172,7 @@ Convergido Calcular(double dx, double dy) {
     m.OrdenadaSegundoPuntoGrieta += dy;
     m.OrdenadaNivelFreáticoGrieta += dy;
     ValoresIniciales(m, 12 + dx, 18 + dy, 1.5);
-    SiempreContinuar ui;
+    SiempreContinuar ui(m);
     ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
     const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
     EXPECT_EQ(r.tipo, FinIterativo::Convergido) << r.mensaje;
