@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "project/Interaccion.h"
-#include "results/TextosInforme.h"
+#include "results/Mensajes.h"
 
 namespace pendix {
 
@@ -100,7 +100,7 @@ bool ImprimirInformeEnImpresora(const Informe& informe, QPrinter& impresora, Int
     // A file this job created or began to overwrite is incomplete; one it never opened is not
     // touched.
     if (!pdf.isEmpty() && (resultado == ResultadoImpresión::Interrumpido || !existía)) QFile::remove(pdf);
-    ui.Mensaje(mensajes::informe::ErrorDeImpresión);
+    ui.Mensaje(mensajes::resultados::informe::ErrorDeImpresión);
     return false;
 }
 

@@ -7,11 +7,11 @@
 
 #include "project/Editor.h"
 #include "project/Numeros.h"
-#include "results/TextosInforme.h"
+#include "results/Mensajes.h"
 
 namespace pendix {
 
-namespace t = mensajes::informe;
+namespace t = mensajes::resultados::informe;
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "project/NuevoProyecto.h"
 #include "results/Informe.h"
 #include "results/PintorInforme.h"
-#include "results/TextosInforme.h"
+#include "results/Mensajes.h"
 
 using namespace pendix;
 
@@ -176,7 +176,7 @@ TEST(PintorInforme, CarpetaSinPermisoDeEscritura) {
         impresora.setOutputFileName(destino);
         impresora.setCopyCount(3);
         prueba::InteracciónGuionada ui;
-        ui.EsperarMensaje(mensajes::informe::ErrorDeImpresión);
+        ui.EsperarMensaje(mensajes::resultados::informe::ErrorDeImpresión);
         EXPECT_FALSE(ImprimirInformeEnImpresora(informe, impresora, ui));
         EXPECT_FALSE(QFile::exists(destino));
     }
