@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "project/Form4.h"
+#include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
 #include "variational/Form13.h"
 #include "variational/form9.h"
@@ -12,7 +13,7 @@ namespace pendix {
 
 namespace {
 QString Título(const std::string& título) {
-    return QString::fromStdString(título.empty() ? std::string(TítuloAplicación) : título);
+    return QString::fromStdString(título.empty() ? std::string(mensajes::proyecto::TítuloAplicación) : título);
 }
 }  // namespace
 
