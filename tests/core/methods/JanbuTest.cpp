@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -91,6 +92,130 @@ Corrida Correr(Module1 m, Desenlace (*comando)(Module1&, EstadoForm1&, Interacci
     return c;
 }
 
+
+// A project of one stratum of soil over the whole section, dry, to be cut into slices.
+Module1 Proyecto(const Puntos& talud, const Puntos& falla, const std::vector<Unión>& uniones, double c, double fi,
+                 double gamma, double dovelas) {
+    Module1 m;
+    EstadoForm1 f;
+    NuevoProyecto(m, f);
+    const double xMáx = talud.front().first + 10, xMín = talud.back().first - 10;
+    SecciónDePrueba(m)
+        .Talud(talud)
+        .Falla(falla, uniones)
+        .Estratos({{{xMáx, -50}, {xMín, -50}}})
+        .Suelos({{c, fi, gamma, gamma, 2, 0, 0, 0}});
+    m.NúmeroDovelas = dovelas;
+    m.FSInicial = 1.5;
+    m.MétodoDeCálculo = 4;
+    m.SueloRoca = "S";
+    return m;
+}
+
+// The rock-mass data of every stratum; the stratum strength follows from them.
+void Roca(Module1& m, double σc, double gsi, double mi) {
+    const int NE = m.NúmeroEstratos;
+    m.SueloRoca = "R";
+    Llenar(m.CompresiónSimple, std::vector<double>(static_cast<std::size_t>(NE), σc));
+    Llenar(m.Parámetro_GSI, std::vector<double>(static_cast<std::size_t>(NE), gsi));
+    Llenar(m.Parámetro_m_intacto, std::vector<double>(static_cast<std::size_t>(NE), mi));
+    Llenar(m.Parámetro_m, std::vector<double>(static_cast<std::size_t>(NE), 1.0));
+    Llenar(m.Parámetro_s, std::vector<double>(static_cast<std::size_t>(NE), 0.01));
+}
+
+void PonerCargaPuntual(Module1& m, double x, double y, double px, double py) {
+    m.NúmeroCargasPuntuales = 1;
+    Llenar(m.CargaPuntualX, {x});
+    Llenar(m.CargaPuntualY, {y});
+    Llenar(m.CargaPuntualPx, {px});
+    Llenar(m.CargaPuntualPy, {py});
+}
+
+void PonerCargaUniforme(Module1& m, double xo, double xf, double qx, double qy) {
+    m.NúmeroCargasUniformes = 1;
+    Llenar(m.CargaUniformeXo, {xo});
+    Llenar(m.CargaUniformeXf, {xf});
+    Llenar(m.CargaUniformeQx, {qx});
+    Llenar(m.CargaUniformeQy, {qy});
+}
+
+// A planar wedge: ground (30,10), (10,10), (0,0), (-10,0), failure plane from (20,10) to (0,0);
+// c 1, φ 30°, γ 2, dry. Weight W = 2 · 50 = 100 t, L = √500, tanα = 1/2.
+Module1 Cuña(double dovelas) {
+    return Proyecto({{30, 10}, {10, 10}, {0, 0}, {-10, 0}}, {{20, 10}, {0, 0}}, {{1, 2, "L"}}, 1, 30, 2, dovelas);
+}
+
+// Force equilibrium along the plane of the whole wedge, with the vertical load V, the
+// horizontal point load Px and the seismic force kh·W.
+double CuñaFormaCerrada(double V, double Px, double kh) {
+    const double W = 100, L = std::sqrt(500.0), a = std::atan(0.5), tf = std::tan(std::atan(1.0) * 4 / 6);
+    return (1 * L + (V * std::cos(a) + (Px - kh * W) * std::sin(a)) * tf) / (V * std::sin(a) + (kh * W - Px) * std::cos(a));
+}
+
+// A φ = 0 circle: ground (40,10), (10,10), (0,0), (-20,0), centre (4,14), R² = 216.25; it meets
+// the crest at x = 4 + √200.25 and the toe flat at x = -0.5. c 4, γ 2.
+Module1 CírculoSinFricción(double dovelas) {
+    const double R = std::sqrt(216.25);
+    Module1 m = Proyecto({{40, 10}, {10, 10}, {0, 0}, {-20, 0}}, {{4 + std::sqrt(200.25), 10}, {-0.5, 0}},
+                         {{1, 2, "C"}}, 4, 0, 2, dovelas);
+    m.RadioCírculoFalla = R;
+    m.AbscisaCentroReferencia = m.AbscisaCentroCírculo = 4;
+    m.OrdenadaCentroReferencia = m.OrdenadaCentroCírculo = 14;
+    return m;
+}
+
+// Every coordinate moved by (dx, dy).
+Module1 Mover(Module1 m, double dx, double dy) {
+    auto lista = [&](Arreglo<double>& x, Arreglo<double>& y, int n) {
+        for (int i = 1; i <= n; ++i) x(i) += dx, y(i) += dy;
+    };
+    lista(m.XTalud, m.YTalud, m.NúmeroPuntosTalud);
+    lista(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
+    lista(m.XFreático, m.YFreático, m.NúmeroPuntosFreático);
+    for (int k = 1; k <= m.NúmeroEstratos; ++k)
+        for (int i = 1; i <= m.NúmeroPuntosEstrato(k); ++i) m.XEstrato(k, i) += dx, m.YEstrato(k, i) += dy;
+    for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j) m.CargaPuntualX(j) += dx, m.CargaPuntualY(j) += dy;
+    for (int j = 1; j <= m.NúmeroCargasUniformes; ++j) m.CargaUniformeXo(j) += dx, m.CargaUniformeXf(j) += dx;
+    m.AbscisaCentroReferencia += dx, m.AbscisaCentroCírculo += dx;
+    if (m.OrdenadaCentroReferencia > 0) m.OrdenadaCentroReferencia += dy, m.OrdenadaCentroCírculo += dy;
+    return m;
+}
+
+// The section seen from the other side: x → −x, every list reordered so that its abscissas
+// still decrease; horizontal point forces reversed.
+Module1 Reflejar(Module1 m) {
+    auto lista = [](Arreglo<double>& x, Arreglo<double>& y, int n) {
+        Arreglo<double> x0 = x, y0 = y;
+        for (int i = 1; i <= n; ++i) x(i) = -x0(n + 1 - i), y(i) = y0(n + 1 - i);
+    };
+    lista(m.XTalud, m.YTalud, m.NúmeroPuntosTalud);
+    lista(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
+    lista(m.XFreático, m.YFreático, m.NúmeroPuntosFreático);
+    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+        const int n = m.NúmeroPuntosEstrato(k);
+        Arreglo2<double> x0 = m.XEstrato, y0 = m.YEstrato;
+        for (int i = 1; i <= n; ++i) m.XEstrato(k, i) = -x0(k, n + 1 - i), m.YEstrato(k, i) = y0(k, n + 1 - i);
+    }
+    const int nu = m.NúmeroUniones, np = m.NúmeroPuntosFalla;
+    Arreglo<double> pi = m.PuntoInicialUnión, pf = m.PuntoFinalUnión;
+    Arreglo<std::string> tipo = m.TipoUnión;
+    for (int u = 1; u <= nu; ++u) {
+        m.PuntoInicialUnión(u) = np + 1 - pf(nu + 1 - u);
+        m.PuntoFinalUnión(u) = np + 1 - pi(nu + 1 - u);
+        m.TipoUnión(u) = tipo(nu + 1 - u);
+    }
+    for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
+        m.CargaPuntualX(j) = -m.CargaPuntualX(j), m.CargaPuntualPx(j) = -m.CargaPuntualPx(j);
+    for (int j = 1; j <= m.NúmeroCargasUniformes; ++j) {
+        const double xo = m.CargaUniformeXo(j);
+        m.CargaUniformeXo(j) = -m.CargaUniformeXf(j);
+        m.CargaUniformeXf(j) = -xo;
+    }
+    m.AbscisaCentroReferencia = -m.AbscisaCentroReferencia;
+    m.AbscisaCentroCírculo = -m.AbscisaCentroCírculo;
+    return m;
+}
+
 }  // namespace
 
 TEST(JanbuFredlundKrahn, SimplificadoYGeneralizadoPorNúmeroDeDovelas) {
@@ -106,5 +231,70 @@ TEST(JanbuFredlundKrahn, SimplificadoYGeneralizadoPorNúmeroDeDovelas) {
             EXPECT_NEAR(c.fs, caso.generalizado, 0.001);
             EXPECT_LE(c.pasadas, 6);
         }
+    }
+}
+
+TEST(JanbuCuña, FormaCerradaConSismoYCargas) {
+    // On a plane every base has the same α and φ, so the shear forces cancel in the sums and
+    // Janbu's factor is the wedge's own force equilibrium along the plane.
+    struct Caso {
+        const char* nombre;
+        double kh;
+        bool cargas;
+        double esperado;
+    };
+    const Caso casos[] = {{"seco", 0, false, 1.65470},
+                          {"sismo", 0.15, false, 1.20623},
+                          {"cargas", 0, true, 1.73000}};
+    for (const Caso& caso : casos) {
+        const double V = caso.cargas ? 100 + 10 + 2 * 6 : 100, Px = caso.cargas ? 5 : 0;
+        EXPECT_NEAR(CuñaFormaCerrada(V, Px, caso.kh), caso.esperado, 5e-6) << caso.nombre;
+        for (double dovelas : {10.0, 20.0, 40.0}) {
+            for (bool roca : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << caso.nombre << " " << dovelas << (roca ? " roca" : " suelo"));
+                Module1 m = Cuña(dovelas);
+                m.CoeficienteSísmicoHorizontal = caso.kh;
+                if (caso.cargas) {
+                    PonerCargaPuntual(m, 15, 10, 5, 10);
+                    PonerCargaUniforme(m, 12, 18, 0, 2);
+                }
+                // c = 1 and φ = 30° from the rock-mass data: GSI 50, mi = e^0.8.
+                if (roca) Roca(m, 1 / (0.013 * std::exp(1.3)), 50, std::exp(0.8));
+                const Corrida c = Correr(m, roca ? &MétodoJanbuEnRocas : &MétodoJanbu);
+                ASSERT_EQ(c.desenlace, Desenlace::Resultado);
+                EXPECT_NEAR(c.fs, CuñaFormaCerrada(V, Px, caso.kh), 2e-4);
+            }
+        }
+    }
+}
+
+TEST(JanbuCuña, SinFuerzaMotoraTerminaConMensajeYNoGuardaNada) {
+    Module1 m = Cuña(20);
+    m.CoeficienteSísmicoHorizontal = -0.8;
+    const Module1 antes = m;
+    const Corrida c = Correr(m);
+    EXPECT_EQ(c.desenlace, Desenlace::Fallido);
+    EXPECT_EQ(c.m, antes);
+    EXPECT_EQ(c.pasadas, 0);
+    EXPECT_NE(std::find(c.mensajes.begin(), c.mensajes.end(), std::string(mj::JanbuSinFuerzaMotora)), c.mensajes.end());
+}
+
+TEST(JanbuCírculoSinFricción, TiendeAlValorDeMomentosYLasCargasEntranConSuSigno) {
+    // With φ = 0, n = cos²α and A = c·dx: the factor is set by the driving sum, which the
+    // shear forces and the load terms of their formula change.
+    struct Caso {
+        double dovelas, sinCargas, conCargas;
+    };
+    for (const Caso& caso : {Caso{10, 1.1565, 0.9175}, Caso{20, 1.1741, 0.9453}, Caso{40, 1.1794, 0.9438}}) {
+        SCOPED_TRACE(::testing::Message() << caso.dovelas << " dovelas");
+        const Corrida sin = Correr(CírculoSinFricción(caso.dovelas));
+        ASSERT_EQ(sin.desenlace, Desenlace::Resultado);
+        EXPECT_NEAR(sin.fs, caso.sinCargas, 0.001);
+        Module1 m = CírculoSinFricción(caso.dovelas);
+        PonerCargaPuntual(m, 15.3, 10, 5, 20);
+        PonerCargaUniforme(m, 11.2, 14.2, 0, 3);
+        const Corrida con = Correr(m);
+        ASSERT_EQ(con.desenlace, Desenlace::Resultado);
+        EXPECT_NEAR(con.fs, caso.conCargas, 0.001);
     }
 }
