@@ -310,12 +310,9 @@ private:
             r_.sumaNormalTotal += sigma;
             r_.sumaNormalEfectivo += efectivo;
             if (e_.material == MaterialJanbu::Roca) {
-                // The Mohr circle tangent to the strength line at (σ', τf).
-                const double τf = F * tau;
-                const double φ = std::atan(d.tanφ);
-                const double centro = efectivo + τf * d.tanφ, radio = τf / std::cos(φ);
-                r_.mayor[j] = centro + radio;
-                r_.menor[j] = centro - radio;
+                const EsfuerzosPrincipales e = CírculoDeMohr(efectivo, F * tau, d.tanφ);
+                r_.mayor[j] = e.mayor;
+                r_.menor[j] = e.menor;
                 r_.sumaMayor += r_.mayor[j];
                 r_.sumaMenor += r_.menor[j];
             }
@@ -393,6 +390,11 @@ Fin CálculoJanbuEnProyecto(Module1& m, EstadoForm1& f, Interacción& ui, Materi
 }
 
 }  // namespace
+
+EsfuerzosPrincipales CírculoDeMohr(double efectivo, double resistencia, double tanφ) {
+    const double centro = efectivo + resistencia * tanφ, radio = resistencia / std::cos(std::atan(tanφ));
+    return {centro + radio, centro - radio};
+}
 
 Fin CálculoJanbu(const TablaDovelas& t, const EntradaJanbu& e, Interacción& ui, ResultadoJanbu& r) {
     r = ResultadoJanbu{};

@@ -46,6 +46,13 @@ struct ResultadoJanbu {
     double Factor() const { return historial.back(); }
 };
 
+// Principal stresses at a slice base from the Mohr circle tangent to the strength line at
+// (σ', τf): centre σ' + τf·tanφ, radius τf/cosφ.
+struct EsfuerzosPrincipales {
+    double mayor = 0, menor = 0;
+};
+EsfuerzosPrincipales CírculoDeMohr(double efectivo, double resistencia, double tanφ);
+
 // The calculation on the prepared slices. Without result (its message shown, or the user
 // left through the dialog) it returns the end.
 Fin CálculoJanbu(const TablaDovelas& t, const EntradaJanbu& e, Interacción& ui, ResultadoJanbu& r);

@@ -298,3 +298,106 @@ TEST(JanbuCírculoSinFricción, TiendeAlValorDeMomentosYLasCargasEntranConSuSign
         EXPECT_NEAR(con.fs, caso.conCargas, 0.001);
     }
 }
+
+TEST(JanbuRocas, ParámetrosDeLosEstratosDesdeLosDatosDelMacizo) {
+    // σc 100, GSI 35, mi 10: c = 100·0.013·e^0.91 = 1.3·2.4843220 = 3.2296186;
+    // φ = 0.424·35 − 0.0016·35² + 16·ln 10 = 14.84 − 1.96 + 36.8413615 = 49.7213615.
+    Module1 m = FredlundKrahn(10);
+    Roca(m, 100, 35, 10);
+    InteracciónGuionada ui;
+    ASSERT_FALSE(ParámetrosRocaJanbu(m, ui).has_value());
+    EXPECT_NEAR(m.Cohesión(1), 3.2296186, 1e-6);
+    EXPECT_NEAR(m.Fricción(1), 49.7213615, 1e-6);
+
+    // Data the formulas cannot take are refused before anything changes.
+    struct Caso {
+        double σc, gsi, mi;
+        std::string mensaje;
+    };
+    const Caso casos[] = {{100, 35, 0, mj::RocaMiNoPositivo(1)},
+                          {100, 35, -2, mj::RocaMiNoPositivo(1)},
+                          {100, 100, 100, mj::RocaFricciónFueraDeRango(1, 42.4 - 16 + 16 * std::log(100.0))},
+                          {100, 0, 0.5, mj::RocaFricciónFueraDeRango(1, 16 * std::log(0.5))},
+                          {-1, 35, 10, mj::RocaDatoInválido(1)}};
+    for (const Caso& c : casos) {
+        Module1 r = FredlundKrahn(10);
+        Roca(r, c.σc, c.gsi, c.mi);
+        const Module1 antes = r;
+        InteracciónGuionada guion;
+        guion.EsperarMensaje(c.mensaje, mj::TítuloJanbu);
+        EXPECT_EQ(ParámetrosRocaJanbu(r, guion), Desenlace::Rechazado) << c.mensaje;
+        EXPECT_EQ(r, antes);
+    }
+}
+
+TEST(JanbuRocas, CírculoDeMohrTangenteALaRectaDeResistencia) {
+    // σ' = 10, τf = 5, φ = 30°: centre 10 + 5·tan 30° = 12.886751, radius 5/cos 30° = 5.773503.
+    const EsfuerzosPrincipales e = CírculoDeMohr(10, 5, std::tan(std::atan(1.0) * 4 / 6));
+    EXPECT_NEAR(e.mayor, 18.660254, 1e-6);
+    EXPECT_NEAR(e.menor, 7.113249, 1e-6);
+    // (σ', τf) lies on the circle, and the radius there is normal to the line of slope tan φ.
+    const double centro = (e.mayor + e.menor) / 2, radio = (e.mayor - e.menor) / 2;
+    EXPECT_NEAR(std::hypot(10 - centro, 5), radio, 1e-9);
+    EXPECT_NEAR((10 - centro) * 1 + 5 * std::tan(std::atan(1.0) * 4 / 6), 0, 1e-9);
+}
+
+TEST(JanbuRocas, FredlundKrahnEnRocaConvergeAlRefinarLasDovelas) {
+    double anterior = 0, cambio = 0;
+    for (double dovelas : {10.0, 20.0, 40.0, 80.0}) {
+        SCOPED_TRACE(::testing::Message() << dovelas << " dovelas");
+        Module1 m = FredlundKrahn(dovelas);
+        Roca(m, 100, 35, 10);
+        m.PesoUnitarioHúmedo(1) = m.PesoUnitarioSaturado(1) = 2.5;
+        const Corrida c = Correr(m, &MétodoJanbuEnRocas);
+        ASSERT_EQ(c.desenlace, Desenlace::Resultado);
+        EXPECT_LE(c.pasadas, 6);
+        if (dovelas == 10) EXPECT_NEAR(c.fs, 4.2739, 0.001);
+        // The change from the previous number of slices shrinks as the slices get thinner
+        // (4.274, 4.367, 4.410, 4.427).
+        if (anterior != 0) {
+            EXPECT_GT(c.fs, anterior);
+            if (cambio != 0) EXPECT_LT(c.fs - anterior, 0.6 * cambio);
+            cambio = c.fs - anterior;
+        }
+        anterior = c.fs;
+        // Every slice's principal stresses are those of its tangent circle.
+        const Module1& r = c.m;
+        for (int i = 1; i < r.NúmeroLíneasDovelas; ++i) {
+            const EsfuerzosPrincipales e = CírculoDeMohr(
+                r.EsfuerzoNormalEfectivo(i), c.fs * r.EsfuerzoTangencialMovilizado(i), r.TangenteFricciónDovela(i));
+            EXPECT_DOUBLE_EQ(r.EsfuerzoPrincipalMayor(i), e.mayor);
+            EXPECT_DOUBLE_EQ(r.EsfuerzoPrincipalMenor(i), e.menor);
+        }
+    }
+}
+
+TEST(Janbu, MoverYReflejarLaSecciónNoCambianElFactorDeSeguridad) {
+    struct Caso {
+        const char* nombre;
+        Module1 m;
+        Desenlace (*comando)(Module1&, EstadoForm1&, Interacción&);
+    };
+    Module1 cuña = Cuña(20);
+    cuña.CoeficienteSísmicoHorizontal = 0.1;
+    PonerCargaPuntual(cuña, 15, 10, 5, 10);
+    PonerCargaUniforme(cuña, 12, 18, 1, 2);
+    Module1 círculo = CírculoSinFricción(20);
+    PonerCargaPuntual(círculo, 15.3, 10, 5, 20);
+    PonerCargaUniforme(círculo, 11.2, 14.2, 1, 3);
+    Module1 roca = FredlundKrahn(20);
+    Roca(roca, 100, 35, 10);
+    const Caso casos[] = {{"Fredlund y Krahn", FredlundKrahn(20), &MétodoJanbu},
+                          {"cuña con cargas", cuña, &MétodoJanbu},
+                          {"círculo con cargas", círculo, &MétodoJanbu},
+                          {"roca", roca, &MétodoJanbuEnRocas}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const Corrida original = Correr(caso.m, caso.comando);
+        ASSERT_EQ(original.desenlace, Desenlace::Resultado);
+        for (const Module1& otro : {Mover(caso.m, 100, -30), Reflejar(caso.m), Mover(Reflejar(caso.m), -7, 50)}) {
+            const Corrida c = Correr(otro, caso.comando);
+            ASSERT_EQ(c.desenlace, Desenlace::Resultado);
+            EXPECT_NEAR(c.fs, original.fs, 1e-6 * original.fs);
+        }
+    }
+}
