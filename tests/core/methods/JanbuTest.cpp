@@ -401,3 +401,103 @@ TEST(Janbu, MoverYReflejarLaSecciónNoCambianElFactorDeSeguridad) {
         }
     }
 }
+
+namespace {
+
+// A user who plays the thrust-height dialog from a list of answers, one per pass (the last
+// one again once the list is used up), and may answer No to the heights question.
+struct UsuarioDelDiálogo : Usuario {
+    std::vector<std::function<RespuestaAlturasEmpuje(const ResumenAlturasEmpuje&)>> pasos;
+    std::vector<ResumenAlturasEmpuje> vistos;
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
+        vistos.push_back(r);
+        const std::size_t i = std::min(vistos.size(), pasos.size()) - 1;
+        return pasos[i](r);
+    }
+};
+
+RespuestaAlturasEmpuje Seguir(const ResumenAlturasEmpuje& r) { return {RespuestaIteración::Continuar, r.alturas}; }
+
+}  // namespace
+
+TEST(JanbuDiálogo, SeLeeEsLaSoluciónAntesQueSalirYAntesQueLaConvergencia) {
+    // The solution at the first pass ends there with results, converged or not.
+    Module1 m = FredlundKrahn(20);
+    EstadoForm1 f;
+    UsuarioDelDiálogo ui;
+    ui.pasos = {[](const ResumenAlturasEmpuje& r) { return RespuestaAlturasEmpuje{RespuestaIteración::EsLaSolución, r.alturas}; }};
+    ASSERT_EQ(MétodoJanbu(m, f, ui), Desenlace::Resultado);
+    ASSERT_EQ(ui.vistos.size(), 1u);
+    EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración), ui.vistos[0].FsActual);
+    EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración - 1), ui.vistos[0].FsAnterior);
+    EXPECT_EQ(m.EsLaSolución, Verdadero);
+    EXPECT_NE(m.CálculoRealizado, Falso);
+    EXPECT_EQ(ui.mensajes.back(), mj::FinalJanbuSuelos);
+
+    // After a calculation, a run left at its second pass leaves the project as it was.
+    const Module1 calculado = m;
+    UsuarioDelDiálogo sale;
+    sale.pasos = {Seguir, [](const ResumenAlturasEmpuje& r) { return RespuestaAlturasEmpuje{RespuestaIteración::Salir, r.alturas}; }};
+    EXPECT_EQ(MétodoJanbu(m, f, sale), Desenlace::Abandonado);
+    EXPECT_EQ(sale.vistos.size(), 2u);
+    // Only the answer flags, which every run clears when it starts, differ.
+    Module1 esperado = calculado;
+    esperado.EsLaSolución = Falso;
+    EXPECT_EQ(m, esperado);
+    EXPECT_EQ(std::count(sale.mensajes.begin(), sale.mensajes.end(), std::string(mj::FinalJanbuSuelos)), 0);
+}
+
+TEST(JanbuDiálogo, LasAlturasEditadasSonLasDeLaPasadaSiguienteYSeGuardan) {
+    // The rows of a mirrored section are the same slices numbered from the other end; the
+    // heights typed for them land on the same boundaries.
+    for (bool reflejada : {false, true}) {
+        SCOPED_TRACE(reflejada ? "reflejada" : "derecha");
+        Module1 m = reflejada ? Reflejar(FredlundKrahn(10)) : FredlundKrahn(10);
+        EstadoForm1 f;
+        UsuarioDelDiálogo ui;
+        std::vector<double> editadas;
+        ui.pasos = {[&](const ResumenAlturasEmpuje& r) {
+                        editadas = r.alturas;
+                        for (double& h : editadas) h = std::round(100 * h * 1.2) / 100;
+                        return RespuestaAlturasEmpuje{RespuestaIteración::Continuar, editadas};
+                    },
+                    Seguir};
+        ASSERT_EQ(MétodoJanbu(m, f, ui), Desenlace::Resultado);
+        ASSERT_GE(ui.vistos.size(), 2u);
+        EXPECT_EQ(ui.vistos[1].alturas, editadas);
+        ASSERT_EQ(m.AlturaAplicaciónEmpuje.UBound(), 10);
+        for (int i = 1; i <= 10; ++i) EXPECT_EQ(m.AlturaAplicaciónEmpuje(i), editadas[static_cast<std::size_t>(i - 1)]);
+        // The program's heights: a third of the mass's height on each slice's toe-side
+        // boundary, which is 0 at the toe.
+        const std::vector<double>& programa = ui.vistos[0].alturas;
+        EXPECT_EQ(programa[reflejada ? 0 : 9], 0.0);
+        EXPECT_GT(programa[reflejada ? 9 : 0], 0.0);
+    }
+}
+
+TEST(JanbuDiálogo, LasAlturasGuardadasSeOfrecenSóloSiHayUnaPorDovela) {
+    Module1 m = FredlundKrahn(10);
+    EstadoForm1 f;
+    Usuario primero;
+    ASSERT_EQ(MétodoJanbu(m, f, primero), Desenlace::Resultado);
+    EXPECT_EQ(std::count(primero.mensajes.begin(), primero.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 0);
+
+    // Same slices: asked; No keeps the heights the user left.
+    for (int i = 1; i <= 10; ++i) m.AlturaAplicaciónEmpuje(i) = 0.5 + 0.1 * i;
+    const Arreglo<double> guardadas = m.AlturaAplicaciónEmpuje;
+    UsuarioDelDiálogo segundo;
+    segundo.responder = [](const std::string& texto, const std::string&) {
+        return texto != mj::PreguntaDesembalseRápido && texto != mj::PreguntaAlturasDelPrograma;
+    };
+    segundo.pasos = {Seguir};
+    ASSERT_EQ(MétodoJanbu(m, f, segundo), Desenlace::Resultado);
+    EXPECT_EQ(std::count(segundo.mensajes.begin(), segundo.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 1);
+    EXPECT_EQ(m.AlturaAplicaciónEmpuje, guardadas);
+
+    // Another number of slices: the program sets them without asking.
+    m.NúmeroDovelas = 20;
+    Usuario tercero;
+    ASSERT_EQ(MétodoJanbu(m, f, tercero), Desenlace::Resultado);
+    EXPECT_EQ(std::count(tercero.mensajes.begin(), tercero.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 0);
+    EXPECT_EQ(m.AlturaAplicaciónEmpuje.UBound(), 20);
+}
