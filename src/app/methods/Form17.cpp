@@ -1,5 +1,6 @@
 #include "methods/Form17.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -84,11 +85,13 @@ RespuestaAlturasEmpuje Form17::Mostrar() {
 }
 
 bool Form17::Form_Activate() {
-    const bool cerrar = núcleo_.Activar();
+    núcleo_.Llenar();
     MostrarFilas();
     TextoNúmeroIteración->setText(QString::fromStdString(núcleo_.TextoNúmeroIteración));
     TextoFsAnterior->setText(QString::fromStdString(núcleo_.TextoFsAnterior));
     TextoFsActual->setText(QString::fromStdString(núcleo_.TextoFsActual));
+    QApplication::processEvents();
+    const bool cerrar = núcleo_.Preguntar();
     TextoNuevoValorDeht->setText(QString::fromStdString(núcleo_.TextoNuevoValorDeht));
     return !cerrar;
 }

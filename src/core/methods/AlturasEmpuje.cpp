@@ -13,7 +13,7 @@ AlturasEmpuje::AlturasEmpuje(const ResumenAlturasEmpuje& r, Interacción& ui) : 
     respuesta_.alturas = r.alturas;
 }
 
-bool AlturasEmpuje::Activar() {
+void AlturasEmpuje::Llenar() {
     respuesta_ = {RespuestaIteración::Continuar, resumen_.alturas};
     Filas.clear();
     FilaSeleccionada = 0;
@@ -27,7 +27,9 @@ bool AlturasEmpuje::Activar() {
     TextoNúmeroIteración = Formato(resumen_.NúmeroDeIteración, "#0.00");
     TextoFsAnterior = Formato(resumen_.FsAnterior, "#0.0000");
     TextoFsActual = Formato(resumen_.FsActual, "#0.0000");
+}
 
+bool AlturasEmpuje::Preguntar() {
     if (ui_.Pregunta(m17::PreguntaEsLaSolución)) {
         respuesta_.respuesta = RespuestaIteración::EsLaSolución;
         return true;

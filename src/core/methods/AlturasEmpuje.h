@@ -24,7 +24,13 @@ public:
 
     // Form_Activate: the rows and texts, then "¿Considera que es la solución?" and, on No,
     // "¿Desea salir del cálculo?". True when an answer closes the dialog at once.
-    bool Activar();
+    bool Activar() {
+        Llenar();
+        return Preguntar();
+    }
+    // Its two halves, so that a window shows its rows before it asks.
+    void Llenar();
+    bool Preguntar();
     // A click on row r (1-based) selects it and copies its new height into the box.
     void SeleccionarFila(int r);
     // Modificar: the box's number into the selected row's new height.
