@@ -501,3 +501,23 @@ TEST(JanbuDiálogo, LasAlturasGuardadasSeOfrecenSóloSiHayUnaPorDovela) {
     EXPECT_EQ(std::count(tercero.mensajes.begin(), tercero.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 0);
     EXPECT_EQ(m.AlturaAplicaciónEmpuje.UBound(), 20);
 }
+
+TEST(JanbuDiálogo, UnaPasadaQueNecesitaríaLaEntrada101TerminaConMensajeYSinResultado) {
+    // Heights that change at every pass keep the shear forces moving, so the passes never
+    // converge; the history has room for entry 100 and no more.
+    Module1 m = FredlundKrahn(10);
+    const Module1 antes = m;
+    EstadoForm1 f;
+    UsuarioDelDiálogo ui;
+    ui.pasos = {[&ui](const ResumenAlturasEmpuje&) {
+        std::vector<double> h = ui.vistos.front().alturas;  // the program's heights
+        const double factor = ui.vistos.size() % 2 == 0 ? 1.3 : 0.7;
+        for (double& x : h) x *= factor;
+        return RespuestaAlturasEmpuje{RespuestaIteración::Continuar, h};
+    }};
+    EXPECT_EQ(MétodoJanbu(m, f, ui), Desenlace::Fallido);
+    ASSERT_FALSE(ui.vistos.empty());
+    EXPECT_EQ(ui.vistos.back().NúmeroDeIteración, MáximaEntradaJanbu);
+    EXPECT_EQ(ui.mensajes.back(), mj::JanbuSinConvergencia);
+    EXPECT_EQ(m, antes);
+}
