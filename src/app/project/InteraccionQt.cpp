@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "methods/Form17.h"
 #include "project/Form4.h"
 #include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
@@ -52,6 +53,11 @@ RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(const ResumenIt
 
 std::optional<std::vector<double>> InteracciónQt::MostrarChequeoEsfuerzos(const ResumenChequeo& r) {
     Form13 diálogo(r, *this, padre_);
+    return diálogo.Mostrar();
+}
+
+RespuestaAlturasEmpuje InteracciónQt::MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) {
+    Form17 diálogo(r, *this, padre_);
     return diálogo.Mostrar();
 }
 
