@@ -22,10 +22,12 @@ class QVBoxLayout;
 
 namespace pendix {
 
+class Form11;
 class Form12;
 class Form14;
 class Form15;
 class Form2;
+class Form3;
 struct DiálogosArchivo;
 
 class Form1 : public QMainWindow {
@@ -154,6 +156,19 @@ public:
 
     // The printed report (Form1Imprimir.cpp).
     void MenúArchivoImprimir_Click();
+    // Graphs (Form1Graficos.cpp): each stress graph command sets TipoDeGráfico and shows Form11.
+    void GráficoEsfuerzoNormalesEfectivos_Click();
+    void GráficoEsfuerzoNormalesTotales_Click();
+    void GráficoEsfuerzoPrincipalMayor_Click();
+    void GráficoEsfuerzoPrincipalMenor_Click();
+    void GráficoEsfuerzosTangencialesMovilizados_Click();
+    void GráficoResistenciaAlCorteVsEsfuerzoNormal_Click();
+    void GráficoEsfuerzosNormalesTotalesEfectivosTangenciales_Click();
+    void GráficoDeEsfuerzosPrincipales_Click();
+    void GráficoGeometríaAdaptadaEscalaEsfuerzos_Click();
+    void GráficoGeometría_Click();
+    Form3* Ventana3() const { return form3_; }
+    Form11* Ventana11() const { return form11_; }
 
 protected:
     // The close box asks what "&Salir" asks (Form1Archivo.cpp).
@@ -169,6 +184,8 @@ private:
     void ConectarCálculo();
     void ConectarResultados();
     void ConectarImprimir();
+    void ConectarGráficos();
+    void MostrarGráfico(Entero tipo);
     // Shows the editor's working copy, lists and labels.
     void MostrarEditor();
     // Builds the editor's controls into the main window's column.
@@ -185,6 +202,8 @@ private:
     Form2* form2_ = nullptr;
     Form12* form12_ = nullptr;
     Form14* form14_ = nullptr;
+    Form3* form3_ = nullptr;
+    Form11* form11_ = nullptr;
     bool mostrando_ = false;
     // The open and save dialogs of the file commands (Form1Archivo.cpp).
     DiálogosArchivo DiálogosDeArchivo();

@@ -1,7 +1,5 @@
 #include "results/VentanaResultados.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,15 +7,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "project/InteraccionQt.h"
 #include "results/Anclajes.h"
+#include "results/RegresoVentana.h"
 
 namespace pendix {
 
@@ -39,13 +36,6 @@ QLineEdit* Caja(QWidget* padre, bool soloLectura) {
     return c;
 }
 
-// The top-level widget behind a window of the program, if any.
-QWidget* WidgetDe(QWindow* ventana) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == ventana) return w;
-    return nullptr;
-}
-
 }  // namespace
 
 VentanaResultados::VentanaResultados(Module1& m, MaterialResultados material, Interacción* ui, QWidget* padre)
@@ -55,7 +45,7 @@ VentanaResultados::VentanaResultados(Module1& m, MaterialResultados material, In
       uiPropia_(ui == nullptr ? std::make_unique<InteracciónQt>(this) : nullptr),
       ui_(ui == nullptr ? *uiPropia_ : *ui) {
     CrearControles();
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) { CambioDeVentanaActiva(w); });
+    regreso_ = new RegresoVentana(this, [this] { Form_Activate(); });
 }
 
 VentanaResultados::~VentanaResultados() = default;
@@ -213,19 +203,20 @@ void VentanaResultados::CrearControles() {
 }
 
 void VentanaResultados::Mostrar() {
-    otraVentanaActiva_ = false;  // filled below, not again by the activation that show() brings
-    show();
-    raise();
-    activateWindow();
-    Form_Activate();
+    // Filled here, not again by the activation that showing brings.
+    regreso_->Llenar([this] {
+        show();
+        raise();
+        activateWindow();
+        Form_Activate();
+    });
 }
 
-void VentanaResultados::Form_Activate() {
-    otraVentanaActiva_ = false;
-    ocupado_ = true;
+void VentanaResultados::Form_Activate() { regreso_->Llenar([this] { Llenar(); }); }
+
+void VentanaResultados::Llenar() {
     std::optional<ContenidoResultados> c = ActivarResultados(m_, material_, valores_, ui_);
     if (c) MostrarContenido(*c);
-    ocupado_ = false;
 }
 
 void VentanaResultados::MostrarContenido(const ContenidoResultados& c) {
@@ -258,33 +249,19 @@ void VentanaResultados::MostrarContenido(const ContenidoResultados& c) {
 }
 
 void VentanaResultados::BotónAceptar_Click() {
-    ocupado_ = true;
-    TextosAnclaje textos{
-        TextoFactorSeguridadConAnclaje->text().toStdString(), TextoInclinaciónAnclajes->text().toStdString(),
-        TextoDiámetroAnclajes->text().toStdString(),          TextoEsfuerzoRoturaAnclaje->text().toStdString(),
-        TextoNúmeroGuayasObarras->text().toStdString(),
-    };
-    if (std::optional<TextosSeparación> s = DiseñarAnclajes(m_, textos, valores_, ui_)) {
-        TextoSeparaciónAnclajesActivos->setText(T(s->Activos));
-        TextoSeparaciónAnclajesPasivos->setText(T(s->Pasivos));
-    }
-    ocupado_ = false;
+    regreso_->Atender([this] {
+        TextosAnclaje textos{
+            TextoFactorSeguridadConAnclaje->text().toStdString(), TextoInclinaciónAnclajes->text().toStdString(),
+            TextoDiámetroAnclajes->text().toStdString(),          TextoEsfuerzoRoturaAnclaje->text().toStdString(),
+            TextoNúmeroGuayasObarras->text().toStdString(),
+        };
+        if (std::optional<TextosSeparación> s = DiseñarAnclajes(m_, textos, valores_, ui_)) {
+            TextoSeparaciónAnclajesActivos->setText(T(s->Activos));
+            TextoSeparaciónAnclajesPasivos->setText(T(s->Pasivos));
+        }
+    });
 }
 
 void VentanaResultados::BotónCancelar_Click() { hide(); }
-
-void VentanaResultados::CambioDeVentanaActiva(QWindow* ventana) {
-    // Leaving for another application is no change of window; nor is a message box that
-    // this window opened, nor one that closes back to it.
-    if (ocupado_ || ventana == nullptr || !isVisible() || ventana == windowHandle()) return;
-    QWidget* w = WidgetDe(ventana);
-    if (w == nullptr || qobject_cast<QMessageBox*>(w) != nullptr) return;
-    otraVentanaActiva_ = true;
-}
-
-bool VentanaResultados::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && otraVentanaActiva_ && !ocupado_) Form_Activate();
-    return QWidget::event(e);
-}
 
 }  // namespace pendix

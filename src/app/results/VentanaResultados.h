@@ -18,9 +18,10 @@ class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
-class QWindow;
 
 namespace pendix {
+
+class RegresoVentana;
 
 class VentanaResultados : public QWidget {
     Q_OBJECT
@@ -58,13 +59,10 @@ public:
     QPushButton* BotónAceptar = nullptr;
     QPushButton* BotónCancelar = nullptr;
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
     void CrearControles();
     void MostrarContenido(const ContenidoResultados& c);
-    void CambioDeVentanaActiva(QWindow* ventana);
+    void Llenar();
 
     Module1& m_;
     const MaterialResultados material_;
@@ -72,10 +70,7 @@ private:
     Interacción& ui_;
     QStandardItemModel* modelo_ = nullptr;
     ValoresVentanaResultados valores_;
-    // The user went to another window of the program since the last filling.
-    bool otraVentanaActiva_ = false;
-    // Inside a handler whose own message boxes take the focus for a moment.
-    bool ocupado_ = false;
+    RegresoVentana* regreso_ = nullptr;
 };
 
 }  // namespace pendix

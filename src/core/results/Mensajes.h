@@ -68,6 +68,24 @@ inline constexpr const char* FuerzaPasivaNoPositiva =
 inline constexpr const char* ValorNoFinito =
     "Los datos de los anclajes dan un valor que no es finito: no se puede estimar la separación de los anclajes.";
 
+// The geometry plot and the stress graphs.
+inline constexpr const char* SinCoordenadasTalud =
+    "No existen coordenadas de la superficie del talud - de la  Presa - o túnel.";
+inline constexpr const char* TítuloGeometríaTalud = "Geometría talud:";
+inline constexpr const char* PreguntaSuperficieModificada =
+    "Sí, ud modificó las coordenadas de la superficie potencial de falla o radio de la superficie de falla  y no ha "
+    "calculado. Entonces presione SI, de lo contrario presione NO";
+inline constexpr const char* TítuloValorRadio = "Valor del radio de la SPF:";
+inline constexpr const char* DéElRadio =
+    "La superficie potencial de falla seleccionada es un arco de cículo. Dé el valor del radio en el menú de "
+    "equilibrio límite en la opción 'Parámetros de cálculo iniciales'.";
+// Shown with the title TítuloSinCálculo.
+inline constexpr const char* OrdeneElCálculo = "Por favor ordene el cálculo completo para poder ver el gráfico de esfuerzos ";
+inline constexpr const char* ErrorImpresiónGeometría =
+    "Error de impresión\rPor favor, chequee que la impresora esté lista";
+inline constexpr const char* ErrorImpresiónEsfuerzos =
+    "Error de impresión\rPor favor, chequee que la impresora esté lista y on-line";
+
 }  // namespace pendix::mensajes::resultados
 
 // The printed report: every text, in the order the report prints them. The symbols are the
