@@ -36,6 +36,7 @@ Form1::Form1(Module1& m, EstadoForm1& f, QWidget* padre) : QMainWindow(padre), m
     ConectarCálculo();
     ConectarResultados();
     ConectarEntradas();
+    ConectarImprimir();
     resize(900, 620);
     Form_Load();
 }

@@ -9,7 +9,7 @@
 #include "project/Numeros.h"
 #include "project/Texto.h"
 #include "project/TransaccionForm1.h"
-#include "slices/MensajesGeometria.h"
+#include "slices/Mensajes.h"
 
 namespace pendix {
 
@@ -165,7 +165,7 @@ bool UnionesSuperficieFalla::Aceptar_Click(Module1& m, EstadoDovelas& d, Interac
         if (fallo->tipo == FalloCadena::SinUniones || fallo->tipo == FalloCadena::FinalDistinto)
             ui.Mensaje(texto::CadenaSinPuntoFinal);
         else
-            ui.Mensaje(mensajes::UnionesSinCadena(n));
+            ui.Mensaje(mensajes::dovelas::UnionesSinCadena(n));
         return false;
     }
     if (!(m.UnionesDefinidas && UnionesDelProyecto(m) == filas_)) {
