@@ -35,6 +35,7 @@ Form6::Form6(Module1& m, EstadoDovelas& d, Interacción& ui, QWidget* padre)
     GeometríaDeFalla->setRootIsDecorated(false);
     GeometríaDeFalla->setUniformRowHeights(true);
     GeometríaDeFalla->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    GeometríaDeFalla->header()->setSectionResizeMode(QHeaderView::Stretch);  // every column in view
     GeometríaDeFalla->setMinimumWidth(260);
     GeometríaDeFalla->setToolTip(QStringLiteral(
         "Introduzca el No del pto en la caja de texto, de acuerdo al orden de las coordenadas dadas para la "

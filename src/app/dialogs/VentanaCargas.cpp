@@ -2,9 +2,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +31,7 @@ VentanaCargas::VentanaCargas(std::unique_ptr<EditorCargas> núcleo, const Textos
     Lista->setRootIsDecorated(false);
     Lista->setUniformRowHeights(true);
     Lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Lista->header()->setSectionResizeMode(QHeaderView::Stretch);  // every column in view
 
     // Each box under its label, in the order of the list's columns.
     auto* cajas = new QGridLayout;
@@ -58,11 +61,22 @@ VentanaCargas::VentanaCargas(std::unique_ptr<EditorCargas> núcleo, const Textos
         nota->setWordWrap(true);
         notas->addWidget(nota);
     }
-    notas->addWidget(BotónLeer, 0, Qt::AlignLeft);
     notas->addStretch(1);
+    // The point loads' notes are long: they scroll rather than squeeze each other.
+    auto* textoNotas = new QWidget;
+    textoNotas->setLayout(notas);
+    auto* desplazable = new QScrollArea(this);
+    desplazable->setWidget(textoNotas);
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* columna = new QVBoxLayout;
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->addWidget(desplazable, 1);
+    columna->addWidget(BotónLeer, 0, Qt::AlignLeft);
     auto* columnaNotas = new QWidget(this);
-    columnaNotas->setLayout(notas);
-    columnaNotas->setFixedWidth(360);
+    columnaNotas->setLayout(columna);
+    columnaNotas->setFixedWidth(380);
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addLayout(cajas);
