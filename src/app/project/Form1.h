@@ -28,6 +28,9 @@ class Form14;
 class Form15;
 class Form2;
 class Form3;
+class Form6;
+class Form7;
+class Form8;
 struct DiálogosArchivo;
 
 class Form1 : public QMainWindow {
@@ -146,6 +149,14 @@ public:
     void MostrarParámetrosCálculo();
     Form2* VentanaParámetros() { return form2_; }
 
+    // Joints of the failure surface and loads (Form1Entradas.cpp).
+    void MénuGeometríaEntrePuntosSuperficieFalla_Click();
+    void CargasUniformes_Click();
+    void CargasPuntuales_Click();
+    Form6* Ventana6() const { return form6_; }
+    Form7* Ventana7() const { return form7_; }
+    Form8* Ventana8() const { return form8_; }
+
     // Calculation commands (Form1Calculo.cpp).
 
     // Result windows (Form1Resultados.cpp).
@@ -183,6 +194,7 @@ private:
     void ConectarParámetros();
     void ConectarCálculo();
     void ConectarResultados();
+    void ConectarEntradas();
     void ConectarImprimir();
     void ConectarGráficos();
     void MostrarGráfico(Entero tipo);
@@ -204,6 +216,9 @@ private:
     Form14* form14_ = nullptr;
     Form3* form3_ = nullptr;
     Form11* form11_ = nullptr;
+    Form6* form6_ = nullptr;
+    Form7* form7_ = nullptr;
+    Form8* form8_ = nullptr;
     bool mostrando_ = false;
     // The open and save dialogs of the file commands (Form1Archivo.cpp).
     DiálogosArchivo DiálogosDeArchivo();

@@ -86,6 +86,69 @@ inline constexpr const char* GrietaEnFalla =
     "punto de la superficie de falla";
 inline constexpr const char* TítuloGrietaEnFalla = "OJO PELAO con este mensaje:";
 
+// Joints of the failure surface.
+inline constexpr const char* SinPuntosFalla = "Debe introducir coordenadas de la superficie de falla";
+inline constexpr const char* PuntoUniónNoNumérico =
+    "Debe introducir un número <1,2,3,4,..,n> sabiendo que la mayor abscisa de la primera coordenada de la "
+    "superficie de falla es el pto No <1> y la menor abscisa de la superficie de falla, corresponde al pto <n>.";
+inline constexpr const char* TipoUniónInválido =
+    "Para el tipo de superficie de falla entre puntos: Debe introducir  una 'L' para segmentos rectos entre dos "
+    "puntos consecutivos, una 'C' para arcos de círculos entre dos puntos consecutivos y una 'P' para definir un "
+    "polinomio entre más de dos puntos";
+inline constexpr const char* CírculosParciales =
+    "Si selecciona círculos como superficies parciales de falla, es recomendable que los mismos estén entre los "
+    "dos primeros puntos de la S.F o entre los dos últimos ptos de la S.F y seguidos o antecedidos por segmentos "
+    "rectos, dependiendo de la posición";
+inline constexpr const char* PuntoInicialExcede =
+    "El valor del punto inicial tiene que ser menor que la cantidad de coordenadas de la superficie de falla";
+inline constexpr const char* PuntoFinalExcede =
+    "El valor del punto final tiene que ser como máximo igual a la cantidad de coordenadas de la superficie de falla";
+inline constexpr const char* PuntoFinalNoMayor = "El valor del punto final, no puede ser menor o igual que el pto inicial";
+inline constexpr const char* PuntoInicialNoEntero = "El número del punto inicial debe ser entero";
+inline constexpr const char* PuntoFinalNoEntero = "El número del punto final debe ser entero";
+inline constexpr const char* PolinomioConsecutivos = "No puede seleccionar un polinomio entre dos puntos consecutivos";
+inline constexpr const char* CírculoNoConsecutivos = "Debe seleccionar un círculo entre dos puntos consecutivos.";
+inline constexpr const char* RectaNoConsecutivos = "Debe seleccionar un segmento recto entre dos puntos consecutivos.";
+inline constexpr const char* PrimerPuntoUnión = "el valor inicial del primer punto tiene que ser igual a <1>";
+inline constexpr const char* SinPuntoFinalAnterior = "El punto inicial no tiene coincidencia con ningún punto final anterior";
+inline constexpr const char* DistintoDelFinalAnterior =
+    "El punto inicial actual no puede ser diferente del punto final anterior";
+inline constexpr const char* CadenaSinPuntoFinal =
+    "El punto final debe ser igual a la cantidad de coordenadas de la superficie de falla y además Ud. debe de "
+    "agregar primero todos los puntos y luego si <Aceptar> sus definiciones";
+inline constexpr const char* PreguntaArchivarUniones = "No desea archivar los puntos de unión de la superficie de falla?";
+
+// Distributed loads.
+inline constexpr const char* AbscisaInicialCarga = "Debe introducir un número para la abscisa inicial";
+inline constexpr const char* OrdenadaInicialCarga = "Debe introducir un número para la ordenada inicial";
+inline constexpr const char* AbscisaFinalCarga = "Debe introducir un número para la abscisa final";
+inline constexpr const char* OrdenadaFinalCarga = "Debe introducir un número para la ordenada final";
+inline constexpr const char* CargaQx = "Debe introducir un número para la carga 'qx'. Si no existe el valor es cero";
+inline constexpr const char* CargaQy = "Debe introducir un número para la carga 'qy'. Si no existe el valor es cero";
+inline constexpr const char* AbscisasCarga = "El valor de la abscisa inicial tiene que ser menor la abscisa final";
+inline constexpr const char* LeerQx =
+    "'qx' es positiva cuando aplique compresión al talud. Esta dirigida en dirección horizontal (eje de las abscisas).";
+inline constexpr const char* LeerQy =
+    "'qy' es positiva cuando aplique compresión al talud. Esta dirigida en dirección vertical  (eje de las ordenadas).";
+
+// Point loads.
+inline constexpr const char* AbscisaCargaPuntual = "Debe introducir un número para la abscisa de aplicación de la carga puntual";
+inline constexpr const char* OrdenadaCargaPuntual =
+    "Debe introducir un número para la ordenada de aplicación de la carga puntual";
+inline constexpr const char* CargaPx = "Debe introducir un número para la carga puntual aplicada en dirección de las abscisas";
+inline constexpr const char* CargaPy = "Debe introducir un número para la carga puntual aplicada en dirección de las ordenadas";
+inline constexpr const char* LeerPx =
+    "'Px' es positiva cuando aplica compresión al talud y esta dirigida en dirección de las abscisas.";
+inline constexpr const char* LeerPy =
+    "'Py' es positiva cuando aplica compresión al talud y está dirigida en la dirección de la gravedad (eje de las "
+    "ordenadas).";
+
+// Both load dialogs.
+inline constexpr const char* PreguntaArchivarCargas = "No desea archivar las cargas dadas ?";
+// The count of loads is a 16-bit integer in the project data and its file.
+inline constexpr const char* DemasiadasCargas =
+    "La lista ya tiene el número máximo de cargas (32767); no se pueden agregar más.";
+
 // Cases the centre construction cannot take, refused instead of dividing by zero.
 inline constexpr const char* CírculoSinPuntos = "El arco de círculo de falla necesita los puntos 1 y 2 de la superficie de falla.";
 inline constexpr const char* CuerdaNula =

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "slices/CadenaUniones.h"
 #include "slices/CentroCirculo.h"
 #include "slices/Mensajes.h"
 
@@ -82,24 +83,30 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
         if (m.XFalla(k) > m.XFalla(k - 1)) return Mostrar(ui, t::FallaDesordenada(k));
     if (!(m.XFalla(1) > m.XFalla(n))) return Mostrar(ui, t::FallaSinExtensión);
 
-    // Joints: a chain from point 1 to point n, "L" and "C" between consecutive points, "P" over
-    // more than two points with distinct abscissas.
-    if (m.NúmeroUniones < 1) return Mostrar(ui, t::FallaSinUniones);
-    for (int u = 1; u <= m.NúmeroUniones; ++u) {
-        const std::string& tipo = m.TipoUnión(u);
-        if (tipo != "L" && tipo != "C" && tipo != "P") return Mostrar(ui, t::UniónTipoInválido(u, tipo));
-        const double pi = m.PuntoInicialUnión(u);
-        const double pf = m.PuntoFinalUnión(u);
-        if (!EsEntero(pi) || !EsEntero(pf) || pi < 1 || pf > n || !(pi < pf))
-            return Mostrar(ui, t::UniónPuntosInválidos(u, pi, pf, n));
-        if (tipo != "P" && pf - pi != 1) return Mostrar(ui, t::UniónNoConsecutiva(u, tipo));
-        if (tipo == "P") {
-            if (pf - pi < 2) return Mostrar(ui, t::PolinomioCorto(u));
-            for (int k = static_cast<int>(pi) + 1; k <= static_cast<int>(pf); ++k)
-                if (m.XFalla(k) == m.XFalla(k - 1)) return Mostrar(ui, t::PolinomioAbscisasRepetidas(u));
+    // Joints: a chain from point 1 to point n (the rule the joints dialog keeps as well), each
+    // polynomial over points of distinct abscissas.
+    if (const std::optional<FalloCadena> fallo = RevisarCadenaUniones(n, UnionesDelProyecto(m))) {
+        const int u = fallo->unión;
+        switch (fallo->tipo) {
+            case FalloCadena::SinUniones:
+                return Mostrar(ui, t::FallaSinUniones);
+            case FalloCadena::TipoInválido:
+                return Mostrar(ui, t::UniónTipoInválido(u, m.TipoUnión(u)));
+            case FalloCadena::Puntos:
+                return Mostrar(ui, t::UniónPuntosInválidos(u, m.PuntoInicialUnión(u), m.PuntoFinalUnión(u), n));
+            case FalloCadena::NoConsecutiva:
+                return Mostrar(ui, t::UniónNoConsecutiva(u, m.TipoUnión(u)));
+            case FalloCadena::PolinomioCorto:
+                return Mostrar(ui, t::PolinomioCorto(u));
+            case FalloCadena::SinEnlace:
+            case FalloCadena::FinalDistinto:
+                return Mostrar(ui, t::UnionesSinCadena(n));
         }
-        const bool enlazada = u == 1 ? pi == 1 : pi == m.PuntoFinalUnión(u - 1);
-        if (!enlazada || (u == m.NúmeroUniones && pf != n)) return Mostrar(ui, t::UnionesSinCadena(n));
+    }
+    for (int u = 1; u <= m.NúmeroUniones; ++u) {
+        if (m.TipoUnión(u) != "P") continue;
+        for (int k = static_cast<int>(m.PuntoInicialUnión(u)) + 1; k <= static_cast<int>(m.PuntoFinalUnión(u)); ++k)
+            if (m.XFalla(k) == m.XFalla(k - 1)) return Mostrar(ui, t::PolinomioAbscisasRepetidas(u));
     }
 
     // The failure surface within the ground surface's range.
