@@ -5,6 +5,7 @@
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
 #include "methods/MarcoCalculo.h"
+#include "variational/ProcesoIterativoEnRocas.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
 
 namespace pendix {
@@ -13,10 +14,11 @@ namespace {
 
 Desenlace Bishop(Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }
 
-const std::array<ComandoCálculo, 3> comandos{{
+const std::array<ComandoCálculo, 4> comandos{{
     {"variacional", MétodoVariacional, "&Dov Leshchinsky and Ching-Chuan Huang ", &ProcesoIterativoEnSuelos},
     {"bishop", MétodoDeBishop, "&Bishop A. W.", &Bishop},
     {"fellenius", MétodoDeFellenius, "&Fellenius W.", &MétodoFellenius},
+    {"variacional-roca", MétodoVariacional, "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)", &ProcesoIterativoEnRocas},
 }};
 
 }  // namespace

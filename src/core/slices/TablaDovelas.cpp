@@ -94,6 +94,14 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
         v.gradienteU = Opcional(d.GradientePresiónPorosDovela, i);
         v.pendienteBase = Opcional(d.PendienteBaseDovela, i);
         v.pendienteTerreno = Opcional(d.PendienteTerrenoDovela, i);
+        v.mHB = Opcional(m.Parámetro_mDovela, i);
+        v.sHB = Opcional(m.Parámetro_sDovela, i);
+        v.aHB = Opcional(m.Parámetro_aDovela, i);
+        v.σci = Opcional(m.CompresiónSimpleDovela, i);
+        v.yPrimerEstrato = d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1 &&
+                                   d.YEstratoDovela.UBound(2) >= i
+                               ? d.YEstratoDovela(1, i)
+                               : NoDado;
 
         bool finita = std::isfinite(v.xDerecha) && std::isfinite(v.xIzquierda);
         for (double x : {v.ancho, v.xo, v.yo, v.yt, v.pesoUnitario, v.alturaAgua, v.u, v.c, v.tanφ})

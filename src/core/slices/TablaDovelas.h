@@ -38,6 +38,9 @@ struct Dovela {
     double u = 0, c = 0, tanφ = 0;                   // pore pressure, cohesion, tan of friction
     double yFreático = 0, gradienteU = 0;            // water-table ordinate, pore-pressure gradient
     double pendienteBase = 0, pendienteTerreno = 0;  // real slopes (not mirrored)
+    // Hoek-Brown m, s, exponent a and intact compressive strength of the base stratum, and the
+    // ordinate of the first stratum's boundary (NaN where the project holds no rock values).
+    double mHB = 0, sHB = 0, aHB = 0, σci = 0, yPrimerEstrato = 0;
     // Weight of the column per unit width: soil and the free water over the ground.
     double PesoPorAncho() const { return (yt - yo) * pesoUnitario + alturaAgua; }
 };
