@@ -48,6 +48,7 @@ void Leer(const std::string& archivo, Module1& m, EstadoForm1& f) {
 
 const std::string FredlundKrahn = std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod";
 const std::string Estratificado = std::string(PENDIX_EXAMPLES) + "/talud_estratificado_freatico.cod";
+const std::string Hammah = std::string(PENDIX_TEST_DATA) + "/hammah_roca.cod";
 
 struct Resultado {
     bool hay = false;
@@ -193,9 +194,6 @@ TEST(SeccionesCompletas, MoverYReflejarNoCambianElFactorDeSeguridad) {
             };
             for (const Transformación& t : casos) {
                 const bool reflejo = std::string(t.nombre).find("reflejo") == 0;
-                // The variational method takes the section as drawn: the slope must face the
-                // direction of decreasing abscissas.
-                if (std::string(método) == "variacional" && reflejo) continue;
                 const Resultado r = Calcular(método, t.m);
                 ASSERT_TRUE(r.hay) << archivo << " " << método << " " << t.nombre;
                 EXPECT_NEAR(r.fs, referencia.fs, 1e-6 * referencia.fs)
@@ -215,18 +213,31 @@ TEST(SeccionesCompletas, MoverYReflejarNoCambianElFactorDeSeguridad) {
     }
 }
 
-TEST(SeccionesCompletas, ElVariacionalRechazaUnaSecciónDibujadaAlRevés) {
-    Module1 m;
-    EstadoForm1 f;
-    Leer(FredlundKrahn, m, f);
-    m.MétodoDeCálculo = 0;
-    m = Reflejar(m);
-    const Module1 antes = m;
-    prueba::InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
-        .EsperarMensaje(MensajeSecciónInvertida, TítuloSecciónInvertida);
-    EXPECT_EQ(ProcesoIterativoEnSuelos(m, f, ui), Desenlace::Rechazado);
-    EXPECT_TRUE(m == antes);
+TEST(SeccionesCompletas, LosVariacionalesCalculanLaSecciónDibujadaAlRevésComoSuReflejo) {
+    // The same iterations; the first multiplier, an abscissa, and the horizontal and moment
+    // sums change sign with the section.
+    const struct {
+        const char* método;
+        std::string archivo;
+    } casos[] = {{"variacional", FredlundKrahn}, {"variacional-roca", Hammah}};
+    for (const auto& c : casos) {
+        Module1 base;
+        EstadoForm1 f0;
+        Leer(c.archivo, base, f0);
+        base.MétodoDeCálculo = 0;
+        Module1 m = base, r = Reflejar(base);
+        EstadoForm1 f, fr;
+        InteracciónFija ui = Usuario();
+        ASSERT_EQ(BuscarComando(c.método)->ejecutar(m, f, ui), Desenlace::Resultado) << c.método;
+        ASSERT_EQ(BuscarComando(c.método)->ejecutar(r, fr, ui), Desenlace::Resultado) << c.método;
+        const int k = m.NúmeroDeIteración;
+        ASSERT_EQ(r.NúmeroDeIteración, k) << c.método;
+        EXPECT_NEAR(r.PrimerMultiplicador(k), -m.PrimerMultiplicador(k), 1e-6) << c.método;
+        EXPECT_NEAR(r.SegundoMultiplicador(k), m.SegundoMultiplicador(k), 1e-6) << c.método;
+        EXPECT_NEAR(r.SumaFuerzasHorizontales, -m.SumaFuerzasHorizontales, 1e-6) << c.método;
+        EXPECT_NEAR(r.SumaFuerzasVerticales, m.SumaFuerzasVerticales, 1e-6) << c.método;
+        EXPECT_NEAR(r.SumaMomentos, -m.SumaMomentos, 1e-5) << c.método;
+    }
 }
 
 TEST(SeccionesCompletas, CadaCentroYBordeQuedaSobreLaSuperficieDeFalla) {
@@ -286,8 +297,6 @@ TEST(FredlundKrahn, LaBúsquedaDelRadioAcabaEnUnMínimoEntreSusVecinos) {
 // simplified Bishop method with the nonlinear criterion below. The published 1.15 is for the
 // criterion of 2002 (a = 0.619, s = e^(−95/9)): the strength of this program is lower.
 namespace {
-
-const std::string Hammah = std::string(PENDIX_TEST_DATA) + "/hammah_roca.cod";
 
 // Simplified Bishop on the circle of the file with the generalised Hoek-Brown criterion,
 // computed apart from the program: its own slices, the strength from σ1 = σ3 + σc·H^a by
