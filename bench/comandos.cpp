@@ -28,10 +28,10 @@ prueba::InteracciónFija Usuario() {
     return ui;
 }
 
-Proyecto Leer() {
+Proyecto Leer(const char* archivo = "fredlund_krahn.cod") {
     Proyecto p;
     prueba::InteracciónFija ui = Usuario();
-    if (!LeerArchivoProyecto(p.m, p.f, std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod", ui)) std::abort();
+    if (!LeerArchivoProyecto(p.m, p.f, std::string(PENDIX_TEST_DATA) + "/" + archivo, ui)) std::abort();
     p.m.MétodoDeCálculo = 0;
     return p;
 }
@@ -68,11 +68,23 @@ void BM_ComandoBishopConBúsquedaDelRadio(benchmark::State& estado) {
 }
 BENCHMARK(BM_ComandoBishopConBúsquedaDelRadio)->Unit(benchmark::kMillisecond);
 
-// Every command of the table from the data as the file left them, with its own method code.
+// The whole rock variational calculation on the published rock slope, at that many slices.
+void BM_VariacionalRoca(benchmark::State& estado) {
+    Proyecto base = Leer("hammah_roca.cod");
+    base.m.NúmeroDovelas = static_cast<double>(estado.range(0));
+    Medir(estado, base, [](Module1& m, EstadoForm1& f, Interacción& ui) {
+        return BuscarComando("variacional-roca")->ejecutar(m, f, ui) == Desenlace::Resultado;
+    });
+}
+BENCHMARK(BM_VariacionalRoca)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// Every command of the table from the data as the file left them, with its own method code;
+// the rock commands on the rock slope.
 const bool registrados = [] {
     for (const ComandoCálculo& c : ComandosDeCálculo()) {
         benchmark::RegisterBenchmark((std::string("BM_Comando/") + c.nombre).c_str(), [&c](benchmark::State& estado) {
-            Proyecto base = Leer();
+            const bool roca = std::string(c.nombre).find("roca") != std::string::npos;
+            Proyecto base = Leer(roca ? "hammah_roca.cod" : "fredlund_krahn.cod");
             base.m.MétodoDeCálculo = c.método;
             // The rock commands take the circle as a rock mass.
             if (std::string(c.nombre) == "janbu-roca") {

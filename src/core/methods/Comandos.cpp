@@ -6,6 +6,7 @@
 #include "methods/Fellenius.h"
 #include "methods/Janbu.h"
 #include "methods/MarcoCalculo.h"
+#include "variational/ProcesoIterativoEnRocas.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
 
 namespace pendix {
@@ -14,12 +15,13 @@ namespace {
 
 Desenlace Bishop(Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }
 
-const std::array<ComandoCálculo, 5> comandos{{
+const std::array<ComandoCálculo, 6> comandos{{
     {"variacional", MétodoVariacional, "&Dov Leshchinsky and Ching-Chuan Huang ", &ProcesoIterativoEnSuelos},
     {"bishop", MétodoDeBishop, "&Bishop A. W.", &Bishop},
     {"fellenius", MétodoDeFellenius, "&Fellenius W.", &MétodoFellenius},
     {"janbu", MétodoDeJanbu, "&Janbu", &MétodoJanbu},
     {"janbu-roca", MétodoDeJanbu, "&Método de Janbu aplicado a rocas", &MétodoJanbuEnRocas},
+    {"variacional-roca", MétodoVariacional, "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)", &ProcesoIterativoEnRocas},
 }};
 
 }  // namespace

@@ -101,6 +101,10 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
         const bool estrato1 = d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1 &&
                               d.YEstratoDovela.UBound(2) >= i;
         v.yEstrato1 = estrato1 ? d.YEstratoDovela(1, i) : NoDado;
+        v.mHB = Opcional(m.Parámetro_mDovela, i);
+        v.sHB = Opcional(m.Parámetro_sDovela, i);
+        v.aHB = Opcional(m.Parámetro_aDovela, i);
+        v.σci = Opcional(m.CompresiónSimpleDovela, i);
 
         bool finita = std::isfinite(v.xDerecha) && std::isfinite(v.xIzquierda);
         for (double x : {v.ancho, v.xo, v.yo, v.yt, v.pesoUnitario, v.alturaAgua, v.u, v.c, v.tanφ})

@@ -40,6 +40,9 @@ struct Dovela {
     double pendienteBase = 0, pendienteTerreno = 0;  // real slopes (not mirrored)
     double yTerrenoDerecha = 0, yTerrenoIzquierda = 0;  // ground ordinates at boundaries i and i + 1
     double yEstrato1 = 0;                            // boundary of stratum 1 above the centre
+    // Hoek-Brown m, s, exponent a and intact compressive strength of the base stratum (NaN
+    // where the project holds no rock values).
+    double mHB = 0, sHB = 0, aHB = 0, σci = 0;
     // Weight of the column per unit width: soil and the free water over the ground.
     double PesoPorAncho() const { return (yt - yo) * pesoUnitario + alturaAgua; }
 };

@@ -13,14 +13,6 @@ Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui)
     if (auto fin = ComprobarMétodo(m, ui, MétodoVariacional)) return *fin;
     if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::PreguntarSiContinuar)) return *fin;
 
-    // The equations of the method are written for a slope that descends towards smaller
-    // abscissas; a section drawn the other way round would fail its strength checks with a
-    // message about the multipliers, which does not say what is wrong.
-    if (m.NúmeroPuntosFalla >= 2 && m.YFalla(1) < m.YFalla(m.NúmeroPuntosFalla)) {
-        ui.Mensaje(mensajes::variacional::MensajeSecciónInvertida, mensajes::variacional::TítuloSecciónInvertida);
-        return Desenlace::Rechazado;
-    }
-
     Fin fin;
     Module1 devuelto;
     {

@@ -2,6 +2,7 @@
 #include "variational/SueloVariacional.h"
 
 #include "slices/Cargas.h"
+#include "slices/TablaDovelas.h"
 #include "slices/Mensajes.h"
 
 #include <cmath>
@@ -46,10 +47,14 @@ SistemaSueloVariacional::SistemaSueloVariacional(const Module1& m, const EstadoF
     const double y2 = m.OrdenadaSegundoPuntoGrieta;
     alturaEmpuje_ = y2 + (m.OrdenadaNivelFreáticoGrieta - y2) / 3;
 
-    for (int i = 1; i <= N; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
+    // A section drawn the other way round is computed as its mirror image.
+    sentido_ = SentidoDeCálculo(f);
+    for (int j = 1; j <= N; ++j) {
+        const int i = Dovela(j);
+        const std::size_t k = static_cast<std::size_t>(j);
+        const double xReal = m.AbscisaCentroDovela(i);
         dx_[k] = m.AnchoDovela(i);
-        xo_[k] = m.AbscisaCentroDovela(i);
+        xo_[k] = sentido_ * xReal;
         yo_[k] = m.OrdenadaCentroDovela(i);
         yt_[k] = m.OrdenadaTaludDovela(i);
         pu_[k] = m.PesoUnitarioDovela(i);
@@ -58,11 +63,11 @@ SistemaSueloVariacional::SistemaSueloVariacional(const Module1& m, const EstadoF
         tan_[k] = m.TangenteFricciónDovela(i);
         hw_[k] = m.AlturaAguaSobreTalud(i);
         yfw_[k] = f.YFreáticoDovela(i);
-        G_[k] = f.GradientePresiónPorosDovela(i);
-        tB_[k] = f.PendienteBaseDovela(i);
-        tT_[k] = f.PendienteTerrenoDovela(i);
+        G_[k] = sentido_ * f.GradientePresiónPorosDovela(i);
+        tB_[k] = sentido_ * f.PendienteBaseDovela(i);
+        tT_[k] = sentido_ * f.PendienteTerrenoDovela(i);
         W_[k] = (yt_[k] - yo_[k]) * pu_[k] + hw_[k];
-        h_[k] = i == 1 ? dx_[k] / 2 : (dx_[k] + dx_[k - 1]) / 2;
+        h_[k] = j == 1 ? dx_[k] / 2 : (dx_[k] + dx_[k - 1]) / 2;
         // Below a water table standing above the ground the column is weighed with the free
         // water over it, unless the reservoir has been drawn down.
         if (yfw_[k] > yt_[k] && f.DesembalseRápido == Falso)
@@ -71,7 +76,7 @@ SistemaSueloVariacional::SistemaSueloVariacional(const Module1& m, const EstadoF
             g_[k] = pu_[k];
 
         for (int q = 1; q <= m.NúmeroCargasUniformes; ++q) {
-            if (m.CargaUniformeXo(q) <= xo_[k] && xo_[k] <= m.CargaUniformeXf(q)) {
+            if (m.CargaUniformeXo(q) <= xReal && xReal <= m.CargaUniformeXf(q)) {
                 const double qx = m.CargaUniformeQx(q), qy = m.CargaUniformeQy(q);
                 cargas_[k].push_back({qx * dx_[k] * tT_[k], -(qy * dx_[k]),
                                       (yt_[k] * qx * tT_[k] + xo_[k] * qy) * dx_[k]});
@@ -80,8 +85,8 @@ SistemaSueloVariacional::SistemaSueloVariacional(const Module1& m, const EstadoF
         for (int p = 1; p <= m.NúmeroCargasPuntuales; ++p) {
             const double xp = m.CargaPuntualX(p);
             if (const double parte = FracciónCargaPuntual(m, f, i, xp); parte > 0) {
-                const double px = parte * m.CargaPuntualPx(p), py = parte * m.CargaPuntualPy(p);
-                cargas_[k].push_back({-px, -py, xp * py - m.CargaPuntualY(p) * px});
+                const double px = sentido_ * parte * m.CargaPuntualPx(p), py = parte * m.CargaPuntualPy(p);
+                cargas_[k].push_back({-px, -py, sentido_ * xp * py - m.CargaPuntualY(p) * px});
             }
         }
     }
@@ -347,15 +352,16 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
     if (int i = sistema.DovelaNoFinita(); i != 0)
         return Falla(ui, mensajes::dovelas::NoFinita(i));
     const double sigmaCresta = m.EsfuerzoInicialCresta;
+    const double sentido = sistema.Sentido();
 
     // Start system: the normal stresses for the start multipliers and factor of safety.
     {
         SistemaLineal inicial(N, "MatrizInicial", "TérminoIndependienteInicial", "InversaInicial", "SoluciónInicial");
-        sistema.SistemaInicial(m.PrimerMultiplicador(1), m.SegundoMultiplicador(1), m.FactorDeSeguridad(1),
+        sistema.SistemaInicial(sentido * m.PrimerMultiplicador(1), m.SegundoMultiplicador(1), m.FactorDeSeguridad(1),
                                sigmaCresta, inicial.A, inicial.b);
         const ResultadoGaussJordan r = inicial.Resolver();
         if (r.estado != GaussJordan::Resuelto) return FallaDelSistema(ui, r.estado);
-        for (int i = 1; i <= N; ++i) m.SigmaPorIteración(i + 1, k) = inicial.d(i, 1);
+        for (int i = 1; i <= N; ++i) m.SigmaPorIteración(sistema.Dovela(i) + 1, k) = inicial.d(i, 1);
     }
 
     // Stresses handed back by the stress-check dialog of an earlier run of this method with
@@ -384,10 +390,10 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
     std::vector<double> nuevo(static_cast<std::size_t>(n) + 1, 0.0);
     for (;;) {
         m.SigmaPorIteración(1, k) = m.SigmaPorIteración(1, 1);
-        z[1] = m.PrimerMultiplicador(k);
+        z[1] = sentido * m.PrimerMultiplicador(k);
         z[2] = m.SegundoMultiplicador(k);
         z[3] = m.FactorDeSeguridad(k);
-        for (int i = 1; i <= N; ++i) z[static_cast<std::size_t>(3 + i)] = m.SigmaPorIteración(i + 1, k);
+        for (int i = 1; i <= N; ++i) z[static_cast<std::size_t>(3 + i)] = m.SigmaPorIteración(sistema.Dovela(i) + 1, k);
 
         sistema.Evaluar(z, sigmaCresta, F, &M);
         for (int i = 1; i <= n; ++i) r(i, 1) = -F[static_cast<std::size_t>(i)];
@@ -406,10 +412,11 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
 
         ++k;
         m.NúmeroDeIteración = static_cast<Entero>(k);
-        m.PrimerMultiplicador(k) = nuevo[1];
+        m.PrimerMultiplicador(k) = sentido * nuevo[1];
         m.SegundoMultiplicador(k) = nuevo[2];
         m.FactorDeSeguridad(k) = nuevo[3];
-        for (int i = 1; i <= N; ++i) m.SigmaPorIteración(i + 1, k) = nuevo[static_cast<std::size_t>(3 + i)];
+        for (int i = 1; i <= N; ++i)
+            m.SigmaPorIteración(sistema.Dovela(i) + 1, k) = nuevo[static_cast<std::size_t>(3 + i)];
 
         for (int p = 2; p <= N + 1; ++p) {
             const std::optional<double> mínimo = EsfuerzoMínimoSuelo(
@@ -429,9 +436,9 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
             }
         }
 
-        m.SumaFuerzasHorizontales = sumas[0];
+        m.SumaFuerzasHorizontales = sentido * sumas[0];
         m.SumaFuerzasVerticales = sumas[1];
-        m.SumaMomentos = sumas[2];
+        m.SumaMomentos = sentido * sumas[2];
 
         const RespuestaIteración respuesta =
             ui.MostrarResultadosIteraciones(ResumirIteración(m, MaterialVariacional::Suelo));

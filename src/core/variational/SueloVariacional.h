@@ -56,6 +56,11 @@ public:
     SistemaSueloVariacional(const Module1& m, const EstadoForm1& f);
 
     int N() const { return n_; }
+    // +1, or −1 for a section drawn the other way round, which is taken as its mirror image:
+    // slice j of the system is slice N + 1 − j of the section, abscissas, slopes, horizontal
+    // forces and the first multiplier change sign.
+    double Sentido() const { return sentido_; }
+    int Dovela(int j) const { return sentido_ > 0 ? j : n_ + 1 - j; }
     // The first slice whose constants are not finite (0 when all are).
     int DovelaNoFinita() const;
 
@@ -77,6 +82,7 @@ private:
     }
 
     int n_ = 0;
+    double sentido_ = 1;
     double kh_ = 0, kv_ = 0, empujeGrieta_ = 0, alturaEmpuje_ = 0;
     // Per slice, 1-based.
     std::vector<double> dx_, xo_, yo_, yt_, pu_, u_, c_, tan_, hw_, yfw_, G_, tB_, tT_, W_;

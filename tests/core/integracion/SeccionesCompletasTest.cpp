@@ -49,6 +49,7 @@ void Leer(const std::string& archivo, Module1& m, EstadoForm1& f) {
 
 const std::string FredlundKrahn = std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod";
 const std::string Estratificado = std::string(PENDIX_EXAMPLES) + "/talud_estratificado_freatico.cod";
+const std::string Hammah = std::string(PENDIX_TEST_DATA) + "/hammah_roca.cod";
 
 struct Resultado {
     bool hay = false;
@@ -194,9 +195,6 @@ TEST(SeccionesCompletas, MoverYReflejarNoCambianElFactorDeSeguridad) {
             };
             for (const Transformación& t : casos) {
                 const bool reflejo = std::string(t.nombre).find("reflejo") == 0;
-                // The variational method takes the section as drawn: the slope must face the
-                // direction of decreasing abscissas.
-                if (std::string(método) == "variacional" && reflejo) continue;
                 const Resultado r = Calcular(método, t.m);
                 ASSERT_TRUE(r.hay) << archivo << " " << método << " " << t.nombre;
                 EXPECT_NEAR(r.fs, referencia.fs, 1e-6 * referencia.fs)
@@ -216,18 +214,31 @@ TEST(SeccionesCompletas, MoverYReflejarNoCambianElFactorDeSeguridad) {
     }
 }
 
-TEST(SeccionesCompletas, ElVariacionalRechazaUnaSecciónDibujadaAlRevés) {
-    Module1 m;
-    EstadoForm1 f;
-    Leer(FredlundKrahn, m, f);
-    m.MétodoDeCálculo = 0;
-    m = Reflejar(m);
-    const Module1 antes = m;
-    prueba::InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
-        .EsperarMensaje(mensajes::variacional::MensajeSecciónInvertida, mensajes::variacional::TítuloSecciónInvertida);
-    EXPECT_EQ(ProcesoIterativoEnSuelos(m, f, ui), Desenlace::Rechazado);
-    EXPECT_TRUE(m == antes);
+TEST(SeccionesCompletas, LosVariacionalesCalculanLaSecciónDibujadaAlRevésComoSuReflejo) {
+    // The same iterations; the first multiplier, an abscissa, and the horizontal and moment
+    // sums change sign with the section.
+    const struct {
+        const char* método;
+        std::string archivo;
+    } casos[] = {{"variacional", FredlundKrahn}, {"variacional-roca", Hammah}};
+    for (const auto& c : casos) {
+        Module1 base;
+        EstadoForm1 f0;
+        Leer(c.archivo, base, f0);
+        base.MétodoDeCálculo = 0;
+        Module1 m = base, r = Reflejar(base);
+        EstadoForm1 f, fr;
+        InteracciónFija ui = Usuario();
+        ASSERT_EQ(BuscarComando(c.método)->ejecutar(m, f, ui), Desenlace::Resultado) << c.método;
+        ASSERT_EQ(BuscarComando(c.método)->ejecutar(r, fr, ui), Desenlace::Resultado) << c.método;
+        const int k = m.NúmeroDeIteración;
+        ASSERT_EQ(r.NúmeroDeIteración, k) << c.método;
+        EXPECT_NEAR(r.PrimerMultiplicador(k), -m.PrimerMultiplicador(k), 1e-6) << c.método;
+        EXPECT_NEAR(r.SegundoMultiplicador(k), m.SegundoMultiplicador(k), 1e-6) << c.método;
+        EXPECT_NEAR(r.SumaFuerzasHorizontales, -m.SumaFuerzasHorizontales, 1e-6) << c.método;
+        EXPECT_NEAR(r.SumaFuerzasVerticales, m.SumaFuerzasVerticales, 1e-6) << c.método;
+        EXPECT_NEAR(r.SumaMomentos, -m.SumaMomentos, 1e-5) << c.método;
+    }
 }
 
 TEST(SeccionesCompletas, CadaCentroYBordeQuedaSobreLaSuperficieDeFalla) {
@@ -278,4 +289,123 @@ TEST(FredlundKrahn, LaBúsquedaDelRadioAcabaEnUnMínimoEntreSusVecinos) {
     EXPECT_LE(fs, evaluados.at(radio + 1));
     EXPECT_LE(fs, evaluados.at(radio - 1));
     EXPECT_LE(fs, 2.080 * 1.01);  // no larger than the given circle's
+}
+
+// Hammah, Yacoub and Curran (2005), ARMA 05-810, example 1: a 10 m high 45° slope in a rock
+// mass of σci 30 MPa, GSI 5, mi 2, γ 25 kN/m3, dry. The file holds the program's own
+// parameters for GSI 5 (m = mi·e^(−95/28), s = 0, a = 0.625, stresses in ton/m2) and the
+// circle through the toe of centre (14, 28), the lowest of a grid of trial circles of the
+// simplified Bishop method with the nonlinear criterion below. The published 1.15 is for the
+// criterion of 2002 (a = 0.619, s = e^(−95/9)): the strength of this program is lower.
+namespace {
+
+// Simplified Bishop on the circle of the file with the generalised Hoek-Brown criterion,
+// computed apart from the program: its own slices, the strength from σ1 = σ3 + σc·H^a by
+// Balmer's relations, the base normal stress of each slice from its vertical equilibrium.
+double BishopHoekBrown(int dovelas) {
+    const double m = 2 * std::exp(-95.0 / 28), a = 0.625, σc = 30000 / 9.80665, γ = 25 / 9.80665;
+    const double xc = 14, yc = 28, R = std::sqrt(360.0), xPie = 20, xCresta = 14 + std::sqrt(296.0);
+    auto terreno = [](double x) { return x >= 30 ? 20.0 : x <= 20 ? 10.0 : x - 10; };
+    auto mohr = [&](double σ3, double& σn, double& τ) {
+        const double H = m * σ3 / σc;
+        const double d = 1 + a * m * std::pow(H, a - 1);  // dσ1/dσ3
+        const double σ1 = σ3 + σc * std::pow(H, a);
+        σn = σ3 + (σ1 - σ3) / (d + 1);
+        τ = (σ1 - σ3) * std::sqrt(d) / (d + 1);
+    };
+    auto resistencia = [&](double σn) {
+        if (σn <= 0) return 0.0;
+        double lo = 0, hi = σn, sn = 0, t = 0;
+        for (int i = 0; i < 80; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            mohr(mid, sn, t);
+            (sn < σn ? lo : hi) = mid;
+        }
+        mohr(hi, sn, t);
+        return t;
+    };
+    double F = 1;
+    for (int it = 0; it < 100; ++it) {
+        double resistente = 0, motor = 0;
+        const double b = (xCresta - xPie) / dovelas;
+        for (int i = 0; i < dovelas; ++i) {
+            const double x = xPie + (i + 0.5) * b;
+            const double y = yc - std::sqrt(R * R - (x - xc) * (x - xc));
+            const double W = γ * (terreno(x) - y) * b;
+            const double senα = (x - xc) / R, cosα = std::sqrt(1 - senα * senα);
+            double lo = 0, hi = 2 * W / b + 1;
+            for (int j = 0; j < 60; ++j) {
+                const double mid = 0.5 * (lo + hi);
+                (mid + resistencia(mid) * senα / cosα / F < W / b ? lo : hi) = mid;
+            }
+            resistente += resistencia(0.5 * (lo + hi)) * b / cosα;
+            motor += W * senα;
+        }
+        const double nuevo = resistente / motor;
+        if (std::fabs(nuevo - F) < 1e-9) return nuevo;
+        F = nuevo;
+    }
+    return F;
+}
+
+Module1 HammahCon(int dovelas) {
+    Module1 m;
+    EstadoForm1 f;
+    Leer(Hammah, m, f);
+    m.NúmeroDovelas = dovelas;
+    return m;
+}
+
+}  // namespace
+
+TEST(Hammah, ConvergeCercaDeBishopNoLinealYElAguaLoBaja) {
+    const double bishop = BishopHoekBrown(200);
+    EXPECT_NEAR(bishop, 0.897, 0.002);  // the grid search's lowest circle
+    for (int dovelas : {8, 10, 20, 40}) {
+        const Resultado r = Calcular("variacional-roca", HammahCon(dovelas));
+        ASSERT_TRUE(r.hay) << dovelas;
+        EXPECT_NEAR(r.fs, bishop, 0.03 * bishop) << dovelas;
+        EXPECT_LE(r.ventanasIteración, 20) << dovelas;
+    }
+    // A water table through the slope: out at the toe, 2 m under the crest, 1 m under the
+    // ground far behind.
+    Module1 húmedo = HammahCon(20);
+    húmedo.NúmeroPuntosFreático = 4;
+    for (auto* a : {&húmedo.XFreático, &húmedo.YFreático}) a->ReDim(4);
+    húmedo.XFreático(1) = 70, húmedo.YFreático(1) = 19;
+    húmedo.XFreático(2) = 30, húmedo.YFreático(2) = 18;
+    húmedo.XFreático(3) = 20, húmedo.YFreático(3) = 10;
+    húmedo.XFreático(4) = 0, húmedo.YFreático(4) = 10;
+    const Resultado seco = Calcular("variacional-roca", HammahCon(20));
+    const Resultado mojado = Calcular("variacional-roca", húmedo);
+    ASSERT_TRUE(seco.hay && mojado.hay);
+    EXPECT_LT(mojado.fs, seco.fs - 0.01);
+}
+
+TEST(Hammah, MoverYReflejarNoCambianElFactorDeSeguridad) {
+    const Module1 base = HammahCon(20);
+    const Resultado referencia = Calcular("variacional-roca", base);
+    ASSERT_TRUE(referencia.hay);
+    const struct {
+        const char* nombre;
+        Module1 m;
+        bool reflejo;
+    } casos[] = {
+        {"arriba 100", Mover(base, 0, 100), false},
+        {"izquierda y arriba", Mover(base, -250.25, 12), false},
+        {"reflejo", Reflejar(base), true},
+        {"reflejo movido", Mover(Reflejar(base), 500, -20), true},
+    };
+    for (const auto& t : casos) {
+        const Resultado r = Calcular("variacional-roca", t.m);
+        ASSERT_TRUE(r.hay) << t.nombre;
+        EXPECT_NEAR(r.fs, referencia.fs, 1e-6 * referencia.fs) << t.nombre;
+        ASSERT_EQ(r.sigma.size(), referencia.sigma.size()) << t.nombre;
+        const std::size_t n = r.sigma.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = t.reflejo ? n - 1 - i : i;
+            EXPECT_NEAR(r.sigma[j], referencia.sigma[i], 1e-6 * (1 + std::abs(referencia.sigma[i]))) << t.nombre;
+            EXPECT_NEAR(r.tau[j], referencia.tau[i], 1e-6 * (1 + std::abs(referencia.tau[i]))) << t.nombre;
+        }
+    }
 }

@@ -1,0 +1,536 @@
+#include "variational/RocaVariacional.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "variational/ChequeoEsfuerzos.h"
+#include "variational/GaussJordan.h"
+#include "variational/Mensajes.h"
+#include "variational/ResultadosIteraciones.h"
+
+namespace pendix {
+
+namespace {
+
+constexpr int MáximaEntrada = 100;  // the histories hold entries 1..100
+constexpr int MáximasMitades = 40;  // halvings of one Newton step
+// Convergence beyond the three sums: the slice equations (ton/m2) and the last correction.
+constexpr double ToleranciaDovela = 0.001;
+constexpr double ToleranciaFactor = 1e-6;
+constexpr double ToleranciaMultiplicador = 1e-4;  // m
+constexpr double ToleranciaSigma3 = 1e-4;         // ton/m2
+
+std::size_t Z(int j) { return static_cast<std::size_t>(j); }
+
+double Norma(const std::vector<double>& F) {
+    double s = 0;
+    for (std::size_t i = 1; i < F.size(); ++i) s += F[i] * F[i];
+    return std::sqrt(s);
+}
+
+}  // namespace
+
+HoekBrown ResistenciaHoekBrown(double σ3e, double m, double s, double a, double σc) {
+    const double H = m * σ3e / σc + s;
+    const double B = std::pow(H, 1 - a);
+    const double G = (2 / a) * B + m;
+    const double D = (σc / a) * H / G;
+    const double ρ = std::sqrt(1 + a * m / B);
+    const double E = m * m / a + (2 / a) * m * B;
+    const double dD = E / (G * G);
+    const double dB = (1 - a) * (B / H) * (m / σc);
+    const double dρ = -(a * m / (B * B)) * dB / (2 * ρ);
+    HoekBrown r;
+    r.σn = D + σ3e;
+    r.τ = ρ * D;
+    r.dσn = 1 + dD;
+    r.dτ = dρ * D + ρ * dD;
+    return r;
+}
+
+double EsfuerzoPrincipalMayorHB(double σ3e, double m, double s, double a, double σc) {
+    return σ3e + σc * std::pow(m * σ3e / σc + s, a);
+}
+
+double Sigma3Inicial(const Dovela& d, bool desembalseRápido) {
+    const double m = d.mHB, s = d.sHB, σc = d.σci, u = d.u;
+    const double cotaInferior = u - (s / m) * σc + 0.1;
+    const double π = 4 * std::atan(1.0);
+    // With the reservoir drawn down, a slice whose water reaches its ground is weighed up to the
+    // first stratum's boundary.
+    const double alto = desembalseRápido && d.yFreático == d.yt ? d.yEstrato1 : d.yt;
+    const double W = (alto - d.yo) * d.pesoUnitario * d.ancho;
+    const double α = std::atan(d.pendienteBase);
+    const double σ0 = std::cos(α) * std::cos(α) * W / d.ancho - u;
+    const double η = 1.5 + (8 / (m * m)) * (m * σ0 / σc + s);
+    const double q = 27 / (4 * η * η * η);
+    const double radicando = 54 / (4 * η * η * η) - q * q;
+    // The cubic has no root of this form: η below 1.5, q = 1, or a value that is not finite.
+    if (!std::isfinite(q) || !std::isfinite(radicando) || radicando < 0 || q == 1) return cotaInferior;
+    double θ = std::atan(std::sqrt(radicando) / (1 - q));
+    if (θ < 0) {
+        const double grados = std::fabs(θ) * 180 / π;
+        θ = ((90 - grados) + (90 - grados) + grados) * π / 180;
+    }
+    const double φ = (2 * std::cos(θ / 3 + 4 * π / 3) + 1) * η / 3;
+    const double T = std::tan((π / 2 + φ) / 2);
+    auto g = [&](double σe) -> std::optional<double> {
+        const double h = m * σe / σc + s;
+        if (!(h > 0)) return std::nullopt;
+        const double v = std::sqrt(1 + m / (2 * std::sqrt(h))) - T;
+        if (!std::isfinite(v)) return std::nullopt;
+        return v;
+    };
+    for (int n = 0; n <= 10000; ++n) {
+        const double σe = n == 0 ? 0.001 : n;
+        const std::optional<double> gv = g(σe);
+        if (!gv) return cotaInferior;
+        if (*gv >= 0) continue;
+        if (n == 0) return cotaInferior;  // already below the target at the first sample
+        const double σb = n == 1 ? 0.9 : n - 1;
+        const std::optional<double> gb = g(σb);
+        if (!gb) return cotaInferior;
+        const double r = σe - (σe - σb) * *gv / (*gv - *gb) + u;
+        return std::isfinite(r) ? r : cotaInferior;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The equations.
+
+SistemaRocaVariacional::SistemaRocaVariacional(const TablaDovelas& t, double esfuerzoCresta) {
+    n_ = t.Dovelas();
+    sentido_ = t.sentido < 0 ? -1.0 : 1.0;
+    const int N = n_;
+    const std::size_t tam = Z(N) + 2;
+    for (auto* v : {&b_, &x_, &y_, &yt_, &γ_, &u_, &m_, &s_, &a_, &σc_, &t_, &W_}) v->assign(tam, 0.0);
+    c_.assign(tam, {});
+    cargas_.assign(tam, {});
+    kh_ = t.kh;
+    kv_ = t.kv;
+    empujeGrieta_ = t.empujeGrieta;
+    alturaEmpuje_ = t.ySegundoPuntoGrieta + (t.yFreáticoGrieta - t.ySegundoPuntoGrieta) / 3;
+
+    for (int j = 1; j <= N; ++j) {
+        const int i = Dovela(j);
+        const pendix::Dovela& d = t(i);
+        const std::size_t k = Z(j);
+        b_[k] = d.ancho;
+        x_[k] = sentido_ * d.xo;
+        y_[k] = d.yo;
+        yt_[k] = d.yt;
+        γ_[k] = d.pesoUnitario;
+        u_[k] = d.u;
+        m_[k] = d.mHB;
+        s_[k] = d.sHB;
+        a_[k] = d.aHB;
+        σc_[k] = d.σci;
+        t_[k] = sentido_ * d.pendienteBase;
+        W_[k] = d.pesoUnitario * (d.yt - d.yo);
+        const double g = sentido_ * d.pendienteTerreno;
+        for (const CargaUniforme& q : t.uniformes)
+            if (t.CargaUniformeEn(q, i))
+                cargas_[k].push_back({q.qx * b_[k] * g, -(q.qy * b_[k]), (q.qx * yt_[k] * g + x_[k] * q.qy) * b_[k]});
+        for (const CargaPuntual& p : t.puntuales) {
+            const double parte = t.FracciónCargaPuntual(i, p.x);
+            if (parte > 0) {
+                const double px = sentido_ * parte * p.px, py = parte * p.py, xp = sentido_ * p.x;
+                cargas_[k].push_back({-px, -py, xp * py - p.y * px});
+            }
+        }
+    }
+
+    // Centred stencils: the crest end lies half a width before the first centre.
+    auto h = [&](int j) { return j == 1 ? b_[1] / 2 : (b_[Z(j)] + b_[Z(j - 1)]) / 2; };
+    for (int j = 1; j <= N - 1; ++j) {
+        const double h0 = h(j), h1 = h(j + 1);
+        const double H = (h0 + h1) * (h0 * h1);
+        c_[Z(j)] = {h1 * h1 / H, (h0 * h0 - h1 * h1) / H, -(h0 * h0) / H};
+    }
+    // The last row: slope at the last centre of the cubic through the last four centres.
+    if (N >= 4) {
+        const double xN = x_[Z(N)];
+        for (int a = 0; a < 4; ++a) {
+            const int q = N - 3 + a;
+            double valor = 0;
+            if (q == N) {
+                for (int r = N - 3; r < N; ++r) valor += 1 / (xN - x_[Z(r)]);
+            } else {
+                double num = 1, den = 1;
+                for (int r = N - 3; r <= N; ++r) {
+                    if (r == q) continue;
+                    if (r != N) num *= xN - x_[Z(r)];
+                    den *= x_[Z(q)] - x_[Z(r)];
+                }
+                valor = num / den;
+            }
+            w_[static_cast<std::size_t>(a)] = valor;
+        }
+    }
+
+    // The crest end: the given normal stress and the shear strength the first slice's
+    // criterion gives it (none at or below the tensile limit). The pore pressure of a point of
+    // the ground surface is taken as zero.
+    σnCresta_ = esfuerzoCresta;
+    τCresta_ = 0;
+    if (N >= 1) {
+        const double m = m_[1], s = s_[1], a = a_[1], σc = σc_[1];
+        const double límite = -s * σc / m;
+        if (esfuerzoCresta > límite) {
+            double lo = límite, hi = esfuerzoCresta;
+            for (int it = 0; it < 200 && hi - lo > 1e-13 * (1 + std::fabs(hi)); ++it) {
+                const double mid = 0.5 * (lo + hi);
+                if (mid <= lo || mid >= hi) break;
+                (ResistenciaHoekBrown(mid, m, s, a, σc).σn < esfuerzoCresta ? lo : hi) = mid;
+            }
+            if (hi > límite) τCresta_ = ResistenciaHoekBrown(hi, m, s, a, σc).τ;
+        }
+    }
+}
+
+double SistemaRocaVariacional::Sigma3Límite(int j) const {
+    const std::size_t k = Z(j);
+    return u_[k] - s_[k] * σc_[k] / m_[k];
+}
+
+bool SistemaRocaVariacional::Admisible(const std::vector<double>& z) const {
+    for (std::size_t j = 1; j < z.size(); ++j)
+        if (!std::isfinite(z[j])) return false;
+    for (int j = 1; j <= n_; ++j) {
+        const std::size_t k = Z(j);
+        if (!(m_[k] * (z[Z(3 + j)] - u_[k]) / σc_[k] + s_[k] > 0)) return false;
+    }
+    return true;
+}
+
+HoekBrown SistemaRocaVariacional::Resistencia(int j, const std::vector<double>& z) const {
+    const std::size_t k = Z(j);
+    return ResistenciaHoekBrown(z[Z(3 + j)] - u_[k], m_[k], s_[k], a_[k], σc_[k]);
+}
+
+std::array<double, 3> SistemaRocaVariacional::Sumas(const std::vector<double>& z) const {
+    std::vector<double> F;
+    Evaluar(z, F, nullptr);
+    const std::size_t N = Z(n_);
+    return {F[N + 1], F[N + 2], F[N + 3]};
+}
+
+void SistemaRocaVariacional::Evaluar(const std::vector<double>& z, std::vector<double>& F, Arreglo2<double>* J) const {
+    const int N = n_;
+    const int n = N + 3;
+    F.assign(Z(n) + 1, 0.0);
+    const double λ1 = z[1], λ2 = z[2], Fs = z[3];
+    if (J != nullptr)
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) (*J)(i, j) = 0;
+
+    std::vector<HoekBrown> hb(Z(N) + 1);
+    for (int j = 1; j <= N; ++j) hb[Z(j)] = Resistencia(j, z);
+    hb[0].σn = σnCresta_;
+    hb[0].τ = τCresta_;
+
+    // Slice equations: the slope along the surface of (y − λ2)·F·σn + (x − λ1)·τ, the body
+    // forces and twice the slice's own shear strength.
+    for (int i = 1; i <= N; ++i) {
+        const std::size_t k = Z(i);
+        std::array<int, 4> q{};
+        std::array<double, 4> w{};
+        int puntos = 0;
+        if (i < N) {
+            q = {i - 1, i, i + 1, 0};
+            w = {c_[k][0], c_[k][1], c_[k][2], 0};
+            puntos = 3;
+        } else {
+            q = {N - 3, N - 2, N - 1, N};
+            w = w_;
+            puntos = 4;
+        }
+        double Sσ = 0, Sτ = 0;
+        for (int p = 0; p < puntos; ++p) {
+            Sσ += w[Z(p)] * hb[Z(q[Z(p)])].σn;
+            Sτ += w[Z(p)] * hb[Z(q[Z(p)])].τ;
+        }
+        const double ay = y_[k] - λ2, ax = x_[k] - λ1;
+        F[k] = ay * Fs * Sσ + ax * Sτ - (1 + kv_) * Fs * γ_[k] * ax + kh_ * Fs * γ_[k] * ay + 2 * hb[k].τ;
+        if (J == nullptr) continue;
+        Arreglo2<double>& M = *J;
+        M(i, 1) = -Sτ + (1 + kv_) * Fs * γ_[k];
+        M(i, 2) = -Fs * Sσ - kh_ * Fs * γ_[k];
+        M(i, 3) = ay * Sσ - (1 + kv_) * γ_[k] * ax + kh_ * γ_[k] * ay;
+        for (int p = 0; p < puntos; ++p) {
+            const int r = q[Z(p)];
+            if (r < 1) continue;  // the crest end is fixed
+            M(i, 3 + r) += w[Z(p)] * (ay * Fs * hb[Z(r)].dσn + ax * hb[Z(r)].dτ);
+        }
+        M(i, 3 + i) += 2 * hb[k].dτ;
+    }
+
+    // Equilibrium of the sliding mass, with the total normal stress on the bases.
+    double sx = 0, sy = 0, sm = 0, cx = 0, cy = 0, cm = 0;
+    for (int p = 1; p <= N; ++p) {
+        const std::size_t k = Z(p);
+        const HoekBrown& r = hb[k];
+        const double σt = r.σn + u_[k];
+        const double b = b_[k], t = t_[k], x = x_[k], y = y_[k], W = W_[k];
+        const double sísmico = 0.5 * kh_ * γ_[k] * (yt_[k] * yt_[k] - y * y);
+        double fx = 0, fy = 0, fm = 0;
+        for (const CargaDovela& c : cargas_[k]) {
+            fx += c.fx;
+            fy += c.fy;
+            fm += c.momento;
+        }
+        sx += (r.τ - Fs * t * σt - kh_ * Fs * W) * b + Fs * fx;
+        sy += (r.τ * t + Fs * σt - (1 + kv_) * Fs * W) * b + Fs * fy;
+        sm += ((y - t * x) * r.τ - Fs * (t * y + x) * σt + (1 + kv_) * Fs * W * x - Fs * sísmico) * b + Fs * fm;
+        if (J == nullptr) continue;
+        cx += (-t * σt - kh_ * W) * b + fx;
+        cy += (σt - (1 + kv_) * W) * b + fy;
+        cm += (-(t * y + x) * σt + (1 + kv_) * W * x - sísmico) * b + fm;
+        Arreglo2<double>& M = *J;
+        M(N + 1, 3 + p) = (r.dτ - Fs * t * r.dσn) * b;
+        M(N + 2, 3 + p) = (r.dτ * t + Fs * r.dσn) * b;
+        M(N + 3, 3 + p) = ((y - t * x) * r.dτ - Fs * (t * y + x) * r.dσn) * b;
+    }
+    F[Z(N + 1)] = sx - Fs * empujeGrieta_;
+    F[Z(N + 2)] = sy;
+    F[Z(N + 3)] = sm - Fs * empujeGrieta_ * alturaEmpuje_;
+    if (J == nullptr) return;
+    (*J)(N + 1, 3) = cx - empujeGrieta_;
+    (*J)(N + 2, 3) = cy;
+    (*J)(N + 3, 3) = cm - empujeGrieta_ * alturaEmpuje_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The command's own computation.
+
+namespace {
+
+namespace tx = mensajes::variacional;
+
+FinIteraciones Falla(Interacción& ui, const std::string& texto, const std::string& título = "") {
+    ui.Mensaje(texto, título);
+    return {FinIterativo::Fallido, texto};
+}
+
+// The rock parameters of every slice must give the criterion a value.
+std::optional<std::string> ComprobarRoca(const TablaDovelas& t) {
+    for (int i = 1; i <= t.Dovelas(); ++i) {
+        const Dovela& d = t(i);
+        if (!(d.mHB > 0) || !std::isfinite(d.mHB)) return tx::ParámetroMNoPositivo(i);
+        if (!(d.sHB >= 0) || !std::isfinite(d.sHB)) return tx::ParámetroSNegativo(i);
+        if (!(d.σci > 0) || !std::isfinite(d.σci)) return tx::CompresiónNoPositiva(i);
+        if (!(d.aHB > 0 && d.aHB < 1)) return tx::ExponenteFueraDeRango(i);
+    }
+    return std::nullopt;
+}
+
+// The per-slice results of one entry and their sums.
+struct ResultadosRoca {
+    std::vector<double> menor, mayor, tangencial, normalEfectivo, normalTotal;  // slice i at i − 1
+};
+
+ResultadosRoca CalcularResultadosRoca(const Module1& m, const TablaDovelas& t, int k) {
+    ResultadosRoca r;
+    const double F = m.FactorDeSeguridad(k);
+    for (int i = 1; i <= t.Dovelas(); ++i) {
+        const Dovela& d = t(i);
+        const double σ3e = m.Sigma3PorIteración(i, k) - d.u;
+        const HoekBrown hb = ResistenciaHoekBrown(σ3e, d.mHB, d.sHB, d.aHB, d.σci);
+        r.menor.push_back(σ3e);
+        r.mayor.push_back(EsfuerzoPrincipalMayorHB(σ3e, d.mHB, d.sHB, d.aHB, d.σci));
+        r.tangencial.push_back(hb.τ / F);
+        r.normalEfectivo.push_back(hb.σn);
+        r.normalTotal.push_back(hb.σn + d.u);
+    }
+    return r;
+}
+
+void EscribirResultadosRoca(Module1& m, const ResultadosRoca& r) {
+    m.SumaEsfuerzosTangenciales = 0;
+    m.SumaEsfuerzosNormalesTotales = 0;
+    m.SumaEsfuerzosPrincipalesMayores = 0;
+    m.SumaEsfuerzosNormalesEfectivos = 0;
+    m.SumaEsfuerzosPrincipalesMenores = 0;
+    for (std::size_t j = 0; j < r.menor.size(); ++j) {
+        const int i = static_cast<int>(j) + 1;
+        m.EsfuerzoPrincipalMenor(i) = r.menor[j];
+        m.EsfuerzoPrincipalMayor(i) = r.mayor[j];
+        m.EsfuerzoTangencialMovilizado(i) = r.tangencial[j];
+        m.EsfuerzoNormalEfectivo(i) = r.normalEfectivo[j];
+        m.EsfuerzoNormalTotal(i) = r.normalTotal[j];
+        m.SumaEsfuerzosTangenciales += r.tangencial[j];
+        m.SumaEsfuerzosNormalesTotales += r.normalTotal[j];
+        m.SumaEsfuerzosPrincipalesMayores += r.mayor[j];
+        m.SumaEsfuerzosNormalesEfectivos += r.normalEfectivo[j];
+        m.SumaEsfuerzosPrincipalesMenores += r.menor[j];
+    }
+    m.CálculoRealizado = Verdadero;
+}
+
+// The Newton system of order n and its one solve.
+struct SistemaNewton {
+    explicit SistemaNewton(int orden) : n(orden) {
+        A.ReDim(n, 2 * n);
+        b.ReDim(n, 1);
+        X.ReDim(n, n);
+        d.ReDim(n, 1);
+    }
+    ResultadoGaussJordan Resolver() { return InversiónGaussJordan(static_cast<Entero>(n), A, b, X, d); }
+    int n;
+    Arreglo2<double> A{"MatrizIteración"}, b{"TérminoIndependienteIteración"}, X{"InversaIteración"},
+        d{"Corrección"};
+};
+
+}  // namespace
+
+FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Interacción& ui) {
+    const int K = m.NúmeroLíneasDovelas;
+    const int N = K - 1;
+    // The last slice's equation takes its slope from the centres of four slices.
+    if (N < 4) return Falla(ui, tx::PocasDovelas(N));
+    std::variant<TablaDovelas, std::string> construida = ConstruirTablaDovelas(m, f, LecturaDovelas::Variacional);
+    if (const std::string* error = std::get_if<std::string>(&construida)) return Falla(ui, *error);
+    const TablaDovelas& tabla = std::get<TablaDovelas>(construida);
+    if (const std::optional<std::string> error = ComprobarRoca(tabla)) return Falla(ui, *error, tx::TítuloEnCálculo);
+
+    // Arrays of the run.
+    m.PrimerMultiplicador.ReDim(MáximaEntrada);
+    m.SegundoMultiplicador.ReDim(MáximaEntrada);
+    m.FactorDeSeguridad.ReDim(MáximaEntrada);
+    m.Sigma3PorIteración.ReDim(N, MáximaEntrada);
+    for (Arreglo<double>* a : {&m.EsfuerzoTangencialMovilizado, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoNormalTotal,
+                               &m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.SigmaMínimo})
+        a->ReDim(N);
+
+    // Start values.
+    int k = 1;
+    m.NúmeroDeIteración = 1;
+    m.PrimerMultiplicador(1) = m.MultiplicadorLagrange1;
+    m.SegundoMultiplicador(1) = m.MultiplicadorLagrange2;
+    m.FactorDeSeguridad(1) = m.FSInicial;
+    for (int i = 1; i <= N; ++i) m.Sigma3PorIteración(i, 1) = Sigma3Inicial(tabla(i), tabla.desembalseRápido);
+    // σ3 handed back by the stress-check dialog of an earlier run of this method on the same slices.
+    if (m.SigmaUsuarioAceptado != Falso && m.SigmaUsuarioTipo == "R" && m.SigmaUsuarioLíneasDovelas == K &&
+        m.SigmaUsuario.Dimensionado() && m.SigmaUsuario.UBound(1) >= N && m.SigmaUsuario.UBound(2) >= 1)
+        for (int i = 1; i <= N; ++i) m.Sigma3PorIteración(i, 1) = m.SigmaUsuario(i, 1);
+    for (int i = 1; i <= N; ++i) {
+        const Dovela& d = tabla(i);
+        const double tracción = (d.sHB / d.mHB) * d.σci;
+        if (!(tracción + (m.Sigma3PorIteración(i, 1) - d.u) > 0))
+            m.Sigma3PorIteración(i, 1) = d.u - tracción + 0.1;
+    }
+    m.SigmaUsuarioAceptado = Falso;
+
+    // The iteration, in the frame of the system (a mirrored section mirrored back).
+    const SistemaRocaVariacional sistema(tabla, m.EsfuerzoInicialCresta);
+    const double sentido = sistema.Sentido();
+    const int n = N + 3;
+    std::vector<double> z(Z(n) + 1, 0.0), nuevo(Z(n) + 1, 0.0), F, Fn;
+    z[1] = sentido * m.PrimerMultiplicador(1);
+    z[2] = m.SegundoMultiplicador(1);
+    z[3] = m.FactorDeSeguridad(1);
+    for (int j = 1; j <= N; ++j) z[Z(3 + j)] = m.Sigma3PorIteración(sistema.Dovela(j), 1);
+    auto guardar = [&](int e, const std::vector<double>& v) {
+        m.PrimerMultiplicador(e) = sentido * v[1];
+        m.SegundoMultiplicador(e) = v[2];
+        m.FactorDeSeguridad(e) = v[3];
+        for (int j = 1; j <= N; ++j) m.Sigma3PorIteración(sistema.Dovela(j), e) = v[Z(3 + j)];
+    };
+
+    SistemaNewton newton(n);
+    for (;;) {
+        sistema.Evaluar(z, F, &newton.A);
+        for (int i = 1; i <= n; ++i) newton.b(i, 1) = -F[Z(i)];
+        const ResultadoGaussJordan solución = newton.Resolver();
+        if (solución.estado != GaussJordan::Resuelto) return Falla(ui, tx::DeterminanteNuloRoca, tx::TítuloEnCálculo);
+
+        // The step is shortened until every σ3 keeps the criterion defined and the residuals
+        // of all the equations decrease.
+        const double norma = Norma(F);
+        double paso = 1;
+        bool aceptado = false;
+        for (int mitad = 0; mitad <= MáximasMitades && !aceptado; ++mitad, paso /= 2) {
+            for (int j = 1; j <= n; ++j) nuevo[Z(j)] = z[Z(j)] + paso * newton.d(j, 1);
+            // A σ3 that the step would take to or below its limit goes a tenth of the way
+            // there instead, so the other unknowns need not stop with it.
+            for (int j = 1; j <= N; ++j) {
+                const double límite = sistema.Sigma3Límite(j);
+                if (nuevo[Z(3 + j)] <= límite + 0.1 * (z[Z(3 + j)] - límite))
+                    nuevo[Z(3 + j)] = límite + 0.9 * (z[Z(3 + j)] - límite);
+            }
+            if (!sistema.Admisible(nuevo)) continue;
+            sistema.Evaluar(nuevo, Fn, nullptr);
+            bool finito = true;
+            for (std::size_t i = 1; i < Fn.size(); ++i) finito = finito && std::isfinite(Fn[i]);
+            // Residuals already at the level of rounding need not fall further.
+            aceptado = finito && (Norma(Fn) < norma || Norma(Fn) <= 1e-8);
+        }
+        if (!aceptado) return Falla(ui, tx::SinDescenso(k + 1), tx::TítuloEnCálculo);
+        paso *= 2;  // the loop halved once more after the accepted step
+
+        ++k;
+        m.NúmeroDeIteración = static_cast<Entero>(k);
+        guardar(k, nuevo);
+
+        // Lowest admissible σ3 and the check of the new entry.
+        for (int i = 1; i <= N; ++i) {
+            const Dovela& d = tabla(i);
+            m.SigmaMínimo(i) = d.u - d.sHB * d.σci / d.mHB + 0.1;
+        }
+        for (int i = 1; i <= N; ++i) {
+            const Dovela& d = tabla(i);
+            if (!(d.sHB * d.σci / d.mHB + (m.Sigma3PorIteración(i, k) - d.u) > 0)) {
+                ui.Mensaje(tx::ChequeoSigma3, tx::TítuloChequeoSigma3);
+                m.DovelaQueNoChequea = static_cast<Entero>(i);
+                const ResumenChequeo resumen = ResumirChequeo(m);
+                if (const auto corregidos = ui.MostrarChequeoEsfuerzos(resumen))
+                    EntregarSigmaUsuario(m, resumen.modo, *corregidos);
+                return {FinIterativo::Fallido, tx::ChequeoSigma3};
+            }
+        }
+
+        m.SumaFuerzasHorizontales = sentido * Fn[Z(N + 1)];
+        m.SumaFuerzasVerticales = Fn[Z(N + 2)];
+        m.SumaMomentos = sentido * Fn[Z(N + 3)];
+
+        const RespuestaIteración respuesta = ui.MostrarResultadosIteraciones(ResumirIteración(m, MaterialVariacional::Roca));
+        m.EsLaSolución = ABandera(respuesta == RespuestaIteración::EsLaSolución);
+        m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
+        auto resultados = [&]() -> bool {
+            if (!(m.FactorDeSeguridad(k) > 0) || !std::isfinite(m.FactorDeSeguridad(k))) {
+                ui.Mensaje(tx::FactorNoPositivo(k, m.FactorDeSeguridad(k)), tx::TítuloEnCálculo);
+                return false;
+            }
+            EscribirResultadosRoca(m, CalcularResultadosRoca(m, tabla, k));
+            return true;
+        };
+        if (m.EsLaSolución != Falso) {
+            if (!resultados()) return {FinIterativo::Fallido, tx::FactorNoPositivo(k, m.FactorDeSeguridad(k))};
+            return {FinIterativo::Aceptado, ""};
+        }
+        if (m.SalirDelCálculo != Falso) return {FinIterativo::Abandonado, ""};
+
+        double residuoDovelas = 0, corrección = 0, correcciónMultiplicadores = 0;
+        for (int i = 1; i <= N; ++i) residuoDovelas = std::max(residuoDovelas, std::fabs(Fn[Z(i)]));
+        for (int j = 1; j <= N; ++j) corrección = std::max(corrección, std::fabs(paso * newton.d(3 + j, 1)));
+        correcciónMultiplicadores = std::max(std::fabs(paso * newton.d(1, 1)), std::fabs(paso * newton.d(2, 1)));
+        const bool convergido = std::fabs(m.SumaFuerzasHorizontales) <= 0.001 &&
+                                std::fabs(m.SumaFuerzasVerticales) <= 0.001 && std::fabs(m.SumaMomentos) <= 0.009 &&
+                                residuoDovelas <= ToleranciaDovela && paso == 1 &&
+                                std::fabs(newton.d(3, 1)) <= ToleranciaFactor &&
+                                correcciónMultiplicadores <= ToleranciaMultiplicador && corrección <= ToleranciaSigma3;
+        if (convergido) {
+            if (!resultados()) return {FinIterativo::Fallido, tx::FactorNoPositivo(k, m.FactorDeSeguridad(k))};
+            ui.Mensaje(tx::FinalRocas);
+            return {FinIterativo::Convergido, ""};
+        }
+        if (k == MáximaEntrada) return Falla(ui, tx::SinConvergenciaRocas, tx::TítuloEnCálculo);
+        z = nuevo;
+    }
+}
+
+}  // namespace pendix

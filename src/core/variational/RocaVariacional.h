@@ -1,0 +1,85 @@
+#pragma once
+// The variational limit-equilibrium method for rock masses of the generalised Hoek-Brown
+// criterion: two Lagrange multipliers, the factor of safety and the minor principal stress σ3
+// at the base of every slice, found by a controlled Newton iteration on the N slice equations
+// and the three equilibrium sums.
+
+#include <array>
+#include <vector>
+
+#include "project/Arreglo.h"
+#include "project/EstadoForm1.h"
+#include "project/Interaccion.h"
+#include "project/Module1.h"
+#include "slices/TablaDovelas.h"
+#include "variational/SueloVariacional.h"
+
+namespace pendix {
+
+// Strength on a slice base at an effective minor principal stress σ3' (H = m·σ3'/σc + s > 0):
+// the effective normal stress and the shear strength on the base (Balmer's relations for the
+// generalised criterion) and their derivatives with respect to σ3.
+struct HoekBrown {
+    double σn = 0, τ = 0;
+    double dσn = 0, dτ = 0;
+};
+HoekBrown ResistenciaHoekBrown(double σ3e, double m, double s, double a, double σc);
+
+// Major principal stress σ1' = σ3' + σc·H^a.
+double EsfuerzoPrincipalMayorHB(double σ3e, double m, double s, double a, double σc);
+
+// The start value of σ3 of one slice: the cubic, the scan of the tangent of the criterion and
+// one secant step; the lower-bound start u − (s/m)·σc + 0.1 where a formula has no value.
+double Sigma3Inicial(const Dovela& d, bool desembalseRápido);
+
+// The equations of the method over the slices of a table. The state z holds, 1-based, the
+// first multiplier, the second, the factor of safety and σ3 of every slice (z(3 + j) for
+// slice j). A section drawn the other way round is taken as its mirror image: slice j of the
+// system is slice N + 1 − j of the table, abscissas, slopes and horizontal forces change
+// sign, and so does the first multiplier; Dovela() maps back.
+class SistemaRocaVariacional {
+public:
+    // The caller has checked the rock parameters (m > 0, σc > 0, 0 < a < 1, s ≥ 0).
+    // esfuerzoCresta: the normal stress at the crest end of the failure surface, fixed.
+    SistemaRocaVariacional(const TablaDovelas& t, double esfuerzoCresta);
+
+    int N() const { return n_; }
+    double Sentido() const { return sentido_; }
+    // The table's slice of system slice j.
+    int Dovela(int j) const { return sentido_ > 0 ? j : n_ + 1 - j; }
+
+    // The lowest σ3 of system slice j at which the criterion still has a value (H = 0).
+    double Sigma3Límite(int j) const;
+    // Every σ3 of the state above its limit and every value finite.
+    bool Admisible(const std::vector<double>& z) const;
+
+    // The three sums at a state (system frame).
+    std::array<double, 3> Sumas(const std::vector<double>& z) const;
+    // Residuals F(1..N+3) (index 0 unused) and, when J is given, the Jacobian in rows and
+    // columns 1..N+3 of J (every other entry of those rows and columns is set to 0).
+    void Evaluar(const std::vector<double>& z, std::vector<double>& F, Arreglo2<double>* J) const;
+
+private:
+    HoekBrown Resistencia(int j, const std::vector<double>& z) const;
+
+    int n_ = 0;
+    double sentido_ = 1;
+    double kh_ = 0, kv_ = 0, empujeGrieta_ = 0, alturaEmpuje_ = 0;
+    double σnCresta_ = 0, τCresta_ = 0;
+    // Per system slice, 1-based.
+    std::vector<double> b_, x_, y_, yt_, γ_, u_, m_, s_, a_, σc_, t_, W_;
+    // Stencil of slice row j < N: the previous point (slice j − 1, or the crest end for j = 1),
+    // its own centre and the next; row N: the cubic through the last four centres.
+    std::vector<std::array<double, 3>> c_;
+    std::array<double, 4> w_{};
+    struct CargaDovela {
+        double fx, fy, momento;  // per unit factor of safety
+    };
+    std::vector<std::vector<CargaDovela>> cargas_;
+};
+
+// The own computation of the rock command after its checks and the slice preparation: the
+// arrays of the run, the start values, the iteration with its windows and the results.
+FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Interacción& ui);
+
+}  // namespace pendix
