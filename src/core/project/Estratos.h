@@ -20,6 +20,9 @@ inline constexpr const char* PreguntaDescartarFreático =
     "Desea eliminar todas las coordenadas y que serán las correspondientes al nivel freático?";
 inline constexpr const char* MensajeSeleccioneFreático = "Seleccione la opción coordenadas nivel freático";
 inline constexpr const char* PreguntaEliminarFreático = "Desea eleminar las coordenadas del nivel freático?";
+inline constexpr const char* MensajeInserciónPendiente =
+    "Dé primero las características del estrato insertado (Coordenadas > Características de los estratos) antes "
+    "de insertar otro estrato.";
 inline constexpr const char* MensajeDemasiadosEstratos =
     "El proyecto ya tiene el número máximo de estratos (32767); no se pueden insertar más.";
 
@@ -33,6 +36,17 @@ std::vector<std::string> ElementosListaEntre(Entero númeroEstratos);
 // move their property rows later (EstratoInsertado, DesplazarEstratoInsertado,
 // PosiciónInsertarEstrato). Returns whether a stratum was inserted.
 bool InsertarEstrato(Module1& m, EstadoForm1& f, Interacción& ui);
+
+// An inserted stratum is still waiting for its characteristics: they were accepted for the
+// strata that existed before, and its property rows have not been made room for yet. Until
+// then the property rows after it lag one place behind the strata.
+bool InserciónPendiente(const Module1& m);
+
+// Makes room for stratum k in every per-stratum property array (the soil and rock sets,
+// TipoEstrato, the laboratory pair counts and tables): rows k..NúmeroEstratos-1 move one place
+// up and row k is zero. Arrays end with the bounds 0 To NúmeroEstratos; erased ones stay erased.
+// The mirror of EliminarDatosEstrato.
+void DesplazarPropiedadesEstratos(Module1& m, Entero k);
 
 // Moves strata k to NúmeroEstratos-1 one place up (point counts and coordinates).
 void DesplazarEstratosArriba(Module1& m, Entero k);
