@@ -32,6 +32,7 @@ public:
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo&) override {
         return std::nullopt;
     }
+    std::optional<Module1> MostrarAjusteLaboratorio(const Module1&) override { return std::nullopt; }
 
 private:
     void Anotar(const std::string& texto, const std::string& título) {

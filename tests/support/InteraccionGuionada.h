@@ -43,6 +43,10 @@ public:
     // (without one, the user leaves without corrections).
     using AcciónChequeo = std::function<std::optional<std::vector<double>>(const ResumenChequeo&)>;
     InteracciónGuionada& EsperarChequeoEsfuerzos(AcciónChequeo acción = {});
+    // The laboratory-fit dialog; the action gets the candidate copy and plays the user's part
+    // (without one, the user cancels).
+    using AcciónLaboratorio = std::function<std::optional<Module1>(const Module1&)>;
+    InteracciónGuionada& EsperarAjusteLaboratorio(AcciónLaboratorio acción = {});
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
@@ -50,6 +54,7 @@ public:
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
+    std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -65,6 +70,7 @@ protected:
         RespuestaIteración respuestaIteración = RespuestaIteración::Continuar;
         std::function<void(const ResumenIteración&)> acciónIteración;
         AcciónChequeo acciónChequeo;
+        AcciónLaboratorio acciónLaboratorio;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

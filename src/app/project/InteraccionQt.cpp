@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "dialogs/Form16.h"
 #include "project/Form4.h"
 #include "project/NuevoProyecto.h"
 #include "variational/Form13.h"
@@ -52,6 +53,11 @@ RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(const ResumenIt
 std::optional<std::vector<double>> InteracciónQt::MostrarChequeoEsfuerzos(const ResumenChequeo& r) {
     Form13 diálogo(r, *this, padre_);
     return diálogo.Mostrar();
+}
+
+std::optional<Module1> InteracciónQt::MostrarAjusteLaboratorio(const Module1& candidato) {
+    if (form16_.isNull()) form16_ = new Form16(*this, padre_);
+    return form16_->Mostrar(candidato);
 }
 
 }  // namespace pendix

@@ -11,6 +11,7 @@
 
 namespace pendix {
 
+class Form16;
 class form9;
 
 class InteracciónQt : public Interacción {
@@ -23,6 +24,7 @@ public:
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
+    std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override;
 
     // The window that edits the calculation parameters; the main window supplies it.
     void DefinirVentanaParámetros(std::function<void()> mostrar) { ventanaParámetros_ = std::move(mostrar); }
@@ -31,6 +33,7 @@ private:
     QWidget* padre_;
     std::function<void()> ventanaParámetros_;
     QPointer<form9> form9_;  // one progress window, created on first use
+    QPointer<Form16> form16_;  // one laboratory-fit window, created on first use
 };
 
 }  // namespace pendix

@@ -34,6 +34,9 @@ public:
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override {
         return ui_.MostrarChequeoEsfuerzos(r);
     }
+    std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override {
+        return ui_.MostrarAjusteLaboratorio(candidato);
+    }
 
 private:
     Interacción& ui_;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "project/Module1.h"
+
 namespace pendix {
 
 // The user's answer in the progress window of an iterative calculation.
@@ -87,6 +89,10 @@ public:
     // iteration falls below its slice's limit: the corrected stresses of every slice (slice i
     // at index i − 1) for the next run, or nothing when the user left without them.
     virtual std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) = 0;
+    // The laboratory-fit dialog on a candidate copy of the project data (the rock strata
+    // dialog's working copy, or the project's): the copy with the pairs and the fitted m and s
+    // when the user accepted, nothing when cancelled.
+    virtual std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) = 0;
 };
 
 }  // namespace pendix
