@@ -24,8 +24,10 @@ namespace pendix {
 
 class Form12;
 class Form14;
+class Form10;
 class Form15;
 class Form2;
+class Form5;
 struct DiálogosArchivo;
 
 class Form1 : public QMainWindow {
@@ -144,6 +146,13 @@ public:
     void MostrarParámetrosCálculo();
     Form2* VentanaParámetros() { return form2_; }
 
+    // Strata characteristics (Form1Estratos.cpp).
+    void CaracterísticasGeomecánicasSuelos_Click();
+    void ParámetrosCaracterizaciónRocaSinLaboratorio_Click();
+    void ParámetrosDeCaracterizaciónRocaConLaboratorio_Click();
+    Form5* Ventana5() const { return form5_; }
+    Form10* Ventana10() const { return form10_; }
+
     // Calculation commands (Form1Calculo.cpp).
 
     // Result windows (Form1Resultados.cpp).
@@ -165,6 +174,7 @@ private:
     void ConectarParámetros();
     void ConectarCálculo();
     void ConectarResultados();
+    void ConectarEstratos();
     // Shows the editor's working copy, lists and labels.
     void MostrarEditor();
     // Builds the editor's controls into the main window's column.
@@ -181,6 +191,8 @@ private:
     Form2* form2_ = nullptr;
     Form12* form12_ = nullptr;
     Form14* form14_ = nullptr;
+    Form5* form5_ = nullptr;
+    Form10* form10_ = nullptr;
     bool mostrando_ = false;
     // The open and save dialogs of the file commands (Form1Archivo.cpp).
     DiálogosArchivo DiálogosDeArchivo();
