@@ -18,6 +18,7 @@ int PrepararFilasEstratos(Module1& copia, std::initializer_list<Arreglo<double>*
     if (tipo != nullptr) tipo->ReDimPreserve(n);
     if (!InserciónPendiente(copia)) return 0;
     const Entero insertado = static_cast<Entero>(copia.PosiciónInsertarEstrato + 1);
+    if (insertado < 1 || insertado > n) return 0;
     DesplazarPropiedadesEstratos(copia, insertado);
     copia.DesplazarEstratoInsertado = Falso;
     copia.EstratoInsertado = Falso;
