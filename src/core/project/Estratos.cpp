@@ -143,7 +143,7 @@ void QuitarFila(Arreglo2<double>& a, int r, int nuevoLímite) {
 
 }  // namespace
 
-void EliminarDatosEstrato(Module1& m, EstadoForm1& f, Entero k) {
+void EliminarDatosEstrato(Module1& m, Entero k) {
     const int n = m.NúmeroEstratos;
     if (k < 1 || k > n) return;
 
@@ -201,7 +201,7 @@ bool EliminarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
         Entero k = f.EstratoEnEdición;
         if (k < 1 || k > m.NúmeroEstratos) return false;
 
-        EliminarDatosEstrato(m, f, k);
+        EliminarDatosEstrato(m, k);
         m.NúmeroEstratos -= 1;
         if (m.NúmeroEstratos > 0) {
             f.EstratoEliminado = Verdadero;

@@ -61,7 +61,7 @@ void RedimensionarCoordenadasEstratos(Module1& m, EstadoForm1& f, Entero estrato
 // the strata after the inserted one: the row that belongs to stratum k is the one removed, and
 // deleting the inserted stratum itself withdraws the pending insertion. The caller lowers
 // NúmeroEstratos afterwards.
-void EliminarDatosEstrato(Module1& m, EstadoForm1& f, Entero k);
+void EliminarDatosEstrato(Module1& m, Entero k);
 
 // "Elimina&r estrato": deletes the stratum shown, after asking. Returns whether it did.
 bool EliminarEstrato(Module1& m, EstadoForm1& f, Interacción& ui);
