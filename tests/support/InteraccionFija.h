@@ -36,6 +36,7 @@ public:
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
         return {RespuestaIteración::Continuar, r.alturas};
     }
+    std::optional<Module1> MostrarAjusteLaboratorio(const Module1&) override { return std::nullopt; }
 
 private:
     void Anotar(const std::string& texto, const std::string& título) {

@@ -58,6 +58,13 @@ InteracciónGuionada& InteracciónGuionada::EsperarAlturasEmpuje(AcciónAlturas 
     return *this;
 }
 
+InteracciónGuionada& InteracciónGuionada::EsperarAjusteLaboratorio(AcciónLaboratorio acción) {
+    Paso p{{"AjusteLaboratorio", "", ""}, false, {}};
+    p.acciónLaboratorio = std::move(acción);
+    guion_.push_back(std::move(p));
+    return *this;
+}
+
 InteracciónGuionada& InteracciónGuionada::EsperarAlturasEmpuje(RespuestaIteración respuesta) {
     return EsperarAlturasEmpuje([respuesta](const ResumenAlturasEmpuje& r) {
         return RespuestaAlturasEmpuje{respuesta, r.alturas};
@@ -123,6 +130,13 @@ std::optional<std::vector<double>> InteracciónGuionada::MostrarChequeoEsfuerzos
     if (p == nullptr || !p->acciónChequeo) return std::nullopt;
     const AcciónChequeo acción = p->acciónChequeo;  // the dialog's own messages replace the step
     return acción(r);
+}
+
+std::optional<Module1> InteracciónGuionada::MostrarAjusteLaboratorio(const Module1& candidato) {
+    const Paso* p = Siguiente({"AjusteLaboratorio", "", ""});
+    if (p == nullptr || !p->acciónLaboratorio) return std::nullopt;
+    const AcciónLaboratorio acción = p->acciónLaboratorio;  // the dialog's own messages replace the step
+    return acción(candidato);
 }
 
 }  // namespace pendix::prueba

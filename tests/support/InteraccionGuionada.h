@@ -49,6 +49,10 @@ public:
     InteracciónGuionada& EsperarAlturasEmpuje(AcciónAlturas acción = {});
     // The same with a fixed answer and the heights shown.
     InteracciónGuionada& EsperarAlturasEmpuje(RespuestaIteración respuesta);
+    // The laboratory-fit dialog; the action gets the candidate copy and plays the user's part
+    // (without one, the user cancels).
+    using AcciónLaboratorio = std::function<std::optional<Module1>(const Module1&)>;
+    InteracciónGuionada& EsperarAjusteLaboratorio(AcciónLaboratorio acción = {});
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
@@ -57,6 +61,7 @@ public:
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override;
+    std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -73,6 +78,7 @@ protected:
         std::function<void(const ResumenIteración&)> acciónIteración;
         AcciónChequeo acciónChequeo;
         AcciónAlturas acciónAlturas;
+        AcciónLaboratorio acciónLaboratorio;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

@@ -38,6 +38,7 @@ Form1::Form1(Module1& m, EstadoForm1& f, QWidget* padre) : QMainWindow(padre), m
     ConectarEntradas();
     ConectarImprimir();
     ConectarGráficos();
+    ConectarEstratos();
     resize(900, 620);
     Form_Load();
 }

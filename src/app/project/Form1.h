@@ -25,12 +25,14 @@ namespace pendix {
 class Form11;
 class Form12;
 class Form14;
+class Form10;
 class Form15;
 class Form2;
 class Form3;
 class Form6;
 class Form7;
 class Form8;
+class Form5;
 struct DiálogosArchivo;
 
 class Form1 : public QMainWindow {
@@ -156,6 +158,12 @@ public:
     Form6* Ventana6() const { return form6_; }
     Form7* Ventana7() const { return form7_; }
     Form8* Ventana8() const { return form8_; }
+    // Strata characteristics (Form1Estratos.cpp).
+    void CaracterísticasGeomecánicasSuelos_Click();
+    void ParámetrosCaracterizaciónRocaSinLaboratorio_Click();
+    void ParámetrosDeCaracterizaciónRocaConLaboratorio_Click();
+    Form5* Ventana5() const { return form5_; }
+    Form10* Ventana10() const { return form10_; }
 
     // Calculation commands (Form1Calculo.cpp).
 
@@ -198,6 +206,7 @@ private:
     void ConectarImprimir();
     void ConectarGráficos();
     void MostrarGráfico(Entero tipo);
+    void ConectarEstratos();
     // Shows the editor's working copy, lists and labels.
     void MostrarEditor();
     // Builds the editor's controls into the main window's column.
@@ -219,6 +228,8 @@ private:
     Form6* form6_ = nullptr;
     Form7* form7_ = nullptr;
     Form8* form8_ = nullptr;
+    Form5* form5_ = nullptr;
+    Form10* form10_ = nullptr;
     bool mostrando_ = false;
     // The open and save dialogs of the file commands (Form1Archivo.cpp).
     DiálogosArchivo DiálogosDeArchivo();

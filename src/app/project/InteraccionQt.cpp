@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "methods/Form17.h"
+#include "dialogs/Form16.h"
 #include "project/Form4.h"
 #include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
@@ -59,6 +60,11 @@ std::optional<std::vector<double>> InteracciónQt::MostrarChequeoEsfuerzos(const
 RespuestaAlturasEmpuje InteracciónQt::MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) {
     Form17 diálogo(r, *this, padre_);
     return diálogo.Mostrar();
+}
+
+std::optional<Module1> InteracciónQt::MostrarAjusteLaboratorio(const Module1& candidato) {
+    if (form16_.isNull()) form16_ = new Form16(*this, padre_);
+    return form16_->Mostrar(candidato);
 }
 
 }  // namespace pendix

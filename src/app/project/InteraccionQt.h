@@ -11,6 +11,7 @@
 
 namespace pendix {
 
+class Form16;
 class form9;
 
 class InteracciónQt : public Interacción {
@@ -24,6 +25,7 @@ public:
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override;
+    std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override;
 
     // The window that edits the calculation parameters; the main window supplies it.
     void DefinirVentanaParámetros(std::function<void()> mostrar) { ventanaParámetros_ = std::move(mostrar); }
@@ -32,6 +34,7 @@ private:
     QWidget* padre_;
     std::function<void()> ventanaParámetros_;
     QPointer<form9> form9_;  // one progress window, created on first use
+    QPointer<Form16> form16_;  // one laboratory-fit window, created on first use
 };
 
 }  // namespace pendix

@@ -1,6 +1,8 @@
 #pragma once
 // Every message and title of the dialogs' rules, in one place.
 
+#include <string>
+
 namespace pendix::mensajes::diálogos {
 
 // Calculation parameters and tension crack.
@@ -168,5 +170,103 @@ inline constexpr const char* EmpujeDesmedido =
 inline constexpr const char* SinTalud =
     "Debe introducir las coordenadas del talud: el centro de momentos de una superficie de falla que no es un "
     "arco de círculo se toma entre el primer y el último punto del talud.";
+
+// Strata characteristics: the menu's checks.
+inline constexpr const char* TítuloSoloSuelos = "Esta opción es para SUELOS:";
+inline constexpr const char* OpciónRocas = "Ud ha seleccionado la opción 'Rocas' en los parámetros iniciales";
+inline constexpr const char* TítuloSoloRocas = "Esta opción es para ROCAS:";
+inline constexpr const char* OpciónSuelos = "Ud ha seleccionado la opción 'Suelos' en los parámetros iniciales";
+inline constexpr const char* TítuloSinEstratos = "Características de estratos";
+inline constexpr const char* SinEstratos =
+    "Debe introducir estratos antes de dar sus caraterísticas y además debe dar los parámetros iniciales de cálculo";
+inline constexpr const char* TítuloSinCompresiónSimple = "Es necesario la resistencia a la compresión simple:";
+inline constexpr const char* SinCompresiónSimple =
+    "Por favor vaya a la opción 'SIN DATOS DE PRUEBAS DE LABORATORIO' y de los valores de la resistencia a la "
+    "compresión simple Y PESOS UNITARIOS ";
+
+// Strata characteristics: both dialogs.
+inline constexpr const char* TítuloCaracterísticas = "Características de los estratos";
+inline constexpr const char* FaltanDatos =
+    "Faltan datos. Debe introducir las características para todos y cada uno de los estratos";
+inline constexpr const char* PreguntaArchivar = "No desea archivar las características de los estratos?";
+inline constexpr const char* NúmeroPesoHúmedo = "Debe introducir un número en el peso unitario húmedo";
+inline constexpr const char* NúmeroPesoSaturado = "Debe introducir un número en el peso unitario saturado";
+
+// Soil strata.
+inline constexpr const char* NúmeroCohesión = "Debe introducir un número en la cohesión";
+inline constexpr const char* NúmeroFricción = "Debe introducir un número en la fricción";
+inline constexpr const char* TipoEstrato =
+    "Para el tipo de estrato debe introducir una 'A para Terraplenes y rellenos artificiales' o una 'B para "
+    "estratos naturales'";
+inline constexpr const char* NúmeroParámetroPresión = "Debe introducir un número en el parámetro de presión intersticial";
+inline constexpr const char* NúmeroConsolidación =
+    "Debe introducir un número para el coeficiente de consolidación vertical";
+inline constexpr const char* NúmeroTiempo = "Debe introducir un número para el tiempo de construcción";
+inline constexpr const char* NaturalSinTiempo = "Si el estrato es natural, entonces el Tiempo de construcción es cero";
+inline constexpr const char* SaturadoMenor =
+    "El peso unitario saturado es menor que el peso unitario húmedo. Por favor corriga. Si no está saturado debe "
+    "ser igual al peso unitario húmedo.";
+inline constexpr const char* PreguntaSaturadoIgual =
+    "El peso unitario saturado es igual que el peso unitario húmedo. Observe bien los valores antes de salir de "
+    "esta pantalla. ¿Es correcto el valor dado para peso unitario saturado?";
+inline constexpr const char* PreguntaSaturadoMayor =
+    "El peso unitario saturado es mayor que el peso unitario húmedo. Observe bien los valores antes de salir de "
+    "esta pantalla. ¿Es correcto el valor dado para peso unitario saturado?";
+
+// Rock strata.
+inline constexpr const char* PreguntaLaboratorioDeNuevo =
+    "Los parámetros 'm' y 's' ya están definidos. Sin embargo, ud desea dar datos de laboratorio para estimarlos "
+    "de nuevo, a través de los esfuerzos principales obtenidos en muestras de roca.?";
+inline constexpr const char* PreguntaLaboratorioOtraVez =
+    "¿Ud desea calcular los parámetros 'm' y 's' nuevamente con datos de laboratorio?";
+inline constexpr const char* PreguntaCalcularMS =
+    "¿Desea calcular  los parámetros 'm' y 's' a través de los 'm intacto' y el indice GSI?";
+inline constexpr const char* PreguntaRecalcularMS =
+    "¿Desea recalcular nuevamente los parámetros 'm' y 's' a través de los 'm intacto' y el indice GSI?";
+inline constexpr const char* NúmeroGSI = "Debe introducir un número para el índice de calidad de la roca";
+inline constexpr const char* NúmeroMIntacto = "Debe introducir un número para este parámetro";
+inline constexpr const char* NúmeroM = "Debe introducir un número para el parámetro 'm'";
+inline constexpr const char* NúmeroS = "Debe introducir un número para el parámetro 's'";
+inline constexpr const char* NúmeroCompresión = "Debe introducir un número para la resistencia a la compresión simple";
+inline constexpr const char* MIntactoPositivo = "El parámetro 'm' de la roca intacta debe ser mayor que cero";
+inline constexpr const char* CompresiónPositiva = "La resistencia a la compresión simple debe ser mayor que cero";
+inline constexpr const char* MPositivo = "El parámetro 'm' debe ser mayor que cero";
+inline constexpr const char* FaltanDatosLaboratorio =
+    "Faltan datos. Debe introducir el GSI, los pesos unitarios y compresión simple para todos y cada uno de los "
+    "estratos";
+inline constexpr const char* FaltaMLaboratorio =
+    "Falta el parámetro 'm' ajustado con los datos de laboratorio";
+inline constexpr const char* ValoresNoFinitos =
+    "Los valores dados no permiten calcular los parámetros del macizo (resultan valores no finitos)";
+// A check of OK names the stratum whose row fails it.
+inline std::string EnEstrato(const char* texto, int k) { return std::string(texto) + " (estrato " + std::to_string(k) + ")."; }
+
+// Laboratory fit.
+inline constexpr const char* SinEstratosLaboratorio = "Actualmente no hay estratos. Seleccione primero una de las opciones: \nInsertar estrato";
+inline constexpr const char* NúmeroSigma1 = "Debe introducir un número para el esfuerzo principal sigma '1'";
+inline constexpr const char* NúmeroSigma3 = "Debe introducir un número para el esfuerzo principal sigma '3'";
+inline constexpr const char* EstratoUnoAlFrente = "Por favor ponga al frente los datos del estrato 1";
+inline std::string PuntosInsuficientes(int i) {
+    return "Ud. no ha dado los suficientes puntos para el estrato No " + std::to_string(i);
+}
+inline std::string PreguntaRocaIntacta(int i) {
+    return "Los datos corresponden a roca intacta para el estrato " + std::to_string(i);
+}
+inline std::string Sigma3Iguales(int i) {
+    return "Los esfuerzos sigma '3' del estrato " + std::to_string(i) +
+           " son todos iguales: no se puede ajustar la recta de los parámetros 'm' y 's'.";
+}
+inline std::string Sigma3SumaNula(int i) {
+    return "La suma de los esfuerzos sigma '3' del estrato " + std::to_string(i) +
+           " es cero: no se puede estimar el parámetro 'm' con 's' igual a cero.";
+}
+inline std::string CompresiónNoPositiva(int i) {
+    return "La resistencia a la compresión simple del estrato " + std::to_string(i) +
+           " debe ser mayor que cero para ajustar los parámetros 'm' y 's'.";
+}
+inline std::string AjusteSinM(int i) {
+    return "El ajuste de los datos de laboratorio del estrato " + std::to_string(i) +
+           " no da un parámetro 'm' positivo: revise los esfuerzos principales.";
+}
 
 }  // namespace pendix::mensajes::diálogos

@@ -38,6 +38,10 @@ public:
         return ui_.MostrarAlturasEmpuje(r);
     }
 
+    std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override {
+        return ui_.MostrarAjusteLaboratorio(candidato);
+    }
+
 private:
     Interacción& ui_;
     std::map<std::pair<std::string, std::string>, bool> respuestas_;

@@ -28,7 +28,6 @@ struct EstadoEditor {
     Bandera IgnorarClicEstrato = Falso;
     Bandera EditorSinCambios = Verdadero;
     Bandera EstratoEliminado = Falso;
-    Entero PosiciónInsertarEstrato = 0;
 
     // Texts of the editor's boxes and labels, shown by the window.
     std::string TextoX;

@@ -27,13 +27,18 @@ bool InsertarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
             ui.Mensaje(mensajes::proyecto::MensajeDemasiadosEstratos);
             return false;
         }
+        // The protocol that gives an inserted stratum its property rows records one position.
+        if (InserciónPendiente(m)) {
+            ui.Mensaje(mensajes::proyecto::MensajeInserciónPendiente);
+            return false;
+        }
         const bool conDiálogo = m.NúmeroEstratos > 0;
         if (conDiálogo) {
             std::optional<int> posición = ui.MostrarInsertarEstrato(m.NúmeroEstratos);
             if (posición && (*posición < 0 || *posición > m.NúmeroEstratos)) posición.reset();
             m.EstratoInsertado = ABandera(posición.has_value());
             if (!posición) return false;
-            f.PosiciónInsertarEstrato = static_cast<Entero>(*posición);
+            m.PosiciónInsertarEstrato = static_cast<Entero>(*posición);
         }
         GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
 
@@ -44,7 +49,7 @@ bool InsertarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
         f.EstratoEnEdición = m.NúmeroEstratos;
         if (máximo > 0) RedimensionarCoordenadasEstratos(m, f, m.NúmeroEstratos, máximo);
         if (conDiálogo) {
-            const Entero nuevo = static_cast<Entero>(f.PosiciónInsertarEstrato + 1);
+            const Entero nuevo = static_cast<Entero>(m.PosiciónInsertarEstrato + 1);
             DesplazarEstratosArriba(m, nuevo);
             m.NúmeroPuntosEstrato(nuevo) = 0;
             f.EstratoEnEdición = nuevo;
@@ -54,6 +59,46 @@ bool InsertarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
         MostrarCoordenadasEditor(m, f, CoordenadasEstrato, f.EstratoEnEdición);
         return true;
     });
+}
+
+bool InserciónPendiente(const Module1& m) {
+    return m.DesplazarEstratoInsertado != Falso && m.CaracterísticasEstratosDadas != Falso &&
+           m.NúmeroEstratosCaracterizados >= 1 && m.NúmeroEstratosCaracterizados < m.NúmeroEstratos;
+}
+
+namespace {
+
+template <class T>
+void PonerFila(Arreglo<T>& a, int k, int n) {
+    if (!a.Dimensionado()) return;
+    a.ReDimPreserve(n);
+    for (int i = n; i >= k + 1; --i) a(i) = a(i - 1);
+    if (k >= 1 && k <= n) a(k) = T{};
+}
+
+void PonerFila(Arreglo2<double>& a, int k, int n) {
+    if (!a.Dimensionado()) return;
+    const int columnas = a.UBound(2);
+    a.ReDimPreserve(n, columnas);
+    for (int i = n; i >= k + 1; --i)
+        for (int j = 0; j <= columnas; ++j) a(i, j) = a(i - 1, j);
+    if (k >= 1 && k <= n)
+        for (int j = 0; j <= columnas; ++j) a(k, j) = 0;
+}
+
+}  // namespace
+
+void DesplazarPropiedadesEstratos(Module1& m, Entero k) {
+    const int n = m.NúmeroEstratos;
+    for (Arreglo<double>* a :
+         {&m.Cohesión, &m.Fricción, &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado, &m.ParámetroPresiónIntersticial,
+          &m.CoeficienteConsolidaciónVertical, &m.TiempoDeConstrucción, &m.Parámetro_m_intacto, &m.Parámetro_GSI,
+          &m.Parámetro_m, &m.Parámetro_s, &m.CompresiónSimple})
+        PonerFila(*a, k, n);
+    PonerFila(m.TipoEstrato, k, n);
+    PonerFila(m.NúmeroEnsayosEstrato, k, n);
+    PonerFila(m.Sigma1Laboratorio, k, n);
+    PonerFila(m.Sigma3Laboratorio, k, n);
 }
 
 void DesplazarEstratosArriba(Module1& m, Entero k) {
@@ -99,7 +144,7 @@ void QuitarFila(Arreglo2<double>& a, int r, int nuevoLímite) {
 
 }  // namespace
 
-void EliminarDatosEstrato(Module1& m, EstadoForm1& f, Entero k) {
+void EliminarDatosEstrato(Module1& m, Entero k) {
     const int n = m.NúmeroEstratos;
     if (k < 1 || k > n) return;
 
@@ -113,9 +158,8 @@ void EliminarDatosEstrato(Module1& m, EstadoForm1& f, Entero k) {
     }
 
     // Properties and laboratory pairs: find the row that belongs to stratum k.
-    const bool insertadoPendiente = m.DesplazarEstratoInsertado != Falso && m.NúmeroEstratosCaracterizados > 0 &&
-                                    m.NúmeroEstratosCaracterizados < n;
-    const int insertado = f.PosiciónInsertarEstrato + 1;
+    const bool insertadoPendiente = InserciónPendiente(m);
+    const int insertado = m.PosiciónInsertarEstrato + 1;
     int fila = k;
     if (insertadoPendiente) {
         if (k == insertado) {
@@ -124,7 +168,7 @@ void EliminarDatosEstrato(Module1& m, EstadoForm1& f, Entero k) {
             m.EstratoInsertado = Falso;
             fila = 0;
         } else if (k < insertado) {
-            f.PosiciónInsertarEstrato -= 1;
+            m.PosiciónInsertarEstrato -= 1;
         } else {
             fila = k - 1;
         }
@@ -158,7 +202,7 @@ bool EliminarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
         Entero k = f.EstratoEnEdición;
         if (k < 1 || k > m.NúmeroEstratos) return false;
 
-        EliminarDatosEstrato(m, f, k);
+        EliminarDatosEstrato(m, k);
         m.NúmeroEstratos -= 1;
         if (m.NúmeroEstratos > 0) {
             f.EstratoEliminado = Verdadero;

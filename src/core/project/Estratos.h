@@ -24,6 +24,17 @@ std::vector<std::string> ElementosListaEntre(Entero númeroEstratos);
 // PosiciónInsertarEstrato). Returns whether a stratum was inserted.
 bool InsertarEstrato(Module1& m, EstadoForm1& f, Interacción& ui);
 
+// An inserted stratum is still waiting for its characteristics: they were accepted for the
+// strata that existed before, and its property rows have not been made room for yet. Until
+// then the property rows after it lag one place behind the strata.
+bool InserciónPendiente(const Module1& m);
+
+// Makes room for stratum k in every per-stratum property array (the soil and rock sets,
+// TipoEstrato, the laboratory pair counts and tables): rows k..NúmeroEstratos-1 move one place
+// up and row k is zero. Arrays end with the bounds 0 To NúmeroEstratos; erased ones stay erased.
+// The mirror of EliminarDatosEstrato.
+void DesplazarPropiedadesEstratos(Module1& m, Entero k);
+
 // Moves strata k to NúmeroEstratos-1 one place up (point counts and coordinates).
 void DesplazarEstratosArriba(Module1& m, Entero k);
 
@@ -37,7 +48,7 @@ void RedimensionarCoordenadasEstratos(Module1& m, EstadoForm1& f, Entero estrato
 // the strata after the inserted one: the row that belongs to stratum k is the one removed, and
 // deleting the inserted stratum itself withdraws the pending insertion. The caller lowers
 // NúmeroEstratos afterwards.
-void EliminarDatosEstrato(Module1& m, EstadoForm1& f, Entero k);
+void EliminarDatosEstrato(Module1& m, Entero k);
 
 // "Elimina&r estrato": deletes the stratum shown, after asking. Returns whether it did.
 bool EliminarEstrato(Module1& m, EstadoForm1& f, Interacción& ui);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "project/Module1.h"
+
 namespace pendix {
 
 // The user's answer in the progress window of an iterative calculation.
@@ -110,6 +112,10 @@ public:
     // The thrust-height dialog of the Janbu methods, shown after every pass with inter-slice
     // forces: whether the pass is the solution, whether to leave, and the heights to go on with.
     virtual RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) = 0;
+    // The laboratory-fit dialog on a candidate copy of the project data (the rock strata
+    // dialog's working copy, or the project's): the copy with the pairs and the fitted m and s
+    // when the user accepted, nothing when cancelled.
+    virtual std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) = 0;
 };
 
 }  // namespace pendix

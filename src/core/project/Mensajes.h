@@ -23,6 +23,9 @@ inline constexpr const char* PreguntaDescartarFreático =
     "Desea eliminar todas las coordenadas y que serán las correspondientes al nivel freático?";
 inline constexpr const char* MensajeSeleccioneFreático = "Seleccione la opción coordenadas nivel freático";
 inline constexpr const char* PreguntaEliminarFreático = "Desea eleminar las coordenadas del nivel freático?";
+inline constexpr const char* MensajeInserciónPendiente =
+    "Dé primero las características del estrato insertado (Coordenadas > Características de los estratos) antes "
+    "de insertar otro estrato.";
 inline constexpr const char* MensajeDemasiadosEstratos =
     "El proyecto ya tiene el número máximo de estratos (32767); no se pueden insertar más.";
 

@@ -84,6 +84,9 @@ struct Module1 {
     Bandera CaracterísticasEstratosDadas = Falso;
     Bandera EstratoInsertado = Falso;
     Bandera DesplazarEstratoInsertado = Falso;
+    // Where the last stratum was inserted (0 before the first, k between k and k+1); the strata
+    // dialogs and the slice preparation read it while that stratum has no characteristics yet.
+    Entero PosiciónInsertarEstrato = 0;
     Arreglo<double> Cohesión{"Cohesión"};
     Arreglo<double> Fricción{"Fricción"};
     Arreglo<double> PesoUnitarioHúmedo{"PesoUnitarioHúmedo"};

@@ -47,7 +47,7 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
     m.Parámetro_GSI.Borrar();
     m.CompresiónSimple.Borrar();
 
-    f.PosiciónInsertarEstrato = 0;
+    m.PosiciónInsertarEstrato = 0;
     f.IgnorarClicEstrato = Falso;
     f.ListaEstratoVisible = false;
     f.EstratoEliminado = Falso;

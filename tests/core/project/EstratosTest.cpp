@@ -150,7 +150,7 @@ TEST_F(EstratosF, InsertarEnCadaPosiciónDesplazaLosSiguientes) {
         EXPECT_EQ(f2.NúmeroPuntosEditor, 0);
         EXPECT_EQ(m2.EstratoInsertado, Verdadero);
         EXPECT_EQ(m2.DesplazarEstratoInsertado, Verdadero);
-        EXPECT_EQ(f2.PosiciónInsertarEstrato, c.posición);
+        EXPECT_EQ(m2.PosiciónInsertarEstrato, c.posición);
         EXPECT_EQ(m2.DatosGuardados, Falso);
     }
 }
@@ -271,7 +271,7 @@ TEST_F(EstratosF, EliminarConUnaInserciónPendienteNoDesalineaLasPropiedades) {
         EXPECT_EQ(filas, c.propiedades) << "eliminado " << c.eliminado;
         EXPECT_EQ(m2.DesplazarEstratoInsertado, c.pendiente);
         EXPECT_EQ(m2.EstratoInsertado, c.pendiente);
-        EXPECT_EQ(f2.PosiciónInsertarEstrato, c.posición);
+        EXPECT_EQ(m2.PosiciónInsertarEstrato, c.posición);
         EXPECT_EQ(m2.NúmeroEstratosCaracterizados, c.pendiente ? 2 : 3);
     }
 }
@@ -308,4 +308,57 @@ TEST_F(EstratosF, EliminarNivelFreático) {
     EXPECT_EQ(f.NúmeroPuntosEditor, 0);
     EXPECT_EQ(f.CoordenadasEnEdición, CoordenadasTalud);
     EXPECT_EQ(m.NúmeroPuntosFreático, 0);
+}
+
+TEST_F(EstratosF, DesplazarPropiedadesHaceSitioEnCadaArregloUnaVez) {
+    // The mirror of the deletion: the soil and rock sets, the type, the pair counts and the pair
+    // tables all move, and the new row is zero.
+    struct Caso {
+        Entero k;
+        std::vector<int> origen;
+    } casos[] = {
+        {1, {0, 1, 2, 3}},
+        {2, {1, 0, 2, 3}},
+        {4, {1, 2, 3, 0}},
+    };
+    for (const Caso& c : casos) {
+        Module1 m2;
+        Propiedades(m2, 3);
+        m2.NúmeroEstratos = 4;
+        DesplazarPropiedadesEstratos(m2, c.k);
+        EXPECT_EQ(OrigenPropiedades(m2), c.origen) << "k " << c.k;
+        EXPECT_EQ(m2.Sigma1Laboratorio.UBound(1), 4);
+        EXPECT_EQ(m2.Sigma1Laboratorio.UBound(2), 3);  // the pair dimension is kept
+    }
+    // Erased arrays (the other material's) stay erased.
+    Module1 m3;
+    Propiedades(m3, 2);
+    m3.Parámetro_GSI.Borrar();
+    m3.NúmeroEstratos = 3;
+    DesplazarPropiedadesEstratos(m3, 1);
+    EXPECT_FALSE(m3.Parámetro_GSI.Dimensionado());
+}
+
+TEST_F(EstratosF, UnaSegundaInserciónPendienteSeRechaza) {
+    Estratos(m, 3);
+    Propiedades(m, 3);
+    Mostrar(1);
+    ui.EsperarInsertarEstrato(3, 1);
+    ASSERT_TRUE(InsertarEstrato(m, f, ui));
+    EXPECT_TRUE(InserciónPendiente(m));
+    const Module1 antes = m;
+    ui.EsperarMensaje(mensajes::proyecto::MensajeInserciónPendiente);
+    EXPECT_FALSE(InsertarEstrato(m, f, ui));
+    EXPECT_EQ(m, antes);
+
+    // Without characteristics given there is nothing to make room for: insert at will.
+    Module1 m2;
+    EstadoForm1 f2;
+    NuevoProyecto(m2, f2);
+    Estratos(m2, 2);
+    MostrarCoordenadasEditor(m2, f2, CoordenadasEstrato, 1);
+    ui.EsperarInsertarEstrato(2, 0).EsperarInsertarEstrato(3, 0);
+    EXPECT_TRUE(InsertarEstrato(m2, f2, ui));
+    EXPECT_FALSE(InserciónPendiente(m2));
+    EXPECT_TRUE(InsertarEstrato(m2, f2, ui));
 }

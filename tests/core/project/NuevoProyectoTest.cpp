@@ -83,7 +83,7 @@ void Llenar(Module1& m, EstadoForm1& f) {
     f.FilaSeleccionada = 1;
     f.IgnorarClicEstrato = f.EstratoEliminado = Verdadero;
     f.EditorSinCambios = Falso;
-    f.PosiciónInsertarEstrato = 2;
+    m.PosiciónInsertarEstrato = 2;
     f.TextoX = f.TextoY = "3";
     f.EtiquetaCoordenadas = "Coordenadas del estrato";
     f.ListaEstratoVisible = true;
@@ -164,7 +164,7 @@ TEST(NuevoProyecto, ReiniciaLoQueDebeReiniciar) {
     EXPECT_EQ(f.EstratoEnEdición, 1);
     EXPECT_EQ(f.NúmeroPuntosEditor, 0);
     EXPECT_EQ(f.FilaSeleccionada, 0);
-    EXPECT_EQ(f.PosiciónInsertarEstrato, 0);
+    EXPECT_EQ(m.PosiciónInsertarEstrato, 0);
     EXPECT_EQ(f.EtiquetaCoordenadas, "Coordenadas del talud");
     EXPECT_FALSE(f.ListaEstratoVisible);
     EXPECT_EQ(f.NombreArchivo, "");

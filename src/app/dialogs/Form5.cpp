@@ -1,0 +1,197 @@
+#include "dialogs/Form5.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "project/Numeros.h"
+
+namespace pendix {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* Etiqueta(const char* texto, QWidget* padre, bool ajustar = false) {
+    auto* e = new QLabel(QString::fromUtf8(texto), padre);
+    e->setTextFormat(Qt::PlainText);
+    e->setWordWrap(ajustar);
+    return e;
+}
+
+constexpr const char* notas[] = {
+    "Nota1: si el primer estrato no es un terraplén, significa que no existe ningún tipo de relleno que pueda "
+    "generar exceso de sobrepresión y los valores del párametro intersticial de todos los estratos subyacentes son "
+    "todos ceros.",
+    "Nota 2: En la caja de texto \"Tipo de estrato A/B\",  debe insertar la letra \"A\" para terraplenes o rellenos "
+    "y la letra \"B\" para estratos naturales\".",
+    "Nota3: El terraplén puede estar conformado por varios tipos de materiales, que deben ser considerados como "
+    "estratos independientes.",
+    "Nota4: Si determinado estrato, bien sea material de terraplén o suelo natural, es un suelo granular su "
+    "parámetro de presión intersticial es cero.",
+    "Nota5: En el  caso de presas, para el análisis del talud aguas arriba y aguas abajo con embalse lleno y para "
+    "el caso de desembalse se recomienda ver la ayuda en tópico 10.",
+    "Nota 6: Los valores del Cv, deben darse al programa para  los estratos  que corresponde a un terraplén o "
+    "rellenos y cuando  el material de construcción del mismo tenga un suficente porcentaje de finos plásticos que "
+    "se considere va a  generar cierta consolidación durante la construcción y que por tanto reduciría las "
+    "presiones de poros dentro del terraplén. También debe darse  los coeficentes  de consolidación vertical para "
+    "los estratos naturales  conformados por suelos predominantemente plásticos, de manera de estimar la reducción "
+    "de exceso de sobrepresión  debido a la construcción de terraplenes o rellenos.",
+    "Nota 7: El tiempo de construcción se dará al programa logicamente para el caso en que existan terraplenes o "
+    "rellenos (ver ayuda  si el suelo es natural y existe un terraplén).  ",
+    "Nota 8: Queda a criterio del ingeniero si toma o no en cuenta la consolidación que pueda ocurrir durante la "
+    "construcción de un terraplén.  Si se determina  no considerar esta consolidación o los suelos de construcción "
+    "y naturales son predominantemente granulares los valores a dar al programa son cero.",
+    "Nota 9: En el caso de terraplenes construidos con suelo con propiedades plásticas y donde se requiera drenes "
+    "intercalados en su estructura, será un requerimiento dar al programa los valores del coeficiente de "
+    "consolidación vertical y el tiempo de construcción de los avances de los rellenos a los niveles donde se "
+    "colocarán los drenes. Ver ayuda.",
+};
+
+}  // namespace
+
+Form5::Form5(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(m), ui_(ui) {
+    setWindowTitle(QStringLiteral("Características de los estratos en suelos"));
+
+    CaracterísticasEstratos = new QTreeWidget(this);
+    CaracterísticasEstratos->setRootIsDecorated(false);
+    CaracterísticasEstratos->setColumnCount(9);
+    CaracterísticasEstratos->setHeaderLabels({"Estrato", "Cohesión", "Fricción", "Pesohúmedo", "Pesosaturado",
+                                              "TipoEstrato", "Parámetro", "Cv", "tc"});
+    CaracterísticasEstratos->setSelectionMode(QAbstractItemView::SingleSelection);
+    CaracterísticasEstratos->setMinimumHeight(150);
+
+    struct Campo {
+        QLineEdit* Form5::*caja;
+        const char* etiqueta;
+        const char* ayuda;
+    };
+    const Campo campos[] = {
+        {&Form5::TextoCohesión, "C (ton/m2) ",
+         "Introduzca el valor numérico de la cohesión del estrato seleccionado en condición drenada o no drenada."},
+        {&Form5::TextoFricción, "φ", "Angulo de fricción del material  en grados"},
+        {&Form5::TextoPesoUnitarioHúmedo, "γh (ton/m3)", "Peso unitario húmedo del material (ton/m3)"},
+        {&Form5::TextoPesoUnitarioSaturado, "γsat (ton/m3)", "Peso unitario saturado (ton/m3)"},
+        {&Form5::TextoCondiciónDeDrenaje, "Tipo de\nestrato\nA/B",
+         "Introduzca la letra \"A\" terraplenes o rellenos artificiales  y la letra  \"B\" para estratos naturales "},
+        {&Form5::TextoParámetroPresión, "Parámetro de\nPresión\nintersticial",
+         "Introduzca el valor del parámetro de presión intersticial. Si el primer estrato no es u n relleno, entonces "
+         "estos valoes todos deben ser cero.   "},
+        {&Form5::TextoCoeficienteConsolidaciónVertical, "Coeficiente  consolidación vertical (cm2/seg)",
+         "Cv este coeficiente se obtiene en el laboratorio por el método de Casagrande o de Taylor."},
+        {&Form5::TextoTiempoDeConstrucción, "Tiempo de construcción  terraplenes (meses)",
+         "El tiempo de construcción se tomará aquí  haciendo referencia a cuando se culmine  totalmente la obra o  "
+         "por fases   cuando inserte drenes dentro del terraplén."},
+    };
+    auto* rejilla = new QGridLayout;
+    int columna = 0;
+    for (const Campo& c : campos) {
+        auto* caja = new QLineEdit(this);
+        caja->setToolTip(QString::fromUtf8(c.ayuda));
+        this->*c.caja = caja;
+        auto* e = Etiqueta(c.etiqueta, this, true);
+        e->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+        rejilla->addWidget(e, 0, columna);
+        rejilla->addWidget(caja, 1, columna);
+        ++columna;
+    }
+
+    Modificar = new QPushButton(QStringLiteral("Modificar  Agregar"), this);
+    BotónAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    BotónCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(Modificar);
+    botones->addStretch(1);
+    botones->addWidget(BotónAceptar);
+    botones->addWidget(BotónCancelar);
+
+    auto* hojaNotas = new QWidget;
+    auto* columnaNotas = new QVBoxLayout(hojaNotas);
+    for (const char* n : notas) columnaNotas->addWidget(Etiqueta(n, hojaNotas, true));
+    auto* desplazable = new QScrollArea(this);
+    desplazable->setWidget(hojaNotas);
+    desplazable->setWidgetResizable(true);
+    desplazable->setMinimumHeight(160);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(Etiqueta("Características de los estratos", this));
+    todo->addWidget(CaracterísticasEstratos, 1);
+    todo->addLayout(rejilla);
+    todo->addLayout(botones);
+    todo->addWidget(desplazable, 1);
+    resize(900, 620);
+
+    connect(CaracterísticasEstratos, &QTreeWidget::itemClicked, this, [this] { CaracterísticasEstratos_ItemClick(); });
+    connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
+    connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
+    connect(BotónCancelar, &QPushButton::clicked, this, [this] { BotónCancelar_Click(); });
+}
+
+std::array<QLineEdit*, EstratosSuelo::Columnas> Form5::Cajas() const {
+    return {TextoCohesión,         TextoFricción,
+            TextoPesoUnitarioHúmedo, TextoPesoUnitarioSaturado,
+            TextoCondiciónDeDrenaje, TextoParámetroPresión,
+            TextoCoeficienteConsolidaciónVertical, TextoTiempoDeConstrucción};
+}
+
+void Form5::Mostrar() {
+    Form_Activate();
+    exec();
+}
+
+void Form5::Form_Activate() {
+    núcleo_.Activar(m_);
+    MostrarFilas();
+    MostrarCajas();
+}
+
+void Form5::MostrarFilas() {
+    CaracterísticasEstratos->clear();
+    for (int i = 1; i <= núcleo_.NúmeroFilas(); ++i) {
+        auto* fila = new QTreeWidgetItem(CaracterísticasEstratos);
+        fila->setText(0, Q(Str(i)));
+        for (int c = 1; c <= EstratosSuelo::Columnas; ++c) fila->setText(c, Q(núcleo_.Celda(i, c)));
+        if (i == núcleo_.Seleccionada()) CaracterísticasEstratos->setCurrentItem(fila);
+    }
+}
+
+void Form5::LeerCajas() {
+    const auto cajas = Cajas();
+    for (std::size_t c = 0; c < cajas.size(); ++c) núcleo_.cajas[c] = cajas[c]->text().toStdString();
+}
+
+void Form5::MostrarCajas() {
+    const auto cajas = Cajas();
+    for (std::size_t c = 0; c < cajas.size(); ++c) cajas[c]->setText(Q(núcleo_.cajas[c]));
+}
+
+void Form5::CaracterísticasEstratos_ItemClick() {
+    const int i = CaracterísticasEstratos->indexOfTopLevelItem(CaracterísticasEstratos->currentItem()) + 1;
+    if (i < 1) return;
+    núcleo_.Seleccionar(i);
+    MostrarCajas();
+}
+
+void Form5::Modificar_Click() {
+    LeerCajas();
+    núcleo_.Modificar(ui_);
+    MostrarFilas();
+    MostrarCajas();
+}
+
+void Form5::BotónAceptar_Click() {
+    if (núcleo_.Aceptar(m_, ui_)) QDialog::accept();
+}
+
+void Form5::BotónCancelar_Click() {
+    if (núcleo_.Cancelar(ui_)) QDialog::reject();
+}
+
+void Form5::reject() { BotónCancelar_Click(); }
+
+}  // namespace pendix
