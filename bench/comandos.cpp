@@ -74,6 +74,12 @@ const bool registrados = [] {
         benchmark::RegisterBenchmark((std::string("BM_Comando/") + c.nombre).c_str(), [&c](benchmark::State& estado) {
             Proyecto base = Leer();
             base.m.MétodoDeCálculo = c.método;
+            // The instantaneous-parameter command recalculates a calculated project.
+            if (std::string(c.nombre) == "instantaneos") {
+                base.m.DefiniciónDeParámetrosInstantáneos = 2;
+                prueba::InteracciónFija ui = Usuario();
+                if (MétodoBishop(base.m, base.f, ui) != Desenlace::Resultado) std::abort();
+            }
             Medir(estado, base, [&c](Module1& m, EstadoForm1& f, Interacción& ui) {
                 return c.ejecutar(m, f, ui) == Desenlace::Resultado;
             });

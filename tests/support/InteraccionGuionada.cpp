@@ -51,6 +51,13 @@ InteracciónGuionada& InteracciónGuionada::EsperarChequeoEsfuerzos(AcciónChequ
     return *this;
 }
 
+InteracciónGuionada& InteracciónGuionada::EsperarCambioParámetros(AcciónCambioParámetros acción) {
+    Paso p{{"CambioParámetros", "", ""}, false, {}};
+    p.acciónCambioParámetros = std::move(acción);
+    guion_.push_back(std::move(p));
+    return *this;
+}
+
 const InteracciónGuionada::Paso* InteracciónGuionada::Siguiente(const Llamada& llamada) {
     registro_.push_back(llamada);
     if (guion_.empty()) {
@@ -101,6 +108,14 @@ std::optional<std::vector<double>> InteracciónGuionada::MostrarChequeoEsfuerzos
     const Paso* p = Siguiente({"ChequeoEsfuerzos", "", ""});
     if (p == nullptr || !p->acciónChequeo) return std::nullopt;
     const AcciónChequeo acción = p->acciónChequeo;  // the dialog's own messages replace the step
+    return acción(r);
+}
+
+std::optional<std::vector<ParámetrosDovela>> InteracciónGuionada::MostrarCambioParámetros(
+    const ResumenParámetrosDovelas& r) {
+    const Paso* p = Siguiente({"CambioParámetros", "", ""});
+    if (p == nullptr || !p->acciónCambioParámetros) return std::nullopt;
+    const AcciónCambioParámetros acción = p->acciónCambioParámetros;
     return acción(r);
 }
 

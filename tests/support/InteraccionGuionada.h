@@ -43,6 +43,11 @@ public:
     // (without one, the user leaves without corrections).
     using AcciónChequeo = std::function<std::optional<std::vector<double>>(const ResumenChequeo&)>;
     InteracciónGuionada& EsperarChequeoEsfuerzos(AcciónChequeo acción = {});
+    // The per-slice strength and pore-pressure dialog; the action sees what it shows and plays
+    // the user's part (without one, the user cancels).
+    using AcciónCambioParámetros =
+        std::function<std::optional<std::vector<ParámetrosDovela>>(const ResumenParámetrosDovelas&)>;
+    InteracciónGuionada& EsperarCambioParámetros(AcciónCambioParámetros acción = {});
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
@@ -50,6 +55,7 @@ public:
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
+    std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -65,6 +71,7 @@ protected:
         RespuestaIteración respuestaIteración = RespuestaIteración::Continuar;
         std::function<void(const ResumenIteración&)> acciónIteración;
         AcciónChequeo acciónChequeo;
+        AcciónCambioParámetros acciónCambioParámetros;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     if (argc < 3 || argc > 4) return Uso();
     const std::string método = argv[1];
     for (const char* pendiente : {"janbu", "janbu-roca", "variacional-roca", "instantaneos"}) {
-        if (método == pendiente) {
+        if (método == pendiente && !BuscarComando(método)) {
             std::cerr << "El método " << método << " no está disponible en este programa.\n";
             return 2;
         }

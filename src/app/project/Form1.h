@@ -25,6 +25,7 @@ namespace pendix {
 class Form12;
 class Form14;
 class Form15;
+class Form19;
 class Form2;
 struct DiálogosArchivo;
 
@@ -152,6 +153,13 @@ public:
     Form12* Ventana12() const { return form12_; }
     Form14* Ventana14() const { return form14_; }
 
+    // Per-slice strength and pore pressures, and the instantaneous-parameter command
+    // (Form1Instantaneos.cpp).
+    void CambioParámetrosResistenciaPresiónPoros_Click();
+    void PresionesDePorosEquilibrioLímite_Click();
+    void CálculoParámetrosInstantáneos_Click();
+    Form19* Ventana19() const { return form19_; }
+
 protected:
     // The close box asks what "&Salir" asks (Form1Archivo.cpp).
     void closeEvent(QCloseEvent* evento) override;
@@ -165,6 +173,7 @@ private:
     void ConectarParámetros();
     void ConectarCálculo();
     void ConectarResultados();
+    void ConectarInstantáneos();
     // Shows the editor's working copy, lists and labels.
     void MostrarEditor();
     // Builds the editor's controls into the main window's column.
@@ -181,6 +190,7 @@ private:
     Form2* form2_ = nullptr;
     Form12* form12_ = nullptr;
     Form14* form14_ = nullptr;
+    Form19* form19_ = nullptr;
     bool mostrando_ = false;
     // The open and save dialogs of the file commands (Form1Archivo.cpp).
     DiálogosArchivo DiálogosDeArchivo();

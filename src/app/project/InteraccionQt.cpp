@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "dialogs/Form18.h"
 #include "project/Form4.h"
 #include "project/NuevoProyecto.h"
 #include "variational/Form13.h"
@@ -52,6 +53,17 @@ RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(const ResumenIt
 std::optional<std::vector<double>> InteracciónQt::MostrarChequeoEsfuerzos(const ResumenChequeo& r) {
     Form13 diálogo(r, *this, padre_);
     return diálogo.Mostrar();
+}
+
+}  // namespace pendix
+
+namespace pendix {
+
+Form18* InteracciónQt::Ventana18() const { return form18_.data(); }
+
+std::optional<std::vector<ParámetrosDovela>> InteracciónQt::MostrarCambioParámetros(const ResumenParámetrosDovelas& r) {
+    if (form18_.isNull()) form18_ = new Form18(*this, padre_);
+    return form18_->Mostrar(r);
 }
 
 }  // namespace pendix

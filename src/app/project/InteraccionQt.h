@@ -12,6 +12,7 @@
 namespace pendix {
 
 class form9;
+class Form18;
 
 class InteracciónQt : public Interacción {
 public:
@@ -23,6 +24,9 @@ public:
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
+    std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override;
+    // The per-slice strength dialog, once it was shown.
+    Form18* Ventana18() const;
 
     // The window that edits the calculation parameters; the main window supplies it.
     void DefinirVentanaParámetros(std::function<void()> mostrar) { ventanaParámetros_ = std::move(mostrar); }
@@ -31,6 +35,7 @@ private:
     QWidget* padre_;
     std::function<void()> ventanaParámetros_;
     QPointer<form9> form9_;  // one progress window, created on first use
+    QPointer<Form18> form18_;  // one per-slice strength dialog, for the menu and the calculation
 };
 
 }  // namespace pendix

@@ -5,6 +5,7 @@
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
 #include "methods/MarcoCalculo.h"
+#include "methods/ParametrosInstantaneos.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
 
 namespace pendix {
@@ -13,10 +14,13 @@ namespace {
 
 Desenlace Bishop(Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }
 
-const std::array<ComandoCálculo, 3> comandos{{
+const std::array<ComandoCálculo, 4> comandos{{
     {"variacional", MétodoVariacional, "&Dov Leshchinsky and Ching-Chuan Huang ", &ProcesoIterativoEnSuelos},
     {"bishop", MétodoDeBishop, "&Bishop A. W.", &Bishop},
     {"fellenius", MétodoDeFellenius, "&Fellenius W.", &MétodoFellenius},
+    // Recalculates by the project's own method with instantaneous c, φ; Bishop is the method
+    // a project given to it without one (a benchmark's) is calculated with.
+    {"instantaneos", MétodoDeBishop, "&Suelos o Rocas  (parámetros instantáneos c,fi)", &CálculoParámetrosInstantáneos},
 }};
 
 }  // namespace

@@ -63,6 +63,20 @@ struct ResumenChequeo {
     std::vector<FilaChequeo> filas;     // filas[i - 1] is slice i
 };
 
+// One slice of the per-slice strength and pore-pressure dialog: cohesion (ton/m2), friction
+// angle (degrees) and pore pressure (ton/m2); empty where the project holds no value.
+struct ParámetrosDovela {
+    std::optional<double> c, φ, u;
+    friend bool operator==(const ParámetrosDovela&, const ParámetrosDovela&) = default;
+};
+
+// What the per-slice strength and pore-pressure dialog shows: the instantaneous-parameter
+// option of the calculation parameters and one row per slice (filas[i - 1] is slice i).
+struct ResumenParámetrosDovelas {
+    int opción = 0;
+    std::vector<ParámetrosDovela> filas;
+};
+
 class Interacción {
 public:
     virtual ~Interacción() = default;
@@ -87,6 +101,10 @@ public:
     // iteration falls below its slice's limit: the corrected stresses of every slice (slice i
     // at index i − 1) for the next run, or nothing when the user left without them.
     virtual std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) = 0;
+    // The per-slice strength and pore-pressure dialog, shown in the middle of a calculation
+    // whose parameters are given on screen: the values of every slice the user accepted (each
+    // member present), or nothing when the user cancelled.
+    virtual std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) = 0;
 };
 
 }  // namespace pendix
