@@ -62,8 +62,10 @@ Form18::Form18(Interacción& ui, QWidget* padre) : QDialog(padre), ui_(ui) {
     connect(BotónCancelar, &QPushButton::clicked, this, [this] { BotónCancelar_Click(); });
 }
 
+void Form18::Cargar(const ResumenParámetrosDovelas& r) { núcleo_.emplace(r, ui_); }
+
 std::optional<std::vector<ParámetrosDovela>> Form18::Mostrar(const ResumenParámetrosDovelas& r) {
-    núcleo_.emplace(r, ui_);
+    Cargar(r);
     show();
     Form_Activate();
     exec();

@@ -26,6 +26,8 @@ public:
 
     // Shows the dialog modally for these slices: the values the user accepted, or nothing.
     std::optional<std::vector<ParámetrosDovela>> Mostrar(const ResumenParámetrosDovelas& r);
+    // The slices the next activation shows.
+    void Cargar(const ResumenParámetrosDovelas& r);
     void Form_Activate();
     void CambioPresiónPorosParámetrosResistencia_ItemClick(QTreeWidgetItem* fila);
     void Modificar_Click();

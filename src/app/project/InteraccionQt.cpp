@@ -41,8 +41,8 @@ void InteracciónQt::MostrarParámetrosDeCálculo() {
 namespace pendix {
 
 std::optional<int> InteracciónQt::MostrarInsertarEstrato(int númeroEstratos) {
-    Form4 diálogo(padre_);
-    return diálogo.Elegir(númeroEstratos);
+    if (form4_.isNull()) form4_ = new Form4(padre_);
+    return form4_->Elegir(númeroEstratos);
 }
 
 RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(const ResumenIteración& r) {
@@ -51,8 +51,9 @@ RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(const ResumenIt
 }
 
 std::optional<std::vector<double>> InteracciónQt::MostrarChequeoEsfuerzos(const ResumenChequeo& r) {
-    Form13 diálogo(r, *this, padre_);
-    return diálogo.Mostrar();
+    if (form13_.isNull()) form13_ = new Form13(r, *this, padre_);
+    else form13_->Cargar(r);
+    return form13_->Mostrar();
 }
 
 }  // namespace pendix

@@ -13,6 +13,8 @@ namespace pendix {
 
 class form9;
 class Form18;
+class Form13;
+class Form4;
 
 class InteracciónQt : public Interacción {
 public:
@@ -35,7 +37,10 @@ private:
     QWidget* padre_;
     std::function<void()> ventanaParámetros_;
     QPointer<form9> form9_;  // one progress window, created on first use
-    QPointer<Form18> form18_;  // one per-slice strength dialog, for the menu and the calculation
+    QPointer<Form18> form18_;
+    // Every other window shown in the middle of work is one instance too, hidden between showings.
+    QPointer<Form4> form4_;
+    QPointer<Form13> form13_;  // one per-slice strength dialog, for the menu and the calculation
 };
 
 }  // namespace pendix
