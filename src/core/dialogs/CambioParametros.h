@@ -11,17 +11,9 @@
 
 #include "project/Interaccion.h"
 #include "project/Module1.h"
+#include "slices/ParametrosDovelas.h"
 
 namespace pendix {
-
-// The slices 1..NúmeroLíneasDovelas − 1 with their cohesion, friction angle and pore pressure;
-// a value the project data do not hold (an array shorter than the slices, or erased) is empty.
-ResumenParámetrosDovelas ResumirParámetrosDovelas(const Module1& m);
-
-// Writes the accepted values of every slice: cohesion, friction angle and pore pressure, and
-// the tangent of every friction angle that changed (or that the project did not hold).
-// Values equal to those held leave the project data equal.
-void EscribirParámetrosDovelas(Module1& m, const std::vector<ParámetrosDovela>& valores);
 
 // The menu command "Cambio de parámetros de &Resistencia.... ": its checks, the dialog, and
 // the accepted values written. The per-slice values are saved with the project, so accepting

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "dialogs/CambioParametros.h"
 #include "methods/Comandos.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
 #include "slices/Mensajes.h"
+#include "slices/ParametrosDovelas.h"
 
 namespace pendix {
 
