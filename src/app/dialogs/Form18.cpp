@@ -22,7 +22,7 @@ Form18::Form18(Interacción& ui, QWidget* padre) : QDialog(padre), ui_(ui) {
     CambioPresiónPorosParámetrosResistencia->setColumnCount(4);
     CambioPresiónPorosParámetrosResistencia->setHeaderLabels(
         {QStringLiteral("Dovela"), QStringLiteral("cohesión"), QStringLiteral("Fricción"), QStringLiteral("Presión")});
-    CambioPresiónPorosParámetrosResistencia->setMinimumSize(380, 260);
+    CambioPresiónPorosParámetrosResistencia->setMinimumSize(440, 300);
 
     auto* cajas = new QGridLayout;
     auto caja = [&](int columna, const char* etiqueta, const char* unidad, const char* ayuda) {
@@ -54,6 +54,8 @@ Form18::Form18(Interacción& ui, QWidget* padre) : QDialog(padre), ui_(ui) {
     columna->addWidget(CambioPresiónPorosParámetrosResistencia);
     columna->addLayout(cajas);
     columna->addLayout(botones);
+
+    resize(560, 520);  // wide enough for the caption and the four columns
 
     connect(CambioPresiónPorosParámetrosResistencia, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* fila, int) { CambioPresiónPorosParámetrosResistencia_ItemClick(fila); });

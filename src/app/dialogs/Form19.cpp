@@ -40,6 +40,8 @@ Form19::Form19(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), n
     columna->addWidget(TextoPresiónDePoros);
     columna->addLayout(botones);
 
+    resize(440, 480);  // wide enough for the caption
+
     connect(ListaDePresiónDePoros, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* fila, int) { ListaDePresiónDePoros_ItemClick(fila); });
     connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
