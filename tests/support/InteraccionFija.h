@@ -32,6 +32,10 @@ public:
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo&) override {
         return std::nullopt;
     }
+    // The thrust heights: the pass goes on with the heights shown.
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
+        return {RespuestaIteración::Continuar, r.alturas};
+    }
     // The per-slice values are accepted as shown, so the calculation goes on with them; a
     // table with an empty cell cannot be accepted and is cancelled.
     std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override {

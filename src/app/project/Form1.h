@@ -153,6 +153,8 @@ public:
     Form12* Ventana12() const { return form12_; }
     Form14* Ventana14() const { return form14_; }
 
+    // The printed report (Form1Imprimir.cpp).
+    void MenúArchivoImprimir_Click();
     // Per-slice strength and pore pressures, and the instantaneous-parameter command
     // (Form1Instantaneos.cpp).
     void CambioParámetrosResistenciaPresiónPoros_Click();
@@ -173,6 +175,7 @@ private:
     void ConectarParámetros();
     void ConectarCálculo();
     void ConectarResultados();
+    void ConectarImprimir();
     void ConectarInstantáneos();
     // Shows the editor's working copy, lists and labels.
     void MostrarEditor();

@@ -3,8 +3,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "methods/Form17.h"
 #include "dialogs/Form18.h"
 #include "project/Form4.h"
+#include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
 #include "variational/Form13.h"
 #include "variational/form9.h"
@@ -13,7 +15,7 @@ namespace pendix {
 
 namespace {
 QString Título(const std::string& título) {
-    return QString::fromStdString(título.empty() ? std::string(TítuloAplicación) : título);
+    return QString::fromStdString(título.empty() ? std::string(mensajes::proyecto::TítuloAplicación) : título);
 }
 }  // namespace
 
@@ -65,6 +67,11 @@ Form18* InteracciónQt::Ventana18() const { return form18_.data(); }
 std::optional<std::vector<ParámetrosDovela>> InteracciónQt::MostrarCambioParámetros(const ResumenParámetrosDovelas& r) {
     if (form18_.isNull()) form18_ = new Form18(*this, padre_);
     return form18_->Mostrar(r);
+}
+
+RespuestaAlturasEmpuje InteracciónQt::MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) {
+    Form17 diálogo(r, *this, padre_);
+    return diálogo.Mostrar();
 }
 
 }  // namespace pendix

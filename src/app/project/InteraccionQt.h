@@ -26,6 +26,7 @@ public:
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override;
     std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override;
     // The per-slice strength dialog, once it was shown.
     Form18* Ventana18() const;

@@ -4,6 +4,7 @@
 
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
+#include "methods/Janbu.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/ParametrosInstantaneos.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
@@ -14,10 +15,12 @@ namespace {
 
 Desenlace Bishop(Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }
 
-const std::array<ComandoCálculo, 4> comandos{{
+const std::array<ComandoCálculo, 6> comandos{{
     {"variacional", MétodoVariacional, "&Dov Leshchinsky and Ching-Chuan Huang ", &ProcesoIterativoEnSuelos},
     {"bishop", MétodoDeBishop, "&Bishop A. W.", &Bishop},
     {"fellenius", MétodoDeFellenius, "&Fellenius W.", &MétodoFellenius},
+    {"janbu", MétodoDeJanbu, "&Janbu", &MétodoJanbu},
+    {"janbu-roca", MétodoDeJanbu, "&Método de Janbu aplicado a rocas", &MétodoJanbuEnRocas},
     // Recalculates by the project's own method with instantaneous c, φ; Bishop is the method
     // a project given to it without one (a benchmark's) is calculated with.
     {"instantaneos", MétodoDeBishop, "&Suelos o Rocas  (parámetros instantáneos c,fi)", &CálculoParámetrosInstantáneos},
