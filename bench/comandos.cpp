@@ -100,6 +100,12 @@ const bool registrados = [] {
                     base.m.Parámetro_s(j) = 0.01;
                 }
             }
+            // The instantaneous-parameter command recalculates a calculated project.
+            if (std::string(c.nombre) == "instantaneos") {
+                base.m.DefiniciónDeParámetrosInstantáneos = 2;
+                prueba::InteracciónFija ui = Usuario();
+                if (MétodoBishop(base.m, base.f, ui) != Desenlace::Resultado) std::abort();
+            }
             Medir(estado, base, [&c](Module1& m, EstadoForm1& f, Interacción& ui) {
                 return c.ejecutar(m, f, ui) == Desenlace::Resultado;
             });

@@ -37,6 +37,13 @@ public:
         return {RespuestaIteración::Continuar, r.alturas};
     }
     std::optional<Module1> MostrarAjusteLaboratorio(const Module1&) override { return std::nullopt; }
+    // The per-slice values are accepted as shown, so the calculation goes on with them; a
+    // table with an empty cell cannot be accepted and is cancelled.
+    std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override {
+        for (const ParámetrosDovela& p : r.filas)
+            if (!p.c || !p.φ || !p.u) return std::nullopt;
+        return r.filas;
+    }
 
 private:
     void Anotar(const std::string& texto, const std::string& título) {

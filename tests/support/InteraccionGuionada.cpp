@@ -65,6 +65,13 @@ InteracciónGuionada& InteracciónGuionada::EsperarAjusteLaboratorio(AcciónLabo
     return *this;
 }
 
+InteracciónGuionada& InteracciónGuionada::EsperarCambioParámetros(AcciónCambioParámetros acción) {
+    Paso p{{"CambioParámetros", "", ""}, false, {}};
+    p.acciónCambioParámetros = std::move(acción);
+    guion_.push_back(std::move(p));
+    return *this;
+}
+
 InteracciónGuionada& InteracciónGuionada::EsperarAlturasEmpuje(RespuestaIteración respuesta) {
     return EsperarAlturasEmpuje([respuesta](const ResumenAlturasEmpuje& r) {
         return RespuestaAlturasEmpuje{respuesta, r.alturas};
@@ -137,6 +144,14 @@ std::optional<Module1> InteracciónGuionada::MostrarAjusteLaboratorio(const Modu
     if (p == nullptr || !p->acciónLaboratorio) return std::nullopt;
     const AcciónLaboratorio acción = p->acciónLaboratorio;  // the dialog's own messages replace the step
     return acción(candidato);
+}
+
+std::optional<std::vector<ParámetrosDovela>> InteracciónGuionada::MostrarCambioParámetros(
+    const ResumenParámetrosDovelas& r) {
+    const Paso* p = Siguiente({"CambioParámetros", "", ""});
+    if (p == nullptr || !p->acciónCambioParámetros) return std::nullopt;
+    const AcciónCambioParámetros acción = p->acciónCambioParámetros;
+    return acción(r);
 }
 
 }  // namespace pendix::prueba

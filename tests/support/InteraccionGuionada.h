@@ -53,6 +53,11 @@ public:
     // (without one, the user cancels).
     using AcciónLaboratorio = std::function<std::optional<Module1>(const Module1&)>;
     InteracciónGuionada& EsperarAjusteLaboratorio(AcciónLaboratorio acción = {});
+    // The per-slice strength and pore-pressure dialog; the action sees what it shows and plays
+    // the user's part (without one, the user cancels).
+    using AcciónCambioParámetros =
+        std::function<std::optional<std::vector<ParámetrosDovela>>(const ResumenParámetrosDovelas&)>;
+    InteracciónGuionada& EsperarCambioParámetros(AcciónCambioParámetros acción = {});
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
@@ -62,6 +67,7 @@ public:
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override;
     std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override;
+    std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -79,6 +85,7 @@ protected:
         AcciónChequeo acciónChequeo;
         AcciónAlturas acciónAlturas;
         AcciónLaboratorio acciónLaboratorio;
+        AcciónCambioParámetros acciónCambioParámetros;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

@@ -4,7 +4,7 @@
 // answers, writes the project to SALIDA.cod when given, prints every message box to standard
 // error as "[título] texto" and, as the last line on standard output, "FS = " and the factor
 // of safety with 6 decimals. Exit status: 0 with a result, 1 without one, 2 for usage errors,
-// methods not available and unreadable files.
+// unknown methods and unreadable files.
 //
 // Fixed answers: No to the rapid-drawdown question, Yes to every other question; the
 // iteration windows let the iteration go on; a stress-check window leaves the calculation.
@@ -35,12 +35,6 @@ int Uso() {
 int main(int argc, char** argv) {
     if (argc < 3 || argc > 4) return Uso();
     const std::string método = argv[1];
-    for (const char* pendiente : {"instantaneos"}) {
-        if (método == pendiente) {
-            std::cerr << "El método " << método << " no está disponible en este programa.\n";
-            return 2;
-        }
-    }
     const ComandoCálculo* comando = BuscarComando(método);
     if (!comando) return Uso();
 

@@ -39,6 +39,7 @@ Form1::Form1(Module1& m, EstadoForm1& f, QWidget* padre) : QMainWindow(padre), m
     ConectarImprimir();
     ConectarGráficos();
     ConectarEstratos();
+    ConectarInstantáneos();
     resize(900, 620);
     Form_Load();
 }

@@ -27,6 +27,7 @@ class Form12;
 class Form14;
 class Form10;
 class Form15;
+class Form19;
 class Form2;
 class Form3;
 class Form6;
@@ -188,6 +189,12 @@ public:
     void GráficoGeometría_Click();
     Form3* Ventana3() const { return form3_; }
     Form11* Ventana11() const { return form11_; }
+    // Per-slice strength and pore pressures, and the instantaneous-parameter command
+    // (Form1Instantaneos.cpp).
+    void CambioParámetrosResistenciaPresiónPoros_Click();
+    void PresionesDePorosEquilibrioLímite_Click();
+    void CálculoParámetrosInstantáneos_Click();
+    Form19* Ventana19() const { return form19_; }
 
 protected:
     // The close box asks what "&Salir" asks (Form1Archivo.cpp).
@@ -207,6 +214,7 @@ private:
     void ConectarGráficos();
     void MostrarGráfico(Entero tipo);
     void ConectarEstratos();
+    void ConectarInstantáneos();
     // Shows the editor's working copy, lists and labels.
     void MostrarEditor();
     // Builds the editor's controls into the main window's column.
@@ -230,6 +238,7 @@ private:
     Form8* form8_ = nullptr;
     Form5* form5_ = nullptr;
     Form10* form10_ = nullptr;
+    Form19* form19_ = nullptr;
     bool mostrando_ = false;
     // The open and save dialogs of the file commands (Form1Archivo.cpp).
     DiálogosArchivo DiálogosDeArchivo();

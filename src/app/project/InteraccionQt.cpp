@@ -5,6 +5,7 @@
 
 #include "methods/Form17.h"
 #include "dialogs/Form16.h"
+#include "dialogs/Form18.h"
 #include "project/Form4.h"
 #include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
@@ -43,8 +44,8 @@ void InteracciónQt::MostrarParámetrosDeCálculo() {
 namespace pendix {
 
 std::optional<int> InteracciónQt::MostrarInsertarEstrato(int númeroEstratos) {
-    Form4 diálogo(padre_);
-    return diálogo.Elegir(númeroEstratos);
+    if (form4_.isNull()) form4_ = new Form4(padre_);
+    return form4_->Elegir(númeroEstratos);
 }
 
 RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(const ResumenIteración& r) {
@@ -53,8 +54,20 @@ RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(const ResumenIt
 }
 
 std::optional<std::vector<double>> InteracciónQt::MostrarChequeoEsfuerzos(const ResumenChequeo& r) {
-    Form13 diálogo(r, *this, padre_);
-    return diálogo.Mostrar();
+    if (form13_.isNull()) form13_ = new Form13(r, *this, padre_);
+    else form13_->Cargar(r);
+    return form13_->Mostrar();
+}
+
+}  // namespace pendix
+
+namespace pendix {
+
+Form18* InteracciónQt::Ventana18() const { return form18_.data(); }
+
+std::optional<std::vector<ParámetrosDovela>> InteracciónQt::MostrarCambioParámetros(const ResumenParámetrosDovelas& r) {
+    if (form18_.isNull()) form18_ = new Form18(*this, padre_);
+    return form18_->Mostrar(r);
 }
 
 RespuestaAlturasEmpuje InteracciónQt::MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) {

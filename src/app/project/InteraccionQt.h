@@ -13,6 +13,9 @@ namespace pendix {
 
 class Form16;
 class form9;
+class Form18;
+class Form13;
+class Form4;
 
 class InteracciónQt : public Interacción {
 public:
@@ -26,6 +29,9 @@ public:
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override;
     std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override;
+    std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override;
+    // The per-slice strength dialog, once it was shown.
+    Form18* Ventana18() const;
 
     // The window that edits the calculation parameters; the main window supplies it.
     void DefinirVentanaParámetros(std::function<void()> mostrar) { ventanaParámetros_ = std::move(mostrar); }
@@ -35,6 +41,10 @@ private:
     std::function<void()> ventanaParámetros_;
     QPointer<form9> form9_;  // one progress window, created on first use
     QPointer<Form16> form16_;  // one laboratory-fit window, created on first use
+    QPointer<Form18> form18_;
+    // Every other window shown in the middle of work is one instance too, hidden between showings.
+    QPointer<Form4> form4_;
+    QPointer<Form13> form13_;  // one per-slice strength dialog, for the menu and the calculation
 };
 
 }  // namespace pendix

@@ -13,7 +13,7 @@
 
 namespace pendix {
 
-Form13::Form13(const ResumenChequeo& r, Interacción& ui, QWidget* padre) : QDialog(padre), núcleo_(r, ui) {
+Form13::Form13(const ResumenChequeo& r, Interacción& ui, QWidget* padre) : QDialog(padre), ui_(ui), núcleo_(std::in_place, r, ui) {
     setModal(true);
     setWindowTitle(QString::fromUtf8(mensajes::variacional::TítuloChequeoSuelo));
 
@@ -63,23 +63,25 @@ Form13::Form13(const ResumenChequeo& r, Interacción& ui, QWidget* padre) : QDia
     connect(BotónSalir, &QPushButton::clicked, this, [this] { BotónSalir_Click(); });
 }
 
+void Form13::Cargar(const ResumenChequeo& r) { núcleo_.emplace(r, ui_); }
+
 std::optional<std::vector<double>> Form13::Mostrar() {
     show();
     Form_Activate();
     exec();
-    return núcleo_.Respuesta();
+    return núcleo_->Respuesta();
 }
 
 void Form13::Form_Activate() {
-    núcleo_.Activar();
-    setWindowTitle(QString::fromStdString(núcleo_.Título));
+    núcleo_->Activar();
+    setWindowTitle(QString::fromStdString(núcleo_->Título));
     MostrarFilas();
     MostrarTextos();
 }
 
 void Form13::MostrarFilas() {
     ListaValoresDeSigma3->clear();
-    for (const FilaSigma& f : núcleo_.Filas) {
+    for (const FilaSigma& f : núcleo_->Filas) {
         auto* fila = new QTreeWidgetItem(ListaValoresDeSigma3);
         fila->setText(0, QString::fromStdString(f.Dovela));
         fila->setText(1, QString::fromStdString(f.SigAnt));
@@ -87,38 +89,38 @@ void Form13::MostrarFilas() {
         fila->setText(3, QString::fromStdString(f.SigMín));
         for (int c = 1; c < 4; ++c) fila->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (núcleo_.FilaSeleccionada > 0)
-        ListaValoresDeSigma3->setCurrentItem(ListaValoresDeSigma3->topLevelItem(núcleo_.FilaSeleccionada - 1));
+    if (núcleo_->FilaSeleccionada > 0)
+        ListaValoresDeSigma3->setCurrentItem(ListaValoresDeSigma3->topLevelItem(núcleo_->FilaSeleccionada - 1));
 }
 
 void Form13::MostrarTextos() {
-    TextoSigma3Actual->setText(QString::fromStdString(núcleo_.TextoSigma3Actual));
-    TextoDelNúmeroDeDovela->setText(QString::fromStdString(núcleo_.TextoDelNúmeroDeDovela));
+    TextoSigma3Actual->setText(QString::fromStdString(núcleo_->TextoSigma3Actual));
+    TextoDelNúmeroDeDovela->setText(QString::fromStdString(núcleo_->TextoDelNúmeroDeDovela));
 }
 
 void Form13::ListaValoresDeSigma3_ItemClick(QTreeWidgetItem* fila) {
     if (fila == nullptr) return;
-    núcleo_.SeleccionarFila(ListaValoresDeSigma3->indexOfTopLevelItem(fila) + 1);
+    núcleo_->SeleccionarFila(ListaValoresDeSigma3->indexOfTopLevelItem(fila) + 1);
     MostrarTextos();
 }
 
 void Form13::Modificar_Click() {
-    núcleo_.TextoSigma3Actual = TextoSigma3Actual->text().toStdString();
-    núcleo_.Modificar();
-    const int i = núcleo_.FilaSeleccionada;
+    núcleo_->TextoSigma3Actual = TextoSigma3Actual->text().toStdString();
+    núcleo_->Modificar();
+    const int i = núcleo_->FilaSeleccionada;
     if (i > 0)
         ListaValoresDeSigma3->topLevelItem(i - 1)->setText(
-            2, QString::fromStdString(núcleo_.Filas[static_cast<std::size_t>(i - 1)].SigAct));
+            2, QString::fromStdString(núcleo_->Filas[static_cast<std::size_t>(i - 1)].SigAct));
 }
 
 void Form13::BotónAceptar_Click() {
-    const bool ocultar = núcleo_.Aceptar();
-    TextoDelNúmeroDeDovela->setText(QString::fromStdString(núcleo_.TextoDelNúmeroDeDovela));
+    const bool ocultar = núcleo_->Aceptar();
+    TextoDelNúmeroDeDovela->setText(QString::fromStdString(núcleo_->TextoDelNúmeroDeDovela));
     if (ocultar) accept();
 }
 
 void Form13::BotónSalir_Click() {
-    if (núcleo_.Salir()) reject();
+    if (núcleo_->Salir()) reject();
 }
 
 }  // namespace pendix

@@ -26,13 +26,15 @@ public:
     // Shows the dialog modally; it fills and checks itself first. The user's answer: the
     // accepted stresses, or nothing.
     std::optional<std::vector<double>> Mostrar();
+    // The one dialog is shown again for another failed check.
+    void Cargar(const ResumenChequeo& r);
     void Form_Activate();
     void ListaValoresDeSigma3_ItemClick(QTreeWidgetItem* fila);
     void Modificar_Click();
     void BotónAceptar_Click();
     void BotónSalir_Click();
 
-    const ChequeoEsfuerzos& Núcleo() const { return núcleo_; }
+    const ChequeoEsfuerzos& Núcleo() const { return *núcleo_; }
 
     QTreeWidget* ListaValoresDeSigma3 = nullptr;
     QLineEdit* TextoSigma3Actual = nullptr;
@@ -45,7 +47,8 @@ private:
     void MostrarFilas();
     void MostrarTextos();
 
-    ChequeoEsfuerzos núcleo_;
+    Interacción& ui_;
+    std::optional<ChequeoEsfuerzos> núcleo_;
 };
 
 }  // namespace pendix

@@ -180,6 +180,23 @@ inline constexpr const char* TítuloSinEstratos = "Características de estratos"
 inline constexpr const char* SinEstratos =
     "Debe introducir estratos antes de dar sus caraterísticas y además debe dar los parámetros iniciales de cálculo";
 inline constexpr const char* TítuloSinCompresiónSimple = "Es necesario la resistencia a la compresión simple:";
+// The main window's commands that open a dialog, each with the checks it makes first.
+inline constexpr const char* SinParámetrosInstantáneos =
+    "Seleccione en la PANTALLA PARAMETROS INICIALES la opción PARAMETROS INSTANTANEOS ";
+inline constexpr const char* TítuloSinParámetrosInstantáneos = "PARAMETROS INSTANTANEOS";
+inline constexpr const char* SinCálculoPresiones =
+    "Ud.está trabajando por métodos de equilibrio límites. Ordene hacer el cálculo por el método seleccionado y "
+    "luego puede ir a la Opción 'Presiones de poros controladas por el usuario'";
+inline constexpr const char* SinDovelas =
+    "No hay dovelas: haga primero el cálculo para que el programa divida la masa deslizante en dovelas.";
+inline constexpr const char* TítuloSóloSuelos = "Esta opción es para SUELOS:";
+inline constexpr const char* SeleccionóRocas = "Ud ha seleccionado la opción 'Rocas' en los parámetros iniciales";
+inline constexpr const char* TítuloSóloRocas = "Esta opción es para ROCAS:";
+inline constexpr const char* SeleccionóSuelos = "Ud ha seleccionado la opción 'Suelos' en los parámetros iniciales";
+inline constexpr const char* TítuloMenúCaracterísticas = "Características de estratos";
+inline constexpr const char* SinEstratosNiParámetros =
+    "Debe introducir estratos antes de dar sus caraterísticas y además debe dar los parámetros iniciales de cálculo";
+inline constexpr const char* TítuloCompresiónSimple = "Es necesario la resistencia a la compresión simple:";
 inline constexpr const char* SinCompresiónSimple =
     "Por favor vaya a la opción 'SIN DATOS DE PRUEBAS DE LABORATORIO' y de los valores de la resistencia a la "
     "compresión simple Y PESOS UNITARIOS ";
@@ -268,5 +285,26 @@ inline std::string AjusteSinM(int i) {
     return "El ajuste de los datos de laboratorio del estrato " + std::to_string(i) +
            " no da un parámetro 'm' positivo: revise los esfuerzos principales.";
 }
+// Strength and pore-pressure change of the slices.
+inline constexpr const char* TítuloCambioParámetros = "Cambio de la presión de poros y parámetros de resistencia";
+inline constexpr const char* OpciónCeroCambioParámetros =
+    "Ud. debe seleccionar en PARAMETROS INICIALES LA OPCION PARAMETROS INSTANTANEOS";
+inline constexpr const char* TítuloOpciónCeroCambioParámetros = "Parámetros instantáneos";
+inline constexpr const char* CohesiónNoNumérica = "Debe introducir un número para la cohesión";
+inline constexpr const char* FricciónNoNumérica = "Debe introducir un número para la fricción";
+inline constexpr const char* PresiónNoNumérica = "Debe introducir un número para la presión de poros";
+inline constexpr const char* PreguntaAceptarCambios =
+    "Si Ud. modificó algun valor de la tabla eso afectará el cálculo oroginal. ¿Acepta los cambios?";
+inline constexpr const char* PreguntaCancelarCambios =
+    "No desea cambiar algunos valores de los parámetros de resistencia en las dovelas o presión de poros?";
+inline constexpr const char* FaltanDatosDovelas =
+    "Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas";
+
+// Pore pressures given by the user.
+inline constexpr const char* TítuloPresionesUsuario = "Presiones de poros controladas por el usuario";
+inline constexpr const char* PresiónUsuarioNoNumérica = "Debe introducir un número ";
+inline constexpr const char* PreguntaDescartarPresiones =
+    "Si hizo algún cambio en las presiones de poros de los elementos, debe presionar el botón Aceptar para "
+    "tomarlos en cuenta en los análisis. ¿No desea registrar ningún cambio?";
 
 }  // namespace pendix::mensajes::diálogos

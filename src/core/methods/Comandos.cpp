@@ -7,6 +7,7 @@
 #include "methods/Janbu.h"
 #include "methods/MarcoCalculo.h"
 #include "variational/ProcesoIterativoEnRocas.h"
+#include "methods/ParametrosInstantaneos.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
 
 namespace pendix {
@@ -15,13 +16,16 @@ namespace {
 
 Desenlace Bishop(Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }
 
-const std::array<ComandoCálculo, 6> comandos{{
+const std::array<ComandoCálculo, 7> comandos{{
     {"variacional", MétodoVariacional, "&Dov Leshchinsky and Ching-Chuan Huang ", &ProcesoIterativoEnSuelos},
     {"bishop", MétodoDeBishop, "&Bishop A. W.", &Bishop},
     {"fellenius", MétodoDeFellenius, "&Fellenius W.", &MétodoFellenius},
     {"janbu", MétodoDeJanbu, "&Janbu", &MétodoJanbu},
     {"janbu-roca", MétodoDeJanbu, "&Método de Janbu aplicado a rocas", &MétodoJanbuEnRocas},
     {"variacional-roca", MétodoVariacional, "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)", &ProcesoIterativoEnRocas},
+    // Recalculates by the project's own method with instantaneous c, φ; Bishop is the method
+    // a project given to it without one (a benchmark's) is calculated with.
+    {"instantaneos", MétodoDeBishop, "&Suelos o Rocas  (parámetros instantáneos c,fi)", &CálculoParámetrosInstantáneos},
 }};
 
 }  // namespace

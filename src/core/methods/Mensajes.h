@@ -123,6 +123,56 @@ inline std::string RocaDatoInválido(int estrato) {
            " deben ser números, y la compresión simple no puede ser negativa.";
 }
 
+// Estimation of the instantaneous parameters of the slices.
+inline constexpr const char* ParámetrosYaObtenidos = "Se utilizan los parámetros de corte ya obtenidos anteriormente.";
+inline constexpr const char* TítuloNoHayCálculoDeParámetros = "No hay cálculo de parámetros:";
+inline constexpr const char* ParámetrosPorPantalla = "Ud ha dado los parámetros instantáneos por PANTALLA";
+inline constexpr const char* TítuloParámetrosPorPantalla = "PARAMETROS POR PANTALLA:";
+
+// The instantaneous-parameter command, in the order of its checks and questions.
+inline constexpr const char* HagaElCálculo =
+    "Por favor realice el cálculo primero usando uno de los métodos indicados en la opción 'Parámetros iniciales' del menú de equilibrio límite, y luego si aplique el método de parámetros instántaneos";
+inline constexpr const char* TítuloHagaElCálculo = "Haga el cálculo:";
+inline constexpr const char* DefinaLaForma =
+    "Indique si el cálculo de los parámetros instantáneos lo va hacer por el método Puntual (BALMER) o ENTRE PUNTOS o por GRAFICA";
+inline constexpr const char* TítuloDefinaLaForma = "Defina la forma de calcularlos:";
+inline constexpr const char* PuntualesEnSuelos =
+    "Para el caso de Suelos,  Parámetros instantáneos puntuales  <caso 1>  (vea parámetros de cálculo iniciales) no es válido. El caso <1> solamente es válido si el  material es roca. Para hacer el análisis en parámetros instantaneos por el método de cálculo 1, se debe  haber realizado el análisis previamente  por el método de cálculo de Leshchinsky, D. and Huang aplicado a rocas (método cálculo 1).";
+inline constexpr const char* PreguntaYaCalculóInstantáneos =
+    "Ud ya calculó este problema con los parámetros instantáneos y por consiguiente ya tiene la solución. Sin embargo ud puede hacer un cálculo abriendo el archivo original de donde se obtuvo éste y aplicando el método de ROCAS o SUELOS y modificando geometría y características geomecánicas. Sin embargo ¿Desea hacer un recálculo con estos nuevos resultados de esfuerzos o calcular nuevamente con los parámetros instantáneos que ya se tienen?";
+inline constexpr const char* PreguntaReutilizarInstantáneos =
+    "Ud. Desea calcular con los parámetros instantáneos que ya se tienen?";
+inline constexpr const char* NuevosParámetrosInstantáneos =
+    "Ud. va a calcular con nuevos parámetros instantáneos en función de los últimos esfuerzos";
+inline constexpr const char* TítuloOjo = "OJO:";
+inline constexpr const char* OpciónTresSinRecálculo =
+    "Ud. en la sesión de Parámetros de cálculo inciales, ha seleccioando la opción 3 para los parámetros instantáneos. Ejecutando su repuesta anterior, el programa no hará ningún recálculo .";
+inline constexpr const char* FelleniusSinInstantáneos =
+    "Por el método  de FELLENIUS, no se hace el cálculo del factor de seguridad por parámetros instantáneos";
+inline constexpr const char* TítuloNoSeHaceElCálculo = "No se hace el cálculo:";
+inline constexpr const char* ContinuarLeshchinsky =
+    "Ud va ha calcular usando los parámetros instantáneos por el Método de Dov Leshchinsky and Huang .¿Desea continuar?";
+inline constexpr const char* ContinuarBishop =
+    "Ud va ha calcular usando los parámetros instantáneos por el Método de Bishop .¿Desea continuar?";
+inline constexpr const char* ContinuarJanbu =
+    "Ud va ha calcular usando los parámetros instantáneos por el Método de Janbu .¿Desea continuar?";
+inline constexpr const char* EstimaráParámetros =
+    "Este nuevo cálculo estimará  los parámetros de resistencia en cada dovela para hacer el análisis de estabilidad en función de los esfuerzos previamente calculados.";
+
+inline constexpr const char* MétodoNoDisponible =
+    "El método elegido en los parámetros de cálculo todavía no está disponible en esta versión del programa.";
+
+inline std::string PrincipalesInvertidos(int i) {
+    return "La dovela " + std::to_string(i) +
+           " tiene en el cálculo anterior un esfuerzo principal mayor que no supera al menor: no se puede estimar su "
+           "fricción instantánea. Calcule de nuevo por el método de rocas.";
+}
+inline std::string EnvolventeInválida(int i) {
+    return "La dovela " + std::to_string(i) +
+           " no tiene parámetros de Hoek y Brown (m, resistencia a la compresión simple) con los que estimar su "
+           "fricción instantánea.";
+}
+
 inline std::string FueraDelCírculo(int i) {
     return "La dovela " + std::to_string(i) +
            " queda fuera del círculo de falla: su abscisa dista del centro del círculo tanto como el radio o más.";

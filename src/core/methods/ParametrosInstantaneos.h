@@ -1,13 +1,38 @@
 #pragma once
-// Per-slice instantaneous cohesion and friction, estimated from the stresses of the previous
-// calculation. Returns false when it refused (its message already shown); the command ends.
+// Instantaneous cohesion and friction per slice: the straight Mohr-Coulomb line that gives,
+// at each slice's effective normal stress, the shear strength the previous calculation found
+// there; and the menu command that switches a project into instantaneous mode and runs the
+// chosen method with them.
 
-#include "slices/EstadoDovelas.h"
+#include <optional>
+
+#include "methods/Desenlace.h"
+#include "project/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
+#include "slices/EstadoDovelas.h"
 
 namespace pendix {
 
+// The estimation, by the option of the calculation parameters: 1 on the Hoek-Brown envelope
+// (rock), 2 from lines through the stresses of neighbouring slices, 3 given by the user in the
+// per-slice dialog. Returns false when it refused (its message already shown); the command
+// then ends.
 bool EstimaciónParámetrosInstantáneos(Module1& m, EstadoDovelas& f, Interacción& ui);
+
+// Friction angle (radians) of the tangent to a Mohr envelope whose slope in the principal
+// stresses is k = dσ1/dσ3: sin φ = (k − 1)/(k + 1). Nothing for k < 1 or not finite.
+std::optional<double> FricciónDeLaPendiente(double k);
+
+// dσ1/dσ3 of the generalised Hoek-Brown envelope σ1 = σ3 + σc·(m·σ3/σc + s)^a at a point
+// (σ1, σ3) on it: 1 + a·m·((σ1 − σ3)/σc)^((a − 1)/a). Nothing unless σ1 > σ3, σc > 0, a > 0
+// and the result is finite.
+std::optional<double> PendienteHoekBrown(double σ1, double σ3, double m, double σc, double a);
+
+// The menu command "&Suelos o Rocas  (parámetros instantáneos c,fi)": its checks and
+// questions, the instantaneous mode switched on, and the calculation command of the chosen
+// method (variational for soil, Bishop or Janbu). Method 0 switches the mode on and runs
+// nothing (Abandonado).
+Desenlace CálculoParámetrosInstantáneos(Module1& m, EstadoForm1& f, Interacción& ui);
 
 }  // namespace pendix

@@ -37,6 +37,9 @@ public:
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
         return ui_.MostrarAlturasEmpuje(r);
     }
+    std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override {
+        return ui_.MostrarCambioParámetros(r);
+    }
 
     std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override {
         return ui_.MostrarAjusteLaboratorio(candidato);

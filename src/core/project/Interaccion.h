@@ -85,6 +85,20 @@ struct RespuestaAlturasEmpuje {
     std::vector<double> alturas;
 };
 
+// One slice of the per-slice strength and pore-pressure dialog: cohesion (ton/m2), friction
+// angle (degrees) and pore pressure (ton/m2); empty where the project holds no value.
+struct ParámetrosDovela {
+    std::optional<double> c, φ, u;
+    friend bool operator==(const ParámetrosDovela&, const ParámetrosDovela&) = default;
+};
+
+// What the per-slice strength and pore-pressure dialog shows: the instantaneous-parameter
+// option of the calculation parameters and one row per slice (filas[i - 1] is slice i).
+struct ResumenParámetrosDovelas {
+    int opción = 0;
+    std::vector<ParámetrosDovela> filas;
+};
+
 class Interacción {
 public:
     virtual ~Interacción() = default;
@@ -116,6 +130,10 @@ public:
     // dialog's working copy, or the project's): the copy with the pairs and the fitted m and s
     // when the user accepted, nothing when cancelled.
     virtual std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) = 0;
+    // The per-slice strength and pore-pressure dialog, shown in the middle of a calculation
+    // whose parameters are given on screen: the values of every slice the user accepted (each
+    // member present), or nothing when the user cancelled.
+    virtual std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) = 0;
 };
 
 }  // namespace pendix

@@ -322,18 +322,26 @@ TEST(MarcoCalculo, ResultadosAnterioresConElFactorDeSuÚltimaEntrada) {
     EXPECT_EQ(GuardarResultadosAnteriores(m, f, ui, 5), Desenlace::Rechazado);
 }
 
-TEST(MarcoCalculo, LaEstimaciónInstantáneaAúnNoDisponibleRechaza) {
+TEST(MarcoCalculo, ParámetrosPorPantallaMuestranLaTablaDeDovelasYSigue) {
     Module1 m;
     EstadoForm1 f;
     m.ParámetrosInstantáneos = Verdadero;
     m.DefiniciónDeParámetrosInstantáneos = 3;
+    m.NúmeroLíneasDovelas = 2;
+    for (Arreglo<double>* a : {&m.CohesiónDovela, &m.FricciónDovela, &m.TangenteFricciónDovela, &m.PresiónPorosDovela})
+        a->ReDim(1);
     InteracciónGuionada ui;
     ui.EsperarMensaje(mensajes::métodos::MensajePantallaCambioParámetros, mensajes::métodos::TítuloCambieValores)
-        .EsperarMensaje(
-            "El cálculo con parámetros instantáneos de cohesión y fricción por dovela todavía no está disponible en "
-            "esta versión del programa.",
-            "Parámetros instantáneos");
-    EXPECT_EQ(PasoInstantáneo(m, f, ui, std::nullopt), Desenlace::Rechazado);
+        .EsperarMensaje(mensajes::métodos::ParámetrosPorPantalla, mensajes::métodos::TítuloParámetrosPorPantalla)
+        .EsperarCambioParámetros([](const ResumenParámetrosDovelas& r) {
+            EXPECT_EQ(r.filas.size(), 1u);
+            return std::vector<ParámetrosDovela>{{2.0, 45.0, 0.5}};
+        });
+    EXPECT_EQ(PasoInstantáneo(m, f, ui, std::nullopt), std::nullopt);
+    EXPECT_EQ(m.CohesiónDovela(1), 2.0);
+    EXPECT_EQ(m.FricciónDovela(1), 45.0);
+    EXPECT_DOUBLE_EQ(m.TangenteFricciónDovela(1), 1.0);
+    EXPECT_EQ(m.PresiónPorosDovela(1), 0.5);
 }
 
 TEST(RespuestasRecordadas, CadaPreguntaUnaVez) {
