@@ -32,6 +32,9 @@ public:
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo&) override {
         return std::nullopt;
     }
+    std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override {
+        return Pregunta(texto, título);
+    }
 
 private:
     void Anotar(const std::string& texto, const std::string& título) {

@@ -43,6 +43,9 @@ public:
     // (without one, the user leaves without corrections).
     using AcciónChequeo = std::function<std::optional<std::vector<double>>(const ResumenChequeo&)>;
     InteracciónGuionada& EsperarChequeoEsfuerzos(AcciónChequeo acción = {});
+    // A question that may be closed without an answer: scripted with EsperarPregunta for an
+    // answer, or with this for a box the user closed.
+    InteracciónGuionada& EsperarPreguntaCerrada(std::string texto, std::string título = "");
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
@@ -50,6 +53,7 @@ public:
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
+    std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -65,6 +69,7 @@ protected:
         RespuestaIteración respuestaIteración = RespuestaIteración::Continuar;
         std::function<void(const ResumenIteración&)> acciónIteración;
         AcciónChequeo acciónChequeo;
+        bool cerrada = false;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

@@ -225,6 +225,7 @@ void VentanaResultados::Form_Activate() {
     ocupado_ = true;
     std::optional<ContenidoResultados> c = ActivarResultados(m_, material_, valores_, ui_);
     if (c) MostrarContenido(*c);
+    else hide();  // a refused window does not stay open, empty, behind its message
     ocupado_ = false;
 }
 

@@ -87,6 +87,11 @@ public:
     // iteration falls below its slice's limit: the corrected stresses of every slice (slice i
     // at index i − 1) for the next run, or nothing when the user left without them.
     virtual std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) = 0;
+
+    // A Yes/No question that the user may also close without answering (Escape, the close
+    // box): true for Yes, false for No, nothing when closed. For questions where closing must
+    // not count as an answer, such as whether to save before the work is discarded.
+    virtual std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") = 0;
 };
 
 }  // namespace pendix

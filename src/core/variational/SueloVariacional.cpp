@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "methods/Desenlace.h"
 #include "project/Numeros.h"
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/GaussJordan.h"
@@ -293,9 +294,10 @@ std::string MensajeNoFinito(int k) {
 // divide the shear strength.
 bool GuardarResultados(Module1& m, int k, int N, Interacción& ui, std::string& mensaje) {
     const double FS = m.FactorDeSeguridad(k);
-    if (!(FS > 0)) {
-        mensaje = "El factor de seguridad de la iteración " + std::to_string(k) + " no es positivo (" +
-                  Formato(FS, "#0.000") + "); no se guardan resultados. Varie los multiplicadores de Lagrange o el "
+    if (!(FS >= FactorSeguridadMínimo)) {
+        mensaje = "El factor de seguridad de la iteración " + std::to_string(k) +
+                  (FS > 0 ? " es menor que 0.001 (" : " no es positivo (") + Formato(FS, "#0.000") +
+                  "); no se guardan resultados. Varie los multiplicadores de Lagrange o el "
                                           "factor de seguridad inicial.";
         ui.Mensaje(mensaje, TítuloEnCálculo);
         return false;

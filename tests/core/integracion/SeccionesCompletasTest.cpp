@@ -26,6 +26,7 @@
 #include "methods/Fellenius.h"
 #include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
+#include "project/Editor.h"
 #include "slices/Preparacion.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
 
@@ -221,6 +222,7 @@ TEST(SeccionesCompletas, ElVariacionalRechazaUnaSecciónDibujadaAlRevés) {
     Leer(FredlundKrahn, m, f);
     m.MétodoDeCálculo = 0;
     m = Reflejar(m);
+    MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);  // the editor shows the section as it is now
     const Module1 antes = m;
     prueba::InteracciónGuionada ui;
     ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
