@@ -43,6 +43,12 @@ public:
     // (without one, the user leaves without corrections).
     using AcciónChequeo = std::function<std::optional<std::vector<double>>(const ResumenChequeo&)>;
     InteracciónGuionada& EsperarChequeoEsfuerzos(AcciónChequeo acción = {});
+    // The thrust-height dialog of the Janbu methods; the action sees what it shows and plays
+    // the user's part (without one, the pass goes on with the heights shown).
+    using AcciónAlturas = std::function<RespuestaAlturasEmpuje(const ResumenAlturasEmpuje&)>;
+    InteracciónGuionada& EsperarAlturasEmpuje(AcciónAlturas acción = {});
+    // The same with a fixed answer and the heights shown.
+    InteracciónGuionada& EsperarAlturasEmpuje(RespuestaIteración respuesta);
     // A question that may be closed without an answer: scripted with EsperarPregunta for an
     // answer, or with this for a box the user closed.
     InteracciónGuionada& EsperarPreguntaCerrada(std::string texto, std::string título = "");
@@ -53,6 +59,7 @@ public:
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override;
     std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
@@ -69,6 +76,7 @@ protected:
         RespuestaIteración respuestaIteración = RespuestaIteración::Continuar;
         std::function<void(const ResumenIteración&)> acciónIteración;
         AcciónChequeo acciónChequeo;
+        AcciónAlturas acciónAlturas;
         bool cerrada = false;
     };
     // Takes the next step, failing the test when the call is not the one scripted.

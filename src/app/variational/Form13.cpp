@@ -1,3 +1,4 @@
+#include "variational/Mensajes.h"
 #include "variational/Form13.h"
 
 #include <QGridLayout>
@@ -14,7 +15,7 @@ namespace pendix {
 
 Form13::Form13(const ResumenChequeo& r, Interacción& ui, QWidget* padre) : QDialog(padre), núcleo_(r, ui) {
     setModal(true);
-    setWindowTitle(QString::fromUtf8(TítuloChequeoSuelo));
+    setWindowTitle(QString::fromUtf8(mensajes::variacional::TítuloChequeoSuelo));
 
     auto* marco = new QGroupBox(QStringLiteral("Valores de los sigma"), this);
     ListaValoresDeSigma3 = new QTreeWidget(marco);

@@ -1,3 +1,4 @@
+#include "variational/Mensajes.h"
 #include "variational/form9.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 namespace pendix {
 
 form9::form9(QWidget* padre) : QDialog(padre) {
-    setWindowTitle(QString::fromUtf8(TítuloResultadosIteraciones));
+    setWindowTitle(QString::fromUtf8(mensajes::variacional::TítuloResultadosIteraciones));
     setModal(true);
     auto* rejilla = new QGridLayout(this);
     EtiquetaDeTexto = new QLabel(QStringLiteral("RESULTADOS DE LAS ITERACIONES:"), this);

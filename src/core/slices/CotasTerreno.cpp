@@ -5,8 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "slices/MensajesGeometria.h"
-#include "slices/MensajesPresiones.h"
+#include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 #include "slices/ReglaSegmento.h"
 
@@ -87,12 +86,12 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
     }
     const int nT = m.NúmeroPuntosTalud;
     if (nT < 2) {
-        ui.Mensaje(mensajes::TaludSinPuntos);
+        ui.Mensaje(mensajes::dovelas::TaludSinPuntos);
         return false;
     }
     const int nF = m.NúmeroPuntosFreático;
     if (nF == 1) {
-        ui.Mensaje(MensajeFreáticoCorto);
+        ui.Mensaje(mensajes::dovelas::MensajeFreáticoCorto);
         return false;
     }
 
@@ -105,7 +104,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
     for (int j = 1; j <= K; ++j) {
         auto y = TerrenoEnBorde(xT, yT, nT, f.XBordeDovela(j));
         if (!y) {
-            ui.Mensaje(MensajeFueraDelTalud(f.XBordeDovela(j)));
+            ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(f.XBordeDovela(j)));
             return false;
         }
         terrenoBorde(j) = *y;
@@ -125,7 +124,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         pendienteTerreno(i) = (terrenoBorde(i) - terrenoBorde(i + 1)) / dx;
         auto y = TerrenoEnCentro(xT, yT, nT, m.AbscisaCentroDovela(i));
         if (!y) {
-            ui.Mensaje(MensajeFueraDelTalud(m.AbscisaCentroDovela(i)));
+            ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(m.AbscisaCentroDovela(i)));
             return false;
         }
         terrenoCentro(i) = *y;
@@ -149,7 +148,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
                 if (!y && xo == xF(nF)) y = OrdenadaEnSegmento(xF, yF, nF - 1, xo);
             }
             if (!y) {
-                ui.Mensaje(MensajeFueraDelFreático(xo));
+                ui.Mensaje(mensajes::dovelas::MensajeFueraDelFreático(xo));
                 return false;
             }
             freáticoCentro(i) = *y;
@@ -164,7 +163,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
                     if (xF(k + 1) <= xb && xb <= xF(k)) y = OrdenadaEnSegmento(xF, yF, k, xb);
             }
             if (!y) {
-                ui.Mensaje(MensajeFueraDelFreático(xb));
+                ui.Mensaje(mensajes::dovelas::MensajeFueraDelFreático(xb));
                 return false;
             }
             freáticoBorde(j) = *y;
@@ -177,12 +176,12 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
     for (int i = 1; i <= K - 1; ++i) {
         if (!std::isfinite(pendienteTerreno(i)) || !std::isfinite(terrenoCentro(i)) ||
             !std::isfinite(freáticoCentro(i)) || !std::isfinite(terrenoBorde(i)) || !std::isfinite(freáticoBorde(i))) {
-            ui.Mensaje(MensajeNoFinito(i));
+            ui.Mensaje(mensajes::dovelas::NoFinita(i));
             return false;
         }
     }
     if (!Finito(terrenoBorde, K, K) || !Finito(freáticoBorde, K, K)) {
-        ui.Mensaje(MensajeNoFinito(K - 1));
+        ui.Mensaje(mensajes::dovelas::NoFinita(K - 1));
         return false;
     }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "slices/GeometriaFalla.h"
-#include "slices/MensajesGeometria.h"
+#include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 
 namespace pendix {
@@ -123,7 +123,7 @@ bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, dou
                               (Pendiente < 0 && yc < m.YFalla(pf) && x < f.XExtremoCírculo);
         const std::optional<double> abajo = OrdenadaCírculoInferior(xc, yc, r, x);
         if (!abajo) {
-            ui.Mensaje(mensajes::FueraDelCírculo(x));
+            ui.Mensaje(mensajes::dovelas::FueraDelCírculo(x));
             return false;
         }
         y = superior ? 2 * yc - *abajo : *abajo;
@@ -133,7 +133,7 @@ bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, dou
         return true;  // no ordinate from a joint of unknown type
     }
     if (!std::isfinite(y)) {
-        ui.Mensaje(mensajes::SinOrdenadaFalla(x));
+        ui.Mensaje(mensajes::dovelas::SinOrdenadaFalla(x));
         return false;
     }
     Arreglo<double>& destino = Destino == 1 ? f.YFallaBordeDovela : m.OrdenadaCentroDovela;
@@ -232,7 +232,7 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     const int ma = f.NúmeroAbscisasCambioEstrato;
     const double dx = (f.AbscisaMáximaFalla - f.AbscisaMínimaFalla) / m.NúmeroDovelas;
     if (!(dx > 0) || !std::isfinite(dx)) {
-        ui.Mensaje(mensajes::NúmeroDovelasInválido(m.NúmeroDovelas));
+        ui.Mensaje(mensajes::dovelas::NúmeroDovelasInválido(m.NúmeroDovelas));
         return false;
     }
     std::vector<double> claves;
@@ -240,11 +240,11 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     const bool reflejada = m.NúmeroPuntosFalla >= 2 && m.YFalla(1) < m.YFalla(m.NúmeroPuntosFalla);
     const BordesDovelas bordes = BordesDeDovelas(claves, dx, reflejada);
     if (bordes.error == BordesDovelas::Error::Demasiadas) {
-        ui.Mensaje(mensajes::DemasiadasDovelas);
+        ui.Mensaje(mensajes::dovelas::DemasiadasDovelas);
         return false;
     }
     if (bordes.error == BordesDovelas::Error::Pocas) {
-        ui.Mensaje(mensajes::NúmeroDovelasInválido(m.NúmeroDovelas));
+        ui.Mensaje(mensajes::dovelas::NúmeroDovelasInválido(m.NúmeroDovelas));
         return false;
     }
     const std::vector<double>& borde = bordes.borde;
@@ -298,7 +298,7 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
                 if (f.OrdenadaEncontrada) return true;
             }
         }
-        ui.Mensaje(mensajes::SinOrdenadaFalla(x));
+        ui.Mensaje(mensajes::dovelas::SinOrdenadaFalla(x));
         return false;
     };
     for (int b = 1; b <= K; ++b) {
@@ -315,7 +315,7 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     for (int i = 1; i < K; ++i)
         if (!std::isfinite(m.OrdenadaCentroDovela(i)) || !std::isfinite(f.YFallaBordeDovela(i)) ||
             !std::isfinite(f.YFallaBordeDovela(i + 1))) {
-            ui.Mensaje(mensajes::ValorNoFinito(i));
+            ui.Mensaje(mensajes::dovelas::NoFinita(i));
             return rehusar();
         }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "slices/CentroCirculo.h"
-#include "slices/MensajesGeometria.h"
+#include "slices/Mensajes.h"
 
 namespace pendix {
 
@@ -96,7 +96,7 @@ double PolinomioUnión(const Module1& m, int pi, int pf, double x) {
 }
 
 bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
-    namespace t = mensajes;
+    namespace t = mensajes::dovelas;
     // Slices asked for: the nominal width divides by this number.
     if (!(m.NúmeroDovelas >= 3) || !EsEntero(m.NúmeroDovelas)) return Mostrar(ui, t::NúmeroDovelasInválido(m.NúmeroDovelas));
 
@@ -174,7 +174,7 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
 }
 
 bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui) {
-    namespace t = mensajes;
+    namespace t = mensajes::dovelas;
     const double x1 = m.XFalla(1), y1 = m.YFalla(1), x2 = m.XFalla(2), y2 = m.YFalla(2);
     const double cuerda = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
     if (cuerda == 0) return Mostrar(ui, t::CuerdaNula);
@@ -225,7 +225,7 @@ bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui) {
 }
 
 bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Entero Pi, Entero Pf) {
-    namespace t = mensajes;
+    namespace t = mensajes::dovelas;
     const int n = m.NúmeroPuntosFalla;
     // The arc is tangent to its neighbouring straight segment: the following one, at Pf, or
     // the one before it, at Pi, when Pf is the last point.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "slices/GeometriaFalla.h"
-#include "slices/MensajesGeometria.h"
+#include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 
 namespace pendix {
@@ -86,7 +86,7 @@ private:
         for (const Cruce& c : cruces_)
             if (std::fabs(c.x - x) < ToleranciaDuplicado) return true;
         if (static_cast<int>(cruces_.size()) >= MáximoIntersecciones) {
-            ui_.Mensaje(mensajes::DemasiadasIntersecciones);
+            ui_.Mensaje(mensajes::dovelas::DemasiadasIntersecciones);
             return false;
         }
         cruces_.push_back({x, j, mf, ms});
@@ -135,7 +135,7 @@ private:
         };
         auto lado = [&](double x) { return diferencia(x) > -ToleranciaCurva; };
         auto salir = [&](double x) {
-            ui_.Mensaje(mensajes::FueraDelCírculo(x));
+            ui_.Mensaje(mensajes::dovelas::FueraDelCírculo(x));
             return false;
         };
 
@@ -210,7 +210,7 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
         // Pieces shorter than one metre: the first whole k with extent / k < 1.
         const double extensión = m.XFalla(1) - m.XFalla(2);
         if (extensión >= 32000) {
-            ui.Mensaje(mensajes::SuperficieCircularExtensa);
+            ui.Mensaje(mensajes::dovelas::SuperficieCircularExtensa);
             return false;
         }
         int k = std::max(1, static_cast<int>(std::floor(extensión)));
@@ -224,7 +224,7 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
             const double x = i == k + 1 ? m.XFalla(2) : m.XFalla(1) - (i - 1) * (extensión / k);
             const std::optional<double> y = OrdenadaCírculoInferior(arcos[1].xc, arcos[1].yc, arcos[1].radio, x);
             if (!y) {
-                ui.Mensaje(mensajes::FueraDelCírculo(x));
+                ui.Mensaje(mensajes::dovelas::FueraDelCírculo(x));
                 return false;
             }
             p.x.push_back(x);

@@ -1,7 +1,10 @@
 #pragma once
-// Texts of the slice preparation and of the slice table that refuse slices to compute with.
+// Every text of the slice preparation (failure surface, slice boundaries, ground, strength and pore
+// pressures) and of the slice table, in one place so that the tests compare them byte for byte.
 
 #include <string>
+
+#include "project/Numeros.h"
 
 namespace pendix::mensajes::dovelas {
 
@@ -15,6 +18,170 @@ inline std::string FaltanDatos(int i) {
 inline std::string AnchoNulo(int i) { return "La dovela " + std::to_string(i) + " tiene ancho nulo."; }
 inline std::string NoFinita(int i) {
     return "La dovela " + std::to_string(i) + " tiene datos que no permiten el cálculo (valores no finitos).";
+}
+
+// Failure surface, circle and slice boundaries.
+inline std::string M(double v) { return Formato(v, "#0.00"); }
+inline std::string N(int v) { return std::to_string(v); }
+
+// Geometry that cannot be sliced.
+inline std::string NúmeroDovelasInválido(double n) {
+    return "El número de dovelas (" + NúmeroATexto(n) +
+           ") debe ser un número entero mayor que 2. Corríjalo en \"Parámetros de cálculo iniciales...\".";
+}
+inline const char* FallaSinPuntos = "La superficie de falla debe tener al menos dos puntos.";
+inline std::string FallaDesordenada(int k) {
+    return "Las abscisas de la superficie de falla deben ir de mayor a menor: el punto " + N(k) +
+           " tiene mayor abscisa que el punto " + N(k - 1) + ".";
+}
+inline const char* FallaSinExtensión =
+    "La superficie de falla no tiene extensión horizontal: su primer y su último punto tienen la misma abscisa.";
+inline const char* FallaSinUniones =
+    "La superficie de falla no tiene definidas las uniones entre sus puntos. Defínalas en "
+    "\"Geometría entre puntos de la superficie de falla\".";
+inline std::string UniónTipoInválido(int u, const std::string& tipo) {
+    return "La unión " + N(u) + " de la superficie de falla es de tipo \"" + tipo +
+           "\"; debe ser \"L\", \"C\" o \"P\".";
+}
+inline std::string UniónPuntosInválidos(int u, double pi, double pf, int n) {
+    return "La unión " + N(u) + " de la superficie de falla va del punto " + NúmeroATexto(pi) + " al " +
+           NúmeroATexto(pf) + ": deben ser puntos enteros entre 1 y " + N(n) + ", el inicial menor que el final.";
+}
+inline std::string UniónNoConsecutiva(int u, const std::string& tipo) {
+    return "La unión " + N(u) + " de la superficie de falla es de tipo \"" + tipo +
+           "\" y debe unir dos puntos consecutivos.";
+}
+inline std::string PolinomioCorto(int u) {
+    return "La unión " + N(u) + " de la superficie de falla es un polinomio y debe unir más de dos puntos.";
+}
+inline std::string PolinomioAbscisasRepetidas(int u) {
+    return "La unión " + N(u) + " de la superficie de falla es un polinomio con dos puntos de la misma abscisa.";
+}
+inline std::string UnionesSinCadena(int n) {
+    return "Las uniones de la superficie de falla no forman una cadena del punto 1 al punto " + N(n) +
+           ": cada unión debe empezar donde termina la anterior.";
+}
+inline const char* TaludSinPuntos = "El talud debe tener al menos dos puntos.";
+inline std::string FallaFueraDelTalud(double fMín, double fMáx, double tMín, double tMáx) {
+    return "La superficie de falla (abscisas de " + M(fMín) + " a " + M(fMáx) + ") sale del rango del talud (abscisas de " +
+           M(tMín) + " a " + M(tMáx) + ").";
+}
+inline const char* SinEstratos = "No hay estratos definidos: dé el contorno de al menos un estrato.";
+inline std::string EstratoSinPuntos(int j) {
+    return "El contorno del estrato " + N(j) + " tiene menos de dos puntos.";
+}
+inline std::string EstratosNoCubren(double desde, double hasta) {
+    return "Los estratos no cubren la superficie de falla: ningún contorno de estrato llega a las abscisas entre " +
+           M(desde) + " y " + M(hasta) + ".";
+}
+
+// The single circle.
+inline std::string RadioInsuficiente(double radio, double mitadCuerda) {
+    return "El radio del círculo de falla (" + M(radio) +
+           " m) debe ser mayor que la mitad de la cuerda entre los puntos 1 y 2 de la superficie de falla (" +
+           M(mitadCuerda) + " m). Corríjalo en \"Parámetros de cálculo iniciales...\".";
+}
+inline const char* CuerdaVertical =
+    "Los puntos 1 y 2 de la superficie de falla circular tienen la misma abscisa: la cuerda es vertical y el "
+    "círculo no puede dividirse en dovelas.";
+inline const char* CuerdaNula = "Los puntos 1 y 2 de la superficie de falla circular coinciden.";
+inline const char* RadioSinCentro =
+    "No se encontró un radio del círculo de falla que deje su centro por encima de los puntos 1 y 2 de la "
+    "superficie de falla.";
+inline std::string CentroReferenciaInconsistente(double x, double y, double radio) {
+    return "El centro de referencia (" + M(x) + "; " + M(y) + ") no corresponde al radio del círculo de falla (" +
+           M(radio) + " m): debe estar a esa distancia de los puntos 1 y 2 de la superficie de falla y no debajo de ellos. "
+           "Acepte de nuevo los parámetros de cálculo iniciales para que el centro se calcule a partir del radio.";
+}
+inline std::string CentroGuardadoInconsistente(double x, double y, double radio) {
+    return "El centro del círculo de falla guardado (" + M(x) + "; " + M(y) + ") no corresponde al radio (" + M(radio) +
+           " m): debe estar a esa distancia de los puntos 1 y 2 de la superficie de falla y no debajo de ellos. "
+           "Acepte de nuevo los parámetros de cálculo iniciales para que el centro se calcule a partir del radio.";
+}
+inline std::string FueraDelCírculo(double x) {
+    return "La abscisa " + M(x) + " queda fuera del círculo de falla.";
+}
+inline const char* SuperficieCircularExtensa =
+    "La superficie de falla circular es demasiado extensa para dividirla en tramos de menos de un metro.";
+
+// Circular arcs of a composite surface.
+inline const char* DeterminanteNulo = "Determinante =0, Ordene la matriz";
+inline std::string ArcoCuerdaVertical(int pi, int pf) {
+    return "Los puntos " + N(pi) + " y " + N(pf) +
+           " del arco circular de la superficie de falla tienen la misma abscisa: la cuerda del arco es vertical.";
+}
+inline std::string ArcoSinTangente(int pi, int pf) {
+    return "El arco circular entre los puntos " + N(pi) + " y " + N(pf) +
+           " de la superficie de falla no tiene un segmento vecino al que ser tangente.";
+}
+inline std::string ArcoTangenteVertical(int pi, int pf) {
+    return "El segmento vecino del arco circular entre los puntos " + N(pi) + " y " + N(pf) +
+           " de la superficie de falla es vertical: el arco no puede ser tangente a él.";
+}
+inline std::string ArcoAlineado(int pi, int pf) {
+    return "La cuerda del arco circular entre los puntos " + N(pi) + " y " + N(pf) +
+           " de la superficie de falla está alineada con el segmento vecino: el radio sería infinito.";
+}
+inline std::string ArcoConvexo(int pi, int pf) {
+    return "El arco circular entre los puntos " + N(pi) + " y " + N(pf) +
+           " de la superficie de falla tiene su centro debajo de uno de sus extremos: la superficie no puede "
+           "dividirse en dovelas bajo ese arco.";
+}
+inline std::string ArcoSinConvergencia(int pi, int pf) {
+    return "El centro del arco circular entre los puntos " + N(pi) + " y " + N(pf) +
+           " de la superficie de falla no convergió en 49 correcciones.";
+}
+
+// Crossings and slices.
+inline const char* DemasiadasIntersecciones =
+    "La superficie de falla corta los contornos de los estratos en demasiados puntos (más de 10000).";
+inline const char* DemasiadasDovelas =
+    "Hay demasiadas dovelas: el número de bordes de dovela no puede pasar de 32767. Reduzca el número de dovelas.";
+inline std::string SinOrdenadaFalla(double x) {
+    return "No se encontró la ordenada de la superficie de falla en la abscisa " + M(x) + ".";
+}
+
+// Ground, strength and pore pressures.
+inline constexpr const char* PreguntaPresionesExistentes =
+    "Ya existen presión de poros. ¿Desea estimarlas a partir de las coordenadas del nivel freático?";
+
+inline constexpr const char* MensajeFreáticoCorto = "El nivel freático debe tener al menos dos puntos.";
+inline constexpr const char* MensajeEstratosNoDefinidos = "No hay estratos definidos. Inserte los estratos antes de calcular.";
+inline constexpr const char* MensajeSinCaracterísticas = "No se han dado las características de los estratos.";
+inline constexpr const char* MensajeCrestaNoPositiva =
+    "La cota de la cresta del talud debe ser mayor que 0 para estimar la presión de poros de construcción de los "
+    "rellenos.";
+inline constexpr const char* MensajePrimerPuntoFallaNoPositivo =
+    "La ordenada del primer punto de la superficie de falla debe ser mayor que 0 para estimar la presión de poros "
+    "de construcción de los rellenos.";
+
+inline std::string MensajeFueraDelTalud(double x) {
+    return "Las dovelas llegan a la abscisa " + Formato(x) +
+           ", fuera de las coordenadas del talud. Revise las coordenadas del talud y de la superficie de falla.";
+}
+inline std::string MensajeFueraDelFreático(double x) {
+    return "Las dovelas llegan a la abscisa " + Formato(x) +
+           ", a la derecha del primer punto del nivel freático. Revise las coordenadas del nivel freático.";
+}
+inline std::string MensajeAlturaNula(int dovela) {
+    return "La dovela " + std::to_string(dovela) +
+           " tiene altura nula: el terreno y la superficie de falla coinciden en su centro.";
+}
+inline std::string MensajeBajoÚltimoEstrato(int dovela) {
+    return "La base de la dovela " + std::to_string(dovela) +
+           " queda por debajo del último estrato. Revise las coordenadas de los estratos y de la superficie de falla.";
+}
+inline std::string MensajeSinEstratoBase(int dovela) {
+    return "La base de la dovela " + std::to_string(dovela) +
+           " no queda dentro de ningún estrato. Revise las coordenadas de los estratos.";
+}
+inline std::string MensajeDrenajeNulo(int dovela, int estrato) {
+    return "En la dovela " + std::to_string(dovela) + " el estrato " + std::to_string(estrato) +
+           " no tiene altura de drenaje: no se puede estimar su consolidación.";
+}
+inline std::string MensajeTiempoNegativo(int dovela) {
+    return "El tiempo efectivo de consolidación resulta negativo en la dovela " + std::to_string(dovela) +
+           ". Revise los tiempos de construcción de los estratos.";
 }
 
 }  // namespace pendix::mensajes::dovelas

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "slices/MensajesPresiones.h"
+#include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 #include "slices/ReglaSegmento.h"
 
@@ -68,7 +68,7 @@ ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDo
             if (yo >= yb) {
                 r.S += relleno(1) ? (yt - yo) * gm + aguaSobreTalud : 0;
                 if (cv(1) > 0 && yt > yb) {
-                    if (!(cresta > 0)) return fallo(MensajeCrestaNoPositiva);
+                    if (!(cresta > 0)) return fallo(mensajes::dovelas::MensajeCrestaNoPositiva);
                     if (yt == cresta) r.te = (cresta - yo) * t1 / cresta;
                     // t1·yt/crest·(yt - yo)/yt, with the ground ordinate cancelled.
                     else if (yt < cresta) r.te = t1 * (yt - yo) / cresta;
@@ -99,26 +99,26 @@ ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDo
                 } else if (j < NE && cotaJ > cotaSiguiente) {
                     r.te = (t1 - tn) * (cresta - yo) / (cresta - cotaJ);
                 } else if (j < NE) {
-                    if (!(cresta > 0)) return fallo(MensajeCrestaNoPositiva);
+                    if (!(cresta > 0)) return fallo(mensajes::dovelas::MensajeCrestaNoPositiva);
                     r.te = (cresta - yo) * t1 / cresta;
                 } else {
                     r.te = (cresta - yo) * t1 / (cresta - cotaJ);
                 }
             } else if (yt < cresta && yt > yb) {
                 if (j < NE) {
-                    if (!(cresta > 0)) return fallo(MensajeCrestaNoPositiva);
+                    if (!(cresta > 0)) return fallo(mensajes::dovelas::MensajeCrestaNoPositiva);
                     if (cotaJ > cotaSiguiente) r.te = (yt * t1 / cresta - tn) * (yt - yo) / (yt - yb);
                     else r.te = (yt - yo) * t1 / cresta;
                 } else {
                     const double y1 = f.OrdenadaPrimerPuntoFalla;
-                    if (!(y1 > 0)) return fallo(MensajePrimerPuntoFallaNoPositivo);
+                    if (!(y1 > 0)) return fallo(mensajes::dovelas::MensajePrimerPuntoFallaNoPositivo);
                     r.te = t1 * yt / y1 * (yt - yo) / (yt - yb);
                 }
             }
             if (anterior > yb) {
                 // Drained at both faces when the stratum below consolidates too: half the height.
                 const double h = j < NE && cv(j + 1) == 0 ? (T - yb) / 2 : T - yb;
-                if (h == 0) return fallo(MensajeDrenajeNulo(i, j));
+                if (h == 0) return fallo(mensajes::dovelas::MensajeDrenajeNulo(i, j));
                 r.Tv = factorTiempo(cv(j), r.te, h);
             }
         }
@@ -126,7 +126,7 @@ ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDo
         break;
     }
     if (r.estratoBase == 0) return r;
-    if (r.Tv < 0) return fallo(MensajeTiempoNegativo(i));
+    if (r.Tv < 0) return fallo(mensajes::dovelas::MensajeTiempoNegativo(i));
     r.U = GradoDeConsolidación(r.Tv);
     r.E = m.ParámetroPresiónIntersticial(r.estratoBase) * r.S * (1 - r.U / 100);
     return r;
@@ -192,7 +192,7 @@ bool HayDovelasYEstratos(const Module1& m, Interacción& ui) {
         return false;
     }
     if (m.NúmeroEstratos < 1) {
-        ui.Mensaje(MensajeEstratosNoDefinidos);
+        ui.Mensaje(mensajes::dovelas::MensajeEstratosNoDefinidos);
         return false;
     }
     return true;
@@ -206,7 +206,7 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
     if (!Alcanza(m.PesoUnitarioHúmedo, NE) || !Alcanza(m.PesoUnitarioSaturado, NE) ||
         (suelo && !(Alcanza(m.TipoEstrato, NE) && Alcanza(m.ParámetroPresiónIntersticial, NE) &&
                     Alcanza(m.CoeficienteConsolidaciónVertical, NE) && Alcanza(m.TiempoDeConstrucción, NE)))) {
-        ui.Mensaje(MensajeSinCaracterísticas);
+        ui.Mensaje(mensajes::dovelas::MensajeSinCaracterísticas);
         return false;
     }
 
@@ -219,7 +219,7 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
     if (mismasDovelas)
         for (int i = 1; i <= K - 1; ++i)
             if (m.PresiónPorosDovela(i) > 0) existen = Verdadero;
-    const bool conservar = existen && mismasDovelas && !ui.Pregunta(PreguntaPresionesExistentes);
+    const bool conservar = existen && mismasDovelas && !ui.Pregunta(mensajes::dovelas::PreguntaPresionesExistentes);
     // Kept pressures already hold the excess of the estimate that made them; pressures read from
     // a file hold the excess of the same data, that is the one worked out now.
     const bool excesoAnotado = Alcanza(f.ExcesoConstrucciónDovela, K - 1);
@@ -234,7 +234,7 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
         const double yt = m.OrdenadaTaludDovela(i);
         const double yw = f.YFreáticoDovela(i);
         if (yt == yo) {
-            ui.Mensaje(MensajeAlturaNula(i));
+            ui.Mensaje(mensajes::dovelas::MensajeAlturaNula(i));
             return false;
         }
         const double dx = f.XBordeDovela(i) - f.XBordeDovela(i + 1);
@@ -269,14 +269,14 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
 
         std::optional<double> peso = PesoUnitarioPromedio(m, f, i);
         if (!peso) {
-            ui.Mensaje(MensajeSinEstratoBase(i));
+            ui.Mensaje(mensajes::dovelas::MensajeSinEstratoBase(i));
             return false;
         }
         pu(i) = *peso;
 
         for (Arreglo<double>* a : {&u, &pendienteBase, &G, &pu, &aguaSobreTalud})
             if (!std::isfinite((*a)(i))) {
-                ui.Mensaje(MensajeNoFinito(i));
+                ui.Mensaje(mensajes::dovelas::NoFinita(i));
                 return false;
             }
     }

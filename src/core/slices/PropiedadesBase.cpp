@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "slices/MensajesPresiones.h"
+#include "slices/Mensajes.h"
 #include "slices/PresionesPoros.h"
 #include "slices/Preparacion.h"
 #include "slices/ReglaSegmento.h"
@@ -43,7 +43,7 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
     if ((suelo && !(Alcanza(m.Cohesión, NE) && Alcanza(m.Fricción, NE))) ||
         (roca && !(Alcanza(m.Parámetro_m, NE) && Alcanza(m.Parámetro_s, NE) && Alcanza(m.CompresiónSimple, NE) &&
                    Alcanza(m.Parámetro_GSI, NE)))) {
-        ui.Mensaje(MensajeSinCaracterísticas);
+        ui.Mensaje(mensajes::dovelas::MensajeSinCaracterísticas);
         return false;
     }
 
@@ -61,7 +61,7 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
         for (int j = 2; j <= NE && s == 0; ++j)
             if (yEstrato(j, i) < yo && yo <= yEstrato(j - 1, i)) s = j;
         if (s == 0) {
-            ui.Mensaje(MensajeBajoÚltimoEstrato(i));
+            ui.Mensaje(mensajes::dovelas::MensajeBajoÚltimoEstrato(i));
             return false;
         }
         estratoBase[static_cast<std::size_t>(i)] = s;
@@ -89,7 +89,7 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
         }
         for (Arreglo<double>* a : {&cohesión, &fricción, &tangente, &pm, &ps, &sc, &pa})
             if (!std::isfinite((*a)(i))) {
-                ui.Mensaje(MensajeNoFinito(i));
+                ui.Mensaje(mensajes::dovelas::NoFinita(i));
                 return false;
             }
     }

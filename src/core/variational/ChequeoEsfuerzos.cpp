@@ -1,53 +1,10 @@
 #include "variational/ChequeoEsfuerzos.h"
 
 #include "project/Numeros.h"
+#include "variational/Mensajes.h"
 #include "variational/SueloVariacional.h"
 
 namespace pendix {
-
-namespace {
-
-constexpr const char* TítuloEsfuerzoNormal = "Chequeo de los esfuerzo normal (total) a la SPF.";
-constexpr const char* TítuloSigma3 = "Chequeo de sigma '3'";
-
-constexpr const char* AvisoSuelo =
-    "Compare la columna '3' con la '4' para observar en cuales dovelas no le chequea el valor del esfuerzo normal "
-    "total, el cual es determinante en la resistencia al esfuerzo de tensión del suelo. Modifique los valores de la "
-    "columna '3' si lo desea, tomando en consideración que éstos deben ser mayores que los valores de la columna "
-    "'4',  de lo contrario cancele y modifique los multiplicadores de Lagrange, el factor de seguridad y el sigma "
-    "inicial en la opción Parámetros Iniciales.";
-constexpr const char* AvisoRocaInstantáneos =
-    "Compare la columna '3' con la '4' para observar en cuales dovelas no le chequea el valor del esfuerzo normal "
-    "total, el cual es determinante en la resistencia al esfuerzo de tensión del roca. Ud. puede modificar el valor "
-    "si lo desea tomando en consideración que el mismo debe ser mayor que el valor presentado en la cuarta columna, "
-    "de lo contrario cancele y modifica los multiplicadores de Lagrange y el factor de seguridad en la opción "
-    "Parámetros Iniciales.";
-constexpr const char* AvisoRoca =
-    "Compare la columna '3' con la '4' para observar en cuales dovelas no le chequea el valor de esfuerzo principal "
-    "menor sigma '3', el cual es determinante en la resistencia al corte de la roca. Modifique los valores de la "
-    "columna '3' si lo desea tomando en consideración que éstos deben ser mayores que los valores de la columna "
-    "'4', de lo contrario cancele y modifique los multiplicadores de Lagrange y el factor de seguridad en la opción "
-    "Parámetros Iniciales.";
-
-constexpr const char* RechazoSuelo =
-    "Observe en la parte inferior en cuál dovela no le chequea el valor del esfuerzo normal total, el cual es "
-    "determinante en la resistencia al esfuerzo de tensión del suelo. Ud. puede modificar el valor si lo desea "
-    "tomando en consideración que el mismo debe ser mayor que el valor presentado en la cuarta columna, de lo "
-    "contrario cancele y modifica los multiplicadores de Lagrange,  el factor de seguridad y el sigma inicial  en la "
-    "opción Parámetros Iniciales.";
-constexpr const char* RechazoRocaInstantáneos =
-    "Observe en la parte inferior en cuál dovela no le chequea el valor del esfuerzo normal total, el cual es "
-    "determinante en la resistencia al esfuerzo de tensión del roca. Ud. puede modificar el valor si lo desea "
-    "tomando en consideración que el mismo debe ser mayor que el valor presentado en la cuarta columna, de lo "
-    "contrario cancele y modifica los multiplicadores de Lagrange y el factor de seguridad en la opción Parámetros "
-    "Iniciales.";
-constexpr const char* RechazoRoca =
-    "Observe en la parte inferior en cuál dovela no chequeó un valor de esfuerzo principal menor sigma '3', el cual "
-    "es determinante en la resistencia al corte de la roca. Ud. puede modificar el valor si lo desea tomando en "
-    "consideración que el mismo debe ser mayor que el valor presentado en la cuarta columna,de lo contrario cancele "
-    "y modifique los multiplicadores de Lagrange y el factor de seguridad en la opción Parámetros Iniciales.";
-
-}  // namespace
 
 ModoChequeo ModoDeChequeo(const Module1& m) {
     if (m.SueloRoca == "R") return m.ParámetrosInstantáneos != Falso ? ModoChequeo::RocaInstantáneos : ModoChequeo::Roca;
@@ -119,7 +76,7 @@ int ChequeoEsfuerzos::PrimeraQueNoChequea() const {
 
 void ChequeoEsfuerzos::Activar() {
     modo_ = r_.modo;
-    Título = modo_ == ModoChequeo::Roca ? TítuloChequeoRoca : TítuloChequeoSuelo;
+    Título = modo_ == ModoChequeo::Roca ? mensajes::variacional::TítuloChequeoRoca : mensajes::variacional::TítuloChequeoSuelo;
     TextoDelNúmeroDeDovela = std::to_string(r_.DovelaQueNoChequea);
     FilaSeleccionada = 0;
     respuesta_.reset();
@@ -138,10 +95,10 @@ void ChequeoEsfuerzos::Activar() {
 
     // The check only informs.
     if (PrimeraQueNoChequea() != 0) {
-        const char* aviso = modo_ == ModoChequeo::Suelo              ? AvisoSuelo
-                            : modo_ == ModoChequeo::RocaInstantáneos ? AvisoRocaInstantáneos
-                                                                     : AvisoRoca;
-        ui_.Mensaje(aviso, modo_ == ModoChequeo::Roca ? TítuloSigma3 : TítuloEsfuerzoNormal);
+        const char* aviso = modo_ == ModoChequeo::Suelo              ? mensajes::variacional::AvisoSuelo
+                            : modo_ == ModoChequeo::RocaInstantáneos ? mensajes::variacional::AvisoRocaInstantáneos
+                                                                     : mensajes::variacional::AvisoRoca;
+        ui_.Mensaje(aviso, modo_ == ModoChequeo::Roca ? mensajes::variacional::TítuloSigma3 : mensajes::variacional::TítuloEsfuerzoNormal);
         return;
     }
     TextoSigma3Actual.clear();
@@ -156,7 +113,7 @@ void ChequeoEsfuerzos::SeleccionarFila(int i) {
 void ChequeoEsfuerzos::Modificar() {
     const std::optional<double> v = LeerNúmero(TextoSigma3Actual);
     if (!v) {
-        ui_.Mensaje(MensajeSigmaNoNumérico);
+        ui_.Mensaje(mensajes::variacional::MensajeSigmaNoNumérico);
         return;
     }
     if (FilaSeleccionada < 1 || FilaSeleccionada > static_cast<int>(Filas.size())) return;
@@ -166,7 +123,7 @@ void ChequeoEsfuerzos::Modificar() {
 bool ChequeoEsfuerzos::Aceptar() {
     for (const FilaSigma& fila : Filas) {
         if (fila.SigAnt.empty() || fila.SigAct.empty()) {
-            ui_.Mensaje(MensajeFaltanDatosSigma,
+            ui_.Mensaje(mensajes::variacional::MensajeFaltanDatosSigma,
                         modo_ == ModoChequeo::Roca ? "Valores de sigma3" : "Valores de esfuerzos normales");
             return false;
         }
@@ -174,16 +131,16 @@ bool ChequeoEsfuerzos::Aceptar() {
     // A cell that does not read as a number cannot be handed back either.
     for (const FilaSigma& fila : Filas) {
         if (!LeerNúmero(fila.SigAct)) {
-            ui_.Mensaje(MensajeSigmaNoNumérico);
+            ui_.Mensaje(mensajes::variacional::MensajeSigmaNoNumérico);
             return false;
         }
     }
     if (const int i = PrimeraQueNoChequea(); i != 0) {
         TextoDelNúmeroDeDovela = Formato(i, "#0.00");
-        const char* rechazo = modo_ == ModoChequeo::Suelo              ? RechazoSuelo
-                              : modo_ == ModoChequeo::RocaInstantáneos ? RechazoRocaInstantáneos
-                                                                       : RechazoRoca;
-        ui_.Mensaje(rechazo, modo_ == ModoChequeo::Roca ? TítuloSigma3 : TítuloEsfuerzoNormal);
+        const char* rechazo = modo_ == ModoChequeo::Suelo              ? mensajes::variacional::RechazoSuelo
+                              : modo_ == ModoChequeo::RocaInstantáneos ? mensajes::variacional::RechazoRocaInstantáneos
+                                                                       : mensajes::variacional::RechazoRoca;
+        ui_.Mensaje(rechazo, modo_ == ModoChequeo::Roca ? mensajes::variacional::TítuloSigma3 : mensajes::variacional::TítuloEsfuerzoNormal);
         return false;
     }
 
@@ -194,7 +151,7 @@ bool ChequeoEsfuerzos::Aceptar() {
 }
 
 bool ChequeoEsfuerzos::Salir() {
-    if (!r_.SigmaUsuarioAceptado && respuesta_ == std::nullopt) return !ui_.Pregunta(PreguntaUsarSigmaActuales);
+    if (!r_.SigmaUsuarioAceptado && respuesta_ == std::nullopt) return !ui_.Pregunta(mensajes::variacional::PreguntaUsarSigmaActuales);
     return true;
 }
 

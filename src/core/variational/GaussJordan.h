@@ -29,9 +29,5 @@ ResultadoGaussJordan InversiónGaussJordan(Entero n, Arreglo2<double>& M, const 
                                           Arreglo2<double>& X, Arreglo2<double>& d);
 
 // The solver's two stops as the soil method reports them (title "En cálculo").
-inline constexpr const char* TítuloEnCálculo = "En cálculo";
-inline constexpr const char* MensajeDeterminanteNulo = "Determinante = 0, ordene la matriz";
-inline constexpr const char* MensajeSistemaNoFinito =
-    "El sistema de ecuaciones da valores no finitos (desbordamiento numérico), ordene la matriz";
 
 }  // namespace pendix

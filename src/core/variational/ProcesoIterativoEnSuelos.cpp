@@ -1,3 +1,4 @@
+#include "variational/Mensajes.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
 
 #include "methods/MarcoCalculo.h"
@@ -18,7 +19,7 @@ Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui)
     // abscissas; a section drawn the other way round would fail its strength checks with a
     // message about the multipliers, which does not say what is wrong.
     if (m.NúmeroPuntosFalla >= 2 && m.YFalla(1) < m.YFalla(m.NúmeroPuntosFalla)) {
-        ui.Mensaje(MensajeSecciónInvertida, TítuloSecciónInvertida);
+        ui.Mensaje(mensajes::variacional::MensajeSecciónInvertida, mensajes::variacional::TítuloSecciónInvertida);
         return Desenlace::Rechazado;
     }
 

@@ -9,10 +9,6 @@
 
 namespace pendix {
 
-inline constexpr const char* TítuloSecciónInvertida = "Método variacional";
-inline constexpr const char* MensajeSecciónInvertida =
-    "El método variacional calcula secciones cuyo talud desciende hacia las abscisas menores: el primer punto de "
-    "la superficie de falla debe estar más alto que el último. Dibuje la sección en ese sentido o use otro método.";
 
 // Ends with a result when the iteration converged or the user accepted an iteration. Any
 // other end puts the project back as it was before the preparation, except the stresses the

@@ -1,3 +1,4 @@
+#include "variational/Mensajes.h"
 #include "variational/ResultadosIteraciones.h"
 
 #include "project/Numeros.h"
@@ -31,8 +32,8 @@ TextosResultadosIteraciones LlenarResultadosIteraciones(const ResumenIteración&
 }
 
 RespuestaIteración PreguntarResultadosIteraciones(Interacción& ui) {
-    if (ui.Pregunta(PreguntaEsLaSolución)) return RespuestaIteración::EsLaSolución;
-    if (ui.Pregunta(PreguntaSalirDelCálculo)) return RespuestaIteración::Salir;
+    if (ui.Pregunta(mensajes::variacional::PreguntaEsLaSolución)) return RespuestaIteración::EsLaSolución;
+    if (ui.Pregunta(mensajes::variacional::PreguntaSalirDelCálculo)) return RespuestaIteración::Salir;
     return RespuestaIteración::Continuar;
 }
 

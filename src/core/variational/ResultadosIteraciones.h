@@ -9,9 +9,6 @@
 
 namespace pendix {
 
-inline constexpr const char* TítuloResultadosIteraciones = "Resultados de las iteraciones";
-inline constexpr const char* PreguntaEsLaSolución = "¿Considera que es la solución?";
-inline constexpr const char* PreguntaSalirDelCálculo = "¿Desea salir del cálculo?";
 
 struct TextosResultadosIteraciones {
     std::string NúmeroDeIteración;

@@ -1,3 +1,4 @@
+#include "variational/Mensajes.h"
 #include "variational/SueloVariacional.h"
 
 #include "slices/Cargas.h"
@@ -265,8 +266,8 @@ FinIteraciones Falla(Interacción& ui, const std::string& texto, const std::stri
 }
 
 FinIteraciones FallaDelSistema(Interacción& ui, GaussJordan estado) {
-    return Falla(ui, estado == GaussJordan::DeterminanteNulo ? MensajeDeterminanteNulo : MensajeSistemaNoFinito,
-                 TítuloEnCálculo);
+    return Falla(ui, estado == GaussJordan::DeterminanteNulo ? mensajes::variacional::MensajeDeterminanteNulo : mensajes::variacional::MensajeSistemaNoFinito,
+                 mensajes::variacional::TítuloEnCálculo);
 }
 
 // The arrays of one Gauss-Jordan solution of order n: the matrix beside the working columns
@@ -284,22 +285,13 @@ struct SistemaLineal {
     Arreglo2<double> A, b, X, d;
 };
 
-std::string MensajeNoFinito(int k) {
-    return "El cálculo produjo valores no finitos en la iteración " + std::to_string(k) +
-           ". Varie los multiplicadores de Lagrange, el factor de seguridad inicial o el esfuerzo inicial en la "
-           "cresta del talud.";
-}
-
 // The results of entry k; false (with the message shown) when its factor of safety cannot
 // divide the shear strength.
 bool GuardarResultados(Module1& m, int k, int N, Interacción& ui, std::string& mensaje) {
     const double FS = m.FactorDeSeguridad(k);
     if (!(FS >= FactorSeguridadMínimo)) {
-        mensaje = "El factor de seguridad de la iteración " + std::to_string(k) +
-                  (FS > 0 ? " es menor que 0.001 (" : " no es positivo (") + Formato(FS, "#0.000") +
-                  "); no se guardan resultados. Varie los multiplicadores de Lagrange o el "
-                                          "factor de seguridad inicial.";
-        ui.Mensaje(mensaje, TítuloEnCálculo);
+        mensaje = mensajes::variacional::FactorNoPositivo(k, FS);
+        ui.Mensaje(mensaje, mensajes::variacional::TítuloEnCálculo);
         return false;
     }
     m.SumaEsfuerzosNormalesTotales = 0;
@@ -327,8 +319,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
     const int N = K - 1;
     // The last slice's equation takes its stress slope from the centres of four slices.
     if (N < 4)
-        return Falla(ui, "El método variacional necesita al menos 4 dovelas y el problema tiene " +
-                             std::to_string(N < 0 ? 0 : N) + ". Aumente el número de dovelas.");
+        return Falla(ui, mensajes::variacional::PocasDovelas(N < 0 ? 0 : N));
     for (int i = 1; i <= N; ++i)
         if (!(m.AnchoDovela(i) > 0)) return Falla(ui, mensajes::dovelas::AnchoNulo(i));
 
@@ -379,7 +370,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
         const std::optional<double> mínimo = EsfuerzoMínimoSuelo(0, m.CohesiónDovela(p - 1), m.TangenteFricciónDovela(p - 1));
         if (mínimo && m.SigmaPorIteración(p, k) - m.PresiónPorosDovela(p - 1) < *mínimo) {
             m.SigmaUsuarioAceptado = Falso;
-            return Falla(ui, MensajeChequeoInicial, TítuloChequeoInicial);
+            return Falla(ui, mensajes::variacional::MensajeChequeoInicial, mensajes::variacional::TítuloChequeoInicial);
         }
     }
     m.SigmaUsuarioAceptado = Falso;
@@ -412,7 +403,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
         }
         const std::array<double, 3> sumas = finito ? sistema.Sumas(nuevo, sigmaCresta) : std::array<double, 3>{};
         if (!finito || !Finito(sumas[0]) || !Finito(sumas[1]) || !Finito(sumas[2]))
-            return Falla(ui, MensajeNoFinito(k + 1), TítuloEnCálculo);
+            return Falla(ui, mensajes::variacional::IteraciónNoFinita(k + 1), mensajes::variacional::TítuloEnCálculo);
 
         ++k;
         m.NúmeroDeIteración = static_cast<Entero>(k);
@@ -430,12 +421,12 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
             const std::optional<double> límite =
                 EsfuerzoMínimoSuelo(0, m.CohesiónDovela(p - 1), m.TangenteFricciónDovela(p - 1));
             if (límite && m.SigmaPorIteración(p, k) - m.PresiónPorosDovela(p - 1) < *límite) {
-                ui.Mensaje(MensajeChequeoIteración, TítuloChequeoIteración);
+                ui.Mensaje(mensajes::variacional::MensajeChequeoIteración, mensajes::variacional::TítuloChequeoIteración);
                 m.DovelaQueNoChequea = static_cast<Entero>(p - 1);
                 const ResumenChequeo resumen = ResumirChequeo(m);
                 if (const auto corregidos = ui.MostrarChequeoEsfuerzos(resumen))
                     EntregarSigmaUsuario(m, resumen.modo, *corregidos);
-                return {FinIterativo::Fallido, MensajeChequeoIteración};
+                return {FinIterativo::Fallido, mensajes::variacional::MensajeChequeoIteración};
             }
         }
 
@@ -460,12 +451,12 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
             std::fabs(m.SumaMomentos) <= 0.009) {
             std::string mensaje;
             if (!GuardarResultados(m, k, N, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
-            ui.Mensaje(MensajeFinalVariacionalSuelos);
+            ui.Mensaje(mensajes::variacional::MensajeFinalVariacionalSuelos);
             return {FinIterativo::Convergido, ""};
         }
         if (k == MáximaEntrada) {
             m.SigmaPorIteración.Borrar();
-            return Falla(ui, MensajeSinConvergencia, TítuloEnCálculo);
+            return Falla(ui, mensajes::variacional::MensajeSinConvergencia, mensajes::variacional::TítuloEnCálculo);
         }
     }
 }

@@ -38,19 +38,6 @@ struct FinIteraciones {
 FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Interacción& ui);
 
 // Texts of the method.
-inline constexpr const char* MensajeFinalVariacionalSuelos =
-    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Leshchinsky and Ching-Chuan "
-    "Huang para suelos.";
-inline constexpr const char* TítuloChequeoInicial = "Chequeo de Resistencia";
-inline constexpr const char* MensajeChequeoInicial =
-    "No chequea la resistencia de Morh-Coulomb. Varie los valores de xc, yc, FS o del sigma inicial";
-inline constexpr const char* TítuloChequeoIteración = "Parámetros inciales";
-inline constexpr const char* MensajeChequeoIteración =
-    "No chequea la ley de resistencia. Varie los multiplicadores de Lagrange, el factor de seguridad inicial o el "
-    "esfuerzo incial en la cresta del talud.";
-inline constexpr const char* MensajeSinConvergencia =
-    "El cálculo no convergió en 99 iteraciones. Varie los multiplicadores de Lagrange, el factor de seguridad "
-    "inicial o el esfuerzo inicial en la cresta del talud.";
 
 // The lowest admissible normal stress of a slice, u − c/tanφ; a slice without friction has
 // no such limit (its strength does not depend on the normal stress) and gives nullopt.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "variational/Mensajes.h"
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "methods/Bishop.h"
@@ -226,7 +227,7 @@ TEST(SeccionesCompletas, ElVariacionalRechazaUnaSecciónDibujadaAlRevés) {
     const Module1 antes = m;
     prueba::InteracciónGuionada ui;
     ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
-        .EsperarMensaje(MensajeSecciónInvertida, TítuloSecciónInvertida);
+        .EsperarMensaje(mensajes::variacional::MensajeSecciónInvertida, mensajes::variacional::TítuloSecciónInvertida);
     EXPECT_EQ(ProcesoIterativoEnSuelos(m, f, ui), Desenlace::Rechazado);
     EXPECT_TRUE(m == antes);
 }

@@ -2,8 +2,7 @@
 
 #include "FixturasDovelas.h"
 #include "InteraccionGuionada.h"
-#include "slices/MensajesGeometria.h"
-#include "slices/MensajesPresiones.h"
+#include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 
 using namespace pendix;
@@ -136,13 +135,13 @@ TEST(CotasTerreno, DatosQueNoPermitenCalcular) {
         std::function<void(Module1&, EstadoForm1&)> cambio;
         std::string mensaje;
     } casos[] = {
-        {"talud de un punto", [](Module1& m, EstadoForm1&) { Talud(m, {{40, 10}}); }, mensajes::TaludSinPuntos},
+        {"talud de un punto", [](Module1& m, EstadoForm1&) { Talud(m, {{40, 10}}); }, mensajes::dovelas::TaludSinPuntos},
         {"talud corto", [](Module1& m, EstadoForm1&) { Talud(m, {{25, 10}, {0, 0}}); },
          "Las dovelas llegan a la abscisa 30.00, fuera de las coordenadas del talud. Revise las coordenadas del "
          "talud y de la superficie de falla."},
-        {"freático de un punto", [](Module1& m, EstadoForm1&) { Freático(m, {{40, 12}}); }, MensajeFreáticoCorto},
+        {"freático de un punto", [](Module1& m, EstadoForm1&) { Freático(m, {{40, 12}}); }, mensajes::dovelas::MensajeFreáticoCorto},
         {"freático que empieza dentro", [](Module1& m, EstadoForm1&) { Freático(m, {{26, 8}, {0, 0}}); },
-         MensajeFueraDelFreático(27.5)},
+         mensajes::dovelas::MensajeFueraDelFreático(27.5)},
         {"dovela de ancho nulo",
          [](Module1& m, EstadoForm1& f) { Dovelas(m, f, {30, 25, 25, 10}, [](double x) { return 0.5 * (x - 10); }); },
          mensajes::dovelas::AnchoNulo(2)},

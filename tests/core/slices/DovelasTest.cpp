@@ -7,7 +7,7 @@
 #include "InteraccionGuionada.h"
 #include "SeccionPrueba.h"
 #include "slices/GeometriaFalla.h"
-#include "slices/MensajesGeometria.h"
+#include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 
 using namespace pendix;
@@ -309,7 +309,7 @@ TEST(PrepararDovelas, ProyectoNuevoPreparaSinPreguntar) {
     Plano(s.m);
     s.m.NúmeroDovelas = 0;
     InteracciónGuionada ui;
-    ui.EsperarMensaje(mensajes::NúmeroDovelasInválido(0));
+    ui.EsperarMensaje(mensajes::dovelas::NúmeroDovelasInválido(0));
     EXPECT_EQ(PrepararDovelas(s.m, s.f, ui), Preparación::Fallida);
     EXPECT_EQ(s.f.InterseccionesCalculadas, Falso);
 }

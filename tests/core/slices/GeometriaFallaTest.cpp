@@ -7,12 +7,12 @@
 
 #include "InteraccionGuionada.h"
 #include "SeccionPrueba.h"
-#include "slices/MensajesGeometria.h"
+#include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 
 using namespace pendix;
 using namespace pendix::prueba;
-namespace t = pendix::mensajes;
+namespace t = pendix::mensajes::dovelas;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "FixturasDovelas.h"
 #include "InteraccionGuionada.h"
-#include "slices/MensajesPresiones.h"
+#include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 #include "slices/PresionesPoros.h"
 
@@ -224,8 +224,8 @@ TEST(PresionesPoros, RellenosQueNoSePuedenCalcular) {
         Columna columna;
         std::string mensaje;
     } casos[] = {
-        {"cresta en 0", {0, 7, 0, -3, -1, {-5, -20}, {}, {fill, fill}}, MensajeCrestaNoPositiva},
-        {"primer punto de falla en 0", {12, 0, 6, 1, 5, {4, 0}, {4, 3}, {fill, fill}}, MensajePrimerPuntoFallaNoPositivo},
+        {"cresta en 0", {0, 7, 0, -3, -1, {-5, -20}, {}, {fill, fill}}, mensajes::dovelas::MensajeCrestaNoPositiva},
+        {"primer punto de falla en 0", {12, 0, 6, 1, 5, {4, 0}, {4, 3}, {fill, fill}}, mensajes::dovelas::MensajePrimerPuntoFallaNoPositivo},
         // The upper drainage boundary (the ground, 6) coincides with the base of stratum 2.
         {"sin altura de drenaje", {12, 10, 6, 6.5, 8, {7, 6}, {7, 6}, {fill, fill}},
          "En la dovela 1 el estrato 2 no tiene altura de drenaje: no se puede estimar su consolidación."},
@@ -233,7 +233,7 @@ TEST(PresionesPoros, RellenosQueNoSePuedenCalcular) {
         {"tiempo negativo",
          {12, 10, 6, 1, 5, {4, 0, -10}, {4, 3, -10},
           {{1, 25, 2.0, 2.1, 1, 0, 0, 24}, {1, 25, 1.9, 2.0, 1, 0.5, 0.001, 12}, {2, 30, 1.8, 2.0, 2, 0, 0, 20}}},
-         MensajeTiempoNegativo(1)},
+         mensajes::dovelas::MensajeTiempoNegativo(1)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -377,18 +377,18 @@ TEST(PresionesPoros, DatosQueNoPermitenCalcular) {
         {"altura nula", [](Module1& m, EstadoForm1&) { m.OrdenadaCentroDovela(2) = m.OrdenadaTaludDovela(2); },
          "La dovela 2 tiene altura nula: el terreno y la superficie de falla coinciden en su centro."},
         {"sin peso saturado", [](Module1& m, EstadoForm1&) { m.PesoUnitarioSaturado.Borrar(); },
-         MensajeSinCaracterísticas},
+         mensajes::dovelas::MensajeSinCaracterísticas},
         {"sin tiempos de construcción", [](Module1& m, EstadoForm1&) { m.TiempoDeConstrucción.Borrar(); },
-         MensajeSinCaracterísticas},
+         mensajes::dovelas::MensajeSinCaracterísticas},
         {"base fuera de los estratos", [](Module1&, EstadoForm1& f) { f.YEstratoDovela(1, 3) = 5; },
-         MensajeSinEstratoBase(3)},
+         mensajes::dovelas::MensajeSinEstratoBase(3)},
         {"relleno con la cresta en 0",
          [](Module1& m, EstadoForm1&) {
              m.TipoEstrato(1) = 1;
              m.CoeficienteConsolidaciónVertical(1) = 0.001;
              for (int p = 1; p <= m.NúmeroPuntosTalud; ++p) m.YTalud(p) = m.YTalud(p) - 10;
          },
-         MensajeCrestaNoPositiva},
+         mensajes::dovelas::MensajeCrestaNoPositiva},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -2,7 +2,7 @@
 
 #include "FixturasDovelas.h"
 #include "InteraccionGuionada.h"
-#include "slices/MensajesPresiones.h"
+#include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 
 using namespace pendix;
@@ -136,12 +136,12 @@ TEST(PropiedadesBase, DatosQueNoPermitenCalcular) {
         std::function<void(Module1&, EstadoForm1&)> cambio;
         std::string mensaje;
     } casos[] = {
-        {"sin estratos", [](Module1& m, EstadoForm1&) { m.NúmeroEstratos = 0; }, MensajeEstratosNoDefinidos},
-        {"sin características", [](Module1& m, EstadoForm1&) { m.Fricción.Borrar(); }, MensajeSinCaracterísticas},
+        {"sin estratos", [](Module1& m, EstadoForm1&) { m.NúmeroEstratos = 0; }, mensajes::dovelas::MensajeEstratosNoDefinidos},
+        {"sin características", [](Module1& m, EstadoForm1&) { m.Fricción.Borrar(); }, mensajes::dovelas::MensajeSinCaracterísticas},
         {"base en el último borde", [](Module1& m, EstadoForm1& f) { Columna(m, f, -3); },
          "La base de la dovela 1 queda por debajo del último estrato. Revise las coordenadas de los estratos y de la "
          "superficie de falla."},
-        {"base debajo", [](Module1& m, EstadoForm1& f) { Columna(m, f, -4); }, MensajeBajoÚltimoEstrato(1)},
+        {"base debajo", [](Module1& m, EstadoForm1& f) { Columna(m, f, -4); }, mensajes::dovelas::MensajeBajoÚltimoEstrato(1)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "variational/Mensajes.h"
 #include "DovelasDeMano.h"
 #include "InteraccionGuionada.h"
 #include "project/Numeros.h"
@@ -54,7 +55,7 @@ Solución Resolver() {
     EstadoForm1 f;
     Círculo(m, f);
     SiempreContinuar ui;
-    ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
+    ui.EsperarMensaje(mensajes::variacional::MensajeFinalVariacionalSuelos);
     EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, FinIterativo::Convergido);
     const int k = m.NúmeroDeIteración;
     return {m.PrimerMultiplicador(k), m.SegundoMultiplicador(k), m.FactorDeSeguridad(k)};
@@ -92,7 +93,7 @@ TEST_P(VentanaDeProgreso, LaRespuestaDecideAntesQueLaConvergencia) {
         EXPECT_EQ(r.SumaFuerzasHorizontales, m.SumaFuerzasHorizontales);
         EXPECT_EQ(r.SumaFuerzasVerticales, m.SumaFuerzasVerticales);
     });
-    if (c.mensajeFinal) ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
+    if (c.mensajeFinal) ui.EsperarMensaje(mensajes::variacional::MensajeFinalVariacionalSuelos);
     const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
     EXPECT_EQ(r.tipo, c.desenlace);
     EXPECT_EQ(m.NúmeroDeIteración, 2);
@@ -142,10 +143,10 @@ TEST(ProcesoIterativoEnSuelos, SinConvergenciaTerminaEnLaEntrada100) {
     EstadoForm1 f;
     Círculo(m, f);
     MomentoSinCerrar ui(m);
-    ui.EsperarMensaje(MensajeSinConvergencia, TítuloEnCálculo);
+    ui.EsperarMensaje(mensajes::variacional::MensajeSinConvergencia, mensajes::variacional::TítuloEnCálculo);
     const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
     EXPECT_EQ(r.tipo, FinIterativo::Fallido);
-    EXPECT_EQ(r.mensaje, MensajeSinConvergencia);
+    EXPECT_EQ(r.mensaje, mensajes::variacional::MensajeSinConvergencia);
     EXPECT_EQ(ui.ventanas, 99);
     EXPECT_EQ(m.NúmeroDeIteración, 100);
     EXPECT_EQ(m.FactorDeSeguridad.UBound(), 100);
@@ -178,7 +179,7 @@ TEST(ProcesoIterativoEnSuelos, FactorNoPositivoNoGuardaResultados) {
     EXPECT_NE(r.mensaje.find("no es positivo (-0.6"), std::string::npos) << r.mensaje;
     ASSERT_EQ(ui.mensajes.size(), 1u);
     EXPECT_EQ(ui.mensajes[0].texto, r.mensaje);
-    EXPECT_EQ(ui.mensajes[0].título, TítuloEnCálculo);
+    EXPECT_EQ(ui.mensajes[0].título, mensajes::variacional::TítuloEnCálculo);
     EXPECT_EQ(m.CálculoRealizado, Falso);
     EXPECT_EQ(m.EsfuerzoNormalTotal(1), 0.0);
 }
@@ -224,7 +225,7 @@ TEST(ProcesoIterativoEnSuelos, DeterminanteNuloDelSistemaInicial) {
     DovelasDeMano(m, f, CírculoBajoTalud(6, 2.0, 0.0));
     m.FSInicial = 0;
     InteracciónGuionada ui;
-    ui.EsperarMensaje(MensajeDeterminanteNulo, TítuloEnCálculo);
+    ui.EsperarMensaje(mensajes::variacional::MensajeDeterminanteNulo, mensajes::variacional::TítuloEnCálculo);
     EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, FinIterativo::Fallido);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
     EXPECT_EQ(m.CálculoRealizado, Falso);
@@ -249,7 +250,7 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
     CírculoQueNoChequea(m, f);
     std::vector<double> corregidos;
     InteracciónGuionada ui;
-    ui.EsperarMensaje(MensajeChequeoIteración, TítuloChequeoIteración);
+    ui.EsperarMensaje(mensajes::variacional::MensajeChequeoIteración, mensajes::variacional::TítuloChequeoIteración);
     ui.EsperarChequeoEsfuerzos([&](const ResumenChequeo& resumen) -> std::optional<std::vector<double>> {
         // The first failing slice in slice order, by slice number.
         EXPECT_EQ(resumen.modo, ModoChequeo::Suelo);
@@ -343,7 +344,7 @@ TEST_P(Devolución, SoloDelMismoMetodoYDovelas) {
     m.SigmaUsuarioLíneasDovelas = static_cast<Entero>(c.líneas);
     InteracciónGuionada ui;
     if (c.chequeoInicialFalla) {
-        ui.EsperarMensaje(MensajeChequeoInicial, TítuloChequeoInicial);
+        ui.EsperarMensaje(mensajes::variacional::MensajeChequeoInicial, mensajes::variacional::TítuloChequeoInicial);
     } else {
         ui.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&](const ResumenIteración&) {
             for (int p = 2; p <= 21; ++p)

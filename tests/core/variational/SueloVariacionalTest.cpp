@@ -1,3 +1,4 @@
+#include "variational/Mensajes.h"
 #include "variational/SueloVariacional.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ TEST(SueloVariacional, CirculoSinFriccionIgualAlMomentoResistenteSobreElMotor) {
     DovelasDeMano(m, f, CírculoBajoTalud(60, 2.0, 0.0));
     ValoresIniciales(m, 12, 18, 1.5);
     SiempreContinuar ui(m);
-    ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
+    ui.EsperarMensaje(mensajes::variacional::MensajeFinalVariacionalSuelos);
     const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
     ASSERT_EQ(r.tipo, FinIterativo::Convergido) << r.mensaje;
     const double FS = m.FactorDeSeguridad(m.NúmeroDeIteración);
@@ -173,7 +174,7 @@ Convergido Calcular(double dx, double dy) {
     m.OrdenadaNivelFreáticoGrieta += dy;
     ValoresIniciales(m, 12 + dx, 18 + dy, 1.5);
     SiempreContinuar ui(m);
-    ui.EsperarMensaje(MensajeFinalVariacionalSuelos);
+    ui.EsperarMensaje(mensajes::variacional::MensajeFinalVariacionalSuelos);
     const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
     EXPECT_EQ(r.tipo, FinIterativo::Convergido) << r.mensaje;
     const int k = m.NúmeroDeIteración;

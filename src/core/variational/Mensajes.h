@@ -1,0 +1,101 @@
+#pragma once
+// Every text of the variational methods: their refusals, questions, progress window and stress
+// check, in one place so that the tests compare them byte for byte.
+
+#include <string>
+
+#include "project/Numeros.h"
+
+namespace pendix::mensajes::variacional {
+
+// ChequeoEsfuerzos
+inline constexpr const char* TítuloChequeoSuelo = "Resultados de los sigma normales en el proceso iterativo";
+inline constexpr const char* TítuloChequeoRoca = "Resultados de los sigma3 en el proceso iterativo";
+inline constexpr const char* MensajeSigmaNoNumérico = "Debe introducir un número para los sigma";
+inline constexpr const char* MensajeFaltanDatosSigma =
+    "Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas";
+inline constexpr const char* PreguntaUsarSigmaActuales =
+    "Ud. desea utilizar los valores actuales de sigma para el cálculo?";
+// GaussJordan
+inline constexpr const char* TítuloEnCálculo = "En cálculo";
+inline constexpr const char* MensajeDeterminanteNulo = "Determinante = 0, ordene la matriz";
+inline constexpr const char* MensajeSistemaNoFinito =
+    "El sistema de ecuaciones da valores no finitos (desbordamiento numérico), ordene la matriz";
+// ProcesoIterativoEnSuelos
+inline constexpr const char* TítuloSecciónInvertida = "Método variacional";
+inline constexpr const char* MensajeSecciónInvertida =
+    "El método variacional calcula secciones cuyo talud desciende hacia las abscisas menores: el primer punto de "
+    "la superficie de falla debe estar más alto que el último. Dibuje la sección en ese sentido o use otro método.";
+// ResultadosIteraciones
+inline constexpr const char* TítuloResultadosIteraciones = "Resultados de las iteraciones";
+inline constexpr const char* PreguntaEsLaSolución = "¿Considera que es la solución?";
+inline constexpr const char* PreguntaSalirDelCálculo = "¿Desea salir del cálculo?";
+// SueloVariacional
+inline constexpr const char* MensajeFinalVariacionalSuelos =
+    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Leshchinsky and Ching-Chuan "
+    "Huang para suelos.";
+inline constexpr const char* TítuloChequeoInicial = "Chequeo de Resistencia";
+inline constexpr const char* MensajeChequeoInicial =
+    "No chequea la resistencia de Morh-Coulomb. Varie los valores de xc, yc, FS o del sigma inicial";
+inline constexpr const char* TítuloChequeoIteración = "Parámetros inciales";
+inline constexpr const char* MensajeChequeoIteración =
+    "No chequea la ley de resistencia. Varie los multiplicadores de Lagrange, el factor de seguridad inicial o el "
+    "esfuerzo incial en la cresta del talud.";
+inline constexpr const char* MensajeSinConvergencia =
+    "El cálculo no convergió en 99 iteraciones. Varie los multiplicadores de Lagrange, el factor de seguridad "
+    "inicial o el esfuerzo inicial en la cresta del talud.";
+// ChequeoEsfuerzos
+inline constexpr const char* TítuloEsfuerzoNormal = "Chequeo de los esfuerzo normal (total) a la SPF.";
+inline constexpr const char* TítuloSigma3 = "Chequeo de sigma '3'";
+inline constexpr const char* AvisoSuelo =
+    "Compare la columna '3' con la '4' para observar en cuales dovelas no le chequea el valor del esfuerzo normal "
+    "total, el cual es determinante en la resistencia al esfuerzo de tensión del suelo. Modifique los valores de la "
+    "columna '3' si lo desea, tomando en consideración que éstos deben ser mayores que los valores de la columna "
+    "'4',  de lo contrario cancele y modifique los multiplicadores de Lagrange, el factor de seguridad y el sigma "
+    "inicial en la opción Parámetros Iniciales.";
+inline constexpr const char* AvisoRocaInstantáneos =
+    "Compare la columna '3' con la '4' para observar en cuales dovelas no le chequea el valor del esfuerzo normal "
+    "total, el cual es determinante en la resistencia al esfuerzo de tensión del roca. Ud. puede modificar el valor "
+    "si lo desea tomando en consideración que el mismo debe ser mayor que el valor presentado en la cuarta columna, "
+    "de lo contrario cancele y modifica los multiplicadores de Lagrange y el factor de seguridad en la opción "
+    "Parámetros Iniciales.";
+inline constexpr const char* AvisoRoca =
+    "Compare la columna '3' con la '4' para observar en cuales dovelas no le chequea el valor de esfuerzo principal "
+    "menor sigma '3', el cual es determinante en la resistencia al corte de la roca. Modifique los valores de la "
+    "columna '3' si lo desea tomando en consideración que éstos deben ser mayores que los valores de la columna "
+    "'4', de lo contrario cancele y modifique los multiplicadores de Lagrange y el factor de seguridad en la opción "
+    "Parámetros Iniciales.";
+inline constexpr const char* RechazoSuelo =
+    "Observe en la parte inferior en cuál dovela no le chequea el valor del esfuerzo normal total, el cual es "
+    "determinante en la resistencia al esfuerzo de tensión del suelo. Ud. puede modificar el valor si lo desea "
+    "tomando en consideración que el mismo debe ser mayor que el valor presentado en la cuarta columna, de lo "
+    "contrario cancele y modifica los multiplicadores de Lagrange,  el factor de seguridad y el sigma inicial  en la "
+    "opción Parámetros Iniciales.";
+inline constexpr const char* RechazoRocaInstantáneos =
+    "Observe en la parte inferior en cuál dovela no le chequea el valor del esfuerzo normal total, el cual es "
+    "determinante en la resistencia al esfuerzo de tensión del roca. Ud. puede modificar el valor si lo desea "
+    "tomando en consideración que el mismo debe ser mayor que el valor presentado en la cuarta columna, de lo "
+    "contrario cancele y modifica los multiplicadores de Lagrange y el factor de seguridad en la opción Parámetros "
+    "Iniciales.";
+inline constexpr const char* RechazoRoca =
+    "Observe en la parte inferior en cuál dovela no chequeó un valor de esfuerzo principal menor sigma '3', el cual "
+    "es determinante en la resistencia al corte de la roca. Ud. puede modificar el valor si lo desea tomando en "
+    "consideración que el mismo debe ser mayor que el valor presentado en la cuarta columna,de lo contrario cancele "
+    "y modifique los multiplicadores de Lagrange y el factor de seguridad en la opción Parámetros Iniciales.";
+
+// SueloVariacional
+inline std::string IteraciónNoFinita(int k) {
+    return "El cálculo produjo valores no finitos en la iteración " + std::to_string(k) +
+           ". Varie los multiplicadores de Lagrange, el factor de seguridad inicial o el esfuerzo inicial en la "
+           "cresta del talud.";
+}
+inline std::string FactorNoPositivo(int k, double FS) {
+    return "El factor de seguridad de la iteración " + std::to_string(k) + (FS > 0 ? " es menor que 0.001 (" : " no es positivo (") + Formato(FS, "#0.000") +
+           "); no se guardan resultados. Varie los multiplicadores de Lagrange o el factor de seguridad inicial.";
+}
+inline std::string PocasDovelas(int n) {
+    return "El método variacional necesita al menos 4 dovelas y el problema tiene " + std::to_string(n) +
+           ". Aumente el número de dovelas.";
+}
+
+}  // namespace pendix::mensajes::variacional
