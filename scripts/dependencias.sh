@@ -8,6 +8,7 @@ paquetes_pendix=(
   clang libclang-rt-dev
   locales
   fonts-liberation poppler-utils
+  qt6-translations-l10n
 )
 
 instalar_dependencias() {

@@ -5,6 +5,7 @@
 #include "project/EstadoForm1.h"
 #include "project/Form1.h"
 #include "project/Module1.h"
+#include "project/Traducciones.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ public:
 int main(int argc, char** argv) {
     Aplicación aplicación(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pendix"));
+    pendix::CargarTraduccionesQt(aplicación);
     pendix::Module1 datos;
     pendix::EstadoForm1 estado;
     pendix::Form1 ventana(datos, estado);

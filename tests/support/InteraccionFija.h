@@ -45,6 +45,10 @@ public:
         return r.filas;
     }
 
+    std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override {
+        return Pregunta(texto, título);
+    }
+
 private:
     void Anotar(const std::string& texto, const std::string& título) {
         if (anotar) anotar(texto, título.empty() ? std::string("Pendix") : título);

@@ -78,6 +78,13 @@ InteracciónGuionada& InteracciónGuionada::EsperarAlturasEmpuje(RespuestaIterac
     });
 }
 
+InteracciónGuionada& InteracciónGuionada::EsperarPreguntaCerrada(std::string texto, std::string título) {
+    Paso p{{"Pregunta", std::move(texto), Título(título)}, false, {}};
+    p.cerrada = true;
+    guion_.push_back(std::move(p));
+    return *this;
+}
+
 const InteracciónGuionada::Paso* InteracciónGuionada::Siguiente(const Llamada& llamada) {
     registro_.push_back(llamada);
     if (guion_.empty()) {
@@ -101,7 +108,14 @@ void InteracciónGuionada::Mensaje(const std::string& texto, const std::string& 
 
 bool InteracciónGuionada::Pregunta(const std::string& texto, const std::string& título) {
     const Paso* p = Siguiente({"Pregunta", texto, Título(título)});
+    if (p != nullptr && p->cerrada) ADD_FAILURE() << "Esta pregunta no se puede cerrar sin responder: " << texto;
     return p != nullptr && p->respuesta;
+}
+
+std::optional<bool> InteracciónGuionada::PreguntaCancelable(const std::string& texto, const std::string& título) {
+    const Paso* p = Siguiente({"Pregunta", texto, Título(título)});
+    if (p == nullptr || p->cerrada) return std::nullopt;
+    return p->respuesta;
 }
 
 void InteracciónGuionada::MostrarParámetrosDeCálculo() {

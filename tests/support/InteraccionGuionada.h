@@ -58,6 +58,9 @@ public:
     using AcciónCambioParámetros =
         std::function<std::optional<std::vector<ParámetrosDovela>>(const ResumenParámetrosDovelas&)>;
     InteracciónGuionada& EsperarCambioParámetros(AcciónCambioParámetros acción = {});
+    // A question that may be closed without an answer: scripted with EsperarPregunta for an
+    // answer, or with this for a box the user closed.
+    InteracciónGuionada& EsperarPreguntaCerrada(std::string texto, std::string título = "");
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
@@ -68,6 +71,7 @@ public:
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override;
     std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override;
     std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override;
+    std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -86,6 +90,7 @@ protected:
         AcciónAlturas acciónAlturas;
         AcciónLaboratorio acciónLaboratorio;
         AcciónCambioParámetros acciónCambioParámetros;
+        bool cerrada = false;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "project/ComandosArchivo.h"
 #include "project/Form1.h"
@@ -11,9 +13,13 @@ namespace pendix {
 
 namespace {
 
-// Both dialogs open on the project files; cancelling ends the command without a message.
-std::optional<std::string> ElegirArchivo(QWidget* padre, bool abrir) {
-    QFileDialog diálogo(padre, abrir ? QStringLiteral("Abrir") : QStringLiteral("Guardar como"));
+// Both dialogs open on the project files, in the folder of the open project (the user's home
+// for a new one); the save dialog proposes the current name. Cancelling ends the command
+// without a message.
+std::optional<std::string> ElegirArchivo(QWidget* padre, bool abrir, const std::string& actual) {
+    const QFileInfo archivo(QFile::decodeName(QByteArray::fromStdString(actual)));
+    const QString carpeta = actual.empty() ? QDir::homePath() : archivo.absolutePath();
+    QFileDialog diálogo(padre, abrir ? QStringLiteral("Abrir") : QStringLiteral("Guardar como"), carpeta);
     diálogo.setOption(QFileDialog::DontUseNativeDialog);
     diálogo.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     diálogo.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -22,6 +28,7 @@ std::optional<std::string> ElegirArchivo(QWidget* padre, bool abrir) {
     const QString cod = QStringLiteral("Archivos de coordenadas (*.cod)");
     diálogo.setNameFilters({QStringLiteral("Todos los archivos (*.*)"), cod});
     diálogo.selectNameFilter(cod);
+    if (!abrir && !actual.empty()) diálogo.selectFile(archivo.fileName());
     if (diálogo.exec() != QDialog::Accepted || diálogo.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(diálogo.selectedFiles().constFirst()).toStdString();
 }
@@ -43,7 +50,8 @@ void Form1::ConectarArchivo() {
 }
 
 DiálogosArchivo Form1::DiálogosDeArchivo() {
-    return {[this] { return ElegirArchivo(this, true); }, [this] { return ElegirArchivo(this, false); }};
+    return {[this] { return ElegirArchivo(this, true, f_.NombreArchivo); },
+            [this] { return ElegirArchivo(this, false, f_.NombreArchivo); }};
 }
 
 void Form1::ArchivoNuevo_Click() {

@@ -1,5 +1,6 @@
 #include "dialogs/Form2.h"
 #include "dialogs/ParametrosCalculo.h"
+#include "project/Editor.h"
 #include "project/Form1.h"
 
 #include <QAction>
@@ -14,8 +15,11 @@ void Form1::ConectarParámetros() {
 }
 
 void Form1::MenúArchivoConstantes_Click() {
+    ConfirmarCopiaDeTrabajo(m_, f_);
     if (!PuedeMostrarParámetrosCálculo(m_, ui_)) return;
     MostrarParámetrosCálculo();
+    // Accepted parameters are read by the slice preparation: it must run again.
+    if (form2_->result() == QDialog::Accepted) OlvidarPreparación(f_);
     MostrarEstado();
 }
 

@@ -1,5 +1,6 @@
 #include <QAction>
 
+#include "project/Editor.h"
 #include "project/Form1.h"
 #include "results/Form12.h"
 #include "results/Form14.h"
@@ -15,12 +16,14 @@ void Form1::ConectarResultados() {
 }
 
 void Form1::ResultadosCálculoRocas_Click() {
+    ConfirmarCopiaDeTrabajo(m_, f_);
     if (!PermitirResultados(m_, MaterialResultados::Roca, ui_)) return;
     if (form12_ == nullptr) form12_ = new Form12(m_, nullptr, this);
     form12_->Mostrar();
 }
 
 void Form1::ResultadosCálculoSuelos_Click() {
+    ConfirmarCopiaDeTrabajo(m_, f_);
     if (!PermitirResultados(m_, MaterialResultados::Suelo, ui_)) return;
     if (form14_ == nullptr) form14_ = new Form14(m_, nullptr, this);
     form14_->Mostrar();

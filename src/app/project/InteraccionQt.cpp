@@ -1,7 +1,9 @@
 #include "project/InteraccionQt.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "methods/Form17.h"
 #include "dialogs/Form16.h"
@@ -18,21 +20,81 @@ namespace {
 QString Título(const std::string& título) {
     return QString::fromStdString(título.empty() ? std::string(mensajes::proyecto::TítuloAplicación) : título);
 }
+
+// The window the box is asked from: another window of the program open in front of the main
+// window (a progress window, a dialog), or the main window.
+QWidget* VentanaQuePregunta(QWidget* principal) {
+    QWidget* activa = QApplication::activeModalWidget();
+    if (activa == nullptr) activa = QApplication::activeWindow();
+    if (activa != nullptr && activa != principal && activa->isVisible() && !qobject_cast<QMessageBox*>(activa))
+        return activa;
+    return nullptr;
+}
+
+// A box asked from another window goes below it, or beside it when there is no room below, so
+// that the numbers the question is about stay readable.
+void Colocar(QMessageBox& caja, QWidget* ventana) {
+    if (ventana == nullptr) return;
+    caja.adjustSize();
+    const QRect marco = ventana->frameGeometry();
+    QScreen* pantalla = ventana->screen();
+    const QRect libre = pantalla != nullptr ? pantalla->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
+    const QSize tamaño = caja.frameGeometry().size().expandedTo(caja.sizeHint());
+    const int separación = 8;
+    const QPoint candidatos[] = {
+        {marco.left(), marco.bottom() + separación},               // below
+        {marco.right() + separación, marco.top()},                 // right
+        {marco.left() - separación - tamaño.width(), marco.top()},  // left
+    };
+    for (const QPoint& p : candidatos) {
+        if (libre.contains(QRect(p, tamaño))) {
+            caja.move(p);
+            return;
+        }
+    }
+    // No room anywhere: below, as far down as the screen allows.
+    caja.move(marco.left(), std::max(libre.top(), libre.bottom() - tamaño.height()));
+}
+
 }  // namespace
 
 void InteracciónQt::Mensaje(const std::string& texto, const std::string& título) {
-    QMessageBox caja(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton, padre_);
+    QWidget* ventana = VentanaQuePregunta(padre_);
+    QMessageBox caja(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton,
+                     ventana != nullptr ? ventana : padre_);
     caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    Colocar(caja, ventana);
     caja.exec();
 }
 
 bool InteracciónQt::Pregunta(const std::string& texto, const std::string& título) {
-    QMessageBox caja(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton, padre_);
+    QWidget* ventana = VentanaQuePregunta(padre_);
+    QMessageBox caja(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton,
+                     ventana != nullptr ? ventana : padre_);
     QPushButton* sí = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
     caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     caja.setDefaultButton(sí);
+    Colocar(caja, ventana);
     caja.exec();
     return caja.clickedButton() == sí;
+}
+
+std::optional<bool> InteracciónQt::PreguntaCancelable(const std::string& texto, const std::string& título) {
+    QWidget* ventana = VentanaQuePregunta(padre_);
+    QMessageBox caja(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton,
+                     ventana != nullptr ? ventana : padre_);
+    QPushButton* sí = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+    QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    // Escape and the close box press this unseen button: closing the box is no answer.
+    QPushButton* cerrar = caja.addButton(QMessageBox::Cancel);
+    cerrar->hide();
+    caja.setEscapeButton(cerrar);
+    caja.setDefaultButton(sí);
+    Colocar(caja, ventana);
+    caja.exec();
+    if (caja.clickedButton() == sí) return true;
+    if (caja.clickedButton() == no) return false;
+    return std::nullopt;
 }
 
 void InteracciónQt::MostrarParámetrosDeCálculo() {

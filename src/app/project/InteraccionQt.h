@@ -32,6 +32,7 @@ public:
     std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override;
     // The per-slice strength dialog, once it was shown.
     Form18* Ventana18() const;
+    std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override;
 
     // The window that edits the calculation parameters; the main window supplies it.
     void DefinirVentanaParámetros(std::function<void()> mostrar) { ventanaParámetros_ = std::move(mostrar); }

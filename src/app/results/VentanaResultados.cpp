@@ -217,6 +217,7 @@ void VentanaResultados::Form_Activate() { regreso_->Llenar([this] { Llenar(); })
 void VentanaResultados::Llenar() {
     std::optional<ContenidoResultados> c = ActivarResultados(m_, material_, valores_, ui_);
     if (c) MostrarContenido(*c);
+    else hide();  // a refused window does not stay open, empty, behind its message
 }
 
 void VentanaResultados::MostrarContenido(const ContenidoResultados& c) {

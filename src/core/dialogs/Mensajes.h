@@ -29,6 +29,8 @@ inline constexpr const char* BishopEnRoca =
     "Al menos que seleccione la opción <3> para parámetros instantáneos, el método de Bishop no aplica para "
     "trabajar en ROCA.";
 inline constexpr const char* FelleniusEnRoca = "El método de Fellenius no aplica para trabajar en ROCA.";
+inline constexpr const char* OpciónInstantáneos =
+    "Para los parámetros instantáneos introduzca 1, 2 o 3, o deje 0 (o la casilla vacía) si no los considera.";
 inline constexpr const char* PrimerMultiplicador = "Debe introducir un número para este primer multiplicador";
 inline constexpr const char* SegundoMultiplicador = "Debe introducir un número para este segundo multiplicador";
 inline constexpr const char* FSNoNumérico = "Debe introducir un número para el factor de seguridad";

@@ -32,6 +32,8 @@ struct MaterialYMétodo {
     Entero opción = 0;
 };
 
+bool EnBlanco(const std::string& texto) { return texto.find_first_not_of(" \t") == std::string::npos; }
+
 std::optional<MaterialYMétodo> AceptarMaterialYMétodo(const TextosParámetrosCálculo& t, Interacción& ui) {
     MaterialYMétodo r;
     r.material = Mayúsculas(t.TextoSueloRoca);
@@ -57,9 +59,16 @@ std::optional<MaterialYMétodo> AceptarMaterialYMétodo(const TextosParámetrosC
         return std::nullopt;
     }
 
-    // Instantaneous-parameter option: anything but exactly 1, 2 or 3 means none.
-    const double opciónLeída = Valor(t.TextoDefiniciónDeParámetrosInstantáneos);
-    r.opción = (opciónLeída == 1 || opciónLeída == 2 || opciónLeída == 3) ? static_cast<Entero>(opciónLeída) : Entero{0};
+    // Instantaneous-parameter option: 1, 2 or 3, or none (0 or an empty box). Any other text
+    // would be stored as none and shown as 0 next time, so it is refused instead.
+    if (!EnBlanco(t.TextoDefiniciónDeParámetrosInstantáneos)) {
+        const std::optional<double> opción = LeerNúmero(t.TextoDefiniciónDeParámetrosInstantáneos);
+        if (!opción || (*opción != 0 && *opción != 1 && *opción != 2 && *opción != 3)) {
+            ui.Mensaje(texto::OpciónInstantáneos);
+            return std::nullopt;
+        }
+        r.opción = static_cast<Entero>(*opción);
+    }
     if (r.opción != 3 && r.método == 2 && r.roca) {
         ui.Mensaje(texto::BishopEnRoca);
         return std::nullopt;
@@ -95,6 +104,21 @@ bool AceptarValoresIniciales(const MaterialYMétodo& e, const TextosParámetrosC
     if (n == 1 && e.suelo && !EsNúmero(t.TextoEsfuerzoInicialCresta)) {
         ui.Mensaje(texto::EsfuerzoCresta);
         return false;
+    }
+    // Every one of these boxes is stored: one the method ignores may stay empty (stored as 0),
+    // but a text that is not a number is refused with the box's own message, not stored as 0.
+    const std::pair<const std::string*, const char*> guardadas[] = {
+        {&t.TextoMultiplicadorLagrange1, texto::PrimerMultiplicador},
+        {&t.TextoMultiplicadorLagrange2, texto::SegundoMultiplicador},
+        {&t.TextoFSInicial, texto::FSNoNumérico},
+        {&t.TextoEsfuerzoInicialCresta, texto::EsfuerzoCresta},
+    };
+    for (const auto& [caja, mensaje] : guardadas) {
+        if (caja == &t.TextoEsfuerzoInicialCresta && !e.suelo) continue;  // rock stores 0 whatever it holds
+        if (!EnBlanco(*caja) && !EsNúmero(*caja)) {
+            ui.Mensaje(mensaje);
+            return false;
+        }
     }
     return true;
 }
@@ -319,10 +343,12 @@ bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
             ui.Mensaje(texto::SinTalud);
             return false;
         }
-        c.AbscisaCentroReferencia = referencia->x;
-        c.OrdenadaCentroReferencia = referencia->y;
         c.AbscisaCentroCírculo = referencia->x;
         c.OrdenadaCentroCírculo = referencia->y;
+        if (const std::optional<PuntoPlano> momentos = CentroDeMomentos(c)) {
+            c.AbscisaCentroReferencia = momentos->x;
+            c.OrdenadaCentroReferencia = momentos->y;
+        }
     }
 
     c.DatosGuardados = Falso;

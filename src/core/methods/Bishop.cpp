@@ -8,6 +8,7 @@
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
 #include "methods/RespuestasRecordadas.h"
+#include "project/Editor.h"
 #include "project/Transaccion.h"
 #include "slices/Preparacion.h"
 
@@ -78,7 +79,9 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
         }
         double nuevo = 0;
         if (auto fin = FactorDeLasSumas(sumaR, sumaM, círculo, R, "Bishop", ui, nuevo)) return fin;
-        if (std::abs(nuevo - F) < 0.001) {
+        // Relative as well: from a small start the absolute test alone stops far from the answer.
+        if (std::abs(nuevo - F) < 0.001 && std::abs(nuevo - F) < 0.001 * std::abs(nuevo)) {
+            if (auto fin = ComprobarFactorFinal(nuevo, "Bishop", ui)) return fin;
             r.factor = nuevo;
             return std::nullopt;
         }
@@ -213,6 +216,12 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
     m.OrdenadaCentroCírculo = elegido.y;
     f.RadioArco = elegido.radio;
     m.RadioCírculoFalla = elegido.radio;
+    // A stored centre follows the chosen circle: saved with the new radius and the old centre,
+    // the project could not be calculated again.
+    if (m.OrdenadaCentroReferencia != 0) {
+        m.AbscisaCentroReferencia = elegido.x;
+        m.OrdenadaCentroReferencia = elegido.y;
+    }
     return evaluar(m, f, cadena, ui);
 }
 
@@ -245,6 +254,7 @@ Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui) {
 }
 
 Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui, const EvaluarRadio& evaluar) {
+    ConfirmarCopiaDeTrabajo(m, f);
     PreguntarDesembalseRápido(f, ui);
     if (auto fin = PreguntarRecalcular(m, ui)) return *fin;
     if (auto fin = ComprobarMétodo(m, ui, MétodoDeBishop)) return *fin;
@@ -256,6 +266,7 @@ Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui, const Eval
     const Entero iteraciónAnterior = m.NúmeroDeIteración;
     m.NúmeroDeIteración = 0;
     if (auto fin = CálculoBishop(m, f, ui, iteraciónAnterior, evaluar)) return *fin;
+    m.MétodoDeCálculo = MétodoDeBishop;  // the result is saved under the method that made it
     FinalizarCálculo(m, ui, mensajes::métodos::FinalBishop);
     transacción.Confirmar();
     return Desenlace::Resultado;

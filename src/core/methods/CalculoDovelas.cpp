@@ -63,6 +63,14 @@ Fin FactorDeLasSumas(double sumaResistente, double sumaMotora, bool círculo, do
     return std::nullopt;
 }
 
+Fin ComprobarFactorFinal(double factor, const char* método, Interacción& ui) {
+    if (!(factor >= FactorSeguridadMínimo)) {
+        ui.Mensaje(mensajes::métodos::FactorNoPositivo(método));
+        return Desenlace::Fallido;
+    }
+    return std::nullopt;
+}
+
 EsfuerzosBases EsfuerzosEnLasBases(const TablaDovelas& t, const ResultadoDovelas& r) {
     const int n = t.Dovelas();
     const double F = r.factor;

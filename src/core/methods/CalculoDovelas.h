@@ -42,6 +42,11 @@ Fin CalcularÁngulosBase(const TablaDovelas& t, Interacción& ui, std::vector<do
 Fin FactorDeLasSumas(double sumaResistente, double sumaMotora, bool círculo, double R, const char* método,
                      Interacción& ui, double& factor);
 
+// The factor of safety a method ends with: below FactorSeguridadMínimo it would read as 0.000,
+// and ends the method like a factor that is not positive. Passes of an iteration on the way may
+// be smaller: from a tiny start value the first passes are.
+Fin ComprobarFactorFinal(double factor, const char* método, Interacción& ui);
+
 // Normal, shear and effective stresses of every slice base (index 0 unused) and their sums.
 struct EsfuerzosBases {
     std::vector<double> tangencial, normalTotal, normalEfectivo;

@@ -13,6 +13,10 @@ enum class Desenlace {
     Fallido,     // the computation could not go on (message shown); the project is as it was
 };
 
+// The smallest factor of safety a method reports: the program shows three decimals, so a
+// smaller one would read as 0.000 and says only that the data make no sense.
+inline constexpr double FactorSeguridadMínimo = 0.001;
+
 // The answer of one element of a command: empty to go on, or the end of the command.
 using Fin = std::optional<Desenlace>;
 

@@ -5,6 +5,7 @@
 
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
+#include "project/Editor.h"
 #include "project/Transaccion.h"
 
 namespace pendix {
@@ -81,7 +82,8 @@ Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela
         }
         sumaR += T1 - T2;
     }
-    return FactorDeLasSumas(sumaR, sumaM, círculo, R, "Fellenius", ui, r.factor);
+    if (auto fin = FactorDeLasSumas(sumaR, sumaM, círculo, R, "Fellenius", ui, r.factor)) return fin;
+    return ComprobarFactorFinal(r.factor, "Fellenius", ui);
 }
 
 Fin Fellenius(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento) {
@@ -97,6 +99,7 @@ Fin Fellenius(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovel
 }
 
 Desenlace MétodoFellenius(Module1& m, EstadoForm1& f, Interacción& ui) {
+    ConfirmarCopiaDeTrabajo(m, f);
     EstadoDovelas& d = f;
     PreguntarDesembalseRápido(d, ui);
     if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::SueloSiempre)) return *fin;
@@ -108,6 +111,7 @@ Desenlace MétodoFellenius(Module1& m, EstadoForm1& f, Interacción& ui) {
     Fin fin = PrepararCálculo(m, d, ui, false, m.NúmeroDeIteración, sinCopia);
     if (!fin) fin = Fellenius(m, d, ui);
     if (fin) return *fin;
+    m.MétodoDeCálculo = MétodoDeFellenius;  // the result is saved under the method that made it
     FinalizarCálculo(m, ui, mensajes::métodos::FinalFellenius);
     transacción.Confirmar();
     return Desenlace::Resultado;

@@ -45,6 +45,10 @@ public:
         return ui_.MostrarAjusteLaboratorio(candidato);
     }
 
+    std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override {
+        return ui_.PreguntaCancelable(texto, título);
+    }
+
 private:
     Interacción& ui_;
     std::map<std::pair<std::string, std::string>, bool> respuestas_;

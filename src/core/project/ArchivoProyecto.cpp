@@ -119,6 +119,8 @@ void LeerEncabezado(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
         m.ParámetrosInstantáneosDisponibles = Verdadero;
     }
     m.MétodoDeCálculo = l.Entero();
+    // Any other code would leave the stored result without the lines that hold it.
+    if (m.MétodoDeCálculo < 0 || m.MétodoDeCálculo > 4) throw ErrorDeLectura("código de método desconocido");
     m.MultiplicadorLagrange1 = l.Doble();
     m.MultiplicadorLagrange2 = l.Doble();
     m.FSInicial = l.Doble();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -271,9 +272,20 @@ std::string Motivo(int error) {
 
 ResultadoEscritura Falla(int error) { return {false, Motivo(error)}; }
 
+// Past a file-size limit the system would end the program with a signal in the middle of the
+// write, leaving the temporary file behind; ignored, the write fails with EFBIG instead.
+void IgnorarLímiteDeTamaño() {
+    static const bool ignorado = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignorado;
+}
+
 }  // namespace
 
 ResultadoEscritura EscribirArchivoAtómico(const std::string& nombreDado, std::string_view bytes) {
+    IgnorarLímiteDeTamaño();
     // A link is followed, so that the file it points to is the one replaced.
     std::string nombre = nombreDado;
     struct stat lst {};
@@ -286,6 +298,8 @@ ResultadoEscritura EscribirArchivoAtómico(const std::string& nombreDado, std::s
     struct stat anterior {};
     const bool existía = ::stat(nombre.c_str(), &anterior) == 0;
     if (existía && S_ISDIR(anterior.st_mode)) return Falla(EISDIR);
+    // The rename would replace a file the user made read-only; it is refused instead.
+    if (existía && ((anterior.st_mode & 0222) == 0 || ::access(nombre.c_str(), W_OK) != 0)) return {false, "el archivo es de solo lectura"};
 
     std::size_t barra = nombre.find_last_of('/');
     std::string carpeta = barra == std::string::npos ? std::string(".") : nombre.substr(0, barra == 0 ? 1 : barra);

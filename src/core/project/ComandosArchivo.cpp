@@ -62,6 +62,13 @@ bool Escribir(Module1& m, EstadoForm1& f, Interacción& ui, const std::string& n
 
 }  // namespace
 
+std::string NombreConExtensión(const std::string& nombre) {
+    const std::size_t barra = nombre.find_last_of('/');
+    const std::string base = barra == std::string::npos ? nombre : nombre.substr(barra + 1);
+    if (base.empty() || base.find('.') != std::string::npos) return nombre;
+    return nombre + ".cod";
+}
+
 bool ProyectoGuardado(const Module1& m, const EstadoForm1& f) {
     return m.DatosGuardados == Verdadero && f.EditorSinCambios == Verdadero;
 }
@@ -79,9 +86,11 @@ bool ComprobacionesParaGuardar(const Module1& m, Interacción& ui) {
 
 bool ArchivoGuardarComo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
+        ConfirmarCopiaDeTrabajo(m, f);  // the checks look at the points the user sees
         if (!ComprobacionesParaGuardar(m, ui)) return false;
         std::optional<std::string> nombre = diálogos.ElegirParaGuardar();
         if (!nombre || nombre->empty()) return false;
+        *nombre = NombreConExtensión(*nombre);
         std::error_code error;
         if (std::filesystem::exists(*nombre, error) && !ui.Pregunta(mensajes::proyecto::PreguntaSobreescribir)) return false;
         if (!Escribir(m, f, ui, *nombre)) return false;
@@ -92,6 +101,7 @@ bool ArchivoGuardarComo(Module1& m, EstadoForm1& f, Interacción& ui, const Diá
 
 bool ArchivoGuardar(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
+        ConfirmarCopiaDeTrabajo(m, f);
         if (!ComprobacionesParaGuardar(m, ui)) return false;
         if (f.NombreArchivo.empty()) return ArchivoGuardarComo(m, f, ui, diálogos);
         return Escribir(m, f, ui, f.NombreArchivo);
@@ -115,9 +125,13 @@ bool ArchivoAbrir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosA
 
 bool ArchivoNuevo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
-        // Asked to save, the user keeps the project unless the save really happened.
-        if (!ProyectoGuardado(m, f) && ui.Pregunta(mensajes::proyecto::PreguntaGuardar) && !ArchivoGuardarComo(m, f, ui, diálogos))
-            return false;
+        // Asked to save, the user keeps the project unless the save really happened; a box
+        // closed without an answer keeps it too.
+        if (!ProyectoGuardado(m, f)) {
+            const std::optional<bool> guardar = ui.PreguntaCancelable(mensajes::proyecto::PreguntaGuardar);
+            if (!guardar) return false;
+            if (*guardar && !ArchivoGuardarComo(m, f, ui, diálogos)) return false;
+        }
         NuevoProyecto(m, f);
         return true;
     });
@@ -126,7 +140,9 @@ bool ArchivoNuevo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosA
 bool ArchivoSalir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
         if (ProyectoGuardado(m, f)) return true;
-        if (ui.Pregunta(mensajes::proyecto::PreguntaGuardar)) return ArchivoGuardarComo(m, f, ui, diálogos);
+        const std::optional<bool> guardar = ui.PreguntaCancelable(mensajes::proyecto::PreguntaGuardar);
+        if (!guardar) return false;  // closed without an answer: the program stays as it was
+        if (*guardar) return ArchivoGuardarComo(m, f, ui, diálogos);
         return true;
     });
 }

@@ -18,6 +18,10 @@ struct DiálogosArchivo {
     std::function<std::optional<std::string>()> ElegirParaGuardar;
 };
 
+// The name a project is saved under: a name typed without an extension gets ".cod", so that
+// the file shows in the open dialog's filter.
+std::string NombreConExtensión(const std::string& nombre);
+
 // The project counts as saved only when neither the data nor the editor changed since the
 // last new project or save.
 bool ProyectoGuardado(const Module1& m, const EstadoForm1& f);

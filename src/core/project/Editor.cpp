@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "project/Mensajes.h"
 #include "project/TransaccionForm1.h"
@@ -43,7 +45,36 @@ Entero MáximoArregloEnteros(const Arreglo<Entero>& arreglo) {
     return máximo;
 }
 
-void GuardarCoordenadasEditor(Module1& m, EstadoForm1& f, Entero tipo, Entero estrato) {
+namespace {
+
+// The points of one list as the project data hold them, to tell whether a commit changed it.
+std::vector<std::pair<double, double>> PuntosDeLista(const Module1& m, Entero tipo, Entero estrato) {
+    std::vector<std::pair<double, double>> puntos;
+    if (tipo >= CoordenadasTalud && tipo <= CoordenadasFreático) {
+        Lista l = ListaDelTipo(const_cast<Module1&>(m), tipo);
+        const int n = *l.número;
+        if (n > 0 && l.x->Dimensionado() && l.y->Dimensionado() && l.x->UBound() >= n && l.y->UBound() >= n)
+            for (int i = 1; i <= n; ++i) puntos.emplace_back((*l.x)(i), (*l.y)(i));
+        else
+            puntos.resize(static_cast<std::size_t>(std::max(n, 0)));
+    } else if (tipo == CoordenadasEstrato && estrato >= 1 && estrato <= m.NúmeroEstratos &&
+               m.NúmeroPuntosEstrato.Dimensionado() && m.NúmeroPuntosEstrato.UBound() >= estrato) {
+        const int n = m.NúmeroPuntosEstrato(estrato);
+        const bool legibles = n > 0 && m.XEstrato.Dimensionado() && m.YEstrato.Dimensionado() &&
+                              m.XEstrato.UBound(1) >= estrato && m.XEstrato.UBound(2) >= n &&
+                              m.YEstrato.UBound(1) >= estrato && m.YEstrato.UBound(2) >= n;
+        if (legibles)
+            for (int i = 1; i <= n; ++i) puntos.emplace_back(m.XEstrato(estrato, i), m.YEstrato(estrato, i));
+        else
+            puntos.resize(static_cast<std::size_t>(std::max(n, 0)));
+    }
+    return puntos;
+}
+
+}  // namespace
+
+bool GuardarCoordenadasEditor(Module1& m, EstadoForm1& f, Entero tipo, Entero estrato) {
+    const auto antes = PuntosDeLista(m, tipo, estrato);
     const Entero n = f.NúmeroPuntosEditor;
     if (tipo >= CoordenadasTalud && tipo <= CoordenadasFreático) {
         Lista l = ListaDelTipo(m, tipo);
@@ -57,7 +88,7 @@ void GuardarCoordenadasEditor(Module1& m, EstadoForm1& f, Entero tipo, Entero es
         }
         *l.número = n;
     } else if (tipo == CoordenadasEstrato) {
-        if (estrato < 1 || estrato > m.NúmeroEstratos) return;
+        if (estrato < 1 || estrato > m.NúmeroEstratos) return false;
         m.NúmeroPuntosEstrato(estrato) = n;
         const Entero máximo = MáximoArregloEnteros(m.NúmeroPuntosEstrato);
         if (n > 0) {
@@ -68,7 +99,17 @@ void GuardarCoordenadasEditor(Module1& m, EstadoForm1& f, Entero tipo, Entero es
                 m.YEstrato(estrato, i) = f.YEditor(i);
             }
         }
+    } else {
+        return false;
     }
+    const bool cambió = PuntosDeLista(m, tipo, estrato) != antes;
+    if (cambió) OlvidarPreparación(f);
+    return cambió;
+}
+
+bool ConfirmarCopiaDeTrabajo(Module1& m, EstadoForm1& f) {
+    if (!f.CopiaCargada) return false;
+    return GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
 }
 
 void MostrarCoordenadasEditor(const Module1& m, EstadoForm1& f, Entero tipo, Entero estrato) {
@@ -107,6 +148,7 @@ void MostrarCoordenadasEditor(const Module1& m, EstadoForm1& f, Entero tipo, Ent
     f.TextoY = " ";
     f.FilaSeleccionada = 0;
     f.CoordenadasEnEdición = tipo;
+    f.CopiaCargada = true;
 }
 
 std::string TextoEstrato(Entero estrato) { return Str(estrato); }

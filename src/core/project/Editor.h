@@ -18,8 +18,13 @@ namespace pendix {
 Entero MáximoArregloEnteros(const Arreglo<Entero>& arreglo);
 
 // Commits the working copy into the list of that kind (1 slope, 2 failure surface, 3 water
-// table, 4 stratum); any other kind does nothing.
-void GuardarCoordenadasEditor(Module1& m, EstadoForm1& f, Entero tipo, Entero estrato);
+// table, 4 stratum); any other kind does nothing. A commit that changes a point of the list
+// clears the preparation flags. Returns whether the list changed.
+bool GuardarCoordenadasEditor(Module1& m, EstadoForm1& f, Entero tipo, Entero estrato);
+
+// Every command that reads the geometry calls this first: the list shown in the editor, as
+// the user left it, goes into the project data.
+bool ConfirmarCopiaDeTrabajo(Module1& m, EstadoForm1& f);
 
 // Loads the list of that kind into the working copy and records it as the one shown. The
 // remembered row is forgotten: it belonged to the rows shown before.

@@ -28,6 +28,10 @@ struct EstadoEditor {
     Bandera IgnorarClicEstrato = Falso;
     Bandera EditorSinCambios = Verdadero;
     Bandera EstratoEliminado = Falso;
+    // The working copy holds a list of this project (a new project's empty slope, or a list
+    // shown since). A state made without the editor, as the calculation driver makes it, has
+    // no working copy, and there is nothing to commit.
+    bool CopiaCargada = false;
 
     // Texts of the editor's boxes and labels, shown by the window.
     std::string TextoX;

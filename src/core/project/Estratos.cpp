@@ -56,6 +56,7 @@ bool InsertarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
         }
         // A stratum that exists only in memory must not be lost on leaving without a question.
         m.DatosGuardados = Falso;
+        OlvidarPreparación(f);
         MostrarCoordenadasEditor(m, f, CoordenadasEstrato, f.EstratoEnEdición);
         return true;
     });
@@ -216,6 +217,7 @@ bool EliminarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
         }
         // The deletion exists only in memory until the project is saved.
         m.DatosGuardados = Falso;
+        OlvidarPreparación(f);
 
         if (m.NúmeroEstratos == 0) {
             f.NúmeroPuntosEditor = 0;
@@ -253,7 +255,10 @@ bool EliminarNivelFreático(Module1& m, EstadoForm1& f, Interacción& ui) {
             }
         }
         // The deletion exists only in memory until the project is saved.
-        if (eliminado) m.DatosGuardados = Falso;
+        if (eliminado) {
+            m.DatosGuardados = Falso;
+            OlvidarPreparación(f);
+        }
         return eliminado;
     });
 }

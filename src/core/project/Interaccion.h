@@ -134,6 +134,11 @@ public:
     // whose parameters are given on screen: the values of every slice the user accepted (each
     // member present), or nothing when the user cancelled.
     virtual std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) = 0;
+
+    // A Yes/No question that the user may also close without answering (Escape, the close
+    // box): true for Yes, false for No, nothing when closed. For questions where closing must
+    // not count as an answer, such as whether to save before the work is discarded.
+    virtual std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") = 0;
 };
 
 }  // namespace pendix

@@ -11,6 +11,7 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
     f.YEditor.Borrar();
     f.NúmeroPuntosEditor = 0;
     f.CoordenadasEnEdición = CoordenadasTalud;
+    f.CopiaCargada = true;
     f.EstratoEnEdición = 1;
 
     // Geometry.

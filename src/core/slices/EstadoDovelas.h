@@ -77,4 +77,15 @@ struct EstadoDovelas {
     friend bool operator==(const EstadoDovelas&, const EstadoDovelas&) = default;
 };
 
+// Clears the six step flags: what the preparation read has changed, so the next calculation
+// prepares its slices again without asking whether anything changed.
+inline void OlvidarPreparación(EstadoDovelas& f) {
+    f.InterseccionesCalculadas = Falso;
+    f.AbscisasCambioEstratoOrdenadas = Falso;
+    f.DovelasGeneradas = Falso;
+    f.CotasTerrenoFreáticoCalculadas = Falso;
+    f.PropiedadesBaseAsignadas = Falso;
+    f.PresionesPorosEstimadas = Falso;
+}
+
 }  // namespace pendix

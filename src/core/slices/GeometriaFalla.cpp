@@ -44,6 +44,31 @@ std::optional<PuntoPlano> CentroDeReferencia(const Module1& m) {
     return PuntoPlano{m.XTalud(1) / 2 + m.XTalud(n) / 2, m.YTalud(1) / 2 + m.YTalud(n) / 2};
 }
 
+std::optional<PuntoPlano> CentroDeMomentos(const Module1& m) {
+    const int n = m.NúmeroPuntosFalla;
+    if (n < 2 || !m.XFalla.Dimensionado() || !m.YFalla.Dimensionado() || m.XFalla.UBound() < n ||
+        m.YFalla.UBound() < n)
+        return std::nullopt;
+    const double ax = m.XFalla(1), ay = m.YFalla(1), bx = m.XFalla(n), by = m.YFalla(n);
+    int bajo = 1;
+    for (int i = 2; i <= n; ++i)
+        if (m.YFalla(i) < m.YFalla(bajo)) bajo = i;
+    const double cx = m.XFalla(bajo), cy = m.YFalla(bajo);
+    const double cuerda = std::hypot(bx - ax, by - ay);
+    if (!(cuerda > 0) || !std::isfinite(cuerda)) return std::nullopt;
+
+    // Twice the signed area of the triangle; against the chord squared it says how far the
+    // lowest point lies off the chord, whatever the units.
+    const double d = 2 * ((bx - ax) * (cy - ay) - (by - ay) * (cx - ax));
+    if (std::fabs(d) <= 1e-9 * cuerda * cuerda)
+        return PuntoPlano{(ax + bx) / 2, (ay + by) / 2 + cuerda / 2};
+    const double b2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+    const double c2 = (cx - ax) * (cx - ax) + (cy - ay) * (cy - ay);
+    const double ux = ((cy - ay) * b2 - (by - ay) * c2) / d;
+    const double uy = ((bx - ax) * c2 - (cx - ax) * b2) / d;
+    return PuntoPlano{ax + ux, ay + uy};
+}
+
 bool EsCírculoÚnico(const Module1& m) {
     return m.NúmeroUniones == 1 && m.TipoUnión.Dimensionado() && m.TipoUnión.UBound() >= 1 && m.TipoUnión(1) == "C";
 }

@@ -41,9 +41,16 @@ struct PuntoPlano {
     double y = 0;
 };
 
-// The moment point of a failure surface that is not a single circle: the midpoint of the first
-// and last slope points. Empty without slope points.
+// The moment point of Fellenius on a failure surface that is not a single circle: the midpoint
+// of the first and last slope points. Empty without slope points.
 std::optional<PuntoPlano> CentroDeReferencia(const Module1& m);
+
+// The moment point of Bishop on a failure surface that is not a single circle, from the surface
+// alone: the centre of the circle through its two end points and its lowest point; when these
+// are aligned, the point above the middle of the chord at half the chord's length. Where the
+// ground is drawn to does not move it. Empty with fewer than two failure points or a chord of
+// no length.
+std::optional<PuntoPlano> CentroDeMomentos(const Module1& m);
 
 // One joint of type "C" alone: the single circle through failure points 1 and 2.
 bool EsCírculoÚnico(const Module1& m);

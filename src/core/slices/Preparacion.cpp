@@ -5,6 +5,11 @@
 #include "slices/Mensajes.h"
 
 #include "slices/PresionesPoros.h"
+#include "slices/Mensajes.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace pendix {
 
@@ -18,17 +23,78 @@ bool EstratosCaracterizados(const Module1& m, Interacción& ui) {
     return false;
 }
 
+bool Hay(const Arreglo<double>& a, int i) { return a.Dimensionado() && a.UBound() >= i; }
+
+bool Refusar(Interacción& ui, const std::string& texto) {
+    ui.Mensaje(texto);
+    return false;
+}
+
+// The ground ordinate at x, the highest where a vertical step stands there; empty outside the
+// slope's abscissas.
+std::optional<double> OrdenadaTerreno(const Module1& m, double x) {
+    std::optional<double> y;
+    for (int i = 1; i < m.NúmeroPuntosTalud; ++i) {
+        const double xa = m.XTalud(i), ya = m.YTalud(i), xb = m.XTalud(i + 1), yb = m.YTalud(i + 1);
+        const double alto = std::max(xa, xb), bajo = std::min(xa, xb);
+        if (x > alto || x < bajo) continue;
+        const double yi = xa == xb ? std::max(ya, yb) : ya + (yb - ya) * (x - xa) / (xb - xa);
+        y = y ? std::max(*y, yi) : yi;
+    }
+    return y;
+}
+
 }  // namespace
+
+bool ComprobarDatosDelProblema(const Module1& m, Interacción& ui) {
+    namespace t = mensajes::datos;
+    if (!(1 + m.CoeficienteSísmicoVertical > 0)) return Refusar(ui, t::SísmicoVertical);
+    const bool roca = m.SueloRoca == "R";
+    for (int e = 1; e <= m.NúmeroEstratos; ++e) {
+        if (!roca && Hay(m.Cohesión, e) && !(m.Cohesión(e) >= 0)) return Refusar(ui, t::CohesiónNegativa(e));
+        if (!roca && Hay(m.Fricción, e) && !(m.Fricción(e) >= 0 && m.Fricción(e) < 90))
+            return Refusar(ui, t::FricciónFueraDeRango(e));
+        for (const Arreglo<double>* peso : {&m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado})
+            if (Hay(*peso, e) && !(((*peso)(e)) > 0)) return Refusar(ui, t::PesoNoPositivo(e));
+    }
+
+    const int n = m.NúmeroPuntosTalud;
+    if (n >= 1 && Hay(m.XTalud, n) && Hay(m.YTalud, n)) {
+        for (int i = 2; i <= n; ++i)
+            if (m.XTalud(i) > m.XTalud(i - 1)) return Refusar(ui, t::TaludRetrocede(i));
+        // Three points on one vertical must go one way, up or down, or the ground folds back.
+        for (int i = 2; i + 1 <= n; ++i) {
+            if (m.XTalud(i - 1) != m.XTalud(i) || m.XTalud(i) != m.XTalud(i + 1)) continue;
+            const double antes = m.YTalud(i) - m.YTalud(i - 1), después = m.YTalud(i + 1) - m.YTalud(i);
+            if (antes * después < 0) return Refusar(ui, t::TaludVoladizo(i));
+        }
+        const int nf = m.NúmeroPuntosFalla;
+        if (Hay(m.XFalla, nf) && Hay(m.YFalla, nf)) {
+            for (int j = 1; j <= nf; ++j) {
+                const std::optional<double> suelo = OrdenadaTerreno(m, m.XFalla(j));
+                if (suelo && m.YFalla(j) > *suelo + 0.01) return Refusar(ui, t::FallaSobreTerreno(j));
+            }
+        }
+    }
+    return true;
+}
 
 bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui) {
     if (!EstratosCaracterizados(m, ui)) return false;
-    // A surface that is not a single circle takes moments about the middle of the slope, from
-    // the slope as it is now: a centre kept from elsewhere (a file, an earlier slope) would make
-    // the factor of safety depend on where the section lies.
+    if (!ComprobarDatosDelProblema(m, ui)) return false;
+    // A surface that is not a single circle takes moments about points computed from the
+    // section as it is now: a centre kept from elsewhere (a file, an earlier slope) would make
+    // the factor of safety depend on where the section lies. Bishop's point (the reference
+    // centre) comes from the failure surface alone, so that drawing the ground further does not
+    // move it; Fellenius keeps the middle of the slope.
     if (!EsCírculoÚnico(m)) {
         if (const std::optional<PuntoPlano> centro = CentroDeReferencia(m)) {
-            m.AbscisaCentroReferencia = m.AbscisaCentroCírculo = centro->x;
-            m.OrdenadaCentroReferencia = m.OrdenadaCentroCírculo = centro->y;
+            m.AbscisaCentroCírculo = centro->x;
+            m.OrdenadaCentroCírculo = centro->y;
+        }
+        if (const std::optional<PuntoPlano> momentos = CentroDeMomentos(m)) {
+            m.AbscisaCentroReferencia = momentos->x;
+            m.OrdenadaCentroReferencia = momentos->y;
         }
     }
     // Before any step has run on an opened project, its pore pressures are the file's and

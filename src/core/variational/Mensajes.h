@@ -90,7 +90,7 @@ inline std::string IteraciónNoFinita(int k) {
            "cresta del talud.";
 }
 inline std::string FactorNoPositivo(int k, double FS) {
-    return "El factor de seguridad de la iteración " + std::to_string(k) + " no es positivo (" + Formato(FS, "#0.000") +
+    return "El factor de seguridad de la iteración " + std::to_string(k) + (FS > 0 ? " es menor que 0.001 (" : " no es positivo (") + Formato(FS, "#0.000") +
            "); no se guardan resultados. Varie los multiplicadores de Lagrange o el factor de seguridad inicial.";
 }
 inline std::string PocasDovelas(int n) {

@@ -2,12 +2,14 @@
 #include "variational/ProcesoIterativoEnSuelos.h"
 
 #include "methods/MarcoCalculo.h"
+#include "project/Editor.h"
 #include "project/Transaccion.h"
 #include "variational/SueloVariacional.h"
 
 namespace pendix {
 
 Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui) {
+    ConfirmarCopiaDeTrabajo(m, f);
     PreguntarDesembalseRápido(f, ui);
     if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::Suelo)) return *fin;
     if (auto fin = ComprobarMétodo(m, ui, MétodoVariacional)) return *fin;
@@ -23,7 +25,10 @@ Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui)
         if (!fin) {
             switch (ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo) {
                 case FinIterativo::Convergido:
-                case FinIterativo::Aceptado: transacción.Confirmar(); return Desenlace::Resultado;
+                case FinIterativo::Aceptado:
+                    m.MétodoDeCálculo = MétodoVariacional;  // the result is saved under its method
+                    transacción.Confirmar();
+                    return Desenlace::Resultado;
                 case FinIterativo::Abandonado: fin = Desenlace::Abandonado; break;
                 case FinIterativo::Fallido: fin = Desenlace::Fallido; break;
             }

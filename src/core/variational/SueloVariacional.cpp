@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "methods/Desenlace.h"
 #include "project/Numeros.h"
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/GaussJordan.h"
@@ -293,7 +294,7 @@ struct SistemaLineal {
 // divide the shear strength.
 bool GuardarResultados(Module1& m, int k, int N, Interacción& ui, std::string& mensaje) {
     const double FS = m.FactorDeSeguridad(k);
-    if (!(FS > 0)) {
+    if (!(FS >= FactorSeguridadMínimo)) {
         mensaje = mensajes::variacional::FactorNoPositivo(k, FS);
         ui.Mensaje(mensaje, mensajes::variacional::TítuloEnCálculo);
         return false;

@@ -1,7 +1,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -10,16 +16,19 @@
 #include <deque>
 
 #include "project/Form1.h"
+#include "project/Traducciones.h"
 
 using namespace pendix;
 
 namespace {
 
 // Plays the user's part in the modal windows the window opens, one step per window, in
-// order: a message box answered by the button with the given text, or the file dialog given
-// a file name.
+// order: a message box answered by the button with the given text (Escape and Cierre stand
+// for the Escape key and the box's close button), or the file dialog given a file name.
 class Usuario {
 public:
+    static inline const QString Escape = QStringLiteral("<Escape>");
+    static inline const QString Cierre = QStringLiteral("<Cierre>");
     Usuario& Caja(QString texto, QString botón) {
         pasos_.push_back({std::move(texto), std::move(botón), {}});
         return *this;
@@ -49,6 +58,15 @@ private:
         pasos_.pop_front();
         if (auto* caja = qobject_cast<QMessageBox*>(w)) {
             EXPECT_EQ(caja->text(), p.texto);
+            if (p.botón == Escape) {
+                QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(caja, &tecla);
+                return;
+            }
+            if (p.botón == Cierre) {
+                caja->close();
+                return;
+            }
             for (QAbstractButton* b : caja->buttons())
                 if (b->text() == p.botón) return b->click();
             ADD_FAILURE() << "sin botón " << p.botón.toStdString();
@@ -120,4 +138,77 @@ TEST(Form1Archivo, LaCajaDeCierreHaceLasPreguntasDeSalir) {
         u.Caja(QStringLiteral("No ha guardado los datos actuales, ¿desea guardarlos?"), QStringLiteral("No"));
         EXPECT_TRUE(ventana.close());
     }
+}
+
+// Closing the question whether to save, by Escape or by its close button, is no answer: Nuevo
+// and the close box keep the window and the project as they were.
+TEST(Form1Archivo, CerrarLaPreguntaDeGuardarNoPierdeElTrabajo) {
+    for (const QString& cerrar : {Usuario::Escape, Usuario::Cierre}) {
+        SCOPED_TRACE(cerrar.toStdString());
+        Module1 m;
+        EstadoForm1 f;
+        Form1 ventana(m, f);
+        ventana.show();
+        {
+            Usuario u;
+            u.Archivo(QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"));
+            ventana.MenúArchivoAbrir->trigger();
+        }
+        const Module1 antes = m;
+        const QString título = ventana.windowTitle();
+        {
+            Usuario u;
+            u.Caja(QStringLiteral("No ha guardado los datos actuales, ¿desea guardarlos?"), cerrar);
+            ventana.ArchivoNuevo->trigger();
+        }
+        EXPECT_TRUE(m == antes);
+        EXPECT_EQ(ventana.windowTitle(), título);
+        {
+            Usuario u;
+            u.Caja(QStringLiteral("No ha guardado los datos actuales, ¿desea guardarlos?"), cerrar);
+            EXPECT_FALSE(ventana.close());
+        }
+        EXPECT_TRUE(ventana.isVisible());
+        EXPECT_TRUE(m == antes);
+        m.DatosGuardados = Verdadero;  // lets the window go without a question
+    }
+}
+
+TEST(Form1Archivo, GuardarComoConUnNombreSinExtensiónEscribeCod) {
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    Module1 m;
+    EstadoForm1 f;
+    Form1 ventana(m, f);
+    ventana.show();
+    {
+        Usuario u;
+        u.Archivo(QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"));
+        ventana.MenúArchivoAbrir->trigger();
+    }
+    {
+        Usuario u;
+        u.Archivo(carpeta.filePath(QStringLiteral("obra")));
+        ventana.MenúArchivoGuardarComo->trigger();
+    }
+    EXPECT_TRUE(QFileInfo::exists(carpeta.filePath(QStringLiteral("obra.cod"))));
+    EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("obra"))));
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("obra.cod - Pendix"));
+}
+
+TEST(Form1Archivo, LosDiálogosDeQtHablanEspañol) {
+    ASSERT_TRUE(CargarTraduccionesQt(*QCoreApplication::instance()));
+    QFileDialog diálogo(nullptr, QStringLiteral("Abrir"), QDir::homePath());
+    diálogo.setOption(QFileDialog::DontUseNativeDialog);
+    diálogo.setAcceptMode(QFileDialog::AcceptOpen);
+    auto* botones = diálogo.findChild<QDialogButtonBox*>();
+    ASSERT_NE(botones, nullptr);
+    QStringList textos;
+    for (QAbstractButton* b : botones->buttons()) textos << b->text().remove(QLatin1Char('&'));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Abrir"))) << textos.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Cancelar"))) << textos.join(QLatin1Char(',')).toStdString();
+
+    QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Pendix"), QStringLiteral("texto"),
+                     QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(caja.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancelar"));
 }

@@ -128,11 +128,11 @@ TEST(ParámetrosCálculo, CadaRechazoDejaElProyectoComoEstaba) {
          {{false, "Ud. debe seleccionar el número <1> o <2> o <3> o <4> dependiendo del método de cálculo que Ud. considere", ""}}},
         {"método 5", false, [](auto& t) { t.TextoMétodoDeCálculo = "5"; },
          {{false, "Ud. debe seleccionar el número <1> o <2> o <3> o <4> dependiendo del método de cálculo que Ud. considere", ""}}},
-        // Bishop on rock needs option 3; an option of 4 reads as none, yet the stored option 2 stays.
+        // Bishop on rock needs option 3; an empty option box reads as none, yet the stored option 2 stays.
         {"Bishop en roca", false,
          [](auto& t) {
              t.TextoSueloRoca = "r";
-             t.TextoDefiniciónDeParámetrosInstantáneos = "4";
+             t.TextoDefiniciónDeParámetrosInstantáneos = "";
          },
          {{false, "Al menos que seleccione la opción <3> para parámetros instantáneos, el método de Bishop no aplica para trabajar en ROCA.", ""}}},
         {"Fellenius en roca", false,
@@ -330,10 +330,10 @@ TEST(ParámetrosCálculo, AceptaUnCírculoYBuscaSuCentro) {
     TextosParámetrosCálculo t = Válidos();
     t.TextoSueloRoca = "s";
     t.TextoMétodoDeCálculo = "2.0";
-    t.TextoDefiniciónDeParámetrosInstantáneos = "4";
+    t.TextoDefiniciónDeParámetrosInstantáneos = "0";
     t.TextoVaríaElRadio = "n";
     t.TextoNúmeroDovelas = "3";
-    t.TextoMultiplicadorLagrange1 = "abc";  // not used by Bishop: stored as 0
+    t.TextoMultiplicadorLagrange1 = "";  // not used by Bishop: may stay empty, stored as 0
     const TextosParámetrosCálculo tecleados = t;
     InteracciónGuionada ui;
     ASSERT_TRUE(AceptarParámetrosCálculo(m, t, ui));
@@ -400,9 +400,11 @@ TEST(ParámetrosCálculo, SuperficieCompuestaConGrietaConAgua) {
     EXPECT_EQ(m.OrdenadaNivelFreáticoGrieta, 7);
     EXPECT_EQ(m.AbscisaNivelFreáticoGrieta, 11);
     EXPECT_EQ(m.EmpujeAguaGrieta, 2);  // 0.5·(7 − 5)² = 2
-    // Slope from (200, 30) to (100, 10): midpoint (150, 20), copied into the moment centre.
-    EXPECT_EQ(m.AbscisaCentroReferencia, 150);
-    EXPECT_EQ(m.OrdenadaCentroReferencia, 20);
+    // Bishop's moment point comes from the failure surface (10,5)-(5,1)-(0,0): its lowest point
+    // is an end, so the point lies above the chord's middle (5, 2.5) at half the chord, √125/2.
+    EXPECT_DOUBLE_EQ(m.AbscisaCentroReferencia, 5);
+    EXPECT_DOUBLE_EQ(m.OrdenadaCentroReferencia, 2.5 + std::sqrt(125.0) / 2);
+    // Fellenius keeps the middle of the slope from (200, 30) to (100, 10).
     EXPECT_EQ(m.AbscisaCentroCírculo, 150);
     EXPECT_EQ(m.OrdenadaCentroCírculo, 20);
 }

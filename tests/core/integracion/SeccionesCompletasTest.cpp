@@ -27,6 +27,7 @@
 #include "methods/Fellenius.h"
 #include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
+#include "project/Editor.h"
 #include "slices/Preparacion.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
 

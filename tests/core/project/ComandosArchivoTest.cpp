@@ -427,3 +427,78 @@ TEST(ComandosArchivo, ElEstadoGuardadoSigueAlEditorYAlGuardar) {
         EXPECT_TRUE(ArchivoNuevo(m, f, ui, d.Conectar()));
     }
 }
+
+// Escape or the close box on the question whether to save is no answer: the command is
+// cancelled and the project, its file name and the caption stay as they were.
+TEST(ComandosArchivo, CerrarLaPreguntaDeGuardarCancelaNuevoYSalir) {
+    for (const bool salir : {false, true}) {
+        SCOPED_TRACE(salir ? "Salir" : "Nuevo");
+        Module1 m;
+        EstadoForm1 f;
+        Listo(m, f);
+        f.NombreArchivo = "/tmp/obra.cod";
+        m.DatosGuardados = Falso;
+        const Module1 antes = m;
+        const std::string título = TítuloVentanaPrincipal(f);
+        Diálogos d;  // neither file dialog may open
+        InteracciónGuionada ui;
+        ui.EsperarPreguntaCerrada(Guardarlos);
+        const bool hecho = salir ? ArchivoSalir(m, f, ui, d.Conectar()) : ArchivoNuevo(m, f, ui, d.Conectar());
+        EXPECT_FALSE(hecho);
+        EXPECT_TRUE(m == antes);
+        EXPECT_EQ(f.NombreArchivo, "/tmp/obra.cod");
+        EXPECT_EQ(TítuloVentanaPrincipal(f), título);
+    }
+}
+
+TEST(ComandosArchivo, GuardarComoAñadeCodAUnNombreSinExtensión) {
+    EXPECT_EQ(NombreConExtensión("/tmp/obra"), "/tmp/obra.cod");
+    EXPECT_EQ(NombreConExtensión("obra"), "obra.cod");
+    EXPECT_EQ(NombreConExtensión("/tmp/obra.cod"), "/tmp/obra.cod");
+    EXPECT_EQ(NombreConExtensión("/tmp/obra.txt"), "/tmp/obra.txt");  // an extension typed is the user's
+    EXPECT_EQ(NombreConExtensión("/tmp/v1.2/obra"), "/tmp/v1.2/obra.cod");  // a dot in a folder is not one
+
+    Carpeta carpeta;
+    Module1 m;
+    EstadoForm1 f;
+    Listo(m, f);
+    m.CálculoRealizado = Verdadero;
+    Diálogos d = Diálogos::Guardar(carpeta / "obra");
+    InteracciónGuionada ui;
+    ASSERT_TRUE(ArchivoGuardarComo(m, f, ui, d.Conectar()));
+    EXPECT_EQ(f.NombreArchivo, carpeta / "obra.cod");
+    EXPECT_TRUE(fs::exists(carpeta / "obra.cod"));
+    EXPECT_FALSE(fs::exists(carpeta / "obra"));
+}
+
+TEST(ComandosArchivo, GuardarSigueElEnlaceYRechazaUnArchivoDeSóloLectura) {
+    Carpeta carpeta;
+    Module1 m;
+    EstadoForm1 f;
+    Listo(m, f);
+    m.CálculoRealizado = Verdadero;
+    Escribir(carpeta / "real.cod", "antes");
+    fs::create_symlink(carpeta / "real.cod", carpeta / "enlace.cod");
+    {
+        InteracciónGuionada ui;
+        ui.EsperarPregunta(Sobreescribir, true);
+        Diálogos d = Diálogos::Guardar(carpeta / "enlace.cod");
+        ASSERT_TRUE(ArchivoGuardarComo(m, f, ui, d.Conectar()));
+    }
+    EXPECT_TRUE(fs::is_symlink(carpeta / "enlace.cod"));
+    EXPECT_NE(Contenido(carpeta / "real.cod"), "antes");
+
+    Escribir(carpeta / "fijo.cod", "intacto");
+    fs::permissions(carpeta / "fijo.cod", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    m.DatosGuardados = Falso;
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(Sobreescribir, true);
+    ui.EsperarMensaje("No se pudo guardar el proyecto en el archivo \"" + (carpeta / "fijo.cod") +
+                          "\": el archivo es de solo lectura. Si el archivo ya existía, quedó como estaba; el "
+                          "proyecto sigue sin guardar.",
+                      "Error guardando archivo");
+    Diálogos d = Diálogos::Guardar(carpeta / "fijo.cod");
+    EXPECT_FALSE(ArchivoGuardarComo(m, f, ui, d.Conectar()));
+    EXPECT_EQ(Contenido(carpeta / "fijo.cod"), "intacto");
+    EXPECT_EQ(m.DatosGuardados, Falso);
+}

@@ -1,0 +1,356 @@
+// What the user edits reaches the calculation, and wrong data or a wrong answer never comes
+// back as a result: the editor's working copy, the preparation flags, the moment point of a
+// composite surface, the convergence test, the smallest factor of safety, the method code of
+// a saved result, the radius search with a stored centre and the data no section can have.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "InteraccionFija.h"
+#include "InteraccionGuionada.h"
+#include "methods/Bishop.h"
+#include "methods/CalculoDovelas.h"
+#include "methods/Comandos.h"
+#include "methods/MarcoCalculo.h"
+#include "methods/Mensajes.h"
+#include "project/ArchivoProyecto.h"
+#include "project/Editor.h"
+#include "project/Estratos.h"
+#include "project/NuevoProyecto.h"
+#include "slices/GeometriaFalla.h"
+#include "slices/Mensajes.h"
+#include "slices/Preparacion.h"
+
+using namespace pendix;
+using pendix::prueba::InteracciónFija;
+using pendix::prueba::InteracciónGuionada;
+
+namespace {
+
+const std::string Homogéneo = std::string(PENDIX_EXAMPLES) + "/talud_homogeneo_circulo.cod";
+const std::string Estratificado = std::string(PENDIX_EXAMPLES) + "/talud_estratificado_freatico.cod";
+const std::string BishopCírculo = std::string(PENDIX_TEST_DATA) + "/bishop_circulo.cod";
+const std::string FredlundKrahn = std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod";
+
+// An unattended user: no rapid drawdown, Yes to everything else; keeps every message.
+struct Usuario : InteracciónFija {
+    std::vector<std::string> mensajes;
+    Usuario() {
+        responder = [](const std::string& texto, const std::string&) {
+            return texto != mensajes::métodos::PreguntaDesembalseRápido;
+        };
+        anotar = [this](const std::string& texto, const std::string&) { mensajes.push_back(texto); };
+    }
+};
+
+void Abrir(const std::string& archivo, Module1& m, EstadoForm1& f) {
+    NuevoProyecto(m, f);
+    Usuario ui;
+    ASSERT_TRUE(LeerArchivoProyecto(m, f, archivo, ui)) << archivo;
+}
+
+struct Resultado {
+    Desenlace desenlace = Desenlace::Fallido;
+    double fs = 0;
+    std::vector<std::string> mensajes;
+};
+
+Resultado Calcular(const char* método, Module1& m, EstadoForm1& f) {
+    Usuario ui;
+    Resultado r;
+    r.desenlace = BuscarComando(método)->ejecutar(m, f, ui);
+    if (r.desenlace == Desenlace::Resultado) r.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
+    r.mensajes = ui.mensajes;
+    return r;
+}
+
+// The project as written to a file and read back: what the user would get on reopening it.
+void Reabrir(Module1& m, EstadoForm1& f) {
+    const std::string contenido = ContenidoArchivoProyecto(m, f);
+    Module1 nuevo;
+    EstadoForm1 estado;
+    NuevoProyecto(nuevo, estado);
+    ASSERT_TRUE(LeerProyectoDeTexto(contenido, nuevo, estado));
+    m = std::move(nuevo);
+    f = std::move(estado);
+}
+
+bool Preparada(const EstadoDovelas& f) {
+    return f.InterseccionesCalculadas && f.AbscisasCambioEstratoOrdenadas && f.DovelasGeneradas &&
+           f.CotasTerrenoFreáticoCalculadas && f.PropiedadesBaseAsignadas && f.PresionesPorosEstimadas;
+}
+
+bool NingúnPaso(const EstadoDovelas& f) {
+    return !f.InterseccionesCalculadas && !f.AbscisasCambioEstratoOrdenadas && !f.DovelasGeneradas &&
+           !f.CotasTerrenoFreáticoCalculadas && !f.PropiedadesBaseAsignadas && !f.PresionesPorosEstimadas;
+}
+
+}  // namespace
+
+// The user changes a slope point in the editor's list (Modificar) and calculates at once: the
+// factor of safety is that of the new geometry, the same as the geometry saved and reopened.
+TEST(EdiciónYCálculo, CadaComandoCalculaLaGeometríaDelEditor) {
+    struct Caso {
+        const char* método;
+        const char* archivo;
+    } casos[] = {{"bishop", Homogéneo.c_str()}, {"fellenius", Homogéneo.c_str()}, {"variacional", Estratificado.c_str()}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.método);
+        Module1 m;
+        EstadoForm1 f;
+        Abrir(c.archivo, m, f);
+        m.MétodoDeCálculo = BuscarComando(c.método)->método;
+        const Resultado antes = Calcular(c.método, m, f);
+        ASSERT_EQ(antes.desenlace, Desenlace::Resultado);
+
+        // The crest edge moves 1 m back: a flatter slope, only in the working copy.
+        ASSERT_EQ(f.CoordenadasEnEdición, CoordenadasTalud);
+        SeleccionarFilaCoordenadas(f, {2});
+        f.TextoX = std::to_string(f.XEditor(2) + 1);
+        f.TextoY = std::to_string(f.YEditor(2));
+        InteracciónGuionada editor;
+        ASSERT_TRUE(ModificarPunto(m, f, editor).has_value());
+
+        Module1 copia = m;
+        EstadoForm1 estadoCopia = f;
+        Reabrir(copia, estadoCopia);
+        const Resultado esperado = Calcular(c.método, copia, estadoCopia);
+        ASSERT_EQ(esperado.desenlace, Desenlace::Resultado);
+
+        const Resultado después = Calcular(c.método, m, f);
+        ASSERT_EQ(después.desenlace, Desenlace::Resultado);
+        EXPECT_DOUBLE_EQ(después.fs, esperado.fs);
+        EXPECT_NE(después.fs, antes.fs);
+        // The slices were prepared again without asking whether anything changed.
+        for (const std::string& texto : después.mensajes) EXPECT_NE(texto, PreguntaPrimeraVez);
+    }
+}
+
+TEST(EdiciónYCálculo, CadaCambioDeLoQueLeeLaPreparaciónLaOlvida) {
+    const std::vector<std::pair<const char*, std::function<void(Module1&, EstadoForm1&)>>> cambios = {
+        {"un punto cambiado y confirmado",
+         [](Module1& m, EstadoForm1& f) {
+             f.YEditor(1) += 0.5;
+             EXPECT_TRUE(ConfirmarCopiaDeTrabajo(m, f));
+         }},
+        {"otra lista mostrada tras un cambio",
+         [](Module1& m, EstadoForm1& f) {
+             f.YEditor(1) += 0.5;
+             CambiarCoordenadas(m, f, CoordenadasFalla);
+         }},
+        {"un estrato insertado",
+         [](Module1& m, EstadoForm1& f) {
+             InteracciónGuionada ui;
+             ui.EsperarInsertarEstrato(m.NúmeroEstratos, 0);
+             EXPECT_TRUE(InsertarEstrato(m, f, ui));
+         }},
+        {"un estrato eliminado",
+         [](Module1& m, EstadoForm1& f) {
+             InteracciónFija sí;
+             MostrarCoordenadasEstratos(m, f, sí);  // shows the stratum: nothing changed yet
+             EXPECT_TRUE(Preparada(f));
+             EXPECT_TRUE(EliminarEstrato(m, f, sí));
+         }},
+        {"un archivo abierto", [](Module1& m, EstadoForm1& f) { Abrir(Homogéneo, m, f); }},
+    };
+    for (const auto& [nombre, cambiar] : cambios) {
+        SCOPED_TRACE(nombre);
+        Module1 m;
+        EstadoForm1 f;
+        Abrir(Homogéneo, m, f);
+        ASSERT_EQ(Calcular("bishop", m, f).desenlace, Desenlace::Resultado);
+        ASSERT_TRUE(Preparada(f));
+        cambiar(m, f);
+        EXPECT_TRUE(NingúnPaso(f));
+    }
+
+    // Nothing changed: the slices stay, and the question whether anything changed is asked.
+    Module1 m;
+    EstadoForm1 f;
+    Abrir(Homogéneo, m, f);
+    ASSERT_EQ(Calcular("bishop", m, f).desenlace, Desenlace::Resultado);
+    EXPECT_FALSE(ConfirmarCopiaDeTrabajo(m, f));
+    CambiarCoordenadas(m, f, CoordenadasFalla);
+    EXPECT_TRUE(Preparada(f));
+    const Resultado otra = Calcular("bishop", m, f);
+    EXPECT_NE(std::find(otra.mensajes.begin(), otra.mensajes.end(), PreguntaPrimeraVez), otra.mensajes.end());
+}
+
+// Bishop on a surface of straight segments takes moments about a point of the surface alone:
+// drawing the crest further changes nothing, and the result stays near the variational one.
+TEST(EdiciónYCálculo, BishopDeUnaSuperficieCompuestaNoDependeDeLaExtensiónDelTerreno) {
+    std::vector<double> factores;
+    for (const double cresta : {50.0, 100.0, 1e6}) {
+        SCOPED_TRACE(cresta);
+        Module1 m;
+        EstadoForm1 f;
+        Abrir(Estratificado, m, f);
+        m.MétodoDeCálculo = MétodoDeBishop;
+        f.XEditor(1) = cresta;  // the far end of the flat crest, as typed in the editor
+        const Resultado r = Calcular("bishop", m, f);
+        ASSERT_EQ(r.desenlace, Desenlace::Resultado);
+        factores.push_back(r.fs);
+        // Through the three failure points (36,20), (14,4), (4,8): the centre is equidistant.
+        const double xr = m.AbscisaCentroReferencia, yr = m.OrdenadaCentroReferencia;
+        EXPECT_NEAR(std::hypot(36 - xr, 20 - yr), std::hypot(14 - xr, 4 - yr), 1e-9);
+        EXPECT_NEAR(std::hypot(4 - xr, 8 - yr), std::hypot(14 - xr, 4 - yr), 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(factores[1], factores[0]);
+    EXPECT_DOUBLE_EQ(factores[2], factores[0]);
+
+    Module1 m;
+    EstadoForm1 f;
+    Abrir(Estratificado, m, f);
+    const Resultado variacional = Calcular("variacional", m, f);
+    ASSERT_EQ(variacional.desenlace, Desenlace::Resultado);
+    EXPECT_NEAR(factores[0], variacional.fs, 0.05 * variacional.fs);
+}
+
+TEST(EdiciónYCálculo, CentroDeMomentosDeTresPuntosOAlineados) {
+    Module1 m;
+    m.NúmeroPuntosFalla = 3;
+    m.XFalla.ReDim(3);
+    m.YFalla.ReDim(3);
+    // (10,0), (0,-10), (-10,0): the circle of centre (0,0) and radius 10.
+    m.XFalla(1) = 10, m.YFalla(1) = 0, m.XFalla(2) = 0, m.YFalla(2) = -10, m.XFalla(3) = -10, m.YFalla(3) = 0;
+    auto c = CentroDeMomentos(m);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->x, 0, 1e-12);
+    EXPECT_NEAR(c->y, 0, 1e-12);
+    // A plane from (20,10) to (0,0): chord √500, the point √500/2 above its middle (10,5).
+    m.XFalla(1) = 20, m.YFalla(1) = 10, m.XFalla(2) = 10, m.YFalla(2) = 5, m.XFalla(3) = 0, m.YFalla(3) = 0;
+    c = CentroDeMomentos(m);
+    ASSERT_TRUE(c);
+    EXPECT_DOUBLE_EQ(c->x, 10);
+    EXPECT_DOUBLE_EQ(c->y, 5 + std::sqrt(500.0) / 2);
+}
+
+// From a tiny start a single pass changes F by less than 0.001 while it is still far from the
+// answer; the relative test lets it go on to the factor of safety of an ordinary start.
+TEST(EdiciónYCálculo, BishopDesdeUnFactorInicialPequeñoLlegaAlMismoResultado) {
+    Module1 m;
+    EstadoForm1 f;
+    Abrir(Homogéneo, m, f);
+    const Resultado normal = Calcular("bishop", m, f);
+    ASSERT_EQ(normal.desenlace, Desenlace::Resultado);
+    Abrir(Homogéneo, m, f);
+    m.FSInicial = 1e-4;
+    const Resultado pequeño = Calcular("bishop", m, f);
+    ASSERT_EQ(pequeño.desenlace, Desenlace::Resultado);
+    EXPECT_NEAR(pequeño.fs, normal.fs, 0.002);
+    EXPECT_GT(pequeño.fs, 1);
+}
+
+TEST(EdiciónYCálculo, UnFactorMenorQueLaMilésimaNoEsUnResultado) {
+    for (const double factor : {1e-14, 0.0009, 0.0, -1.0}) {
+        SCOPED_TRACE(factor);
+        InteracciónGuionada ui;
+        ui.EsperarMensaje(mensajes::métodos::FactorNoPositivo("Bishop"));
+        EXPECT_EQ(ComprobarFactorFinal(factor, "Bishop", ui), Desenlace::Fallido);
+    }
+    InteracciónGuionada ui;
+    EXPECT_FALSE(ComprobarFactorFinal(0.001, "Bishop", ui).has_value());
+}
+
+// A project whose calculation parameters were never given (method code 0) keeps its result
+// through a save: the command stores its own code with the result.
+TEST(EdiciónYCálculo, UnResultadoDeMétodoCeroSeGuardaYSeReabre) {
+    for (const char* método : {"bishop", "fellenius", "variacional"}) {
+        SCOPED_TRACE(método);
+        Module1 m;
+        EstadoForm1 f;
+        Abrir(FredlundKrahn, m, f);
+        ASSERT_EQ(m.MétodoDeCálculo, 0);
+        const Resultado r = Calcular(método, m, f);
+        ASSERT_EQ(r.desenlace, Desenlace::Resultado);
+        EXPECT_EQ(m.MétodoDeCálculo, BuscarComando(método)->método);
+        Reabrir(m, f);
+        EXPECT_DOUBLE_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración), r.fs);
+    }
+    // The reader refuses a code that has no place for a result.
+    Module1 m;
+    EstadoForm1 f;
+    Abrir(FredlundKrahn, m, f);
+    std::string texto = ContenidoArchivoProyecto(m, f);
+    const std::string código = "\r\n\"N\"\r\n0\r\n";  // the instantaneous answer, then the method
+    const std::size_t línea = texto.find(código);
+    ASSERT_NE(línea, std::string::npos);
+    texto.replace(línea, código.size(), "\r\n\"N\"\r\n7\r\n");
+    EXPECT_FALSE(LeerProyectoDeTexto(texto, m, f));
+}
+
+// A stored centre with a radius search: the file keeps the chosen circle's centre, so the
+// reopened project calculates to the same factor of safety.
+TEST(EdiciónYCálculo, BúsquedaConCentroGuardadoSeGuardaYSeRecalculaIgual) {
+    Module1 m;
+    EstadoForm1 f;
+    Abrir(BishopCírculo, m, f);
+    ASSERT_EQ(m.VaríaElRadio, Verdadero);
+    // The centre of the stored radius 20 through (32,20) and (10,10), above the chord.
+    const double mx = 21, my = 15, cuerda = std::hypot(22.0, 10.0), d = std::sqrt(400 - cuerda * cuerda / 4);
+    m.AbscisaCentroReferencia = mx - d * 10 / cuerda;
+    m.OrdenadaCentroReferencia = my + d * 22 / cuerda;
+    const Resultado primero = Calcular("bishop", m, f);
+    ASSERT_EQ(primero.desenlace, Desenlace::Resultado);
+    Reabrir(m, f);
+    const Resultado segundo = Calcular("bishop", m, f);
+    ASSERT_EQ(segundo.desenlace, Desenlace::Resultado) << (segundo.mensajes.empty() ? "" : segundo.mensajes.back());
+    EXPECT_NEAR(segundo.fs, primero.fs, 1e-9);
+}
+
+TEST(EdiciónYCálculo, DatosSinSentidoSeRechazanNombrandoElEstratoOElPunto) {
+    namespace t = mensajes::datos;
+    const std::vector<std::tuple<const char*, std::function<void(Module1&)>, std::string>> casos = {
+        {"fricción de 90°", [](Module1& m) { m.Fricción(1) = 90; }, t::FricciónFueraDeRango(1)},
+        {"fricción negativa", [](Module1& m) { m.Fricción(1) = -5; }, t::FricciónFueraDeRango(1)},
+        {"cohesión negativa", [](Module1& m) { m.Cohesión(1) = -1; }, t::CohesiónNegativa(1)},
+        {"peso húmedo negativo", [](Module1& m) { m.PesoUnitarioHúmedo(1) = -1.8; }, t::PesoNoPositivo(1)},
+        {"peso saturado nulo", [](Module1& m) { m.PesoUnitarioSaturado(1) = 0; }, t::PesoNoPositivo(1)},
+        {"1 + kv nulo", [](Module1& m) { m.CoeficienteSísmicoVertical = -1; }, t::SísmicoVertical},
+        {"falla sobre el terreno",
+         [](Module1& m) { m.YFalla(1) = 20.5; }, t::FallaSobreTerreno(1)},
+        {"terreno que vuelve atrás", [](Module1& m) { m.XTalud(3) = 30; }, t::TaludRetrocede(3)},
+        {"voladizo",
+         [](Module1& m) {
+             // (25,20) → (25,10) → (25,15): down the step and up again on the same vertical.
+             m.NúmeroPuntosTalud = 5;
+             m.XTalud.ReDim(5), m.YTalud.ReDim(5);
+             const double x[] = {0, 40, 25, 25, 25, 0}, y[] = {0, 20, 20, 10, 15, 10};
+             for (int i = 1; i <= 5; ++i) m.XTalud(i) = x[i], m.YTalud(i) = y[i];
+         },
+         t::TaludVoladizo(3)},
+    };
+    for (const auto& [nombre, estropear, mensaje] : casos) {
+        SCOPED_TRACE(nombre);
+        Module1 m;
+        EstadoForm1 f;
+        Abrir(Homogéneo, m, f);
+        m.MétodoDeCálculo = 0;  // accepted by both methods
+        estropear(m);
+        MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
+        for (const char* método : {"bishop", "fellenius"}) {
+            const Module1 antes = m;
+            const Resultado r = Calcular(método, m, f);
+            EXPECT_EQ(r.desenlace, Desenlace::Rechazado) << método;
+            EXPECT_NE(std::find(r.mensajes.begin(), r.mensajes.end(), mensaje), r.mensajes.end()) << método;
+            EXPECT_TRUE(m == antes);
+        }
+    }
+    // A vertical step (equal abscissas going one way) stays a section that calculates.
+    Module1 m;
+    EstadoForm1 f;
+    Abrir(Homogéneo, m, f);
+    m.MétodoDeCálculo = 0;
+    m.NúmeroPuntosTalud = 5;
+    m.XTalud.ReDim(5), m.YTalud.ReDim(5);
+    const double x[] = {0, 40, 25, 15, 15, 0}, y[] = {0, 20, 20, 12, 10, 10};
+    for (int i = 1; i <= 5; ++i) m.XTalud(i) = x[i], m.YTalud(i) = y[i];
+    MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
+    EXPECT_EQ(Calcular("fellenius", m, f).desenlace, Desenlace::Resultado);
+}
