@@ -7,6 +7,7 @@ paquetes_pendix=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   locales
+  fonts-liberation poppler-utils
 )
 
 instalar_dependencias() {

@@ -35,6 +35,7 @@ Form1::Form1(Module1& m, EstadoForm1& f, QWidget* padre) : QMainWindow(padre), m
     ConectarParámetros();
     ConectarCálculo();
     ConectarResultados();
+    ConectarImprimir();
     resize(900, 620);
     Form_Load();
 }

@@ -152,6 +152,9 @@ public:
     Form12* Ventana12() const { return form12_; }
     Form14* Ventana14() const { return form14_; }
 
+    // The printed report (Form1Imprimir.cpp).
+    void MenúArchivoImprimir_Click();
+
 protected:
     // The close box asks what "&Salir" asks (Form1Archivo.cpp).
     void closeEvent(QCloseEvent* evento) override;
@@ -165,6 +168,7 @@ private:
     void ConectarParámetros();
     void ConectarCálculo();
     void ConectarResultados();
+    void ConectarImprimir();
     // Shows the editor's working copy, lists and labels.
     void MostrarEditor();
     // Builds the editor's controls into the main window's column.
