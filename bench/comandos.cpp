@@ -74,6 +74,20 @@ const bool registrados = [] {
         benchmark::RegisterBenchmark((std::string("BM_Comando/") + c.nombre).c_str(), [&c](benchmark::State& estado) {
             Proyecto base = Leer();
             base.m.MétodoDeCálculo = c.método;
+            // The rock commands take the circle as a rock mass.
+            if (std::string(c.nombre) == "janbu-roca") {
+                base.m.SueloRoca = "R";
+                for (Arreglo<double>* a : {&base.m.CompresiónSimple, &base.m.Parámetro_GSI, &base.m.Parámetro_m_intacto,
+                                           &base.m.Parámetro_m, &base.m.Parámetro_s})
+                    a->ReDim(base.m.NúmeroEstratos);
+                for (int j = 1; j <= base.m.NúmeroEstratos; ++j) {
+                    base.m.CompresiónSimple(j) = 100;
+                    base.m.Parámetro_GSI(j) = 35;
+                    base.m.Parámetro_m_intacto(j) = 10;
+                    base.m.Parámetro_m(j) = 1;
+                    base.m.Parámetro_s(j) = 0.01;
+                }
+            }
             Medir(estado, base, [&c](Module1& m, EstadoForm1& f, Interacción& ui) {
                 return c.ejecutar(m, f, ui) == Desenlace::Resultado;
             });

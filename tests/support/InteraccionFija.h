@@ -32,6 +32,10 @@ public:
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo&) override {
         return std::nullopt;
     }
+    // The thrust heights: the pass goes on with the heights shown.
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
+        return {RespuestaIteración::Continuar, r.alturas};
+    }
 
 private:
     void Anotar(const std::string& texto, const std::string& título) {

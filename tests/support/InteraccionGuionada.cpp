@@ -51,6 +51,19 @@ InteracciónGuionada& InteracciónGuionada::EsperarChequeoEsfuerzos(AcciónChequ
     return *this;
 }
 
+InteracciónGuionada& InteracciónGuionada::EsperarAlturasEmpuje(AcciónAlturas acción) {
+    Paso p{{"AlturasEmpuje", "", ""}, false, {}};
+    p.acciónAlturas = std::move(acción);
+    guion_.push_back(std::move(p));
+    return *this;
+}
+
+InteracciónGuionada& InteracciónGuionada::EsperarAlturasEmpuje(RespuestaIteración respuesta) {
+    return EsperarAlturasEmpuje([respuesta](const ResumenAlturasEmpuje& r) {
+        return RespuestaAlturasEmpuje{respuesta, r.alturas};
+    });
+}
+
 const InteracciónGuionada::Paso* InteracciónGuionada::Siguiente(const Llamada& llamada) {
     registro_.push_back(llamada);
     if (guion_.empty()) {
@@ -95,6 +108,14 @@ RespuestaIteración InteracciónGuionada::MostrarResultadosIteraciones(const Res
     const auto acción = p->acciónIteración;
     if (acción) acción(r);
     return respuesta;
+}
+
+RespuestaAlturasEmpuje InteracciónGuionada::MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) {
+    const Paso* p = Siguiente({"AlturasEmpuje", "", ""});
+    if (p == nullptr) return {RespuestaIteración::Salir, r.alturas};
+    if (!p->acciónAlturas) return {RespuestaIteración::Continuar, r.alturas};
+    const AcciónAlturas acción = p->acciónAlturas;  // the dialog's own messages replace the step
+    return acción(r);
 }
 
 std::optional<std::vector<double>> InteracciónGuionada::MostrarChequeoEsfuerzos(const ResumenChequeo& r) {

@@ -43,6 +43,12 @@ public:
     // (without one, the user leaves without corrections).
     using AcciónChequeo = std::function<std::optional<std::vector<double>>(const ResumenChequeo&)>;
     InteracciónGuionada& EsperarChequeoEsfuerzos(AcciónChequeo acción = {});
+    // The thrust-height dialog of the Janbu methods; the action sees what it shows and plays
+    // the user's part (without one, the pass goes on with the heights shown).
+    using AcciónAlturas = std::function<RespuestaAlturasEmpuje(const ResumenAlturasEmpuje&)>;
+    InteracciónGuionada& EsperarAlturasEmpuje(AcciónAlturas acción = {});
+    // The same with a fixed answer and the heights shown.
+    InteracciónGuionada& EsperarAlturasEmpuje(RespuestaIteración respuesta);
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "") override;
@@ -50,6 +56,7 @@ public:
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
     std::size_t Pendientes() const { return guion_.size(); }
@@ -65,6 +72,7 @@ protected:
         RespuestaIteración respuestaIteración = RespuestaIteración::Continuar;
         std::function<void(const ResumenIteración&)> acciónIteración;
         AcciónChequeo acciónChequeo;
+        AcciónAlturas acciónAlturas;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
     const Paso* Siguiente(const Llamada& llamada);

@@ -35,7 +35,7 @@ int Uso() {
 int main(int argc, char** argv) {
     if (argc < 3 || argc > 4) return Uso();
     const std::string método = argv[1];
-    for (const char* pendiente : {"janbu", "janbu-roca", "variacional-roca", "instantaneos"}) {
+    for (const char* pendiente : {"variacional-roca", "instantaneos"}) {
         if (método == pendiente) {
             std::cerr << "El método " << método << " no está disponible en este programa.\n";
             return 2;

@@ -8,7 +8,7 @@ namespace pendix {
 // Each menu item of a calculation runs its row of the command table. The commands ask and
 // tell the user everything themselves; the window shows what they left.
 void Form1::ConectarCálculo() {
-    for (QAction* acción : {ProcesoIterativoEnSuelos, MétodoBishop, MétodoFellenius}) {
+    for (QAction* acción : {ProcesoIterativoEnSuelos, MétodoBishop, MétodoFellenius, MétodoJanbu, MétodoJanbuEnRocas}) {
         for (const ComandoCálculo& c : ComandosDeCálculo()) {
             if (acción->text() != QString::fromUtf8(c.menú)) continue;
             const auto ejecutar = c.ejecutar;

@@ -3,7 +3,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "methods/Form17.h"
 #include "project/Form4.h"
+#include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
 #include "variational/Form13.h"
 #include "variational/form9.h"
@@ -12,7 +14,7 @@ namespace pendix {
 
 namespace {
 QString Título(const std::string& título) {
-    return QString::fromStdString(título.empty() ? std::string(TítuloAplicación) : título);
+    return QString::fromStdString(título.empty() ? std::string(mensajes::proyecto::TítuloAplicación) : título);
 }
 }  // namespace
 
@@ -51,6 +53,11 @@ RespuestaIteración InteracciónQt::MostrarResultadosIteraciones(const ResumenIt
 
 std::optional<std::vector<double>> InteracciónQt::MostrarChequeoEsfuerzos(const ResumenChequeo& r) {
     Form13 diálogo(r, *this, padre_);
+    return diálogo.Mostrar();
+}
+
+RespuestaAlturasEmpuje InteracciónQt::MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) {
+    Form17 diálogo(r, *this, padre_);
     return diálogo.Mostrar();
 }
 

@@ -23,6 +23,7 @@ public:
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override;
 
     // The window that edits the calculation parameters; the main window supplies it.
     void DefinirVentanaParámetros(std::function<void()> mostrar) { ventanaParámetros_ = std::move(mostrar); }

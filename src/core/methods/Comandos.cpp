@@ -4,6 +4,7 @@
 
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
+#include "methods/Janbu.h"
 #include "methods/MarcoCalculo.h"
 #include "variational/ProcesoIterativoEnSuelos.h"
 
@@ -13,10 +14,12 @@ namespace {
 
 Desenlace Bishop(Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }
 
-const std::array<ComandoCálculo, 3> comandos{{
+const std::array<ComandoCálculo, 5> comandos{{
     {"variacional", MétodoVariacional, "&Dov Leshchinsky and Ching-Chuan Huang ", &ProcesoIterativoEnSuelos},
     {"bishop", MétodoDeBishop, "&Bishop A. W.", &Bishop},
     {"fellenius", MétodoDeFellenius, "&Fellenius W.", &MétodoFellenius},
+    {"janbu", MétodoDeJanbu, "&Janbu", &MétodoJanbu},
+    {"janbu-roca", MétodoDeJanbu, "&Método de Janbu aplicado a rocas", &MétodoJanbuEnRocas},
 }};
 
 }  // namespace

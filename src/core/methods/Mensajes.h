@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "project/Numeros.h"
+
 namespace pendix::mensajes::métodos {
 
 // Frame and methods, as the user has always seen them.
@@ -74,6 +76,52 @@ inline constexpr const char* BúsquedaCuerdaVertical =
 inline constexpr const char* SinResultadosAnteriores =
     "No hay resultados de un cálculo anterior que correspondan a las dovelas actuales; calcule primero sin parámetros "
     "instantáneos.";
+
+// The thrust-height dialog of the Janbu methods.
+inline constexpr const char* PreguntaEsLaSolución = "¿Considera que es la solución?";
+inline constexpr const char* PreguntaSalirDelCálculo = "¿Desea salir del cálculo?";
+inline constexpr const char* AlturaNoNumérica = "Debe introducir un número para los nuevo ht";
+inline constexpr const char* TítuloValoresDeht = "Valores de ht";
+inline constexpr const char* FaltanAlturas =
+    "Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas";
+inline constexpr const char* AlturasNulasVecinas = "Parece que Ud. va  a trabajar con ht que no pueden ser correctos";
+inline constexpr const char* PreguntaUsarNuevasAlturas = "Ud. desea utilizar los nuevos valores  de ht para el cálculo?";
+inline constexpr const char* PreguntaAlturasDelPrograma =
+    "Desea que sea el programa el que fije la altura de aplicación de las fuerzas laterales?";
+inline constexpr const char* InformaciónJanbuRocas = "Ud. va aplicar el método de Janbu para analizar el talud en  'ROCA'";
+
+// Data the Janbu methods cannot compute with, and passes that cannot go on.
+inline constexpr const char* TítuloJanbu = "Método de Janbu";
+inline constexpr const char* JanbuSinFuerzaMotora =
+    "La suma de las fuerzas que producen el deslizamiento no es positiva: no hay fuerza que mueva la masa deslizante. "
+    "Revise la geometría, las cargas y los coeficientes sísmicos.";
+inline constexpr const char* JanbuSistemaSingular =
+    "Las fuerzas de corte entre dovelas no se pueden determinar: su sistema de ecuaciones es singular. Revise las "
+    "alturas de aplicación del empuje.";
+inline constexpr const char* JanbuSinConvergencia =
+    "El método de Janbu no convergió en 100 iteraciones; se suspende el cálculo.";
+inline std::string JanbuFactorNoPositivo(int iteración) {
+    return "El factor de seguridad de la iteración " + std::to_string(iteración) +
+           " del método de Janbu no es un número positivo. Revise la geometría, las cargas y los parámetros del "
+           "problema.";
+}
+inline std::string JanbuBaseEmpinada(int i) {
+    return "La base de la dovela " + std::to_string(i) +
+           " es demasiado empinada: el factor n del método de Janbu se anula o se hace negativo.";
+}
+inline std::string RocaMiNoPositivo(int estrato) {
+    return "El parámetro mi de la roca intacta del estrato " + std::to_string(estrato) +
+           " debe ser mayor que cero.";
+}
+inline std::string RocaFricciónFueraDeRango(int estrato, double fricción) {
+    return "El ángulo de fricción que resulta para el estrato " + std::to_string(estrato) + " (" +
+           Formato(fricción, "#0.00") +
+           " grados) debe estar entre 0 y 90 grados. Revise el GSI y el parámetro mi de la roca intacta.";
+}
+inline std::string RocaDatoInválido(int estrato) {
+    return "La compresión simple, el GSI y el parámetro mi del estrato " + std::to_string(estrato) +
+           " deben ser números, y la compresión simple no puede ser negativa.";
+}
 
 inline std::string FueraDelCírculo(int i) {
     return "La dovela " + std::to_string(i) +

@@ -34,6 +34,9 @@ public:
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override {
         return ui_.MostrarChequeoEsfuerzos(r);
     }
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
+        return ui_.MostrarAlturasEmpuje(r);
+    }
 
 private:
     Interacción& ui_;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "project/Editor.h"
+#include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
 
 namespace pendix {
@@ -565,7 +566,7 @@ bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, con
 bool LeerArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre, Interacción& ui) {
     std::optional<std::string> bytes = LeerBytesArchivo(nombre, MáximoTamañoArchivoProyecto);
     if (bytes && LeerProyectoDeTexto(*bytes, m, f)) return true;
-    ui.Mensaje("Error leyendo archivo");
+    ui.Mensaje(mensajes::proyecto::ErrorLeyendoArchivo);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "project/Mensajes.h"
 #include "project/TransaccionForm1.h"
 #include "project/ArchivoProyecto.h"
 #include "project/Editor.h"
@@ -44,10 +45,6 @@ const Comprobación Comprobaciones[] = {
      "Vaya al Archivo y dé los Parámetros de cálculo iniciales."},
 };
 
-constexpr const char* PreguntaSinCálculo = "Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?";
-constexpr const char* PreguntaSobreescribir = "El archivo ya existe. ¿Desea sobreescribirlo?";
-constexpr const char* PreguntaAbrirSinGuardar = "No ha guardado los datos actuales, ¿desea continuar y abrir otro archivo?";
-constexpr const char* PreguntaGuardar = "No ha guardado los datos actuales, ¿desea guardarlos?";
 
 // Writes the project and, only when the file is complete on disk, marks it saved.
 bool Escribir(Module1& m, EstadoForm1& f, Interacción& ui, const std::string& nombre) {
@@ -76,7 +73,7 @@ bool ComprobacionesParaGuardar(const Module1& m, Interacción& ui) {
             return false;
         }
     }
-    if (m.CálculoRealizado == Falso && !ui.Pregunta(PreguntaSinCálculo)) return false;
+    if (m.CálculoRealizado == Falso && !ui.Pregunta(mensajes::proyecto::PreguntaSinCálculo)) return false;
     return true;
 }
 
@@ -86,7 +83,7 @@ bool ArchivoGuardarComo(Module1& m, EstadoForm1& f, Interacción& ui, const Diá
         std::optional<std::string> nombre = diálogos.ElegirParaGuardar();
         if (!nombre || nombre->empty()) return false;
         std::error_code error;
-        if (std::filesystem::exists(*nombre, error) && !ui.Pregunta(PreguntaSobreescribir)) return false;
+        if (std::filesystem::exists(*nombre, error) && !ui.Pregunta(mensajes::proyecto::PreguntaSobreescribir)) return false;
         if (!Escribir(m, f, ui, *nombre)) return false;
         f.NombreArchivo = *nombre;  // the caption follows the file name
         return true;
@@ -103,7 +100,7 @@ bool ArchivoGuardar(Module1& m, EstadoForm1& f, Interacción& ui, const Diálogo
 
 bool ArchivoAbrir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
-        if (!ProyectoGuardado(m, f) && !ui.Pregunta(PreguntaAbrirSinGuardar)) return false;
+        if (!ProyectoGuardado(m, f) && !ui.Pregunta(mensajes::proyecto::PreguntaAbrirSinGuardar)) return false;
         std::optional<std::string> nombre = diálogos.ElegirParaAbrir();
         if (!nombre || nombre->empty()) return false;
         // A file that cannot be read leaves the open project, its name and caption as they were.
@@ -119,7 +116,7 @@ bool ArchivoAbrir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosA
 bool ArchivoNuevo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
         // Asked to save, the user keeps the project unless the save really happened.
-        if (!ProyectoGuardado(m, f) && ui.Pregunta(PreguntaGuardar) && !ArchivoGuardarComo(m, f, ui, diálogos))
+        if (!ProyectoGuardado(m, f) && ui.Pregunta(mensajes::proyecto::PreguntaGuardar) && !ArchivoGuardarComo(m, f, ui, diálogos))
             return false;
         NuevoProyecto(m, f);
         return true;
@@ -129,7 +126,7 @@ bool ArchivoNuevo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosA
 bool ArchivoSalir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
         if (ProyectoGuardado(m, f)) return true;
-        if (ui.Pregunta(PreguntaGuardar)) return ArchivoGuardarComo(m, f, ui, diálogos);
+        if (ui.Pregunta(mensajes::proyecto::PreguntaGuardar)) return ArchivoGuardarComo(m, f, ui, diálogos);
         return true;
     });
 }

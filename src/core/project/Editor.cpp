@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "project/Mensajes.h"
 #include "project/TransaccionForm1.h"
 #include "project/Numeros.h"
 
@@ -138,12 +139,12 @@ int InsertarEnOrden(EstadoForm1& f, double x, double y) {
 std::optional<std::pair<double, double>> LeerCajas(const EstadoForm1& f, Interacción& ui) {
     std::optional<double> x = LeerNúmero(f.TextoX);
     if (!x) {
-        ui.Mensaje(MensajeNúmeroEnX);
+        ui.Mensaje(mensajes::proyecto::MensajeNúmeroEnX);
         return std::nullopt;
     }
     std::optional<double> y = LeerNúmero(f.TextoY);
     if (!y) {
-        ui.Mensaje(MensajeNúmeroEnY);
+        ui.Mensaje(mensajes::proyecto::MensajeNúmeroEnY);
         return std::nullopt;
     }
     return std::pair{*x, *y};
@@ -162,7 +163,7 @@ std::optional<int> AgregarPunto(Module1& m, EstadoForm1& f, Interacción& ui) {
         if (!punto) return std::nullopt;
         // The count is a 16-bit integer in the project data and its file.
         if (f.NúmeroPuntosEditor >= std::numeric_limits<Entero>::max()) {
-            ui.Mensaje(MensajeDemasiadosPuntos);
+            ui.Mensaje(mensajes::proyecto::MensajeDemasiadosPuntos);
             return std::nullopt;
         }
         const int fila = InsertarEnOrden(f, punto->first, punto->second);
@@ -257,12 +258,12 @@ void CambiarCoordenadas(Module1& m, EstadoForm1& f, Entero tipo) {
 void MostrarCoordenadasEstratos(Module1& m, EstadoForm1& f, Interacción& ui) {
     return EnTransacción(m, f, [&]() -> void {
         if (m.NúmeroEstratos < 1) {
-            ui.Mensaje(MensajeSinEstratos);
+            ui.Mensaje(mensajes::proyecto::MensajeSinEstratos);
             return;
         }
         if (f.CoordenadasEnEdición == CoordenadasEstrato) return;
         GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-        f.EtiquetaDeEstratos = RótuloSeleccioneEstrato;
+        f.EtiquetaDeEstratos = mensajes::proyecto::RótuloSeleccioneEstrato;
         Entero k = f.EstratoEnEdición;
         if (k < 1 || k > m.NúmeroEstratos) k = 1;
         MostrarCoordenadasEditor(m, f, CoordenadasEstrato, k);

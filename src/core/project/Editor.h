@@ -13,13 +13,6 @@
 
 namespace pendix {
 
-inline constexpr const char* MensajeNúmeroEnX = "Debe introducir un número en x";
-inline constexpr const char* MensajeNúmeroEnY = "Debe introducir un número en y";
-inline constexpr const char* MensajeSinEstratos =
-    "Actualmente no hay estratos. Seleccione primero una de las opciones: \rInsertar estrato";
-inline constexpr const char* MensajeDemasiadosPuntos =
-    "La lista ya tiene el número máximo de puntos (32767); no se pueden agregar más.";
-inline constexpr const char* RótuloSeleccioneEstrato = "Seleccione el estrato";
 
 // Largest element over the indices 1 to the upper bound, never less than 0.
 Entero MáximoArregloEnteros(const Arreglo<Entero>& arreglo);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "project/Mensajes.h"
 #include "project/TransaccionForm1.h"
 #include "project/Editor.h"
 #include "project/Numeros.h"
@@ -20,10 +21,10 @@ std::vector<std::string> ElementosListaEntre(Entero númeroEstratos) {
 
 bool InsertarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
     return EnTransacción(m, f, [&]() -> bool {
-        f.EtiquetaDeEstratos = RótuloSeleccioneEstrato;
+        f.EtiquetaDeEstratos = mensajes::proyecto::RótuloSeleccioneEstrato;
         // The count is a 16-bit integer in the project data and its file.
         if (m.NúmeroEstratos >= std::numeric_limits<Entero>::max()) {
-            ui.Mensaje(MensajeDemasiadosEstratos);
+            ui.Mensaje(mensajes::proyecto::MensajeDemasiadosEstratos);
             return false;
         }
         const bool conDiálogo = m.NúmeroEstratos > 0;
@@ -146,12 +147,12 @@ bool EliminarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
     return EnTransacción(m, f, [&]() -> bool {
         if (m.NúmeroEstratos < 1) return false;
         if (f.CoordenadasEnEdición != CoordenadasEstrato) {
-            ui.Mensaje(MensajeSeleccioneEstrato);
+            ui.Mensaje(mensajes::proyecto::MensajeSeleccioneEstrato);
             return false;
         }
-        if (!ui.Pregunta(PreguntaEliminarEstrato)) return false;
+        if (!ui.Pregunta(mensajes::proyecto::PreguntaEliminarEstrato)) return false;
         if (m.SueloRoca.empty()) {
-            ui.Mensaje(MensajeMaterialNoElegido);
+            ui.Mensaje(mensajes::proyecto::MensajeMaterialNoElegido);
             return false;
         }
         Entero k = f.EstratoEnEdición;
@@ -187,7 +188,7 @@ bool EliminarNivelFreático(Module1& m, EstadoForm1& f, Interacción& ui) {
     return EnTransacción(m, f, [&]() -> bool {
         bool eliminado = false;
         if (f.NúmeroPuntosEditor > 0 && m.NúmeroPuntosFreático == 0 && f.CoordenadasEnEdición == CoordenadasFreático) {
-            if (!ui.Pregunta(PreguntaDescartarFreático)) return false;
+            if (!ui.Pregunta(mensajes::proyecto::PreguntaDescartarFreático)) return false;
             f.XEditor.Borrar();
             f.YEditor.Borrar();
             f.NúmeroPuntosEditor = 0;
@@ -195,11 +196,11 @@ bool EliminarNivelFreático(Module1& m, EstadoForm1& f, Interacción& ui) {
             eliminado = true;
         }
         if (m.NúmeroPuntosFreático > 0 && f.CoordenadasEnEdición != CoordenadasFreático) {
-            ui.Mensaje(MensajeSeleccioneFreático);
+            ui.Mensaje(mensajes::proyecto::MensajeSeleccioneFreático);
             return eliminado;
         }
         if (m.NúmeroPuntosFreático > 0 && f.CoordenadasEnEdición == CoordenadasFreático) {
-            if (ui.Pregunta(PreguntaEliminarFreático)) {
+            if (ui.Pregunta(mensajes::proyecto::PreguntaEliminarFreático)) {
                 m.XFreático.Borrar();
                 m.YFreático.Borrar();
                 m.NúmeroPuntosFreático = 0;

@@ -12,16 +12,6 @@
 
 namespace pendix {
 
-inline constexpr const char* MensajeSeleccioneEstrato = "Seleccione la opción coordenadas estrato";
-inline constexpr const char* PreguntaEliminarEstrato = "Desea eleminar el estrato que se muestra en pantalla?";
-inline constexpr const char* MensajeMaterialNoElegido =
-    "Por favor vaya a la opción PARAMETROS INICIALES DE CALCULO e indique si está trabajando en SUELO o ROCA";
-inline constexpr const char* PreguntaDescartarFreático =
-    "Desea eliminar todas las coordenadas y que serán las correspondientes al nivel freático?";
-inline constexpr const char* MensajeSeleccioneFreático = "Seleccione la opción coordenadas nivel freático";
-inline constexpr const char* PreguntaEliminarFreático = "Desea eleminar las coordenadas del nivel freático?";
-inline constexpr const char* MensajeDemasiadosEstratos =
-    "El proyecto ya tiene el número máximo de estratos (32767); no se pueden insertar más.";
 
 // Items of the insertion dialog's list for that many strata; an item's index is the
 // insertion position (0 before the first, k between k and k+1, n after the last).

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "project/Mensajes.h"
 #include "project/TransaccionForm1.h"
 #include "project/Editor.h"
 #include "project/Numeros.h"
@@ -186,7 +187,7 @@ bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std:
     return EnTransacción(m, f, [&]() -> bool {
         // Points typed and not yet committed count as the project's: the first question sees them.
         GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-        if (m.NúmeroPuntosTalud > 0 && m.NúmeroEstratos > 0 && !ui.Pregunta(PreguntaReemplazarGeometría)) return false;
+        if (m.NúmeroPuntosTalud > 0 && m.NúmeroEstratos > 0 && !ui.Pregunta(mensajes::proyecto::PreguntaReemplazarGeometría)) return false;
         if (!ui.Pregunta(PreguntaCarpetaGeometría(carpetaPersonal))) return false;
 
         const std::string ruta = RutaArchivoGeometría(carpetaPersonal);

@@ -13,9 +13,6 @@ namespace pendix {
 
 inline constexpr const char* CarpetaGeometría = "ZirozivOraduDovizezED";
 inline constexpr const char* ArchivoGeometría = "taludestratosNF.cod";
-inline constexpr const char* PreguntaReemplazarGeometría =
-    "Ya existen coordenadas de la superficie del talud y número de estratos. Desea cargar la geometría del "
-    "talud, de los estratos y nivel freático, a partir de un archivo ya creado.?";
 
 // The user's home folder: $HOME, or the account's folder when HOME is not set.
 std::string CarpetaPersonal();

@@ -63,6 +63,26 @@ struct ResumenChequeo {
     std::vector<FilaChequeo> filas;     // filas[i - 1] is slice i
 };
 
+// What the thrust-height dialog of the Janbu methods shows after a pass with inter-slice
+// forces: per slice r (at index r − 1) the inclination of the line of thrust and the height of
+// application of the thrust on the slice's toe-side boundary, the pass and its last two
+// factors of safety.
+struct ResumenAlturasEmpuje {
+    std::string SueloRoca;              // the dialog lists its rows only for "S" and "R"
+    int NúmeroDeIteración = 0;
+    double FsAnterior = 0, FsActual = 0;
+    std::vector<double> inclinación;    // alfa_t, radians
+    std::vector<double> alturas;        // ht, m
+    bool SigmaUsuarioAceptado = false;  // its Salir then hides without asking
+};
+
+// The user's answer in the thrust-height dialog and the heights of the next pass (those of the
+// summary when the user changed none).
+struct RespuestaAlturasEmpuje {
+    RespuestaIteración respuesta = RespuestaIteración::Continuar;
+    std::vector<double> alturas;
+};
+
 class Interacción {
 public:
     virtual ~Interacción() = default;
@@ -87,6 +107,9 @@ public:
     // iteration falls below its slice's limit: the corrected stresses of every slice (slice i
     // at index i − 1) for the next run, or nothing when the user left without them.
     virtual std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) = 0;
+    // The thrust-height dialog of the Janbu methods, shown after every pass with inter-slice
+    // forces: whether the pass is the solution, whether to leave, and the heights to go on with.
+    virtual RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) = 0;
 };
 
 }  // namespace pendix

@@ -1,3 +1,4 @@
+#include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
 
 namespace pendix {
@@ -163,7 +164,7 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
 }
 
 std::string TítuloVentanaPrincipal(const EstadoForm1& f) {
-    if (f.NombreArchivo.empty()) return TítuloNuevoProyecto;
+    if (f.NombreArchivo.empty()) return mensajes::proyecto::TítuloNuevoProyecto;
     std::size_t barra = f.NombreArchivo.find_last_of("/\\");
     std::string nombre = barra == std::string::npos ? f.NombreArchivo : f.NombreArchivo.substr(barra + 1);
     return nombre + " - Pendix";

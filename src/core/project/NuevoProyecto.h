@@ -4,8 +4,6 @@
 
 namespace pendix {
 
-inline constexpr const char* TítuloAplicación = "Pendix";
-inline constexpr const char* TítuloNuevoProyecto = "[Nuevo proyecto] - Pendix";
 
 // Resets the project data and the main window's state to a new project. The calculation
 // parameters stay in memory but count as not given; see the function body for what is kept.

@@ -54,14 +54,15 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
     const bool compuesta = s == Superficie::Compuesta;
     const bool variacional = lectura == LecturaDovelas::Variacional;
     const bool fellenius = lectura == LecturaDovelas::Fellenius;
+    const bool janbu = lectura == LecturaDovelas::Janbu;
     // The arrays every reader needs, and those only some of them read.
     const Arreglo<double>* comunes[] = {&m.AnchoDovela,         &m.AbscisaCentroDovela, &m.OrdenadaCentroDovela,
                                         &m.OrdenadaTaludDovela, &m.PesoUnitarioDovela,  &m.AlturaAguaSobreTalud,
                                         &m.PresiónPorosDovela,  &m.CohesiónDovela,      &m.TangenteFricciónDovela};
-    const bool basePedida = compuesta || variacional;
-    const bool terrenoPedido = fellenius || variacional;
+    const bool basePedida = compuesta || variacional || janbu;
+    const bool terrenoPedido = fellenius || variacional || janbu;
     const bool freáticoPedido = variacional || (lectura == LecturaDovelas::Bishop && s == Superficie::Círculo);
-    const bool fallaPedida = fellenius && compuesta;
+    const bool fallaPedida = (fellenius && compuesta) || janbu;
 
     TablaDovelas t;
     t.dovelas_.resize(static_cast<std::size_t>(n) + 1);
@@ -73,6 +74,7 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
         if (freáticoPedido) completa = completa && Alcanza(d.YFreáticoDovela, i);
         if (variacional) completa = completa && Alcanza(d.GradientePresiónPorosDovela, i);
         if (fallaPedida) completa = completa && Alcanza(d.YFallaBordeDovela, i + 1);
+        if (janbu) completa = completa && Alcanza(d.YTerrenoBordeDovela, i + 1);
         if (!completa) return mensajes::dovelas::FaltanDatos(i);
         if (!(m.AnchoDovela(i) > 0)) return mensajes::dovelas::AnchoNulo(i);
 
@@ -94,6 +96,11 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
         v.gradienteU = Opcional(d.GradientePresiónPorosDovela, i);
         v.pendienteBase = Opcional(d.PendienteBaseDovela, i);
         v.pendienteTerreno = Opcional(d.PendienteTerrenoDovela, i);
+        v.yTerrenoDerecha = Opcional(d.YTerrenoBordeDovela, i);
+        v.yTerrenoIzquierda = Opcional(d.YTerrenoBordeDovela, i + 1);
+        const bool estrato1 = d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1 &&
+                              d.YEstratoDovela.UBound(2) >= i;
+        v.yEstrato1 = estrato1 ? d.YEstratoDovela(1, i) : NoDado;
 
         bool finita = std::isfinite(v.xDerecha) && std::isfinite(v.xIzquierda);
         for (double x : {v.ancho, v.xo, v.yo, v.yt, v.pesoUnitario, v.alturaAgua, v.u, v.c, v.tanφ})
@@ -103,6 +110,7 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
         if (freáticoPedido) finita = finita && std::isfinite(v.yFreático);
         if (variacional) finita = finita && std::isfinite(v.gradienteU);
         if (fallaPedida) finita = finita && std::isfinite(v.yFallaDerecha) && std::isfinite(v.yFallaIzquierda);
+        if (janbu) finita = finita && std::isfinite(v.yTerrenoDerecha) && std::isfinite(v.yTerrenoIzquierda);
         if (!finita) return mensajes::dovelas::NoFinita(i);
     }
 

@@ -28,7 +28,7 @@ double SentidoDeCálculo(const EstadoDovelas& d);
 
 // Which per-slice values beyond the common ones a reader of the table needs: only these are
 // required to be present, the others are NaN when the slice state lacks them.
-enum class LecturaDovelas { Fellenius, Bishop, Variacional };
+enum class LecturaDovelas { Fellenius, Bishop, Variacional, Janbu };
 
 struct Dovela {
     double xDerecha = 0, xIzquierda = 0;             // boundaries i and i + 1
@@ -38,6 +38,8 @@ struct Dovela {
     double u = 0, c = 0, tanφ = 0;                   // pore pressure, cohesion, tan of friction
     double yFreático = 0, gradienteU = 0;            // water-table ordinate, pore-pressure gradient
     double pendienteBase = 0, pendienteTerreno = 0;  // real slopes (not mirrored)
+    double yTerrenoDerecha = 0, yTerrenoIzquierda = 0;  // ground ordinates at boundaries i and i + 1
+    double yEstrato1 = 0;                            // boundary of stratum 1 above the centre
     // Weight of the column per unit width: soil and the free water over the ground.
     double PesoPorAncho() const { return (yt - yo) * pesoUnitario + alturaAgua; }
 };

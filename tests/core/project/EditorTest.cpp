@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InteraccionGuionada.h"
+#include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
 #include "project/Numeros.h"
 
@@ -63,11 +64,11 @@ TEST_F(Editor, UnaCajaQueNoEsNúmeroSeRechazaSinTocarLaLista) {
         const char* y;
         const char* mensaje;
     } casos[] = {
-        {"abc", "1", MensajeNúmeroEnX},
-        {"12,5", "1", MensajeNúmeroEnX},  // the point is the decimal separator
-        {" ", "abc", MensajeNúmeroEnX},   // x is checked first
-        {"3", "", MensajeNúmeroEnY},
-        {"3", "1e", MensajeNúmeroEnY},
+        {"abc", "1", mensajes::proyecto::MensajeNúmeroEnX},
+        {"12,5", "1", mensajes::proyecto::MensajeNúmeroEnX},  // the point is the decimal separator
+        {" ", "abc", mensajes::proyecto::MensajeNúmeroEnX},   // x is checked first
+        {"3", "", mensajes::proyecto::MensajeNúmeroEnY},
+        {"3", "1e", mensajes::proyecto::MensajeNúmeroEnY},
     };
     Agregar("4", "4");
     m.DatosGuardados = Verdadero;
@@ -107,7 +108,7 @@ TEST_F(Editor, ModificarRechazadoConservaElPuntoYSinFilaVálidaNoHaceNada) {
     SeleccionarFilaCoordenadas(f, {2});
     f.TextoX = "9";  // x is good, y is not: nothing may be removed
     f.TextoY = "uno";
-    ui.EsperarMensaje(MensajeNúmeroEnY);
+    ui.EsperarMensaje(mensajes::proyecto::MensajeNúmeroEnY);
     EXPECT_FALSE(ModificarPunto(m, f, ui).has_value());
     EXPECT_EQ(Copia(), antes);
     EXPECT_EQ(m.DatosGuardados, Verdadero);

@@ -6,6 +6,7 @@
 
 #include "InteraccionGuionada.h"
 #include "project/Editor.h"
+#include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
 
 using namespace pendix;
@@ -188,7 +189,7 @@ TEST_F(EstratosF, EliminarUnEstratoMueveTodosLosArreglosDeCadaEstrato) {
         Propiedades(m2, 3);
         m2.SueloRoca = c.material;
         MostrarCoordenadasEditor(m2, f2, CoordenadasEstrato, c.eliminado);
-        ui.EsperarPregunta(PreguntaEliminarEstrato, true);
+        ui.EsperarPregunta(mensajes::proyecto::PreguntaEliminarEstrato, true);
         EXPECT_TRUE(EliminarEstrato(m2, f2, ui));
         EXPECT_EQ(m2.NúmeroEstratos, 2);
         EXPECT_EQ(Origen(m2), c.origen);
@@ -210,7 +211,7 @@ TEST_F(EstratosF, EliminarElÚnicoEstratoVuelveAlTalud) {
     Propiedades(m, 1);
     m.SueloRoca = "S";
     Mostrar(1);
-    ui.EsperarPregunta(PreguntaEliminarEstrato, true);
+    ui.EsperarPregunta(mensajes::proyecto::PreguntaEliminarEstrato, true);
     EXPECT_TRUE(EliminarEstrato(m, f, ui));
     EXPECT_EQ(m.NúmeroEstratos, 0);
     EXPECT_FALSE(m.NúmeroPuntosEstrato.Dimensionado());
@@ -262,7 +263,7 @@ TEST_F(EstratosF, EliminarConUnaInserciónPendienteNoDesalineaLasPropiedades) {
         ui.EsperarInsertarEstrato(3, 1);
         InsertarEstrato(m2, f2, ui);
         MostrarCoordenadasEditor(m2, f2, CoordenadasEstrato, c.eliminado);
-        ui.EsperarPregunta(PreguntaEliminarEstrato, true);
+        ui.EsperarPregunta(mensajes::proyecto::PreguntaEliminarEstrato, true);
         EXPECT_TRUE(EliminarEstrato(m2, f2, ui));
         EXPECT_EQ(m2.NúmeroEstratos, 3);
         std::vector<int> filas = OrigenPropiedades(m2);

@@ -8,6 +8,7 @@
 
 #include "InteraccionGuionada.h"
 #include "project/Editor.h"
+#include "project/Mensajes.h"
 #include "project/NuevoProyecto.h"
 
 using namespace pendix;
@@ -73,7 +74,7 @@ const char* const archivoPequeño =
 TEST_F(Importar, UnArchivoPequeñoReemplazaTaludFreáticoYEstratos) {
     ProyectoAnterior();
     Escribir(archivoPequeño);
-    ui.EsperarPregunta(PreguntaReemplazarGeometría, true).EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true);
+    ui.EsperarPregunta(mensajes::proyecto::PreguntaReemplazarGeometría, true).EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true);
     ASSERT_TRUE(ImportarGeometría(m, f, ui, carpeta));
 
     EXPECT_EQ(m.NúmeroPuntosTalud, 3);
@@ -154,7 +155,7 @@ TEST_F(Importar, UnArchivoQueFaltaOMalFormadoNoCambiaElProyecto) {
                 ? "No se pudo abrir el archivo " + Ruta() + ". La geometría del proyecto no ha cambiado."
                 : "El archivo " + Ruta() + " no tiene el formato esperado: " + c.detalle +
                       ". La geometría del proyecto no ha cambiado.";
-        ui.EsperarPregunta(PreguntaReemplazarGeometría, true)
+        ui.EsperarPregunta(mensajes::proyecto::PreguntaReemplazarGeometría, true)
             .EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true)
             .EsperarMensaje(mensaje);
         EXPECT_FALSE(ImportarGeometría(m, f, ui, carpeta)) << c.detalle;

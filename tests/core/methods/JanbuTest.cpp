@@ -1,0 +1,523 @@
+// Janbu's generalised procedure for soil and rock, from a project through the slice preparation
+// to the factor of safety, checked against published results and closed forms.
+//
+// Fredlund and Krahn (1977), Can. Geotech. J. 14:429, example 1, in metres and tonnes: a 2:1
+// slope 12.192 m high, c' = 2.929457 t/m2 (600 psf), φ' = 20°, γ = 1.922216 t/m3 (120 pcf),
+// dry, circle of centre (18.288, 27.432) and radius 24.384 m; the section is the mirror image of
+// the published one. Published: Janbu's generalised procedure 2.04 (Bishop 2.080).
+
+#include "methods/Janbu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "InteraccionFija.h"
+#include "InteraccionGuionada.h"
+#include "SeccionDePrueba.h"
+#include "methods/Mensajes.h"
+#include "project/ArchivoProyecto.h"
+#include "project/NuevoProyecto.h"
+
+using namespace pendix;
+using namespace pendix::prueba;
+namespace mj = mensajes::métodos;
+
+namespace {
+
+// The unattended user: no rapid drawdown, Yes to everything else, the program's heights.
+struct Usuario : InteracciónFija {
+    int ventanas = 0;
+    std::vector<std::string> mensajes;
+    Usuario() {
+        responder = [](const std::string& texto, const std::string&) { return texto != mj::PreguntaDesembalseRápido; };
+        anotar = [this](const std::string& texto, const std::string&) { mensajes.push_back(texto); };
+    }
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
+        ++ventanas;
+        return InteracciónFija::MostrarAlturasEmpuje(r);
+    }
+};
+
+// The Fredlund and Krahn circle in metres and tonnes, from the project file in feet.
+Module1 FredlundKrahn(double dovelas, double fsInicial = 1.5) {
+    Module1 m;
+    EstadoForm1 f;
+    NuevoProyecto(m, f);
+    Usuario ui;
+    EXPECT_TRUE(LeerArchivoProyecto(m, f, std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod", ui));
+    const double pie = 0.3048;
+    auto escalar = [pie](Arreglo<double>& x, Arreglo<double>& y, int n) {
+        for (int i = 1; i <= n; ++i) x(i) *= pie, y(i) *= pie;
+    };
+    escalar(m.XTalud, m.YTalud, m.NúmeroPuntosTalud);
+    escalar(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
+    for (int k = 1; k <= m.NúmeroEstratos; ++k)
+        for (int i = 1; i <= m.NúmeroPuntosEstrato(k); ++i) m.XEstrato(k, i) *= pie, m.YEstrato(k, i) *= pie;
+    for (double* v : {&m.RadioCírculoFalla, &m.AbscisaCentroCírculo, &m.OrdenadaCentroCírculo,
+                      &m.AbscisaCentroReferencia, &m.OrdenadaCentroReferencia, &m.CuerdaArco})
+        *v *= pie;
+    m.Cohesión(1) = 2.929457;
+    m.PesoUnitarioHúmedo(1) = m.PesoUnitarioSaturado(1) = 1.922216;
+    m.NúmeroDovelas = dovelas;
+    m.FSInicial = fsInicial;
+    m.MétodoDeCálculo = 4;
+    return m;
+}
+
+struct Corrida {
+    Desenlace desenlace = Desenlace::Fallido;
+    double fs = 0, simplificado = 0;
+    int pasadas = 0;
+    Module1 m;
+    std::vector<std::string> mensajes;
+};
+
+Corrida Correr(Module1 m, Desenlace (*comando)(Module1&, EstadoForm1&, Interacción&) = &MétodoJanbu) {
+    EstadoForm1 f;
+    Usuario ui;
+    Corrida c;
+    c.desenlace = comando(m, f, ui);
+    c.pasadas = ui.ventanas;
+    c.mensajes = ui.mensajes;
+    if (c.desenlace == Desenlace::Resultado) {
+        c.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
+        c.simplificado = m.FactorDeSeguridad(m.NúmeroDeIteración - c.pasadas);
+    }
+    c.m = std::move(m);
+    return c;
+}
+
+
+// A project of one stratum of soil over the whole section, dry, to be cut into slices.
+Module1 Proyecto(const Puntos& talud, const Puntos& falla, const std::vector<Unión>& uniones, double c, double fi,
+                 double gamma, double dovelas) {
+    Module1 m;
+    EstadoForm1 f;
+    NuevoProyecto(m, f);
+    const double xMáx = talud.front().first + 10, xMín = talud.back().first - 10;
+    SecciónDePrueba(m)
+        .Talud(talud)
+        .Falla(falla, uniones)
+        .Estratos({{{xMáx, -50}, {xMín, -50}}})
+        .Suelos({{c, fi, gamma, gamma, 2, 0, 0, 0}});
+    m.NúmeroDovelas = dovelas;
+    m.FSInicial = 1.5;
+    m.MétodoDeCálculo = 4;
+    m.SueloRoca = "S";
+    return m;
+}
+
+// The rock-mass data of every stratum; the stratum strength follows from them.
+void Roca(Module1& m, double σc, double gsi, double mi) {
+    const int NE = m.NúmeroEstratos;
+    m.SueloRoca = "R";
+    Llenar(m.CompresiónSimple, std::vector<double>(static_cast<std::size_t>(NE), σc));
+    Llenar(m.Parámetro_GSI, std::vector<double>(static_cast<std::size_t>(NE), gsi));
+    Llenar(m.Parámetro_m_intacto, std::vector<double>(static_cast<std::size_t>(NE), mi));
+    Llenar(m.Parámetro_m, std::vector<double>(static_cast<std::size_t>(NE), 1.0));
+    Llenar(m.Parámetro_s, std::vector<double>(static_cast<std::size_t>(NE), 0.01));
+}
+
+void PonerCargaPuntual(Module1& m, double x, double y, double px, double py) {
+    m.NúmeroCargasPuntuales = 1;
+    Llenar(m.CargaPuntualX, {x});
+    Llenar(m.CargaPuntualY, {y});
+    Llenar(m.CargaPuntualPx, {px});
+    Llenar(m.CargaPuntualPy, {py});
+}
+
+void PonerCargaUniforme(Module1& m, double xo, double xf, double qx, double qy) {
+    m.NúmeroCargasUniformes = 1;
+    Llenar(m.CargaUniformeXo, {xo});
+    Llenar(m.CargaUniformeXf, {xf});
+    Llenar(m.CargaUniformeQx, {qx});
+    Llenar(m.CargaUniformeQy, {qy});
+}
+
+// A planar wedge: ground (30,10), (10,10), (0,0), (-10,0), failure plane from (20,10) to (0,0);
+// c 1, φ 30°, γ 2, dry. Weight W = 2 · 50 = 100 t, L = √500, tanα = 1/2.
+Module1 Cuña(double dovelas) {
+    return Proyecto({{30, 10}, {10, 10}, {0, 0}, {-10, 0}}, {{20, 10}, {0, 0}}, {{1, 2, "L"}}, 1, 30, 2, dovelas);
+}
+
+// Force equilibrium along the plane of the whole wedge, with the vertical load V, the
+// horizontal point load Px and the seismic force kh·W.
+double CuñaFormaCerrada(double V, double Px, double kh) {
+    const double W = 100, L = std::sqrt(500.0), a = std::atan(0.5), tf = std::tan(std::atan(1.0) * 4 / 6);
+    return (1 * L + (V * std::cos(a) + (Px - kh * W) * std::sin(a)) * tf) / (V * std::sin(a) + (kh * W - Px) * std::cos(a));
+}
+
+// A φ = 0 circle: ground (40,10), (10,10), (0,0), (-20,0), centre (4,14), R² = 216.25; it meets
+// the crest at x = 4 + √200.25 and the toe flat at x = -0.5. c 4, γ 2.
+Module1 CírculoSinFricción(double dovelas) {
+    const double R = std::sqrt(216.25);
+    Module1 m = Proyecto({{40, 10}, {10, 10}, {0, 0}, {-20, 0}}, {{4 + std::sqrt(200.25), 10}, {-0.5, 0}},
+                         {{1, 2, "C"}}, 4, 0, 2, dovelas);
+    m.RadioCírculoFalla = R;
+    m.AbscisaCentroReferencia = m.AbscisaCentroCírculo = 4;
+    m.OrdenadaCentroReferencia = m.OrdenadaCentroCírculo = 14;
+    return m;
+}
+
+// Every coordinate moved by (dx, dy).
+Module1 Mover(Module1 m, double dx, double dy) {
+    auto lista = [&](Arreglo<double>& x, Arreglo<double>& y, int n) {
+        for (int i = 1; i <= n; ++i) x(i) += dx, y(i) += dy;
+    };
+    lista(m.XTalud, m.YTalud, m.NúmeroPuntosTalud);
+    lista(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
+    lista(m.XFreático, m.YFreático, m.NúmeroPuntosFreático);
+    for (int k = 1; k <= m.NúmeroEstratos; ++k)
+        for (int i = 1; i <= m.NúmeroPuntosEstrato(k); ++i) m.XEstrato(k, i) += dx, m.YEstrato(k, i) += dy;
+    for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j) m.CargaPuntualX(j) += dx, m.CargaPuntualY(j) += dy;
+    for (int j = 1; j <= m.NúmeroCargasUniformes; ++j) m.CargaUniformeXo(j) += dx, m.CargaUniformeXf(j) += dx;
+    m.AbscisaCentroReferencia += dx, m.AbscisaCentroCírculo += dx;
+    if (m.OrdenadaCentroReferencia > 0) m.OrdenadaCentroReferencia += dy, m.OrdenadaCentroCírculo += dy;
+    return m;
+}
+
+// The section seen from the other side: x → −x, every list reordered so that its abscissas
+// still decrease; horizontal point forces reversed.
+Module1 Reflejar(Module1 m) {
+    auto lista = [](Arreglo<double>& x, Arreglo<double>& y, int n) {
+        Arreglo<double> x0 = x, y0 = y;
+        for (int i = 1; i <= n; ++i) x(i) = -x0(n + 1 - i), y(i) = y0(n + 1 - i);
+    };
+    lista(m.XTalud, m.YTalud, m.NúmeroPuntosTalud);
+    lista(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
+    lista(m.XFreático, m.YFreático, m.NúmeroPuntosFreático);
+    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+        const int n = m.NúmeroPuntosEstrato(k);
+        Arreglo2<double> x0 = m.XEstrato, y0 = m.YEstrato;
+        for (int i = 1; i <= n; ++i) m.XEstrato(k, i) = -x0(k, n + 1 - i), m.YEstrato(k, i) = y0(k, n + 1 - i);
+    }
+    const int nu = m.NúmeroUniones, np = m.NúmeroPuntosFalla;
+    Arreglo<double> pi = m.PuntoInicialUnión, pf = m.PuntoFinalUnión;
+    Arreglo<std::string> tipo = m.TipoUnión;
+    for (int u = 1; u <= nu; ++u) {
+        m.PuntoInicialUnión(u) = np + 1 - pf(nu + 1 - u);
+        m.PuntoFinalUnión(u) = np + 1 - pi(nu + 1 - u);
+        m.TipoUnión(u) = tipo(nu + 1 - u);
+    }
+    for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
+        m.CargaPuntualX(j) = -m.CargaPuntualX(j), m.CargaPuntualPx(j) = -m.CargaPuntualPx(j);
+    for (int j = 1; j <= m.NúmeroCargasUniformes; ++j) {
+        const double xo = m.CargaUniformeXo(j);
+        m.CargaUniformeXo(j) = -m.CargaUniformeXf(j);
+        m.CargaUniformeXf(j) = -xo;
+    }
+    m.AbscisaCentroReferencia = -m.AbscisaCentroReferencia;
+    m.AbscisaCentroCírculo = -m.AbscisaCentroCírculo;
+    return m;
+}
+
+}  // namespace
+
+TEST(JanbuFredlundKrahn, SimplificadoYGeneralizadoPorNúmeroDeDovelas) {
+    struct Caso {
+        double dovelas, simplificado, generalizado;
+    };
+    for (const Caso& caso : {Caso{10, 1.8240, 1.9918}, Caso{20, 1.8602, 2.0378}, Caso{40, 1.8734, 2.0587}}) {
+        for (double fs0 : {1.0, 1.5, 3.0}) {
+            SCOPED_TRACE(::testing::Message() << caso.dovelas << " dovelas, FSInicial " << fs0);
+            const Corrida c = Correr(FredlundKrahn(caso.dovelas, fs0));
+            ASSERT_EQ(c.desenlace, Desenlace::Resultado);
+            EXPECT_NEAR(c.simplificado, caso.simplificado, 0.001);
+            EXPECT_NEAR(c.fs, caso.generalizado, 0.001);
+            EXPECT_LE(c.pasadas, 6);
+        }
+    }
+}
+
+TEST(JanbuCuña, FormaCerradaConSismoYCargas) {
+    // On a plane every base has the same α and φ, so the shear forces cancel in the sums and
+    // Janbu's factor is the wedge's own force equilibrium along the plane.
+    struct Caso {
+        const char* nombre;
+        double kh;
+        bool cargas;
+        double esperado;
+    };
+    const Caso casos[] = {{"seco", 0, false, 1.65470},
+                          {"sismo", 0.15, false, 1.20623},
+                          {"cargas", 0, true, 1.73000}};
+    for (const Caso& caso : casos) {
+        const double V = caso.cargas ? 100 + 10 + 2 * 6 : 100, Px = caso.cargas ? 5 : 0;
+        EXPECT_NEAR(CuñaFormaCerrada(V, Px, caso.kh), caso.esperado, 5e-6) << caso.nombre;
+        for (double dovelas : {10.0, 20.0, 40.0}) {
+            for (bool roca : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << caso.nombre << " " << dovelas << (roca ? " roca" : " suelo"));
+                Module1 m = Cuña(dovelas);
+                m.CoeficienteSísmicoHorizontal = caso.kh;
+                if (caso.cargas) {
+                    PonerCargaPuntual(m, 15, 10, 5, 10);
+                    PonerCargaUniforme(m, 12, 18, 0, 2);
+                }
+                // c = 1 and φ = 30° from the rock-mass data: GSI 50, mi = e^0.8.
+                if (roca) Roca(m, 1 / (0.013 * std::exp(1.3)), 50, std::exp(0.8));
+                const Corrida c = Correr(m, roca ? &MétodoJanbuEnRocas : &MétodoJanbu);
+                ASSERT_EQ(c.desenlace, Desenlace::Resultado);
+                EXPECT_NEAR(c.fs, CuñaFormaCerrada(V, Px, caso.kh), 2e-4);
+            }
+        }
+    }
+}
+
+TEST(JanbuCuña, SinFuerzaMotoraTerminaConMensajeYNoGuardaNada) {
+    Module1 m = Cuña(20);
+    m.CoeficienteSísmicoHorizontal = -0.8;
+    const Module1 antes = m;
+    const Corrida c = Correr(m);
+    EXPECT_EQ(c.desenlace, Desenlace::Fallido);
+    EXPECT_EQ(c.m, antes);
+    EXPECT_EQ(c.pasadas, 0);
+    EXPECT_NE(std::find(c.mensajes.begin(), c.mensajes.end(), std::string(mj::JanbuSinFuerzaMotora)), c.mensajes.end());
+}
+
+TEST(JanbuCírculoSinFricción, TiendeAlValorDeMomentosYLasCargasEntranConSuSigno) {
+    // With φ = 0, n = cos²α and A = c·dx: the factor is set by the driving sum, which the
+    // shear forces and the load terms of their formula change.
+    struct Caso {
+        double dovelas, sinCargas, conCargas;
+    };
+    for (const Caso& caso : {Caso{10, 1.1565, 0.9175}, Caso{20, 1.1741, 0.9453}, Caso{40, 1.1794, 0.9438}}) {
+        SCOPED_TRACE(::testing::Message() << caso.dovelas << " dovelas");
+        const Corrida sin = Correr(CírculoSinFricción(caso.dovelas));
+        ASSERT_EQ(sin.desenlace, Desenlace::Resultado);
+        EXPECT_NEAR(sin.fs, caso.sinCargas, 0.001);
+        Module1 m = CírculoSinFricción(caso.dovelas);
+        PonerCargaPuntual(m, 15.3, 10, 5, 20);
+        PonerCargaUniforme(m, 11.2, 14.2, 0, 3);
+        const Corrida con = Correr(m);
+        ASSERT_EQ(con.desenlace, Desenlace::Resultado);
+        EXPECT_NEAR(con.fs, caso.conCargas, 0.001);
+    }
+}
+
+TEST(JanbuRocas, ParámetrosDeLosEstratosDesdeLosDatosDelMacizo) {
+    // σc 100, GSI 35, mi 10: c = 100·0.013·e^0.91 = 1.3·2.4843220 = 3.2296186;
+    // φ = 0.424·35 − 0.0016·35² + 16·ln 10 = 14.84 − 1.96 + 36.8413615 = 49.7213615.
+    Module1 m = FredlundKrahn(10);
+    Roca(m, 100, 35, 10);
+    InteracciónGuionada ui;
+    ASSERT_FALSE(ParámetrosRocaJanbu(m, ui).has_value());
+    EXPECT_NEAR(m.Cohesión(1), 3.2296186, 1e-6);
+    EXPECT_NEAR(m.Fricción(1), 49.7213615, 1e-6);
+
+    // Data the formulas cannot take are refused before anything changes.
+    struct Caso {
+        double σc, gsi, mi;
+        std::string mensaje;
+    };
+    const Caso casos[] = {{100, 35, 0, mj::RocaMiNoPositivo(1)},
+                          {100, 35, -2, mj::RocaMiNoPositivo(1)},
+                          {100, 100, 100, mj::RocaFricciónFueraDeRango(1, 42.4 - 16 + 16 * std::log(100.0))},
+                          {100, 0, 0.5, mj::RocaFricciónFueraDeRango(1, 16 * std::log(0.5))},
+                          {-1, 35, 10, mj::RocaDatoInválido(1)}};
+    for (const Caso& c : casos) {
+        Module1 r = FredlundKrahn(10);
+        Roca(r, c.σc, c.gsi, c.mi);
+        const Module1 antes = r;
+        InteracciónGuionada guion;
+        guion.EsperarMensaje(c.mensaje, mj::TítuloJanbu);
+        EXPECT_EQ(ParámetrosRocaJanbu(r, guion), Desenlace::Rechazado) << c.mensaje;
+        EXPECT_EQ(r, antes);
+    }
+}
+
+TEST(JanbuRocas, CírculoDeMohrTangenteALaRectaDeResistencia) {
+    // σ' = 10, τf = 5, φ = 30°: centre 10 + 5·tan 30° = 12.886751, radius 5/cos 30° = 5.773503.
+    const EsfuerzosPrincipales e = CírculoDeMohr(10, 5, std::tan(std::atan(1.0) * 4 / 6));
+    EXPECT_NEAR(e.mayor, 18.660254, 1e-6);
+    EXPECT_NEAR(e.menor, 7.113249, 1e-6);
+    // (σ', τf) lies on the circle, and the radius there is normal to the line of slope tan φ.
+    const double centro = (e.mayor + e.menor) / 2, radio = (e.mayor - e.menor) / 2;
+    EXPECT_NEAR(std::hypot(10 - centro, 5), radio, 1e-9);
+    EXPECT_NEAR((10 - centro) * 1 + 5 * std::tan(std::atan(1.0) * 4 / 6), 0, 1e-9);
+}
+
+TEST(JanbuRocas, FredlundKrahnEnRocaConvergeAlRefinarLasDovelas) {
+    double anterior = 0, cambio = 0;
+    for (double dovelas : {10.0, 20.0, 40.0, 80.0}) {
+        SCOPED_TRACE(::testing::Message() << dovelas << " dovelas");
+        Module1 m = FredlundKrahn(dovelas);
+        Roca(m, 100, 35, 10);
+        m.PesoUnitarioHúmedo(1) = m.PesoUnitarioSaturado(1) = 2.5;
+        const Corrida c = Correr(m, &MétodoJanbuEnRocas);
+        ASSERT_EQ(c.desenlace, Desenlace::Resultado);
+        EXPECT_LE(c.pasadas, 6);
+        if (dovelas == 10) EXPECT_NEAR(c.fs, 4.2739, 0.001);
+        // The change from the previous number of slices shrinks as the slices get thinner
+        // (4.274, 4.367, 4.410, 4.427).
+        if (anterior != 0) {
+            EXPECT_GT(c.fs, anterior);
+            if (cambio != 0) EXPECT_LT(c.fs - anterior, 0.6 * cambio);
+            cambio = c.fs - anterior;
+        }
+        anterior = c.fs;
+        // Every slice's principal stresses are those of its tangent circle.
+        const Module1& r = c.m;
+        for (int i = 1; i < r.NúmeroLíneasDovelas; ++i) {
+            const EsfuerzosPrincipales e = CírculoDeMohr(
+                r.EsfuerzoNormalEfectivo(i), c.fs * r.EsfuerzoTangencialMovilizado(i), r.TangenteFricciónDovela(i));
+            EXPECT_DOUBLE_EQ(r.EsfuerzoPrincipalMayor(i), e.mayor);
+            EXPECT_DOUBLE_EQ(r.EsfuerzoPrincipalMenor(i), e.menor);
+        }
+    }
+}
+
+TEST(Janbu, MoverYReflejarLaSecciónNoCambianElFactorDeSeguridad) {
+    struct Caso {
+        const char* nombre;
+        Module1 m;
+        Desenlace (*comando)(Module1&, EstadoForm1&, Interacción&);
+    };
+    Module1 cuña = Cuña(20);
+    cuña.CoeficienteSísmicoHorizontal = 0.1;
+    PonerCargaPuntual(cuña, 15, 10, 5, 10);
+    PonerCargaUniforme(cuña, 12, 18, 1, 2);
+    Module1 círculo = CírculoSinFricción(20);
+    PonerCargaPuntual(círculo, 15.3, 10, 5, 20);
+    PonerCargaUniforme(círculo, 11.2, 14.2, 1, 3);
+    Module1 roca = FredlundKrahn(20);
+    Roca(roca, 100, 35, 10);
+    const Caso casos[] = {{"Fredlund y Krahn", FredlundKrahn(20), &MétodoJanbu},
+                          {"cuña con cargas", cuña, &MétodoJanbu},
+                          {"círculo con cargas", círculo, &MétodoJanbu},
+                          {"roca", roca, &MétodoJanbuEnRocas}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const Corrida original = Correr(caso.m, caso.comando);
+        ASSERT_EQ(original.desenlace, Desenlace::Resultado);
+        for (const Module1& otro : {Mover(caso.m, 100, -30), Reflejar(caso.m), Mover(Reflejar(caso.m), -7, 50)}) {
+            const Corrida c = Correr(otro, caso.comando);
+            ASSERT_EQ(c.desenlace, Desenlace::Resultado);
+            EXPECT_NEAR(c.fs, original.fs, 1e-6 * original.fs);
+        }
+    }
+}
+
+namespace {
+
+// A user who plays the thrust-height dialog from a list of answers, one per pass (the last
+// one again once the list is used up), and may answer No to the heights question.
+struct UsuarioDelDiálogo : Usuario {
+    std::vector<std::function<RespuestaAlturasEmpuje(const ResumenAlturasEmpuje&)>> pasos;
+    std::vector<ResumenAlturasEmpuje> vistos;
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
+        vistos.push_back(r);
+        const std::size_t i = std::min(vistos.size(), pasos.size()) - 1;
+        return pasos[i](r);
+    }
+};
+
+RespuestaAlturasEmpuje Seguir(const ResumenAlturasEmpuje& r) { return {RespuestaIteración::Continuar, r.alturas}; }
+
+}  // namespace
+
+TEST(JanbuDiálogo, SeLeeEsLaSoluciónAntesQueSalirYAntesQueLaConvergencia) {
+    // The solution at the first pass ends there with results, converged or not.
+    Module1 m = FredlundKrahn(20);
+    EstadoForm1 f;
+    UsuarioDelDiálogo ui;
+    ui.pasos = {[](const ResumenAlturasEmpuje& r) { return RespuestaAlturasEmpuje{RespuestaIteración::EsLaSolución, r.alturas}; }};
+    ASSERT_EQ(MétodoJanbu(m, f, ui), Desenlace::Resultado);
+    ASSERT_EQ(ui.vistos.size(), 1u);
+    EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración), ui.vistos[0].FsActual);
+    EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración - 1), ui.vistos[0].FsAnterior);
+    EXPECT_EQ(m.EsLaSolución, Verdadero);
+    EXPECT_NE(m.CálculoRealizado, Falso);
+    EXPECT_EQ(ui.mensajes.back(), mj::FinalJanbuSuelos);
+
+    // After a calculation, a run left at its second pass leaves the project as it was.
+    const Module1 calculado = m;
+    UsuarioDelDiálogo sale;
+    sale.pasos = {Seguir, [](const ResumenAlturasEmpuje& r) { return RespuestaAlturasEmpuje{RespuestaIteración::Salir, r.alturas}; }};
+    EXPECT_EQ(MétodoJanbu(m, f, sale), Desenlace::Abandonado);
+    EXPECT_EQ(sale.vistos.size(), 2u);
+    // Only the answer flags, which every run clears when it starts, differ.
+    Module1 esperado = calculado;
+    esperado.EsLaSolución = Falso;
+    EXPECT_EQ(m, esperado);
+    EXPECT_EQ(std::count(sale.mensajes.begin(), sale.mensajes.end(), std::string(mj::FinalJanbuSuelos)), 0);
+}
+
+TEST(JanbuDiálogo, LasAlturasEditadasSonLasDeLaPasadaSiguienteYSeGuardan) {
+    // The rows of a mirrored section are the same slices numbered from the other end; the
+    // heights typed for them land on the same boundaries.
+    for (bool reflejada : {false, true}) {
+        SCOPED_TRACE(reflejada ? "reflejada" : "derecha");
+        Module1 m = reflejada ? Reflejar(FredlundKrahn(10)) : FredlundKrahn(10);
+        EstadoForm1 f;
+        UsuarioDelDiálogo ui;
+        std::vector<double> editadas;
+        ui.pasos = {[&](const ResumenAlturasEmpuje& r) {
+                        editadas = r.alturas;
+                        for (double& h : editadas) h = std::round(100 * h * 1.2) / 100;
+                        return RespuestaAlturasEmpuje{RespuestaIteración::Continuar, editadas};
+                    },
+                    Seguir};
+        ASSERT_EQ(MétodoJanbu(m, f, ui), Desenlace::Resultado);
+        ASSERT_GE(ui.vistos.size(), 2u);
+        EXPECT_EQ(ui.vistos[1].alturas, editadas);
+        ASSERT_EQ(m.AlturaAplicaciónEmpuje.UBound(), 10);
+        for (int i = 1; i <= 10; ++i) EXPECT_EQ(m.AlturaAplicaciónEmpuje(i), editadas[static_cast<std::size_t>(i - 1)]);
+        // The program's heights: a third of the mass's height on each slice's toe-side
+        // boundary, which is 0 at the toe.
+        const std::vector<double>& programa = ui.vistos[0].alturas;
+        EXPECT_EQ(programa[reflejada ? 0 : 9], 0.0);
+        EXPECT_GT(programa[reflejada ? 9 : 0], 0.0);
+    }
+}
+
+TEST(JanbuDiálogo, LasAlturasGuardadasSeOfrecenSóloSiHayUnaPorDovela) {
+    Module1 m = FredlundKrahn(10);
+    EstadoForm1 f;
+    Usuario primero;
+    ASSERT_EQ(MétodoJanbu(m, f, primero), Desenlace::Resultado);
+    EXPECT_EQ(std::count(primero.mensajes.begin(), primero.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 0);
+
+    // Same slices: asked; No keeps the heights the user left.
+    for (int i = 1; i <= 10; ++i) m.AlturaAplicaciónEmpuje(i) = 0.5 + 0.1 * i;
+    const Arreglo<double> guardadas = m.AlturaAplicaciónEmpuje;
+    UsuarioDelDiálogo segundo;
+    segundo.responder = [](const std::string& texto, const std::string&) {
+        return texto != mj::PreguntaDesembalseRápido && texto != mj::PreguntaAlturasDelPrograma;
+    };
+    segundo.pasos = {Seguir};
+    ASSERT_EQ(MétodoJanbu(m, f, segundo), Desenlace::Resultado);
+    EXPECT_EQ(std::count(segundo.mensajes.begin(), segundo.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 1);
+    EXPECT_EQ(m.AlturaAplicaciónEmpuje, guardadas);
+
+    // Another number of slices: the program sets them without asking.
+    m.NúmeroDovelas = 20;
+    Usuario tercero;
+    ASSERT_EQ(MétodoJanbu(m, f, tercero), Desenlace::Resultado);
+    EXPECT_EQ(std::count(tercero.mensajes.begin(), tercero.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 0);
+    EXPECT_EQ(m.AlturaAplicaciónEmpuje.UBound(), 20);
+}
+
+TEST(JanbuDiálogo, UnaPasadaQueNecesitaríaLaEntrada101TerminaConMensajeYSinResultado) {
+    // Heights that change at every pass keep the shear forces moving, so the passes never
+    // converge; the history has room for entry 100 and no more.
+    Module1 m = FredlundKrahn(10);
+    const Module1 antes = m;
+    EstadoForm1 f;
+    UsuarioDelDiálogo ui;
+    ui.pasos = {[&ui](const ResumenAlturasEmpuje&) {
+        std::vector<double> h = ui.vistos.front().alturas;  // the program's heights
+        const double factor = ui.vistos.size() % 2 == 0 ? 1.3 : 0.7;
+        for (double& x : h) x *= factor;
+        return RespuestaAlturasEmpuje{RespuestaIteración::Continuar, h};
+    }};
+    EXPECT_EQ(MétodoJanbu(m, f, ui), Desenlace::Fallido);
+    ASSERT_FALSE(ui.vistos.empty());
+    EXPECT_EQ(ui.vistos.back().NúmeroDeIteración, MáximaEntradaJanbu);
+    EXPECT_EQ(ui.mensajes.back(), mj::JanbuSinConvergencia);
+    EXPECT_EQ(m, antes);
+}
