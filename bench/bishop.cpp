@@ -1,75 +1,73 @@
-// The Bishop iteration alone on a hand-built circle of 40 slices, as the preparation would
-// leave it: a 2:1 slope from the toe (0, 0) to the crest (20, 10), the circle through the toe
-// and the crest point (28, 10) with centre (9, 19), a water table and a seismic load.
+// Bishop: one trial surface as the radius search repeats it (the preparation chain and the
+// iteration) on a 40-slice circle through two strata with a water table, and the whole command
+// with its radius search on the Fredlund and Krahn circle. Each checks the factor of safety it
+// times against the one computed before timing.
+
 #include <benchmark/benchmark.h>
 
-#include "../tests/support/InteraccionFija.h"
-
-#include <algorithm>
 #include <cmath>
 
+#include "Proyectos.h"
 #include "methods/Bishop.h"
+#include "slices/Preparacion.h"
 
 namespace {
 
 using namespace pendix;
+using banco::Proyecto;
 
-
-void CírculoDeCuarentaDovelas(Module1& m, EstadoForm1& f) {
-    const int n = 40, K = n + 1;
-    const double xc = 9, yc = 19, R = std::sqrt(442.0), x1 = 28, xN = 0;
-    auto falla = [&](double x) { return yc - std::sqrt(R * R - (x - xc) * (x - xc)); };
-    auto terreno = [&](double x) { return std::clamp(x / 2, 0.0, 10.0); };
-    m.NúmeroLíneasDovelas = K;
-    f.XBordeDovela.ReDim(K);
-    for (int b = 1; b <= K; ++b) f.XBordeDovela(b) = x1 - (x1 - xN) * (b - 1) / n;
-    for (Arreglo<double>* a : {&m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaCentroDovela, &m.OrdenadaTaludDovela,
-                               &m.PesoUnitarioDovela, &m.AlturaAguaSobreTalud, &m.PresiónPorosDovela,
-                               &m.CohesiónDovela, &m.TangenteFricciónDovela})
-        a->ReDim(n);
-    f.YFreáticoDovela.ReDim(n);
-    for (int i = 1; i <= n; ++i) {
-        const double xo = (f.XBordeDovela(i) + f.XBordeDovela(i + 1)) / 2;
-        const double yo = falla(xo), yw = 1 + 0.2 * xo;
-        m.AnchoDovela(i) = f.XBordeDovela(i) - f.XBordeDovela(i + 1);
-        m.AbscisaCentroDovela(i) = xo;
-        m.OrdenadaCentroDovela(i) = yo;
-        m.OrdenadaTaludDovela(i) = terreno(xo);
-        m.PesoUnitarioDovela(i) = 1.9;
-        m.PresiónPorosDovela(i) = std::max(0.0, yw - yo);
-        m.CohesiónDovela(i) = 2.5;
-        m.TangenteFricciónDovela(i) = std::tan(28 * std::atan(1.0) / 45);
-        f.YFreáticoDovela(i) = yw;
-    }
-    f.OrdenadaPrimerPuntoFalla = falla(x1);
-    f.OrdenadaÚltimoPuntoFalla = falla(xN);
-    m.NúmeroUniones = 1;
-    m.TipoUnión.ReDim(1);
-    m.TipoUnión(1) = "C";
-    m.RadioCírculoFalla = R;
-    m.AbscisaCentroCírculo = xc;
-    m.OrdenadaCentroCírculo = yc;
-    m.CoeficienteSísmicoHorizontal = 0.1;
-    m.FSInicial = 1.5;
+void BorrarBanderas(EstadoDovelas& d) {
+    d.InterseccionesCalculadas = d.AbscisasCambioEstratoOrdenadas = d.DovelasGeneradas = Falso;
+    d.CotasTerrenoFreáticoCalculadas = d.PropiedadesBaseAsignadas = d.PresionesPorosEstimadas = Falso;
 }
 
-void BM_IteraciónBishop40Dovelas(benchmark::State& estado) {
-    Module1 m;
-    EstadoForm1 f;
-    CírculoDeCuarentaDovelas(m, f);
-    prueba::InteracciónFija ui;
+// The preparation and the iteration of one surface; the factor of safety, or NaN.
+double Superficie(Module1& m, EstadoDovelas& d, Interacción& ui) {
+    BorrarBanderas(d);
+    m.NúmeroDeIteración = 0;
+    if (!EjecutarCadenaPreparación(m, d, ui)) return NAN;
+    if (CálculoFactorSeguridadBishop(m, d, ui)) return NAN;
+    return d.FactorSeguridadActual;
+}
+
+void BM_SuperficieBishop(benchmark::State& estado) {
+    Proyecto p = banco::Leer("bishop_estratificado_circulo.cod");
+    p.m.NúmeroDovelas = static_cast<double>(estado.range(0));
+    prueba::InteracciónFija ui = banco::Usuario();
+    const double esperado = Superficie(p.m, p.f, ui);
+    if (!(esperado > 0)) return estado.SkipWithError("la superficie no da un factor de seguridad");
     for (auto _ : estado) {
-        m.NúmeroDeIteración = 0;
-        const Fin fin = CálculoFactorSeguridadBishop(m, f, ui);
-        benchmark::DoNotOptimize(fin);
-        if (fin) {
-            estado.SkipWithError("la iteración no terminó con un factor de seguridad");
-            break;
-        }
-        benchmark::DoNotOptimize(f.FactorSeguridadActual);
+        const double fs = Superficie(p.m, p.f, ui);
+        benchmark::DoNotOptimize(fs);
+        if (fs != esperado) return estado.SkipWithError("el factor de seguridad cambió entre superficies");
     }
-    estado.counters["FS"] = f.FactorSeguridadActual;
+    estado.counters["FS"] = esperado;
 }
-BENCHMARK(BM_IteraciónBishop40Dovelas);
+BENCHMARK(BM_SuperficieBishop)->Arg(40)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", banco::Mínimo);
+
+void BM_ComandoBishopBusqueda(benchmark::State& estado) {
+    Proyecto base = banco::Leer("fredlund_krahn.cod");
+    base.m.MétodoDeCálculo = 2;
+    base.m.VaríaElRadio = Verdadero;
+    base.m.VaríaElRadioSN = "S";
+    prueba::InteracciónFija ui = banco::Usuario();
+    double esperado = NAN;
+    {
+        Proyecto p = base;
+        if (MétodoBishop(p.m, p.f, ui) != Desenlace::Resultado) return estado.SkipWithError("la búsqueda falló");
+        esperado = p.m.FactorDeSeguridad(p.m.NúmeroDeIteración);
+    }
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        Proyecto p = base;
+        estado.ResumeTiming();
+        const Desenlace d = MétodoBishop(p.m, p.f, ui);
+        const double fs = p.m.FactorDeSeguridad(p.m.NúmeroDeIteración);
+        benchmark::DoNotOptimize(fs);
+        if (d != Desenlace::Resultado || fs != esperado) return estado.SkipWithError("la búsqueda cambió de resultado");
+    }
+    estado.counters["FS"] = esperado;
+}
+BENCHMARK(BM_ComandoBishopBusqueda)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", banco::Mínimo);
 
 }  // namespace

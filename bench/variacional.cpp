@@ -1,59 +1,56 @@
-// The variational soil method: one pass (the Jacobian and residuals of the N + 3 equations
-// and their Gauss-Jordan solution) on 200 slices, and a whole calculation on a 40-slice
-// circle from the start system to convergence.
+// The whole variational soil calculation, from the start system to convergence, on one circle
+// under a slope cut into 40, 200 and 1000 slices. Each checks that the calculation converged
+// and that its factor of safety stays within 1 % of the 40-slice value.
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <cmath>
 
 #include "../tests/core/variational/DovelasDeMano.h"
 #include "../tests/support/InteraccionFija.h"
-#include "variational/GaussJordan.h"
+#include "Proyectos.h"
 #include "variational/SueloVariacional.h"
-
-using namespace pendix;
 
 namespace {
 
-void UnaPasada200Dovelas(benchmark::State& estado) {
+using namespace pendix;
+
+struct Datos {
     Module1 m;
     EstadoForm1 f;
-    prueba::DovelasDeMano(m, f, prueba::CírculoBajoTalud(200, 2.0, 0.5));
-    const SistemaSueloVariacional s(m, f);
-    const int n = 203;
-    std::vector<double> z(n + 1, 5.0), F;
-    z[1] = 12, z[2] = 18, z[3] = 1.5;
-    Arreglo2<double> M, r, X, d;
-    M.ReDim(n, 2 * n);
-    r.ReDim(n, 1);
-    X.ReDim(n, n);
-    d.ReDim(n, 1);
-    for (auto _ : estado) {
-        s.Evaluar(z, 0, F, &M);
-        for (int i = 1; i <= n; ++i) r(i, 1) = -F[static_cast<std::size_t>(i)];
-        benchmark::DoNotOptimize(InversiónGaussJordan(n, M, r, X, d));
-    }
-}
-BENCHMARK(UnaPasada200Dovelas)->Unit(benchmark::kMillisecond);
+};
 
-void CalculoCompleto40Dovelas(benchmark::State& estado) {
-    Module1 base;
-    EstadoForm1 fBase;
-    prueba::DovelasDeMano(base, fBase, prueba::CírculoBajoTalud(40, 2.0, 0.5));
-    base.MultiplicadorLagrange1 = 12;
-    base.MultiplicadorLagrange2 = 18;
-    base.FSInicial = 1.5;
+Datos Círculo(int dovelas) {
+    Datos d;
+    prueba::DovelasDeMano(d.m, d.f, prueba::CírculoBajoTalud(dovelas, 2.0, 0.5));
+    d.m.MultiplicadorLagrange1 = 12;
+    d.m.MultiplicadorLagrange2 = 18;
+    d.m.FSInicial = 1.5;
+    return d;
+}
+
+// The factor of safety of a converged calculation, or NaN.
+double Calcular(Datos& d, Interacción& ui) {
+    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(d.m, d.f, ui);
+    return r.tipo == FinIterativo::Convergido ? d.m.FactorDeSeguridad(d.m.NúmeroDeIteración) : NAN;
+}
+
+void BM_Variacional(benchmark::State& estado) {
     prueba::InteracciónFija ui;
+    Datos referencia = Círculo(40);
+    const double fs40 = Calcular(referencia, ui);
+    const Datos base = Círculo(static_cast<int>(estado.range(0)));
+    double fs = NAN;
     for (auto _ : estado) {
         estado.PauseTiming();
-        Module1 m = base;
-        EstadoForm1 f = fBase;
+        Datos d = base;
         estado.ResumeTiming();
-        const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
-        if (r.tipo != FinIterativo::Convergido) estado.SkipWithError("no convergió");
-        benchmark::DoNotOptimize(m.FactorDeSeguridad(m.NúmeroDeIteración));
+        fs = Calcular(d, ui);
+        benchmark::DoNotOptimize(fs);
+        if (!(std::abs(fs - fs40) < 0.01 * fs40)) return estado.SkipWithError("no convergió al factor de seguridad de 40 dovelas");
     }
+    estado.counters["FS"] = fs;
 }
-BENCHMARK(CalculoCompleto40Dovelas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Variacional)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", banco::Mínimo);
 
 }  // namespace

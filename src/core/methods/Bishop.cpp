@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
@@ -31,20 +32,51 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
     const bool cargas = t.HayCargasExternas();
     bool preguntadoEsfuerzo = false, preguntadoCondiciones = false;
 
+    // Everything but the normal force is independent of F: computed once per surface, so that
+    // a pass costs a few operations a slice. The order of the operations is the pass's own, so
+    // the numbers are the same to the bit.
+    struct Término {
+        double ca, sa, N0, cu, uBase, cBase, motor, coefN, brazoR, cargas;
+    };
+    std::vector<Término> T(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        const Dovela& v = t(i);
+        Término& e = T[static_cast<std::size_t>(i)];
+        const double a = r.ángulo[static_cast<std::size_t>(i)], sa = std::sin(a), ca = std::cos(a);
+        const double dx = v.ancho, xo = v.xo, yo = v.yo, yt = v.yt, u = v.u, c = v.c, tf = v.tanφ;
+        const double W = v.PesoPorAncho() * dx;
+        double N0 = (1 + kv) * W;
+        for (const CargaUniforme& q : t.uniformes)
+            if (t.CargaUniformeEn(q, i)) N0 += q.qy * dx;
+        for (const CargaPuntual& p : t.puntuales) N0 += t.FracciónCargaPuntual(i, p.x) * p.py;
+        e.ca = ca;
+        e.sa = sa;
+        e.N0 = N0;
+        e.cu = (tf * u - c) * (std::tan(a) * dx);
+        e.uBase = u * dx / ca;
+        e.cBase = c * dx / ca;
+        if (círculo) {
+            const double h = (v.yFreático <= yt || t.desembalseRápido) ? yt - yo : v.yFreático - yo;
+            e.motor = (2 * R * ca - h) * (kh * 0.5 * W) + (1 + kv) * W * R * sa;
+            e.coefN = 0;
+        } else {
+            const double brazo = sentido * (xo - xr);
+            e.brazoR = brazo;
+            e.motor = brazo * ((1 + kv) * W) - (yt + yo - 2 * yr) * (kh * 0.5 * W);
+            e.coefN = (yo - yr) * sa + brazo * ca;
+        }
+        e.cargas = cargas ? momento(t, xr, yr, i) : 0;
+    }
+
     double F = t.fsInicial;
     for (int pasada = 1; pasada <= MáximoPasadasBishop; ++pasada) {
         double sumaR = 0, sumaM = 0;
         for (int i = 1; i <= n; ++i) {
-            const Dovela& v = t(i);
-            const double a = r.ángulo[static_cast<std::size_t>(i)], sa = std::sin(a), ca = std::cos(a);
-            const double dx = v.ancho, xo = v.xo, yo = v.yo, yt = v.yt, u = v.u, c = v.c, tf = v.tanφ;
-            const double W = v.PesoPorAncho() * dx;
-            double N = (1 + kv) * W;
-            for (const CargaUniforme& q : t.uniformes)
-                if (t.CargaUniformeEn(q, i)) N += q.qy * dx;
-            for (const CargaPuntual& p : t.puntuales) N += t.FracciónCargaPuntual(i, p.x) * p.py;
-            N += (tf * u - c) * (std::tan(a) * dx) / F;
-            const double mAlfa = ca + sa * tf / F;
+            const Término& e = T[static_cast<std::size_t>(i)];
+            const double tf = t(i).tanφ;
+            double N = e.N0;
+            N += e.cu / F;
+            const double mAlfa = e.ca + e.sa * tf / F;
             N /= mAlfa;
             if (!std::isfinite(N)) {
                 ui.Mensaje(mensajes::métodos::FuerzaNormalIndefinida(i));
@@ -52,7 +84,7 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
             }
             r.normal[static_cast<std::size_t>(i)] = N;
 
-            if (!preguntadoEsfuerzo && N - u * dx / ca <= 0) {
+            if (!preguntadoEsfuerzo && N - e.uBase <= 0) {
                 if (!ui.Pregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo)) return Desenlace::Abandonado;
                 preguntadoEsfuerzo = true;
             }
@@ -61,20 +93,19 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
                 preguntadoCondiciones = true;
             }
 
-            const double S = (N - u * dx / ca) * tf + c * dx / ca;
+            const double S = (N - e.uBase) * tf + e.cBase;
             double motor;
             if (círculo) {
                 sumaR += S;
-                const double h = (v.yFreático <= yt || t.desembalseRápido) ? yt - yo : v.yFreático - yo;
-                motor = (2 * R * ca - h) * (kh * 0.5 * W) + (1 + kv) * W * R * sa;
+                motor = e.motor;
             } else {
-                const double brazo = sentido * (xo - xr);
-                sumaR += S * sa * brazo - S * ca * (yo - yr);
-                motor = brazo * ((1 + kv) * W) - (yt + yo - 2 * yr) * (kh * 0.5 * W) - ((yo - yr) * sa + brazo * ca) * N;
+                const Dovela& v = t(i);
+                sumaR += S * e.sa * e.brazoR - S * e.ca * (v.yo - yr);
+                motor = e.motor - e.coefN * N;
             }
             // Load moments come in real coordinates; a mirrored section turns their sign.
             double momentoDovela = sentido * motor;
-            if (cargas) momentoDovela += momento(t, xr, yr, i);
+            if (cargas) momentoDovela += e.cargas;
             sumaM += sentido * momentoDovela;
         }
         double nuevo = 0;

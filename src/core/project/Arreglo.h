@@ -61,12 +61,17 @@ private:
     void ComprobarLímite(int n) const {
         if (n < 0) Falla("dimensión negativa " + std::to_string(n));
     }
+    // Every element access passes here, so the check must inline to one comparison: an erased
+    // array has no elements, and a negative index turns into a huge unsigned one.
     void Comprobar(int i) const {
-        if (!dimensionado_) Falla("lectura de un arreglo borrado (índice " + std::to_string(i) + ")");
-        if (i < 0 || static_cast<std::size_t>(i) >= datos_.size())
-            Falla("índice " + std::to_string(i) + " fuera de 0.." + std::to_string(datos_.size() - 1));
+        if (static_cast<std::size_t>(static_cast<unsigned>(i)) >= datos_.size()) [[unlikely]]
+            FallaÍndice(i);
     }
-    [[noreturn]] void Falla(const std::string& qué) const {
+    [[gnu::cold, gnu::noinline]] [[noreturn]] void FallaÍndice(int i) const {
+        if (!dimensionado_ || datos_.empty()) Falla("lectura de un arreglo borrado (índice " + std::to_string(i) + ")");
+        Falla("índice " + std::to_string(i) + " fuera de 0.." + std::to_string(datos_.size() - 1));
+    }
+    [[gnu::cold, gnu::noinline]] [[noreturn]] void Falla(const std::string& qué) const {
         throw ErrorDeArreglo(std::string(nombre_) + ": " + qué);
     }
 
@@ -138,14 +143,19 @@ private:
     void ComprobarLímites(int n1, int n2) const {
         if (n1 < 0 || n2 < 0) Falla("dimensión negativa");
     }
+    // As for one dimension: two comparisons inline, an erased array has both bounds 0.
     void Comprobar(int i, int j) const {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(n1_) ||
+            static_cast<unsigned>(j) >= static_cast<unsigned>(n2_)) [[unlikely]]
+            FallaÍndices(i, j);
+    }
+    [[gnu::cold, gnu::noinline]] [[noreturn]] void FallaÍndices(int i, int j) const {
         if (!dimensionado_)
             Falla("lectura de un arreglo borrado (" + std::to_string(i) + ", " + std::to_string(j) + ")");
-        if (i < 0 || i >= n1_ || j < 0 || j >= n2_)
-            Falla("índice (" + std::to_string(i) + ", " + std::to_string(j) + ") fuera de (0.." +
-                  std::to_string(n1_ - 1) + ", 0.." + std::to_string(n2_ - 1) + ")");
+        Falla("índice (" + std::to_string(i) + ", " + std::to_string(j) + ") fuera de (0.." +
+              std::to_string(n1_ - 1) + ", 0.." + std::to_string(n2_ - 1) + ")");
     }
-    [[noreturn]] void Falla(const std::string& qué) const {
+    [[gnu::cold, gnu::noinline]] [[noreturn]] void Falla(const std::string& qué) const {
         throw ErrorDeArreglo(std::string(nombre_) + ": " + qué);
     }
 

@@ -150,13 +150,25 @@ private:
         const double bajo = std::max(bx, std::min(px, qx));
         const double alto = std::min(ax, std::max(px, qx));
         if (bajo > alto) return true;
-        const int muestras =
-            std::clamp(static_cast<int>(std::ceil((alto - bajo) / PasoMuestreo)), 1, MáximoMuestras);
+        // Where the curve can change side. A circle meets the stratum line where a quadratic
+        // says, so it is looked at only there: at both ends and just either side of each
+        // root. A polynomial is sampled along the whole overlap.
+        std::vector<double>& xs = muestras_;
+        xs.clear();
+        if (p_.tipo[i] == "C") {
+            xs.push_back(alto);
+            RaícesCírculoRecta(arcos_[p_.unión[i]], px, py, (py - qy) / (px - qx), bajo, alto, xs);
+            xs.push_back(bajo);
+        } else {
+            const int muestras =
+                std::clamp(static_cast<int>(std::ceil((alto - bajo) / PasoMuestreo)), 1, MáximoMuestras);
+            for (int k = 0; k <= muestras; ++k) xs.push_back(k == muestras ? bajo : alto - k * (alto - bajo) / muestras);
+        }
         double xAnterior = alto;
         bool ladoAnterior = lado(alto);
         if (fuera) return salir(alto);
-        for (int k = 1; k <= muestras; ++k) {
-            const double x = k == muestras ? bajo : alto - k * (alto - bajo) / muestras;
+        for (std::size_t k = 1; k < xs.size(); ++k) {
+            const double x = xs[k];
             const bool l = lado(x);
             if (fuera) return salir(x);
             if (l != ladoAnterior) {
@@ -184,11 +196,33 @@ private:
         return true;
     }
 
+    // Appends, in decreasing order, points just either side of each abscissa in (bajo, alto)
+    // where the lower half of circle c meets the line through (px, py) of slope s.
+    static void RaícesCírculoRecta(const Círculo& c, double px, double py, double s, double bajo, double alto,
+                                   std::vector<double>& xs) {
+        // Line minus centre ordinate: s·x + k. (1 + s²)x² + 2(s·k − xc)x + xc² + k² − R² = 0.
+        const double k = py - s * px - c.yc;
+        const double a = 1 + s * s, b = 2 * (s * k - c.xc), d = c.xc * c.xc + k * k - c.radio * c.radio;
+        const double disc = b * b - 4 * a * d;
+        if (!(disc >= 0)) return;
+        const double raíz = std::sqrt(disc);
+        // The root of larger magnitude first, the other from the product, without cancellation.
+        const double q = -0.5 * (b + std::copysign(raíz, b));
+        double r1 = q / a, r2 = q != 0 ? d / q : r1;
+        if (r1 < r2) std::swap(r1, r2);
+        for (double r : {r1, r2}) {
+            const double δ = 1e-7 * (1 + std::fabs(r)) + 1e-9 * (alto - bajo);
+            if (r + δ < alto && r + δ > bajo) xs.push_back(r + δ);
+            if (r - δ < alto && r - δ > bajo) xs.push_back(r - δ);
+        }
+    }
+
     const Module1& m_;
     Interacción& ui_;
     const Polilínea& p_;
     const std::vector<Círculo>& arcos_;
     std::vector<Cruce> cruces_;
+    std::vector<double> muestras_;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "project/Numeros.h"
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/GaussJordan.h"
+#include "variational/SistemaBordeado.h"
 #include "variational/ResultadosIteraciones.h"
 
 namespace pendix {
@@ -275,19 +276,26 @@ FinIteraciones FallaDelSistema(Interacción& ui, GaussJordan estado) {
                  mensajes::variacional::TítuloEnCálculo);
 }
 
-// The arrays of one Gauss-Jordan solution of order n: the matrix beside the working columns
-// of its inverse, the right-hand side, the inverse and the solution.
+// The arrays of one linear solve of order n: the matrix, the right-hand side and the
+// solution. `borde` leading unknowns touch every row and `densas` trailing rows touch every
+// unknown; the solver works on that structure, so a solve costs a few operations a slice.
 struct SistemaLineal {
-    SistemaLineal(int orden, const char* matriz, const char* términos, const char* inversa, const char* solución)
-        : n(orden), A{matriz}, b{términos}, X{inversa}, d{solución} {
-        A.ReDim(n, 2 * n);
+    SistemaLineal(int orden, int borde, int densas, const char* matriz, const char* términos, const char* solución)
+        : n(orden), borde(borde), densas(densas), A{matriz}, b{términos}, d{solución} {
+        A.ReDim(n, n);
         b.ReDim(n, 1);
-        X.ReDim(n, n);
         d.ReDim(n, 1);
     }
-    ResultadoGaussJordan Resolver() { return InversiónGaussJordan(static_cast<Entero>(n), A, b, X, d); }
-    int n;
-    Arreglo2<double> A, b, X, d;
+    GaussJordan Resolver() {
+        const ResultadoBordeado r = ResolverBordeado(n, borde, densas, A, b, x, trabajo);
+        if (r.estado == GaussJordan::Resuelto)
+            for (int i = 1; i <= n; ++i) d(i, 1) = x[static_cast<std::size_t>(i)];
+        return r.estado;
+    }
+    int n, borde, densas;
+    Arreglo2<double> A, b, d;
+    std::vector<double> x;
+    TrabajoBordeado trabajo;
 };
 
 // The results of entry k; false (with the message shown) when its factor of safety cannot
@@ -357,11 +365,11 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
 
     // Start system: the normal stresses for the start multipliers and factor of safety.
     {
-        SistemaLineal inicial(N, "MatrizInicial", "TérminoIndependienteInicial", "InversaInicial", "SoluciónInicial");
+        SistemaLineal inicial(N, 0, 0, "MatrizInicial", "TérminoIndependienteInicial", "SoluciónInicial");
         sistema.SistemaInicial(sentido * m.PrimerMultiplicador(1), m.SegundoMultiplicador(1), m.FactorDeSeguridad(1),
                                sigmaCresta, inicial.A, inicial.b);
-        const ResultadoGaussJordan r = inicial.Resolver();
-        if (r.estado != GaussJordan::Resuelto) return FallaDelSistema(ui, r.estado);
+        const GaussJordan r = inicial.Resolver();
+        if (r != GaussJordan::Resuelto) return FallaDelSistema(ui, r);
         for (int i = 1; i <= N; ++i) m.SigmaPorIteración(sistema.Dovela(i) + 1, k) = inicial.d(i, 1);
     }
 
@@ -383,7 +391,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
 
     // The iteration.
     const int n = N + 3;
-    SistemaLineal newton(n, "MatrizIteración", "TérminoIndependienteIteración", "InversaIteración", "Corrección");
+    SistemaLineal newton(n, 3, 3, "MatrizIteración", "TérminoIndependienteIteración", "Corrección");
     Arreglo2<double>& M = newton.A;
     Arreglo2<double>& r = newton.b;
     const Arreglo2<double>& d = newton.d;
@@ -398,8 +406,8 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
 
         sistema.Evaluar(z, sigmaCresta, F, &M);
         for (int i = 1; i <= n; ++i) r(i, 1) = -F[static_cast<std::size_t>(i)];
-        const ResultadoGaussJordan solución = newton.Resolver();
-        if (solución.estado != GaussJordan::Resuelto) return FallaDelSistema(ui, solución.estado);
+        const GaussJordan solución = newton.Resolver();
+        if (solución != GaussJordan::Resuelto) return FallaDelSistema(ui, solución);
 
         // The new state is checked before any of it is stored.
         bool finito = true;

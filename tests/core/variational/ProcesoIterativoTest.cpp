@@ -9,6 +9,7 @@
 
 #include "variational/Mensajes.h"
 #include "DovelasDeMano.h"
+#include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "project/Numeros.h"
 #include "variational/ChequeoEsfuerzos.h"
@@ -379,6 +380,26 @@ TEST(ProcesoIterativoEnSuelos, ParametrosInstantaneosRecalculanLasTangentes) {
     ui.EsperarResultadosIteraciones(RespuestaIteración::Salir);
     ProcesoIterativoEnSuelosCálculo(m, f, ui);
     for (int i = 1; i <= 20; ++i) EXPECT_NEAR(m.TangenteFricciónDovela(i), 0.5, 1e-15);
+}
+
+// The same circle cut finer: the method must still converge, and the factor of safety of a
+// finer cut may move from the 40-slice value only by the discretisation (well under 1 %).
+TEST(ProcesoIterativoEnSuelos, ConvergeConMuchasDovelas) {
+    const auto fs = [](int dovelas) {
+        Module1 m;
+        EstadoForm1 f;
+        DovelasDeMano(m, f, CírculoBajoTalud(dovelas, 2.0, 0.5));
+        m.MultiplicadorLagrange1 = 12;
+        m.MultiplicadorLagrange2 = 18;
+        m.FSInicial = 1.5;
+        prueba::InteracciónFija ui;
+        const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+        EXPECT_EQ(r.tipo, FinIterativo::Convergido) << dovelas << " dovelas: " << r.mensaje;
+        return r.tipo == FinIterativo::Convergido ? m.FactorDeSeguridad(m.NúmeroDeIteración) : NAN;
+    };
+    const double fs40 = fs(40);
+    ASSERT_TRUE(std::isfinite(fs40));
+    for (const int n : {160, 500, 1000}) EXPECT_NEAR(fs(n), fs40, 0.01 * fs40) << n << " dovelas";
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+#include "variational/SistemaBordeado.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace pendix {
+
+namespace {
+
+using std::size_t;
+
+class Eliminación {
+public:
+    Eliminación(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B, TrabajoBordeado& w)
+        : n_(n), nb_(borde), ns_(n - densas), M_(M), B_(B), w_(w) {
+        const size_t filas = static_cast<size_t>(n) + 1;
+        w.explícita.assign(filas, -1);
+        w.desde.clear();
+        w.hasta.clear();
+        w.b.clear();
+        w.libres.clear();
+        w.filas.clear();
+        w.transferencia.assign(static_cast<size_t>(nb_) * filas, 0.0);
+        for (int r = 0; r < nb_; ++r) G(r, r + 1) = 1.0;
+        gHasta_ = nb_;
+        w.h.assign(static_cast<size_t>(nb_), 0.0);
+        // Where each sparse row's own columns begin past the border, and the least of that over
+        // the rows from each on: a row must turn explicit before a pivot row reaches its columns.
+        w.primera.assign(filas + 1, n + 1);
+        w.mínimaPosterior.assign(filas + 1, n + 1);
+        últimas_.assign(filas, 0);
+        for (int i = 1; i <= ns_; ++i) {
+            for (int c = nb_ + 1; c <= n; ++c)
+                if (M(i, c) != 0.0) {
+                    if (w.primera[static_cast<size_t>(i)] > n) w.primera[static_cast<size_t>(i)] = c;
+                    últimas_[static_cast<size_t>(i)] = c;
+                }
+        }
+        for (int i = ns_; i >= 1; --i)
+            w.mínimaPosterior[static_cast<size_t>(i)] =
+                std::min(w.primera[static_cast<size_t>(i)], w.mínimaPosterior[static_cast<size_t>(i) + 1]);
+        for (int i = ns_ + 1; i <= n; ++i) {
+            const int bloque = NuevoBloque(i, 1, n);
+            for (int c = 1; c <= n; ++c) Valor(bloque, c) = M(i, c);
+            w.b[static_cast<size_t>(bloque)] = B(i, 1);
+        }
+        w.pivotes.clear();
+        w.inicioPivote.assign(filas, 0);
+        w.finPivote.assign(filas, 0);
+        w.bPivote.assign(filas, 0.0);
+    }
+
+    ResultadoBordeado Resolver(std::vector<double>& x) {
+        ResultadoBordeado r;
+        int siguiente = 1;  // the first sparse row still implicit
+        for (int k = 1; k <= n_; ++k) {
+            siguiente = HacerExplícitas(k, siguiente, std::min(k, ns_), 0);
+            const int bp = w_.explícita[static_cast<size_t>(k)];
+            const int hastaP = w_.hasta[static_cast<size_t>(bp)];
+            siguiente = HacerExplícitas(k, siguiente, 0, hastaP);
+
+            const double p = Valor(bp, k);
+            r.logDeterminante += std::log(std::abs(p));
+            if (p == 0.0 || !std::isfinite(p)) {
+                r.estado = p == 0.0 ? GaussJordan::DeterminanteNulo : GaussJordan::NoFinito;
+                r.filaPivote = k;
+                return r;
+            }
+            // The pivot row divided by its pivot, as Gauss-Jordan does before it eliminates.
+            const size_t inicio = w_.pivotes.size();
+            w_.inicioPivote[static_cast<size_t>(k)] = static_cast<int>(inicio);
+            w_.finPivote[static_cast<size_t>(k)] = hastaP;
+            for (int c = k; c <= hastaP; ++c) w_.pivotes.push_back(Valor(bp, c) / p);
+            const double* q = w_.pivotes.data() + inicio - static_cast<size_t>(k);
+            const double bq = w_.b[static_cast<size_t>(bp)] / p;
+            w_.bPivote[static_cast<size_t>(k)] = bq;
+            Liberar(bp);
+            w_.explícita[static_cast<size_t>(k)] = -1;
+
+            for (int bloque : activos_) {
+                const double factor = Valor(bloque, k);
+                if (factor == 0.0) continue;
+                double* fila = &Valor(bloque, 0);
+                for (int c = k + 1; c <= hastaP; ++c) fila[c] = fila[c] - factor * q[c];
+                fila[k] = 0.0;
+                w_.hasta[static_cast<size_t>(bloque)] = std::max(w_.hasta[static_cast<size_t>(bloque)], hastaP);
+                w_.b[static_cast<size_t>(bloque)] -= factor * bq;
+            }
+            for (int f = 0; f < nb_; ++f) {
+                const double factor = G(f, k);
+                if (factor == 0.0) continue;
+                for (int c = k + 1; c <= hastaP; ++c) G(f, c) = G(f, c) - factor * q[c];
+                G(f, k) = 0.0;
+                w_.h[static_cast<size_t>(f)] += factor * bq;
+            }
+            gHasta_ = std::max(gHasta_, hastaP);
+        }
+
+        x.assign(static_cast<size_t>(n_) + 1, 0.0);
+        for (int k = n_; k >= 1; --k) {
+            const double* q = w_.pivotes.data() + w_.inicioPivote[static_cast<size_t>(k)] - static_cast<size_t>(k);
+            double suma = w_.bPivote[static_cast<size_t>(k)];
+            for (int c = k + 1; c <= w_.finPivote[static_cast<size_t>(k)]; ++c) suma -= q[c] * x[static_cast<size_t>(c)];
+            if (!std::isfinite(suma)) {
+                r.estado = GaussJordan::NoFinito;
+                return r;
+            }
+            x[static_cast<size_t>(k)] = suma;
+        }
+        return r;
+    }
+
+private:
+    double& G(int f, int c) { return w_.transferencia[static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)]; }
+    double& Valor(int bloque, int c) {
+        return w_.filas[static_cast<size_t>(bloque) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)];
+    }
+
+    int NuevoBloque(int fila, int desde, int hasta) {
+        int bloque;
+        if (!w_.libres.empty()) {
+            bloque = w_.libres.back();
+            w_.libres.pop_back();
+        } else {
+            bloque = static_cast<int>(w_.desde.size());
+            w_.desde.push_back(0);
+            w_.hasta.push_back(0);
+            w_.b.push_back(0.0);
+            w_.filas.resize(w_.filas.size() + static_cast<size_t>(n_) + 1, 0.0);
+        }
+        w_.desde[static_cast<size_t>(bloque)] = desde;
+        w_.hasta[static_cast<size_t>(bloque)] = hasta;
+        w_.explícita[static_cast<size_t>(fila)] = bloque;
+        activos_.push_back(bloque);
+        return bloque;
+    }
+    void Liberar(int bloque) {
+        for (int c = w_.desde[static_cast<size_t>(bloque)]; c <= w_.hasta[static_cast<size_t>(bloque)]; ++c)
+            Valor(bloque, c) = 0.0;
+        activos_.erase(std::find(activos_.begin(), activos_.end(), bloque));
+        w_.libres.push_back(bloque);
+    }
+
+    // Turns the implicit sparse rows from `siguiente` on explicit, in order, up to row `hastaFila`
+    // and while one of them has columns at or before `alcance`, with the state of the
+    // elimination before step k.
+    int HacerExplícitas(int k, int siguiente, int hastaFila, int alcance) {
+        while (siguiente <= ns_ &&
+               (siguiente <= hastaFila || w_.mínimaPosterior[static_cast<size_t>(siguiente)] <= alcance)) {
+            const int i = siguiente++;
+            const int última = últimas_[static_cast<size_t>(i)];
+            const int bloque = NuevoBloque(i, k, std::max({gHasta_, última, k}));
+            double bi = B_(i, 1);
+            for (int f = 0; f < nb_; ++f) {
+                const double a = M_(i, f + 1);
+                if (a == 0.0) continue;
+                for (int c = k; c <= gHasta_; ++c) Valor(bloque, c) += a * G(f, c);
+                bi -= a * w_.h[static_cast<size_t>(f)];
+            }
+            for (int c = std::max(k, w_.primera[static_cast<size_t>(i)]); c <= última; ++c) Valor(bloque, c) += M_(i, c);
+            w_.b[static_cast<size_t>(bloque)] = bi;
+        }
+        return siguiente;
+    }
+
+    int n_, nb_, ns_;
+    const Arreglo2<double>& M_;
+    const Arreglo2<double>& B_;
+    TrabajoBordeado& w_;
+    int gHasta_ = 0;
+    std::vector<int> últimas_;
+    std::vector<int> activos_;
+};
+
+}  // namespace
+
+ResultadoBordeado ResolverBordeado(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B,
+                                   std::vector<double>& x, TrabajoBordeado& w) {
+    if (n < 1) return {};
+    Eliminación e(n, borde, densas, M, B, w);
+    return e.Resolver(x);
+}
+
+}  // namespace pendix

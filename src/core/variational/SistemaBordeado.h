@@ -1,0 +1,46 @@
+#pragma once
+// The linear solve of the variational methods at any number of slices. Each slice equation
+// touches a few neighbouring stresses and the leading global unknowns (the multipliers and the
+// factor of safety); the last rows (the equilibrium sums) touch everything. Eliminating such a
+// system in its natural order, without pivot search, fills every row only through the leading
+// columns, so the fill of the rows still far below the pivot is the same combination of the
+// pivot rows for all of them: it is carried once, as a few rows of transfer coefficients,
+// instead of row by row. The pivots are those of the full Gauss-Jordan elimination in the same
+// order, so its stops keep their meaning: an exact zero pivot is a zero determinant, a pivot
+// that is not finite stops the same way. The determinant itself is kept as the sum of the
+// logarithms of the absolute pivots, which cannot overflow.
+
+#include <vector>
+
+#include "project/Arreglo.h"
+#include "variational/GaussJordan.h"
+
+namespace pendix {
+
+struct ResultadoBordeado {
+    GaussJordan estado = GaussJordan::Resuelto;
+    double logDeterminante = 0;  // Σ ln|pivot| of the pivots met up to the stop
+    int filaPivote = 0;          // the pivot row where the elimination stopped (0 when solved)
+};
+
+// Working arrays of one solver, kept between solves of the same order so that an iteration
+// does not allocate.
+struct TrabajoBordeado {
+    std::vector<double> filas;     // explicit rows, one block of n + 1 each
+    std::vector<int> desde, hasta; // nonzero column range of each explicit row
+    std::vector<int> explícita;    // the explicit block of a row, −1 while implicit
+    std::vector<int> libres;
+    std::vector<double> transferencia, h, b;
+    std::vector<int> primera, mínimaPosterior;
+    std::vector<double> pivotes;   // the pivot rows, kept for the back substitution
+    std::vector<int> inicioPivote, finPivote;
+    std::vector<double> bPivote;
+};
+
+// Solves A x = b, A in rows and columns 1..n of M, b in column 1 of B; x gets x[1..n].
+// `borde` leading columns are the global unknowns, `densas` trailing rows are full; the other
+// rows may be any sparse rows (the fewer columns they span past the border, the faster).
+ResultadoBordeado ResolverBordeado(int n, int borde, int densas, const Arreglo2<double>& M,
+                                   const Arreglo2<double>& B, std::vector<double>& x, TrabajoBordeado& w);
+
+}  // namespace pendix
