@@ -8,6 +8,7 @@
 
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/GaussJordan.h"
+#include "variational/SistemaBordeado.h"
 #include "variational/Mensajes.h"
 #include "variational/ResultadosIteraciones.h"
 
@@ -371,18 +372,24 @@ void EscribirResultadosRoca(Module1& m, const ResultadosRoca& r) {
     m.CálculoRealizado = Verdadero;
 }
 
-// The Newton system of order n and its one solve.
+// The Newton system of order n and its one solve, on the structure of the system: three
+// global unknowns that every slice row touches, three equilibrium rows that touch everything.
 struct SistemaNewton {
     explicit SistemaNewton(int orden) : n(orden) {
-        A.ReDim(n, 2 * n);
+        A.ReDim(n, n);
         b.ReDim(n, 1);
-        X.ReDim(n, n);
         d.ReDim(n, 1);
     }
-    ResultadoGaussJordan Resolver() { return InversiónGaussJordan(static_cast<Entero>(n), A, b, X, d); }
+    ResultadoBordeado Resolver() {
+        const ResultadoBordeado r = ResolverBordeado(n, 3, 3, A, b, x, trabajo);
+        if (r.estado == GaussJordan::Resuelto)
+            for (int i = 1; i <= n; ++i) d(i, 1) = x[static_cast<std::size_t>(i)];
+        return r;
+    }
     int n;
-    Arreglo2<double> A{"MatrizIteración"}, b{"TérminoIndependienteIteración"}, X{"InversaIteración"},
-        d{"Corrección"};
+    Arreglo2<double> A{"MatrizIteración"}, b{"TérminoIndependienteIteración"}, d{"Corrección"};
+    std::vector<double> x;
+    TrabajoBordeado trabajo;
 };
 
 }  // namespace
@@ -445,7 +452,7 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
     for (;;) {
         sistema.Evaluar(z, F, &newton.A);
         for (int i = 1; i <= n; ++i) newton.b(i, 1) = -F[Z(i)];
-        const ResultadoGaussJordan solución = newton.Resolver();
+        const ResultadoBordeado solución = newton.Resolver();
         if (solución.estado != GaussJordan::Resuelto) return Falla(ui, tx::DeterminanteNuloRoca, tx::TítuloEnCálculo);
 
         // The step is shortened until every σ3 keeps the criterion defined and the residuals
