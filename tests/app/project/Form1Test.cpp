@@ -1,6 +1,7 @@
 #include "project/Form1.h"
 
 #include <QAction>
+#include <functional>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -105,4 +106,22 @@ TEST(frmAbout, VersiónDelProyecto) {
     frmAbout acerca;
     EXPECT_EQ(acerca.windowTitle(), QStringLiteral("Acerca de Pendix"));
     EXPECT_EQ(acerca.lblVersion->text(), QStringLiteral("Versión 1.0.0"));
+}
+
+// Every command of the menus is built: none is left shown but disabled.
+TEST(Form1, TodosLosComandosDeLosMenúsEstánHabilitados) {
+    Module1 m;
+    EstadoForm1 f;
+    Form1 ventana(m, f);
+    std::function<void(QMenu*)> recorrer = [&](QMenu* menú) {
+        for (QAction* a : menú->actions()) {
+            if (a->isSeparator()) continue;
+            if (a->menu() != nullptr) {
+                recorrer(a->menu());
+                continue;
+            }
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        }
+    };
+    for (QAction* a : ventana.menuBar()->actions()) recorrer(a->menu());
 }
