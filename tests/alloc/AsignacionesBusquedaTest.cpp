@@ -40,9 +40,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace pendix {
 namespace {
 
-// Disabled until the preparation keeps its scratch arrays: each trial still allocates about
-// 75 times (the slice table and the preparation rebuild their arrays per surface).
-TEST(BúsquedaRadio, DISABLED_SinAsignacionesTrasLaPrimeraSuperficie) {
+TEST(BúsquedaRadio, SinAsignacionesTrasLaPrimeraSuperficie) {
     Module1 m;
     EstadoForm1 f;
     NuevoProyecto(m, f);

@@ -11,11 +11,16 @@
 #include "methods/RespuestasRecordadas.h"
 #include "project/Editor.h"
 #include "project/Transaccion.h"
+#include "slices/BorradorDovelas.h"
 #include "slices/Preparacion.h"
 
 namespace pendix {
 
-Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r) {
+namespace {
+
+// The pass with the per-slice terms kept in T, whose storage a radius search reuses.
+Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r,
+                 std::vector<TérminoBishop>& T) {
     if (!(t.fsInicial > 0) || !std::isfinite(t.fsInicial)) {
         ui.Mensaje(mensajes::métodos::FSInicialNoPositivo);
         return Desenlace::Fallido;
@@ -35,10 +40,9 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
     // Everything but the normal force is independent of F: computed once per surface, so that
     // a pass costs a few operations a slice. The order of the operations is the pass's own, so
     // the numbers are the same to the bit.
-    struct Término {
-        double ca, sa, N0, cu, uBase, cBase, motor, coefN, brazoR, cargas;
-    };
-    std::vector<Término> T(static_cast<std::size_t>(n) + 1);
+    using Término = TérminoBishop;
+    if (T.capacity() < static_cast<std::size_t>(n) + 1) T.reserve(static_cast<std::size_t>(ConHolgura(n + 1)));
+    T.resize(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
         const Dovela& v = t(i);
         Término& e = T[static_cast<std::size_t>(i)];
@@ -122,15 +126,30 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
     return Desenlace::Fallido;
 }
 
+}  // namespace
+
+Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r) {
+    std::vector<TérminoBishop> T;
+    return PasadaBishop(t, ui, momento, r, T);
+}
+
 Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento) {
-    const auto t = TablaParaMétodo(m, d, ui, LecturaDovelas::Bishop);
+    // The table, the terms and the result's arrays live in the slice state's working room, so
+    // that the radius search, which comes here for every trial circle, reuses them.
+    BorradorDovelas& borrador = *d.borrador;
+    const TablaDovelas* t = TablaParaMétodo(m, d, ui, LecturaDovelas::Bishop, borrador.tabla);
     if (!t) return Desenlace::Fallido;
+    for (std::vector<double>* v : {&borrador.ángulo, &borrador.normal})
+        v->reserve(static_cast<std::size_t>(ConHolgura(t->Dovelas() + 1)));
     ResultadoDovelas r;
-    const Fin fin = PasadaBishop(*t, ui, momento, r);
+    r.ángulo.swap(borrador.ángulo);
+    r.normal.swap(borrador.normal);
+    const Fin fin = PasadaBishop(*t, ui, momento, r, borrador.términosBishop);
     if (fin == Desenlace::Abandonado) d.FactorSeguridadActual = -1.0;
-    if (fin) return fin;
-    EscribirPasada(m, d, r);
-    return std::nullopt;
+    if (!fin) EscribirPasada(m, d, r);
+    r.ángulo.swap(borrador.ángulo);
+    r.normal.swap(borrador.normal);
+    return fin;
 }
 
 Fin EvaluarRadioConCadena(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui) {
@@ -174,6 +193,9 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
     const double yExtremoAlto = std::max(f.OrdenadaPrimerPuntoFalla, f.OrdenadaÚltimoPuntoFalla);
 
     f.BúsquedaRadioActiva = Verdadero;
+    // Each trial circle adds one entry to the history: room for all of them now, not one
+    // growth of the array in the middle of the search.
+    m.FactorDeSeguridad.Reservar(m.NúmeroDeIteración + 2 * MáximoRadiosPorSentido + 2);
     std::array<EntradaRadio, MáximoRadiosPorSentido + 1> registro{};
     int n = 0;
     int sentido = +1;

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "methods/Mensajes.h"
+#include "slices/BorradorDovelas.h"
 
 namespace pendix {
 
@@ -20,6 +21,20 @@ std::optional<TablaDovelas> TablaParaMétodo(const Module1& m, const EstadoDovel
         return std::nullopt;
     }
     return std::get<TablaDovelas>(std::move(r));
+}
+
+const TablaDovelas* TablaParaMétodo(const Module1& m, const EstadoDovelas& d, Interacción& ui, LecturaDovelas lectura,
+                                    TablaDovelas& tabla) {
+    if (TipoDeSuperficie(m) == Superficie::Ninguna) {
+        ui.Mensaje(mensajes::métodos::SinUniones);
+        return nullptr;
+    }
+    std::string rechazo;
+    if (!ReconstruirTablaDovelas(tabla, m, d, lectura, rechazo)) {
+        ui.Mensaje(rechazo);
+        return nullptr;
+    }
+    return &tabla;
 }
 
 Fin CalcularÁngulosBase(const TablaDovelas& t, Interacción& ui, std::vector<double>& ángulo) {
@@ -96,7 +111,7 @@ namespace {
 
 void Copiar(const std::vector<double>& v, Arreglo<double>& a) {
     const int n = static_cast<int>(v.size()) - 1;
-    a.ReDim(n);
+    Dimensionar(a, n);
     for (int i = 1; i <= n; ++i) a(i) = v[static_cast<std::size_t>(i)];
 }
 

@@ -22,6 +22,9 @@ using MomentoCargasDovela = double (*)(const TablaDovelas& t, double x0, double 
 // surface without joints, then the table's own checks.
 std::optional<TablaDovelas> TablaParaMétodo(const Module1& m, const EstadoDovelas& d, Interacción& ui,
                                             LecturaDovelas lectura);
+// The same built in place in `tabla`: the table, or nothing after the message.
+const TablaDovelas* TablaParaMétodo(const Module1& m, const EstadoDovelas& d, Interacción& ui, LecturaDovelas lectura,
+                                    TablaDovelas& tabla);
 
 // One pass of a method: its factor of safety, and the base angle and normal force of every
 // slice (index 0 unused).

@@ -37,9 +37,11 @@ inline constexpr const char* TítuloCambieValores = "Cambie los valores si lo re
 inline constexpr const char* MensajeParámetrosTomados =
     "Parámetros de resistencia y de presión de poros que se tomarán para las estimaciones del factor de seguridad.";
 inline constexpr const char* TítuloParámetrosResistencia = "Parámetros de resistencia.";
-inline constexpr const char* PreguntaEsfuerzoEfectivo =
+// The two questions of every Bishop pass are strings already, so that asking them builds no
+// text for each trial circle of a radius search.
+inline const std::string PreguntaEsfuerzoEfectivo =
     "Existe alguna dovela donde el esfuerzo efectivo se hace cero o menor que cero. Problamente las presiones de poros son elevadas en esa dovela.  Puede reajustar las presiones de poros en el menú Equilibrio Límite en la opción 'Cambio de parámetros de resistencia' o  aplique otro método y compare resultados. Si desea que el programa continúe  y no ver más este mensaje para otra dovela presione <SI> y Si desea salir del cálculo  presione <NO> .?";
-inline constexpr const char* PreguntaCondicionesDovela =
+inline const std::string PreguntaCondicionesDovela =
     "Alguna dovela no cumple con ciertas condiciones de angulos o dimensiones. Cambie las dimensiones de las dovelas o geometría de la SPF, y si aún con este cambio no se obtiene el chequeo, entonces abandone el análisis por este método. Si desea que el programa continúe  y no ver más este mensaje para otra dovela presione <SI> y Si desea salir del cálculo  presione <NO> .?";
 inline constexpr const char* FinalBishop =
     "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Bishop para suelos.";

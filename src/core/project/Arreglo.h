@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pendix {
@@ -42,6 +43,17 @@ public:
     int UBound() const {
         if (!dimensionado_) Falla("límite superior de un arreglo borrado");
         return static_cast<int>(datos_.size()) - 1;
+    }
+    // Room for 0 To n without changing the elements or the bounds, so that a later ReDim up
+    // to n reuses the storage.
+    void Reservar(int n) {
+        ComprobarLímite(n);
+        datos_.reserve(static_cast<std::size_t>(n) + 1);
+    }
+    // Exchanges elements, bounds and storage with another array; each keeps its own name.
+    void Intercambiar(Arreglo& otro) noexcept {
+        datos_.swap(otro.datos_);
+        std::swap(dimensionado_, otro.dimensionado_);
     }
     T& operator()(int i) {
         Comprobar(i);
@@ -114,6 +126,17 @@ public:
         n1_ = n1 + 1;
         n2_ = n2 + 1;
         dimensionado_ = true;
+    }
+    // Room for (0 To n1, 0 To n2) without changing the elements or the bounds.
+    void Reservar(int n1, int n2) {
+        ComprobarLímites(n1, n2);
+        datos_.reserve(static_cast<std::size_t>(n1 + 1) * static_cast<std::size_t>(n2 + 1));
+    }
+    void Intercambiar(Arreglo2& otro) noexcept {
+        datos_.swap(otro.datos_);
+        std::swap(n1_, otro.n1_);
+        std::swap(n2_, otro.n2_);
+        std::swap(dimensionado_, otro.dimensionado_);
     }
     int UBound(int dimensión) const {
         if (!dimensionado_) Falla("límite superior de un arreglo borrado");

@@ -39,6 +39,8 @@ struct FalloCadena {
 // The first fault of the joints, in the order of the joints and, within a joint, of the
 // list above; nothing when they chain points 1 to n.
 std::optional<FalloCadena> RevisarCadenaUniones(int n, const std::vector<UniónFalla>& uniones);
+// The same rule on the project's joints, read in place.
+std::optional<FalloCadena> RevisarCadenaUniones(int n, const Module1& m);
 
 // The project's joints 1 to NúmeroUniones.
 std::vector<UniónFalla> UnionesDelProyecto(const Module1& m);

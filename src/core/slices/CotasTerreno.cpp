@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "slices/BorradorDovelas.h"
 #include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 #include "slices/ReglaSegmento.h"
@@ -22,15 +23,17 @@ double Enlace(bool hay, double dx, double dy) { return hay ? std::hypot(dx, dy) 
 // order that is already monotone and not longer is kept, so the project's slope changes only
 // where it was entered the wrong way round. Where the two orders are equally long and the
 // entered one is not monotone, the upper point goes first.
-void OrdenarEscalones(Arreglo<double>& x, Arreglo<double>& y, int n) {
+void OrdenarEscalones(Arreglo<double>& x, Arreglo<double>& y, int n, std::vector<double>& actual,
+                      std::vector<double>& bajando, std::vector<double>& subiendo) {
     int a = 1;
     while (a < n) {
         int b = a;
         while (b < n && x(b + 1) == x(a)) ++b;
         if (b > a) {
-            std::vector<double> actual;
+            actual.clear();
             for (int p = a; p <= b; ++p) actual.push_back(y(p));
-            std::vector<double> bajando = actual, subiendo = actual;
+            bajando = actual;
+            subiendo = actual;
             std::stable_sort(bajando.begin(), bajando.end(), std::greater<double>());
             std::stable_sort(subiendo.begin(), subiendo.end());
             const bool antes = a > 1, después = b < n;
@@ -39,11 +42,11 @@ void OrdenarEscalones(Arreglo<double>& x, Arreglo<double>& y, int n) {
                        Enlace(después, después ? x(b) - x(b + 1) : 0, después ? orden.back() - y(b + 1) : 0);
             };
             const double largoBajando = largo(bajando), largoSubiendo = largo(subiendo);
-            std::vector<double> elegido;
-            if (actual == bajando && largoBajando <= largoSubiendo) elegido = actual;
-            else if (actual == subiendo && largoSubiendo <= largoBajando) elegido = actual;
-            else elegido = largoSubiendo < largoBajando ? subiendo : bajando;
-            for (int p = a; p <= b; ++p) y(p) = elegido[static_cast<std::size_t>(p - a)];
+            const std::vector<double>* elegido;
+            if (actual == bajando && largoBajando <= largoSubiendo) elegido = &actual;
+            else if (actual == subiendo && largoSubiendo <= largoBajando) elegido = &actual;
+            else elegido = largoSubiendo < largoBajando ? &subiendo : &bajando;
+            for (int p = a; p <= b; ++p) y(p) = (*elegido)[static_cast<std::size_t>(p - a)];
         }
         a = b + 1;
     }
@@ -96,11 +99,14 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
     }
 
     // Everything is worked out on copies and stored only when the whole step succeeded.
-    Arreglo<double> xT = m.XTalud, yT = m.YTalud;
-    OrdenarEscalones(xT, yT, nT);
+    BorradorDovelas& borrador = *f.borrador;
+    Arreglo<double>&xT = borrador.xTalud, &yT = borrador.yTalud;
+    xT = m.XTalud;
+    yT = m.YTalud;
+    OrdenarEscalones(xT, yT, nT, borrador.escalón, borrador.bajando, borrador.subiendo);
 
-    Arreglo<double> terrenoBorde{"YTerrenoBordeDovela"};
-    terrenoBorde.ReDim(K);
+    Arreglo<double>& terrenoBorde = borrador.terrenoBorde;
+    Dimensionar(terrenoBorde, K);
     for (int j = 1; j <= K; ++j) {
         auto y = TerrenoEnBorde(xT, yT, nT, f.XBordeDovela(j));
         if (!y) {
@@ -110,10 +116,11 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         terrenoBorde(j) = *y;
     }
 
-    Arreglo<double> ancho{"AnchoDovela"}, pendienteTerreno{"PendienteTerrenoDovela"}, terrenoCentro{"OrdenadaTaludDovela"};
-    ancho.ReDim(K - 1);
-    pendienteTerreno.ReDim(K - 1);
-    terrenoCentro.ReDim(K - 1);
+    Arreglo<double>&ancho = borrador.ancho, &pendienteTerreno = borrador.pendienteTerreno,
+                    &terrenoCentro = borrador.terrenoCentro;
+    Dimensionar(ancho, K - 1);
+    Dimensionar(pendienteTerreno, K - 1);
+    Dimensionar(terrenoCentro, K - 1);
     for (int i = 1; i <= K - 1; ++i) {
         double dx = f.XBordeDovela(i) - f.XBordeDovela(i + 1);
         if (dx == 0) {
@@ -130,9 +137,9 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         terrenoCentro(i) = *y;
     }
 
-    Arreglo<double> freáticoCentro{"YFreáticoDovela"}, freáticoBorde{"YFreáticoBordeDovela"};
-    freáticoCentro.ReDim(K - 1);
-    freáticoBorde.ReDim(K);
+    Arreglo<double>&freáticoCentro = borrador.freáticoCentro, &freáticoBorde = borrador.freáticoBorde;
+    Dimensionar(freáticoCentro, K - 1);
+    Dimensionar(freáticoBorde, K);
     if (nF >= 2) {
         const Arreglo<double>& xF = m.XFreático;
         const Arreglo<double>& yF = m.YFreático;
@@ -185,14 +192,15 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         return false;
     }
 
-    m.XTalud = std::move(xT);
-    m.YTalud = std::move(yT);
-    f.YTerrenoBordeDovela = std::move(terrenoBorde);
-    m.AnchoDovela = std::move(ancho);
-    f.PendienteTerrenoDovela = std::move(pendienteTerreno);
-    m.OrdenadaTaludDovela = std::move(terrenoCentro);
-    f.YFreáticoDovela = std::move(freáticoCentro);
-    f.YFreáticoBordeDovela = std::move(freáticoBorde);
+    // Exchanged, not copied: the arrays replaced become the working room of the next surface.
+    m.XTalud.Intercambiar(xT);
+    m.YTalud.Intercambiar(yT);
+    f.YTerrenoBordeDovela.Intercambiar(terrenoBorde);
+    m.AnchoDovela.Intercambiar(ancho);
+    f.PendienteTerrenoDovela.Intercambiar(pendienteTerreno);
+    m.OrdenadaTaludDovela.Intercambiar(terrenoCentro);
+    f.YFreáticoDovela.Intercambiar(freáticoCentro);
+    f.YFreáticoBordeDovela.Intercambiar(freáticoBorde);
     f.CotasTerrenoFreáticoCalculadas = Verdadero;
     return true;
 }

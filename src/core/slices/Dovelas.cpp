@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "slices/BorradorDovelas.h"
 #include "slices/GeometriaFalla.h"
 #include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
@@ -31,12 +32,27 @@ bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoDovelas& f, Interacción&)
 
     // Crossings by decreasing abscissa, each carrying its stratum and both slopes; equal
     // abscissas keep the order in which they were found.
-    std::vector<int> orden(static_cast<std::size_t>(n));
+    BorradorDovelas& borrador = *f.borrador;
+    std::vector<int>& orden = borrador.orden;
+    Despejar(orden, n);
+    orden.resize(static_cast<std::size_t>(n));
     std::iota(orden.begin(), orden.end(), 1);
-    std::stable_sort(orden.begin(), orden.end(),
-                     [&](int a, int b) { return f.XIntersección(a) > f.XIntersección(b); });
-    std::vector<double> X{0}, PF{0}, PE{0};
-    std::vector<Entero> E{0};
+    // Insertion sort: stable, and the crossings come nearly in order. std::stable_sort would
+    // take a buffer for every surface.
+    for (std::size_t a = 1; a < orden.size(); ++a) {
+        const int k = orden[a];
+        std::size_t b = a;
+        for (; b > 0 && f.XIntersección(k) > f.XIntersección(orden[b - 1]); --b) orden[b] = orden[b - 1];
+        orden[b] = k;
+    }
+    std::vector<double>&X = borrador.xCruce, &PF = borrador.pendienteFalla, &PE = borrador.pendienteEstrato;
+    std::vector<Entero>& E = borrador.estratoCruce;
+    for (auto* v : {&X, &PF, &PE}) {
+        Despejar(*v, n + 1);
+        v->push_back(0);
+    }
+    Despejar(E, n + 1);
+    E.push_back(0);
     for (int k : orden) {
         X.push_back(f.XIntersección(k));
         E.push_back(f.EstratoIntersección(k));
@@ -55,7 +71,7 @@ bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoDovelas& f, Interacción&)
     f.AbscisaMínimaFalla = m.XFalla(m.NúmeroPuntosFalla);
     f.OrdenadaÚltimoPuntoFalla = m.YFalla(m.NúmeroPuntosFalla);
 
-    f.AbscisasCambioEstrato.ReDim(n > 0 ? 3 * n : 2);
+    Dimensionar(f.AbscisasCambioEstrato, n > 0 ? 3 * n : 2);
     f.NúmeroAbscisasCambioEstrato = 0;
     auto agregar = [&](double v) {
         ++f.NúmeroAbscisasCambioEstrato;
@@ -144,9 +160,20 @@ bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, dou
 }
 
 BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada) {
-    BordesDovelas r0;
+    BordesDovelas r;
+    std::vector<double> claves;
+    BordesDeDovelas(abscisasClave, ancho, reflejada, r, claves);
+    return r;
+}
+
+void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada, BordesDovelas& r0,
+                     std::vector<double>& claves) {
+    r0.error = BordesDovelas::Error::Ninguno;
     // Boundaries and centres, 1-based (element 0 unused).
-    std::vector<double> borde{0}, centro{0};
+    std::vector<double>& borde = r0.borde;
+    std::vector<double>& centro = r0.centro;
+    borde.assign(1, 0.0);
+    centro.assign(1, 0.0);
     auto k = [&] { return static_cast<int>(borde.size()) - 1; };
     auto agregar = [&](double v) {
         borde.push_back(v);
@@ -175,7 +202,8 @@ BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double a
     // are cut alike: for a section whose slope rises towards smaller abscissas the key
     // abscissas are taken mirrored (x → −x, in decreasing order) and the boundaries mapped back.
     const int ma = static_cast<int>(abscisasClave.size());
-    std::vector<double> claves{0};
+    claves.reserve(static_cast<std::size_t>(ConHolgura(ma + 1)));
+    claves.assign(1, 0.0);
     for (int a = 1; a <= ma; ++a)
         claves.push_back(reflejada ? -abscisasClave[static_cast<std::size_t>(ma - a)]
                                    : abscisasClave[static_cast<std::size_t>(a - 1)]);
@@ -191,7 +219,14 @@ BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double a
         const double n = std::floor(r);
         if (k() + n + 1 > MáximoBordes) {
             r0.error = BordesDovelas::Error::Demasiadas;
-            return r0;
+            return;
+        }
+        // Room for this interval's slices before they are laid, so that a surface that reuses
+        // the arrays finds them large enough.
+        const std::size_t hacen = borde.size() + static_cast<std::size_t>(n) + 2;
+        if (borde.capacity() < hacen) {
+            borde.reserve(static_cast<std::size_t>(ConHolgura(static_cast<int>(hacen))));
+            centro.reserve(static_cast<std::size_t>(ConHolgura(static_cast<int>(hacen))));
         }
         if (r <= 1) {
             agregar(A1);
@@ -213,7 +248,7 @@ BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double a
     }
     if (k() < 2) {
         r0.error = BordesDovelas::Error::Pocas;
-        return r0;
+        return;
     }
     if (reflejada) {
         // Back to the section's own abscissas, boundary 1 again the largest.
@@ -222,10 +257,6 @@ BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double a
         for (std::size_t i = 1; i < borde.size(); ++i) borde[i] = 0.0 - borde[i];
         for (std::size_t i = 1; i < centro.size(); ++i) centro[i] = 0.0 - centro[i];
     }
-
-    r0.borde = std::move(borde);
-    r0.centro = std::move(centro);
-    return r0;
 }
 
 bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
@@ -235,10 +266,13 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
         ui.Mensaje(mensajes::dovelas::NúmeroDovelasInválido(m.NúmeroDovelas));
         return false;
     }
-    std::vector<double> claves;
+    BorradorDovelas& borrador = *f.borrador;
+    std::vector<double>& claves = borrador.claves;
+    Despejar(claves, ma);
     for (int a = 1; a <= ma; ++a) claves.push_back(f.AbscisasCambioEstrato(a));
     const bool reflejada = m.NúmeroPuntosFalla >= 2 && m.YFalla(1) < m.YFalla(m.NúmeroPuntosFalla);
-    const BordesDovelas bordes = BordesDeDovelas(claves, dx, reflejada);
+    BordesDovelas& bordes = borrador.bordes;
+    BordesDeDovelas(claves, dx, reflejada, bordes, borrador.clavesOrdenadas);
     if (bordes.error == BordesDovelas::Error::Demasiadas) {
         ui.Mensaje(mensajes::dovelas::DemasiadasDovelas);
         return false;
@@ -253,8 +287,10 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
 
     // Project data as they were, should an ordinate fail.
     const Entero líneasPrevias = m.NúmeroLíneasDovelas;
-    const Arreglo<double> centrosPrevios = m.AbscisaCentroDovela;
-    const Arreglo<double> ordenadasPrevias = m.OrdenadaCentroDovela;
+    Arreglo<double>& centrosPrevios = borrador.centrosPrevios;
+    Arreglo<double>& ordenadasPrevias = borrador.ordenadasPrevias;
+    centrosPrevios = m.AbscisaCentroDovela;
+    ordenadasPrevias = m.OrdenadaCentroDovela;
     const double xcPrevio = m.AbscisaCentroCírculo, ycPrevio = m.OrdenadaCentroCírculo;
     auto rehusar = [&] {
         m.NúmeroLíneasDovelas = líneasPrevias;
@@ -266,10 +302,10 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     };
 
     m.NúmeroLíneasDovelas = static_cast<Entero>(K);
-    f.XBordeDovela.ReDim(K);
-    f.YFallaBordeDovela.ReDim(K);
-    m.AbscisaCentroDovela.ReDim(K - 1);
-    m.OrdenadaCentroDovela.ReDim(K - 1);
+    Dimensionar(f.XBordeDovela, K);
+    Dimensionar(f.YFallaBordeDovela, K);
+    Dimensionar(m.AbscisaCentroDovela, K - 1);
+    Dimensionar(m.OrdenadaCentroDovela, K - 1);
     for (int b = 1; b <= K; ++b) f.XBordeDovela(b) = borde[static_cast<std::size_t>(b)];
     for (int i = 1; i < K; ++i) m.AbscisaCentroDovela(i) = centro[static_cast<std::size_t>(i)];
 
@@ -322,13 +358,13 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     // The critical-radius search reruns the chain for every trial radius: the results of the
     // previous radius must not survive into the next.
     if (f.BúsquedaRadioActiva) {
-        m.AnchoDovela.ReDim(K - 1);
-        m.OrdenadaTaludDovela.ReDim(K - 1);
-        m.PresiónPorosDovela.ReDim(K - 1);
-        m.PesoUnitarioDovela.ReDim(K - 1);
-        m.EsfuerzoNormalTotal.ReDim(K - 1);
-        m.EsfuerzoNormalEfectivo.ReDim(K - 1);
-        m.EsfuerzoTangencialMovilizado.ReDim(K - 1);
+        Dimensionar(m.AnchoDovela, K - 1);
+        Dimensionar(m.OrdenadaTaludDovela, K - 1);
+        Dimensionar(m.PresiónPorosDovela, K - 1);
+        Dimensionar(m.PesoUnitarioDovela, K - 1);
+        Dimensionar(m.EsfuerzoNormalTotal, K - 1);
+        Dimensionar(m.EsfuerzoNormalEfectivo, K - 1);
+        Dimensionar(m.EsfuerzoTangencialMovilizado, K - 1);
     }
     f.DovelasGeneradas = Verdadero;
     return true;

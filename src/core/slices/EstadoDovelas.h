@@ -4,11 +4,34 @@
 // the ordinates at the slices, the six step flags and the methods' working values.
 // K = NúmeroLíneasDovelas (project data); per-boundary arrays 0..K, per-slice 0..K-1.
 
+#include <memory>
 #include <string>
 
 #include "project/Module1.h"
 
 namespace pendix {
+
+struct BorradorDovelas;
+
+// Working storage that the preparation and the methods reuse from one trial surface to the
+// next, so that the radius search allocates nothing after its first surfaces. It holds no
+// result of its own: a copy of the state starts without it, assigning or restoring a state
+// keeps the target's, and two states compare equal whatever it holds.
+class Borrador {
+public:
+    Borrador() noexcept;
+    Borrador(const Borrador&) noexcept;
+    Borrador(Borrador&& otro) noexcept;
+    Borrador& operator=(const Borrador&) noexcept { return *this; }
+    Borrador& operator=(Borrador&&) noexcept { return *this; }
+    ~Borrador();
+    // Made on first use.
+    BorradorDovelas& operator*();
+    friend bool operator==(const Borrador&, const Borrador&) { return true; }
+
+private:
+    std::unique_ptr<BorradorDovelas> p_;
+};
 
 struct EstadoDovelas {
     // Failure surface and crossings with the strata (step 1).
@@ -73,6 +96,8 @@ struct EstadoDovelas {
     Bandera CotasTerrenoFreáticoCalculadas = Falso;
     Bandera PropiedadesBaseAsignadas = Falso;
     Bandera PresionesPorosEstimadas = Falso;
+
+    Borrador borrador;
 
     friend bool operator==(const EstadoDovelas&, const EstadoDovelas&) = default;
 };

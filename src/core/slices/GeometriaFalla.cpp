@@ -110,7 +110,7 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
 
     // Joints: a chain from point 1 to point n (the rule the joints dialog keeps as well), each
     // polynomial over points of distinct abscissas.
-    if (const std::optional<FalloCadena> fallo = RevisarCadenaUniones(n, UnionesDelProyecto(m))) {
+    if (const std::optional<FalloCadena> fallo = RevisarCadenaUniones(n, m)) {
         const int u = fallo->unión;
         switch (fallo->tipo) {
             case FalloCadena::SinUniones:
@@ -147,34 +147,39 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
     // Strata: every abscissa of the failure surface reached by some stratum boundary, or the
     // slices there would lie in no stratum.
     if (m.NúmeroEstratos < 1) return Mostrar(ui, t::SinEstratos);
-    std::vector<std::pair<double, double>> tramos;
-    for (int j = 1; j <= m.NúmeroEstratos; ++j) {
-        const int np = m.NúmeroPuntosEstrato(j);
-        if (np < 2) return Mostrar(ui, t::EstratoSinPuntos(j));
+    // The abscissas boundary j spans. The preparation checks this for every trial circle, so
+    // it reads the strata in place rather than building a list.
+    auto tramo = [&](int j) {
         double a = m.XEstrato(j, 1), b = m.XEstrato(j, 1);
-        for (int p = 2; p <= np; ++p) {
+        for (int p = 2; p <= m.NúmeroPuntosEstrato(j); ++p) {
             a = std::min(a, m.XEstrato(j, p));
             b = std::max(b, m.XEstrato(j, p));
         }
-        tramos.emplace_back(a, b);
-    }
-    std::sort(tramos.begin(), tramos.end());
+        return std::pair{a, b};
+    };
+    for (int j = 1; j <= m.NúmeroEstratos; ++j)
+        if (m.NúmeroPuntosEstrato(j) < 2) return Mostrar(ui, t::EstratoSinPuntos(j));
+    // From the lower end, the reach grows over every boundary that starts within it and ends
+    // at or beyond it, until none does.
     double alcance = fMín;
     bool alcanzado = false;
-    for (const auto& [a, b] : tramos) {
-        if (a > alcance) break;
-        if (b >= alcance) {
-            alcance = b;
+    for (bool creció = true; creció;) {
+        creció = false;
+        for (int j = 1; j <= m.NúmeroEstratos; ++j) {
+            const auto [a, b] = tramo(j);
+            if (a > alcance || b < alcance) continue;
             alcanzado = true;
+            if (b > alcance) {
+                alcance = b;
+                creció = true;
+            }
         }
     }
     if (!alcanzado || alcance < fMáx) {
+        // The gap ends where the nearest boundary beyond the reach starts.
         double hasta = fMáx;
-        for (const auto& [a, b] : tramos)
-            if (a > alcance) {
-                hasta = std::min(hasta, a);
-                break;
-            }
+        for (int j = 1; j <= m.NúmeroEstratos; ++j)
+            if (const double a = tramo(j).first; a > alcance) hasta = std::min(hasta, a);
         return Mostrar(ui, t::EstratosNoCubren(alcance, hasta));
     }
     return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "slices/BorradorDovelas.h"
 #include "slices/GeometriaFalla.h"
 #include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
@@ -29,35 +30,24 @@ constexpr int MáximoMuestras = 4000;
 constexpr int MáximoBisecciones = 200;
 constexpr int MáximoIntersecciones = 10000;
 
-struct Cruce {
-    double x;
-    Entero estrato;
-    double pendienteFalla;
-    double pendienteEstrato;
-};
-
-struct Círculo {
-    double xc = 0, yc = 0, radio = 0;
-};
+using Cruce = CruceEstrato;
+using Círculo = ArcoDeUnión;
+using Polilínea = PolilíneaFalla;
 
 // Side of point c relative to the directed line a -> b.
 double Lado(double ax, double ay, double bx, double by, double cx, double cy) {
     return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
 }
 
-// The working polyline and, per segment, its piece type and the joint that holds it.
-struct Polilínea {
-    std::vector<double> x{0}, y{0};
-    std::vector<std::string> tipo;
-    std::vector<int> unión;
-    int tramos = 0;
-    int N() const { return static_cast<int>(x.size()) - 1; }
-};
-
 class Buscador {
 public:
-    Buscador(const Module1& m, Interacción& ui, const Polilínea& p, const std::vector<Círculo>& arcos)
-        : m_(m), ui_(ui), p_(p), arcos_(arcos) {}
+    // The crossings go into `cruces`, which is emptied first; `muestras` is working room.
+    Buscador(const Module1& m, Interacción& ui, const Polilínea& p, const std::vector<Círculo>& arcos,
+             std::vector<Cruce>& cruces, std::vector<double>& muestras)
+        : m_(m), ui_(ui), p_(p), arcos_(arcos), cruces_(cruces), muestras_(muestras) {
+        cruces_.clear();
+        cruces_.reserve(static_cast<std::size_t>(ConHolgura(2 * std::max(0, static_cast<int>(m.NúmeroEstratos)))));
+    }
 
     bool Buscar() {
         for (int j = 1; j <= m_.NúmeroEstratos; ++j)
@@ -221,8 +211,8 @@ private:
     Interacción& ui_;
     const Polilínea& p_;
     const std::vector<Círculo>& arcos_;
-    std::vector<Cruce> cruces_;
-    std::vector<double> muestras_;
+    std::vector<Cruce>& cruces_;
+    std::vector<double>& muestras_;
 };
 
 }  // namespace
@@ -231,9 +221,14 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
     if (!ValidarGeometríaDovelas(m, ui)) return false;
     const int nf = m.NúmeroPuntosFalla;
 
-    Polilínea p;
+    BorradorDovelas& borrador = *f.borrador;
+    Polilínea& p = borrador.polilínea;
+    p.x.assign(1, 0.0);
+    p.y.assign(1, 0.0);
+    p.tramos = 0;
     // Circle of each joint; for the single circle, entry 1.
-    std::vector<Círculo> arcos(static_cast<std::size_t>(m.NúmeroUniones) + 1);
+    std::vector<Círculo>& arcos = borrador.arcos;
+    arcos.assign(static_cast<std::size_t>(m.NúmeroUniones) + 1, Círculo{});
     if (EsCírculoÚnico(m)) {
         f.RadioArco = m.RadioCírculoFalla;
         // The critical-radius search places the centre itself.
@@ -250,6 +245,8 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
         int k = std::max(1, static_cast<int>(std::floor(extensión)));
         while (extensión / k >= 1.0) ++k;
         p.tramos = k;
+        p.x.reserve(static_cast<std::size_t>(ConHolgura(k + 2)));
+        p.y.reserve(static_cast<std::size_t>(ConHolgura(k + 2)));
         p.x.push_back(m.XFalla(1));
         p.y.push_back(m.YFalla(1));
         for (int i = 2; i <= k + 1; ++i) {
@@ -264,6 +261,8 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
             p.x.push_back(x);
             p.y.push_back(*y);
         }
+        p.tipo.reserve(static_cast<std::size_t>(ConHolgura(k + 1)));
+        p.unión.reserve(static_cast<std::size_t>(ConHolgura(k + 1)));
         p.tipo.assign(static_cast<std::size_t>(k) + 1, "C");
         p.unión.assign(static_cast<std::size_t>(k) + 1, 1);
         p.tipo[0] = "";
@@ -300,7 +299,7 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
         }
     }
 
-    Buscador buscador(m, ui, p, arcos);
+    Buscador buscador(m, ui, p, arcos, borrador.cruces, borrador.muestras);
     if (!buscador.Buscar()) return false;
     const std::vector<Cruce>& cruces = buscador.Cruces();
 
@@ -309,9 +308,9 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
     const int n = p.N();
     f.NúmeroPuntosFallaDiscretizada = static_cast<Entero>(n);
     f.NúmeroTramosDiscretizados = static_cast<Entero>(p.tramos);
-    f.XFallaDiscretizada.ReDim(n);
-    f.YFallaDiscretizada.ReDim(n);
-    f.TipoTramoDiscretizado.ReDim(n);
+    Dimensionar(f.XFallaDiscretizada, n);
+    Dimensionar(f.YFallaDiscretizada, n);
+    Dimensionar(f.TipoTramoDiscretizado, n);
     for (int i = 1; i <= n; ++i) {
         f.XFallaDiscretizada(i) = p.x[static_cast<std::size_t>(i)];
         f.YFallaDiscretizada(i) = p.y[static_cast<std::size_t>(i)];
@@ -320,10 +319,10 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
     // Two crossings per stratum is the usual capacity; a boundary that weaves across the
     // surface more often gets room for all its crossings.
     const int capacidad = std::max<int>(2 * m.NúmeroEstratos, static_cast<int>(cruces.size()));
-    f.XIntersección.ReDim(capacidad);
-    f.EstratoIntersección.ReDim(capacidad);
-    f.PendienteFallaIntersección.ReDim(capacidad);
-    f.PendienteEstratoIntersección.ReDim(capacidad);
+    Dimensionar(f.XIntersección, capacidad);
+    Dimensionar(f.EstratoIntersección, capacidad);
+    Dimensionar(f.PendienteFallaIntersección, capacidad);
+    Dimensionar(f.PendienteEstratoIntersección, capacidad);
     f.NúmeroIntersecciones = static_cast<Entero>(cruces.size());
     for (std::size_t t = 0; t < cruces.size(); ++t) {
         const int k = static_cast<int>(t) + 1;

@@ -30,6 +30,9 @@ struct BordesDovelas {
     Error error = Error::Ninguno;
 };
 BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada);
+// The same into r, whose arrays keep their storage from call to call; `claves` is working room.
+void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada, BordesDovelas& r,
+                     std::vector<double>& claves);
 
 // Refuses data no section can have, with a message naming the stratum or the point: negative
 // cohesion, a friction angle outside [0°, 90°), a unit weight that is not positive, 1 + kv not

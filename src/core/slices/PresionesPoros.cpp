@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "slices/BorradorDovelas.h"
 #include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 #include "slices/ReglaSegmento.h"
@@ -170,12 +171,14 @@ std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoDovelas
     return std::nullopt;
 }
 
-void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f) {
+namespace {
+
+// The slices the pore pressures now belong to.
+void AnotarCentrosDePresiones(const Module1& m, EstadoDovelas& f) {
     const int K = m.NúmeroLíneasDovelas;
-    f.ExcesoConstrucciónDovela.Borrar();
     if (K >= 2 && Alcanza(m.AbscisaCentroDovela, K - 1) && Alcanza(m.OrdenadaCentroDovela, K - 1)) {
-        f.AbscisaCentroPresiones.ReDim(K - 1);
-        f.OrdenadaCentroPresiones.ReDim(K - 1);
+        Dimensionar(f.AbscisaCentroPresiones, K - 1);
+        Dimensionar(f.OrdenadaCentroPresiones, K - 1);
         for (int i = 1; i <= K - 1; ++i) {
             f.AbscisaCentroPresiones(i) = m.AbscisaCentroDovela(i);
             f.OrdenadaCentroPresiones(i) = m.OrdenadaCentroDovela(i);
@@ -184,6 +187,13 @@ void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f) {
         f.AbscisaCentroPresiones.Borrar();
         f.OrdenadaCentroPresiones.Borrar();
     }
+}
+
+}  // namespace
+
+void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f) {
+    f.ExcesoConstrucciónDovela.Borrar();
+    AnotarCentrosDePresiones(m, f);
 }
 
 bool HayDovelasYEstratos(const Module1& m, Interacción& ui) {
@@ -224,9 +234,10 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
     // a file hold the excess of the same data, that is the one worked out now.
     const bool excesoAnotado = Alcanza(f.ExcesoConstrucciónDovela, K - 1);
 
-    Arreglo<double> u{"PresiónPorosDovela"}, pendienteBase{"PendienteBaseDovela"}, G{"GradientePresiónPorosDovela"},
-        pu{"PesoUnitarioDovela"}, aguaSobreTalud{"AlturaAguaSobreTalud"}, exceso{"ExcesoConstrucciónDovela"};
-    for (Arreglo<double>* a : {&u, &pendienteBase, &G, &pu, &aguaSobreTalud, &exceso}) a->ReDim(K - 1);
+    BorradorDovelas& borrador = *f.borrador;
+    Arreglo<double>&u = borrador.u, &pendienteBase = borrador.pendienteBase, &G = borrador.gradiente,
+                    &pu = borrador.pesoUnitario, &aguaSobreTalud = borrador.aguaSobreTalud, &exceso = borrador.exceso;
+    for (Arreglo<double>* a : {&u, &pendienteBase, &G, &pu, &aguaSobreTalud, &exceso}) Dimensionar(*a, K - 1);
 
     double T = 0;
     for (int i = 1; i <= K - 1; ++i) {
@@ -281,14 +292,14 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
             }
     }
 
-    m.PresiónPorosDovela = std::move(u);
-    m.PesoUnitarioDovela = std::move(pu);
-    m.AlturaAguaSobreTalud = std::move(aguaSobreTalud);
+    m.PresiónPorosDovela.Intercambiar(u);
+    m.PesoUnitarioDovela.Intercambiar(pu);
+    m.AlturaAguaSobreTalud.Intercambiar(aguaSobreTalud);
     m.ExistenPresionesDePoros = existen;
-    f.PendienteBaseDovela = std::move(pendienteBase);
-    f.GradientePresiónPorosDovela = std::move(G);
-    AnotarDovelasDePresiones(m, f);
-    f.ExcesoConstrucciónDovela = std::move(exceso);
+    f.PendienteBaseDovela.Intercambiar(pendienteBase);
+    f.GradientePresiónPorosDovela.Intercambiar(G);
+    AnotarCentrosDePresiones(m, f);
+    f.ExcesoConstrucciónDovela.Intercambiar(exceso);
     f.PresionesPorosEstimadas = Verdadero;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "slices/BorradorDovelas.h"
 #include "slices/Mensajes.h"
 #include "slices/PresionesPoros.h"
 #include "slices/Preparacion.h"
@@ -47,13 +48,16 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
         return false;
     }
 
-    Arreglo2<double> yEstrato{"YEstratoDovela"};
-    yEstrato.ReDim(NE, K - 1);
+    BorradorDovelas& borrador = *f.borrador;
+    Arreglo2<double>& yEstrato = borrador.yEstrato;
+    Dimensionar(yEstrato, NE, K - 1);
     for (int j = 1; j <= NE; ++j)
         for (int i = 1; i <= K - 1; ++i) yEstrato(j, i) = OrdenadaEstratoEnCentro(m, yEstrato, j, i);
 
     // The base stratum of every slice; a base exactly on a boundary belongs to the stratum below.
-    std::vector<int> estratoBase(static_cast<std::size_t>(K), 0);
+    std::vector<int>& estratoBase = borrador.estratoBase;
+    Despejar(estratoBase, K);
+    estratoBase.resize(static_cast<std::size_t>(K), 0);
     for (int i = 1; i <= K - 1; ++i) {
         const double yo = m.OrdenadaCentroDovela(i);
         int s = 0;
@@ -71,9 +75,14 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
     // For rock the equivalent cohesion and friction are optional: a save of a calculated rock
     // project drops them, and the rock methods derive their own.
     auto valor = [](const Arreglo<double>& a, int s) { return Alcanza(a, s) ? a(s) : 0.0; };
-    Arreglo<double> cohesión{"CohesiónDovela"}, fricción{"FricciónDovela"}, tangente{"TangenteFricciónDovela"};
-    Arreglo<double> pm{"Parámetro_mDovela"}, ps{"Parámetro_sDovela"}, sc{"CompresiónSimpleDovela"}, pa{"Parámetro_aDovela"};
-    for (Arreglo<double>* a : {&cohesión, &fricción, &tangente, &pm, &ps, &sc, &pa}) a->ReDim(K - 1);
+    Arreglo<double>&cohesión = borrador.cohesión, &fricción = borrador.fricción, &tangente = borrador.tangente;
+    Arreglo<double>&pm = borrador.pm, &ps = borrador.ps, &sc = borrador.sc, &pa = borrador.pa;
+    for (Arreglo<double>* a : {&cohesión, &fricción, &tangente, &pm, &ps, &sc, &pa}) Dimensionar(*a, K - 1);
+    // The tangent of each stratum's friction angle, once, not once per slice.
+    std::vector<double>& tangenteEstrato = borrador.tangenteEstrato;
+    Despejar(tangenteEstrato, NE + 1);
+    tangenteEstrato.push_back(0);
+    for (int s = 1; s <= NE; ++s) tangenteEstrato.push_back(std::tan(pi * valor(m.Fricción, s) / 180));
     for (int i = 1; i <= K - 1; ++i) {
         const int s = estratoBase[static_cast<std::size_t>(i)];
         if (roca) {
@@ -83,7 +92,7 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
             pa(i) = m.Parámetro_GSI(s) >= 25 ? 0.5 : 0.65 - m.Parámetro_GSI(s) / 200;
         }
         if (suelo || roca) {
-            tangente(i) = std::tan(pi * valor(m.Fricción, s) / 180);
+            tangente(i) = tangenteEstrato[static_cast<std::size_t>(s)];
             fricción(i) = valor(m.Fricción, s);
             cohesión(i) = valor(m.Cohesión, s);
         }
@@ -96,14 +105,14 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
 
     // Every array is replaced, so a parameter that does not apply is 0 and none is left over
     // from an earlier slicing.
-    f.YEstratoDovela = std::move(yEstrato);
-    m.CohesiónDovela = std::move(cohesión);
-    m.FricciónDovela = std::move(fricción);
-    m.TangenteFricciónDovela = std::move(tangente);
-    m.Parámetro_mDovela = std::move(pm);
-    m.Parámetro_sDovela = std::move(ps);
-    m.CompresiónSimpleDovela = std::move(sc);
-    m.Parámetro_aDovela = std::move(pa);
+    f.YEstratoDovela.Intercambiar(yEstrato);
+    m.CohesiónDovela.Intercambiar(cohesión);
+    m.FricciónDovela.Intercambiar(fricción);
+    m.TangenteFricciónDovela.Intercambiar(tangente);
+    m.Parámetro_mDovela.Intercambiar(pm);
+    m.Parámetro_sDovela.Intercambiar(ps);
+    m.CompresiónSimpleDovela.Intercambiar(sc);
+    m.Parámetro_aDovela.Intercambiar(pa);
     f.PropiedadesBaseAsignadas = Verdadero;
     return true;
 }

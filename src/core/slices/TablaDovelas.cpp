@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "slices/BorradorDovelas.h"
 #include "slices/Mensajes.h"
 
 namespace pendix {
@@ -48,8 +49,20 @@ double TablaDovelas::FracciónCargaPuntual(int i, double xp) const {
 
 std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, const EstadoDovelas& d,
                                                               LecturaDovelas lectura) {
+    TablaDovelas t;
+    std::string rechazo;
+    if (!ReconstruirTablaDovelas(t, m, d, lectura, rechazo)) return rechazo;
+    return t;
+}
+
+bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDovelas& d, LecturaDovelas lectura,
+                             std::string& rechazo) {
+    auto rehusar = [&](std::string texto) {
+        rechazo = std::move(texto);
+        return false;
+    };
     const int n = m.NúmeroLíneasDovelas - 1;
-    if (n < 1) return std::string(mensajes::dovelas::SinDovelas);
+    if (n < 1) return rehusar(mensajes::dovelas::SinDovelas);
     const Superficie s = TipoDeSuperficie(m);
     const bool compuesta = s == Superficie::Compuesta;
     const bool variacional = lectura == LecturaDovelas::Variacional;
@@ -64,8 +77,9 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
     const bool freáticoPedido = variacional || (lectura == LecturaDovelas::Bishop && s == Superficie::Círculo);
     const bool fallaPedida = (fellenius && compuesta) || janbu;
 
-    TablaDovelas t;
-    t.dovelas_.resize(static_cast<std::size_t>(n) + 1);
+    if (t.dovelas_.capacity() < static_cast<std::size_t>(n) + 1)
+        t.dovelas_.reserve(static_cast<std::size_t>(ConHolgura(n + 1)));
+    t.dovelas_.assign(static_cast<std::size_t>(n) + 1, Dovela{});
     for (int i = 1; i <= n; ++i) {
         bool completa = Alcanza(d.XBordeDovela, i + 1);
         for (const Arreglo<double>* a : comunes) completa = completa && Alcanza(*a, i);
@@ -75,8 +89,8 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
         if (variacional) completa = completa && Alcanza(d.GradientePresiónPorosDovela, i);
         if (fallaPedida) completa = completa && Alcanza(d.YFallaBordeDovela, i + 1);
         if (janbu) completa = completa && Alcanza(d.YTerrenoBordeDovela, i + 1);
-        if (!completa) return mensajes::dovelas::FaltanDatos(i);
-        if (!(m.AnchoDovela(i) > 0)) return mensajes::dovelas::AnchoNulo(i);
+        if (!completa) return rehusar(mensajes::dovelas::FaltanDatos(i));
+        if (!(m.AnchoDovela(i) > 0)) return rehusar(mensajes::dovelas::AnchoNulo(i));
 
         Dovela& v = t.dovelas_[static_cast<std::size_t>(i)];
         v.xDerecha = d.XBordeDovela(i);
@@ -115,7 +129,7 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
         if (variacional) finita = finita && std::isfinite(v.gradienteU);
         if (fallaPedida) finita = finita && std::isfinite(v.yFallaDerecha) && std::isfinite(v.yFallaIzquierda);
         if (janbu) finita = finita && std::isfinite(v.yTerrenoDerecha) && std::isfinite(v.yTerrenoIzquierda);
-        if (!finita) return mensajes::dovelas::NoFinita(i);
+        if (!finita) return rehusar(mensajes::dovelas::NoFinita(i));
     }
 
     t.superficie = s;
@@ -141,11 +155,13 @@ std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, 
     t.yFreáticoGrieta = m.OrdenadaNivelFreáticoGrieta;
     t.desembalseRápido = d.DesembalseRápido != Falso;
     t.fsInicial = m.FSInicial;
+    t.uniformes.clear();
+    t.puntuales.clear();
     for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
         t.uniformes.push_back({m.CargaUniformeXo(j), m.CargaUniformeXf(j), m.CargaUniformeQx(j), m.CargaUniformeQy(j)});
     for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
         t.puntuales.push_back({m.CargaPuntualX(j), m.CargaPuntualY(j), m.CargaPuntualPx(j), m.CargaPuntualPy(j)});
-    return t;
+    return true;
 }
 
 }  // namespace pendix

@@ -89,8 +89,8 @@ public:
     std::vector<CargaPuntual> puntuales;
 
 private:
-    friend std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1&, const EstadoDovelas&,
-                                                                          LecturaDovelas);
+    friend bool ReconstruirTablaDovelas(TablaDovelas&, const Module1&, const EstadoDovelas&, LecturaDovelas,
+                                        std::string&);
     std::vector<Dovela> dovelas_;  // index 0 unused
 };
 
@@ -98,5 +98,10 @@ private:
 // per-slice array, a width that is not positive, a value that is not finite.
 std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, const EstadoDovelas& d,
                                                               LecturaDovelas lectura);
+// The same into t, reusing its storage (a calculation that builds a table for every trial
+// surface allocates once): true when the slices stand, otherwise false with the message in
+// `rechazo` and t unusable.
+bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDovelas& d, LecturaDovelas lectura,
+                             std::string& rechazo);
 
 }  // namespace pendix
