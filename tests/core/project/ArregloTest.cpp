@@ -54,3 +54,37 @@ TEST(Arreglo2, ConservaLosElementosDentroDeAmbosLímites) {
     EXPECT_THROW(m(1, 3), ErrorDeArreglo);
     EXPECT_THROW(m(4, 0), ErrorDeArreglo);
 }
+
+TEST(Arreglo, ReservarNoCambiaNadaEIntercambiarConservaLosNombres) {
+    Arreglo<double> a{"AnchoDovela"}, b{"borrador"};
+    a.ReDim(2);
+    a(2) = 7;
+    a.Reservar(100);
+    EXPECT_EQ(a.UBound(), 2);
+    EXPECT_EQ(a(2), 7);
+    b.Reservar(5);
+    EXPECT_FALSE(b.Dimensionado());  // room is not a dimension
+
+    // Elements, bounds and the erased state change hands; each array keeps its name.
+    a.Intercambiar(b);
+    EXPECT_FALSE(a.Dimensionado());
+    ASSERT_EQ(b.UBound(), 2);
+    EXPECT_EQ(b(2), 7);
+    try {
+        a(1);
+        ADD_FAILURE() << "an erased array was read";
+    } catch (const ErrorDeArreglo& e) {
+        EXPECT_NE(std::string(e.what()).find("AnchoDovela"), std::string::npos) << e.what();
+    }
+
+    Arreglo2<double> m{"YEstratoDovela"}, n{"borrador"};
+    m.ReDim(1, 3);
+    m(1, 3) = 4;
+    n.Reservar(2, 50);
+    EXPECT_FALSE(n.Dimensionado());
+    m.Intercambiar(n);
+    EXPECT_FALSE(m.Dimensionado());
+    EXPECT_EQ(n.UBound(1), 1);
+    EXPECT_EQ(n.UBound(2), 3);
+    EXPECT_EQ(n(1, 3), 4);
+}

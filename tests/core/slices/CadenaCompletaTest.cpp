@@ -68,3 +68,32 @@ TEST(CadenaCompleta, ElProtocoloPreguntaSoloCuandoTodoEstáHecho) {
     EXPECT_EQ(PrepararDovelas(m, f, ui), Preparación::Hecha);
     EXPECT_GE(m.PresiónPorosDovela(5), presiónAntes);
 }
+
+// The radius search prepares one state again and again, and the steps reuse the arrays of the
+// surface before. Whatever that surface was, with more slices or fewer, the result must be the
+// one a fresh state gets.
+TEST(CadenaCompleta, UnEstadoReusadoPreparaComoUnoNuevo) {
+    for (const char* nombre : {"talud_homogeneo_circulo.cod", "talud_estratificado_freatico.cod", "talud_roca.cod"}) {
+        SCOPED_TRACE(nombre);
+        const std::string archivo = std::string(PENDIX_EXAMPLES) + "/" + nombre;
+        Module1 m;
+        EstadoForm1 f;
+        InteracciónGuionada ui;
+        ASSERT_TRUE(LeerArchivoProyecto(m, f, archivo, ui));
+        for (double dovelas : {60.0, 7.0, 45.0}) {
+            SCOPED_TRACE(dovelas);
+            Module1 mNuevo;
+            EstadoForm1 fNuevo;
+            ASSERT_TRUE(LeerArchivoProyecto(mNuevo, fNuevo, archivo, ui));
+            mNuevo.NúmeroDovelas = dovelas;
+            ASSERT_TRUE(EjecutarCadenaPreparación(mNuevo, fNuevo, ui));
+
+            OlvidarPreparación(f);
+            m.NúmeroDovelas = dovelas;
+            ASSERT_TRUE(EjecutarCadenaPreparación(m, f, ui));
+            EXPECT_TRUE(m == mNuevo);
+            EXPECT_TRUE(static_cast<const EstadoDovelas&>(f) == static_cast<const EstadoDovelas&>(fNuevo));
+        }
+        EXPECT_TRUE(ui.Registro().empty());
+    }
+}

@@ -31,10 +31,24 @@ TEST(CadenaUniones, PrimerFalloPorUniónYEnSuOrden) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const std::optional<F> f = RevisarCadenaUniones(6, c.uniones);
-        ASSERT_EQ(f.has_value(), c.tipo.has_value());
-        if (!f) continue;
-        EXPECT_EQ(f->tipo, *c.tipo);
-        EXPECT_EQ(f->unión, c.unión);
+        // The list, and the same joints read in place from a project, the slice preparation's way.
+        Module1 m;
+        const int n = static_cast<int>(c.uniones.size());
+        m.NúmeroUniones = static_cast<Entero>(n);
+        m.PuntoInicialUnión.ReDim(n);
+        m.PuntoFinalUnión.ReDim(n);
+        m.TipoUnión.ReDim(n);
+        for (int u = 1; u <= n; ++u) {
+            const UniónFalla& j = c.uniones[static_cast<std::size_t>(u - 1)];
+            m.PuntoInicialUnión(u) = j.inicial;
+            m.PuntoFinalUnión(u) = j.final;
+            m.TipoUnión(u) = j.tipo;
+        }
+        for (const std::optional<F>& f : {RevisarCadenaUniones(6, c.uniones), RevisarCadenaUniones(6, m)}) {
+            ASSERT_EQ(f.has_value(), c.tipo.has_value());
+            if (!f) continue;
+            EXPECT_EQ(f->tipo, *c.tipo);
+            EXPECT_EQ(f->unión, c.unión);
+        }
     }
 }

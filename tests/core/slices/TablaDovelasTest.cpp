@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -52,6 +53,43 @@ TEST(TablaDovelas, LeeCadaDovelaYLaSección) {
     EXPECT_TRUE(t.HayCargasExternas());
     // The gradient of the pore pressure is read by the variational method only.
     EXPECT_TRUE(std::isnan(d.gradienteU));
+}
+
+// Bit for bit, so that the values a reader does not need (NaN) compare too.
+bool MismaDovela(const Dovela& a, const Dovela& b) { return std::memcmp(&a, &b, sizeof(Dovela)) == 0; }
+
+TEST(TablaDovelas, ReconstruidaEnSuLugarComoUnaNueva) {
+    // One table rebuilt for sections of 4, 3 and 4 slices, with loads and then without: each
+    // time it must hold what a new table holds, nothing left from the section before.
+    prueba::SecciónManual conCargas = Cuña();
+    conCargas.uniformes = {{12, 18, 0.5, -3}};
+    conCargas.puntuales = {{10, 10, 1, -2}};
+    TablaDovelas t;
+    for (const prueba::SecciónManual& s : {conCargas, prueba::Círculo(), Cuña()}) {
+        Module1 m;
+        EstadoForm1 f;
+        Preparar(s, m, f);
+        std::string rechazo;
+        ASSERT_TRUE(ReconstruirTablaDovelas(t, m, f, LecturaDovelas::Bishop, rechazo)) << rechazo;
+        const auto r = ConstruirTablaDovelas(m, f, LecturaDovelas::Bishop);
+        ASSERT_TRUE(std::holds_alternative<TablaDovelas>(r));
+        const TablaDovelas& nueva = std::get<TablaDovelas>(r);
+        ASSERT_EQ(t.Dovelas(), nueva.Dovelas());
+        for (int i = 1; i <= t.Dovelas(); ++i) EXPECT_TRUE(MismaDovela(t(i), nueva(i))) << "dovela " << i;
+        EXPECT_EQ(t.superficie, nueva.superficie);
+        EXPECT_EQ(t.radio, nueva.radio);
+        EXPECT_EQ(t.uniformes.size(), s.uniformes.size());
+        EXPECT_EQ(t.puntuales.size(), s.puntuales.size());
+        EXPECT_EQ(t.HayCargasExternas(), nueva.HayCargasExternas());
+    }
+    // A refusal names the slice as the new table's does.
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Cuña(), m, f);
+    m.AnchoDovela(2) = 0;
+    std::string rechazo;
+    EXPECT_FALSE(ReconstruirTablaDovelas(t, m, f, LecturaDovelas::Bishop, rechazo));
+    EXPECT_EQ(rechazo, "La dovela 2 tiene ancho nulo.");
 }
 
 struct CasoRechazo {
