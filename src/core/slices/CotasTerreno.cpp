@@ -55,9 +55,12 @@ void OrdenarEscalones(Arreglo<double>& x, Arreglo<double>& y, int n, std::vector
 // Ground at a slice boundary: the first slope segment whose range holds it, ends included.
 // Within 0.01 m left of a vertical step the boundary still takes the level of the ground
 // before the step, as the 0.01 m width given to vertical segments implies.
-std::optional<double> TerrenoEnBorde(const Arreglo<double>& x, const Arreglo<double>& y, int n, double a) {
-    for (int k = 1; k <= n - 1; ++k) {
+// The search starts at segment `desde` and leaves there the segment found: over abscissas that
+// decrease along decreasing points no segment before it can hold the next one (see Ordenados).
+std::optional<double> TerrenoEnBorde(const Arreglo<double>& x, const Arreglo<double>& y, int n, double a, int& desde) {
+    for (int k = desde; k <= n - 1; ++k) {
         if (x(k + 1) <= a && a <= x(k)) {
+            desde = k;
             double m = PendienteSegmento(x, y, k);
             if (k >= 2 && x(k - 1) == x(k) && std::fabs(a - x(k)) <= 0.01) return y(k - 1) + m * (a - x(k));
             return y(k) + m * (a - x(k));
@@ -67,10 +70,22 @@ std::optional<double> TerrenoEnBorde(const Arreglo<double>& x, const Arreglo<dou
 }
 
 // Ground above a slice centre: the segment that starts at or right of it.
-std::optional<double> TerrenoEnCentro(const Arreglo<double>& x, const Arreglo<double>& y, int n, double a) {
-    for (int k = 1; k <= n - 1; ++k)
-        if (x(k + 1) < a && a <= x(k)) return OrdenadaEnSegmento(x, y, k, a);
+std::optional<double> TerrenoEnCentro(const Arreglo<double>& x, const Arreglo<double>& y, int n, double a, int& desde) {
+    for (int k = desde; k <= n - 1; ++k)
+        if (x(k + 1) < a && a <= x(k)) {
+            desde = k;
+            return OrdenadaEnSegmento(x, y, k, a);
+        }
     return std::nullopt;
+}
+
+// Abscissas 1..n that never increase. Along such a polyline, the first segment holding an
+// abscissa comes no earlier than the one holding a larger abscissa, so the slices, taken in
+// order, are found with one moving index instead of a scan from the first point for each.
+bool Ordenados(const Arreglo<double>& x, int desde, int hasta) {
+    for (int k = desde + 1; k <= hasta; ++k)
+        if (!(x(k) <= x(k - 1))) return false;
+    return true;
 }
 
 bool Finito(const Arreglo<double>& a, int desde, int hasta) {
@@ -105,10 +120,18 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
     yT = m.YTalud;
     OrdenarEscalones(xT, yT, nT, borrador.escalón, borrador.bajando, borrador.subiendo);
 
+    // Where the points or the slices are not ordered each search starts again at the first
+    // segment, which is what the moving index gives anyway when they are.
+    const bool taludOrdenado = Ordenados(xT, 1, nT);
+    const bool bordesOrdenados = taludOrdenado && Ordenados(f.XBordeDovela, 1, K);
+    const bool centrosOrdenados = taludOrdenado && Ordenados(m.AbscisaCentroDovela, 1, K - 1);
+
     Arreglo<double>& terrenoBorde = borrador.terrenoBorde;
     Dimensionar(terrenoBorde, K);
+    int segmento = 1;
     for (int j = 1; j <= K; ++j) {
-        auto y = TerrenoEnBorde(xT, yT, nT, f.XBordeDovela(j));
+        if (!bordesOrdenados) segmento = 1;
+        auto y = TerrenoEnBorde(xT, yT, nT, f.XBordeDovela(j), segmento);
         if (!y) {
             ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(f.XBordeDovela(j)));
             return false;
@@ -121,6 +144,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
     Dimensionar(ancho, K - 1);
     Dimensionar(pendienteTerreno, K - 1);
     Dimensionar(terrenoCentro, K - 1);
+    segmento = 1;
     for (int i = 1; i <= K - 1; ++i) {
         double dx = f.XBordeDovela(i) - f.XBordeDovela(i + 1);
         if (dx == 0) {
@@ -129,7 +153,8 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         }
         ancho(i) = dx;
         pendienteTerreno(i) = (terrenoBorde(i) - terrenoBorde(i + 1)) / dx;
-        auto y = TerrenoEnCentro(xT, yT, nT, m.AbscisaCentroDovela(i));
+        if (!centrosOrdenados) segmento = 1;
+        auto y = TerrenoEnCentro(xT, yT, nT, m.AbscisaCentroDovela(i), segmento);
         if (!y) {
             ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(m.AbscisaCentroDovela(i)));
             return false;
@@ -143,11 +168,25 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
     if (nF >= 2) {
         const Arreglo<double>& xF = m.XFreático;
         const Arreglo<double>& yF = m.YFreático;
+        // Over ordered points the segments (x(k+1), x(k)] do not overlap: at most one holds a
+        // centre, and it comes no earlier than the one of the centre before.
+        const bool freáticoOrdenado = Ordenados(xF, 1, nF);
+        const bool centrosFreático = freáticoOrdenado && Ordenados(m.AbscisaCentroDovela, 1, K - 1);
+        const bool bordesFreático = freáticoOrdenado && Ordenados(f.XBordeDovela, 1, K);
+        int desde = 1;
         for (int i = 1; i <= K - 1; ++i) {
             const double xo = m.AbscisaCentroDovela(i);
             std::optional<double> y;
             if (xo < xF(nF)) {
                 y = terrenoCentro(i);  // beyond the last point the water stands at the ground
+            } else if (centrosFreático) {
+                for (int k = desde; k <= nF - 1; ++k)
+                    if (xo <= xF(k) && xo > xF(k + 1)) {
+                        y = OrdenadaEnSegmento(xF, yF, k, xo);
+                        desde = k;
+                        break;
+                    }
+                if (!y && xo == xF(nF)) y = OrdenadaEnSegmento(xF, yF, nF - 1, xo);
             } else {
                 for (int k = 1; k <= nF - 1; ++k)
                     if (xo <= xF(k) && xo > xF(k + 1)) y = OrdenadaEnSegmento(xF, yF, k, xo);
@@ -160,14 +199,19 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
             }
             freáticoCentro(i) = *y;
         }
+        desde = 1;
         for (int j = 1; j <= K; ++j) {
             const double xb = f.XBordeDovela(j);
             std::optional<double> y;
             if (xb < xF(nF)) {
                 y = terrenoBorde(j);
             } else {
-                for (int k = 1; k <= nF - 1 && !y; ++k)
-                    if (xF(k + 1) <= xb && xb <= xF(k)) y = OrdenadaEnSegmento(xF, yF, k, xb);
+                if (!bordesFreático) desde = 1;
+                for (int k = desde; k <= nF - 1 && !y; ++k)
+                    if (xF(k + 1) <= xb && xb <= xF(k)) {
+                        y = OrdenadaEnSegmento(xF, yF, k, xb);
+                        desde = k;
+                    }
             }
             if (!y) {
                 ui.Mensaje(mensajes::dovelas::MensajeFueraDelFreático(xb));

@@ -11,12 +11,11 @@ namespace pendix {
 
 namespace {
 
-bool Alcanza(const Arreglo<double>& a, int n) { return a.Dimensionado() && a.UBound() >= n; }
 
 constexpr double NoDado = std::numeric_limits<double>::quiet_NaN();
 
-// The value at i of an array the reader needs only in some cases: NaN when absent.
-double Opcional(const Arreglo<double>& a, int i) { return Alcanza(a, i) ? a(i) : NoDado; }
+// The last index an array holds, -1 when erased.
+int Último(const Arreglo<double>& a) { return a.Dimensionado() ? a.UBound() : -1; }
 
 }  // namespace
 
@@ -80,23 +79,35 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
     if (t.dovelas_.capacity() < static_cast<std::size_t>(n) + 1)
         t.dovelas_.reserve(static_cast<std::size_t>(ConHolgura(n + 1)));
     t.dovelas_.assign(static_cast<std::size_t>(n) + 1, Dovela{});
+    // An array reaches every slice up to its upper bound, so the first slice some array lacks
+    // is known before the loop: one comparison a slice instead of one per array.
+    int completas = Último(d.XBordeDovela) - 1;
+    for (const Arreglo<double>* a : comunes) completas = std::min(completas, Último(*a));
+    if (basePedida) completas = std::min(completas, Último(d.PendienteBaseDovela));
+    if (terrenoPedido) completas = std::min(completas, Último(d.PendienteTerrenoDovela));
+    if (freáticoPedido) completas = std::min(completas, Último(d.YFreáticoDovela));
+    if (variacional) completas = std::min(completas, Último(d.GradientePresiónPorosDovela));
+    if (fallaPedida) completas = std::min(completas, Último(d.YFallaBordeDovela) - 1);
+    if (janbu) completas = std::min(completas, Último(d.YTerrenoBordeDovela) - 1);
+    // The same for the values read where present.
+    const int yFalla = Último(d.YFallaBordeDovela), yFreático = Último(d.YFreáticoDovela),
+              gradiente = Último(d.GradientePresiónPorosDovela), pendienteBase = Último(d.PendienteBaseDovela),
+              pendienteTerreno = Último(d.PendienteTerrenoDovela), yTerreno = Último(d.YTerrenoBordeDovela),
+              mHB = Último(m.Parámetro_mDovela), sHB = Último(m.Parámetro_sDovela), aHB = Último(m.Parámetro_aDovela),
+              σci = Último(m.CompresiónSimpleDovela);
+    const int estrato1 = d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1
+                             ? d.YEstratoDovela.UBound(2)
+                             : -1;
+    auto opcional = [](const Arreglo<double>& a, int último, int i) { return i <= último ? a(i) : NoDado; };
     for (int i = 1; i <= n; ++i) {
-        bool completa = Alcanza(d.XBordeDovela, i + 1);
-        for (const Arreglo<double>* a : comunes) completa = completa && Alcanza(*a, i);
-        if (basePedida) completa = completa && Alcanza(d.PendienteBaseDovela, i);
-        if (terrenoPedido) completa = completa && Alcanza(d.PendienteTerrenoDovela, i);
-        if (freáticoPedido) completa = completa && Alcanza(d.YFreáticoDovela, i);
-        if (variacional) completa = completa && Alcanza(d.GradientePresiónPorosDovela, i);
-        if (fallaPedida) completa = completa && Alcanza(d.YFallaBordeDovela, i + 1);
-        if (janbu) completa = completa && Alcanza(d.YTerrenoBordeDovela, i + 1);
-        if (!completa) return rehusar(mensajes::dovelas::FaltanDatos(i));
+        if (i > completas) return rehusar(mensajes::dovelas::FaltanDatos(i));
         if (!(m.AnchoDovela(i) > 0)) return rehusar(mensajes::dovelas::AnchoNulo(i));
 
         Dovela& v = t.dovelas_[static_cast<std::size_t>(i)];
         v.xDerecha = d.XBordeDovela(i);
         v.xIzquierda = d.XBordeDovela(i + 1);
-        v.yFallaDerecha = Opcional(d.YFallaBordeDovela, i);
-        v.yFallaIzquierda = Opcional(d.YFallaBordeDovela, i + 1);
+        v.yFallaDerecha = opcional(d.YFallaBordeDovela, yFalla, i);
+        v.yFallaIzquierda = opcional(d.YFallaBordeDovela, yFalla, i + 1);
         v.ancho = m.AnchoDovela(i);
         v.xo = m.AbscisaCentroDovela(i);
         v.yo = m.OrdenadaCentroDovela(i);
@@ -106,19 +117,17 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
         v.u = m.PresiónPorosDovela(i);
         v.c = m.CohesiónDovela(i);
         v.tanφ = m.TangenteFricciónDovela(i);
-        v.yFreático = Opcional(d.YFreáticoDovela, i);
-        v.gradienteU = Opcional(d.GradientePresiónPorosDovela, i);
-        v.pendienteBase = Opcional(d.PendienteBaseDovela, i);
-        v.pendienteTerreno = Opcional(d.PendienteTerrenoDovela, i);
-        v.yTerrenoDerecha = Opcional(d.YTerrenoBordeDovela, i);
-        v.yTerrenoIzquierda = Opcional(d.YTerrenoBordeDovela, i + 1);
-        const bool estrato1 = d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1 &&
-                              d.YEstratoDovela.UBound(2) >= i;
-        v.yEstrato1 = estrato1 ? d.YEstratoDovela(1, i) : NoDado;
-        v.mHB = Opcional(m.Parámetro_mDovela, i);
-        v.sHB = Opcional(m.Parámetro_sDovela, i);
-        v.aHB = Opcional(m.Parámetro_aDovela, i);
-        v.σci = Opcional(m.CompresiónSimpleDovela, i);
+        v.yFreático = opcional(d.YFreáticoDovela, yFreático, i);
+        v.gradienteU = opcional(d.GradientePresiónPorosDovela, gradiente, i);
+        v.pendienteBase = opcional(d.PendienteBaseDovela, pendienteBase, i);
+        v.pendienteTerreno = opcional(d.PendienteTerrenoDovela, pendienteTerreno, i);
+        v.yTerrenoDerecha = opcional(d.YTerrenoBordeDovela, yTerreno, i);
+        v.yTerrenoIzquierda = opcional(d.YTerrenoBordeDovela, yTerreno, i + 1);
+        v.yEstrato1 = i <= estrato1 ? d.YEstratoDovela(1, i) : NoDado;
+        v.mHB = opcional(m.Parámetro_mDovela, mHB, i);
+        v.sHB = opcional(m.Parámetro_sDovela, sHB, i);
+        v.aHB = opcional(m.Parámetro_aDovela, aHB, i);
+        v.σci = opcional(m.CompresiónSimpleDovela, σci, i);
 
         bool finita = std::isfinite(v.xDerecha) && std::isfinite(v.xIzquierda);
         for (double x : {v.ancho, v.xo, v.yo, v.yt, v.pesoUnitario, v.alturaAgua, v.u, v.c, v.tanφ})
