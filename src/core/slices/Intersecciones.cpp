@@ -47,18 +47,31 @@ public:
         : m_(m), ui_(ui), p_(p), arcos_(arcos), cruces_(cruces), muestras_(muestras) {
         cruces_.clear();
         cruces_.reserve(static_cast<std::size_t>(ConHolgura(2 * std::max(0, static_cast<int>(m.NúmeroEstratos)))));
+        for (int i = 1; i < p_.N() && soloCurvas_; ++i) soloCurvas_ = p_.tipo[i] == "C" || p_.tipo[i] == "P";
     }
 
     bool Buscar() {
         for (int j = 1; j <= m_.NúmeroEstratos; ++j)
-            for (int e = 1; e < m_.NúmeroPuntosEstrato(j); ++e)
-                for (int i = 1; i < p_.N(); ++i)
+            for (int e = 1; e < m_.NúmeroPuntosEstrato(j); ++e) {
+                const double px = m_.XEstrato(j, e), qx = m_.XEstrato(j, e + 1);
+                for (int i = 1; i < p_.N(); ++i) {
+                    // A curved piece that the stratum segment does not overlap is passed over
+                    // here, by the very test Par would end with, before any of its work.
+                    if (soloCurvas_ && SinSolape(i, px, qx)) continue;
                     if (!Par(j, e, i)) return false;
+                }
+            }
         return true;
     }
     const std::vector<Cruce>& Cruces() const { return cruces_; }
 
 private:
+    bool SinSolape(int i, double px, double qx) const {
+        const double ax = p_.x[i], bx = p_.x[i + 1];
+        if (px == qx) return px < bx || px > ax;
+        return std::max(bx, std::min(px, qx)) > std::min(ax, std::max(px, qx));
+    }
+
     // Ordinate of the failure surface over segment i; exact at its two working points, so
     // that neighbouring segments agree on the side of a shared vertex.
     std::optional<double> Curva(int i, double x) const {
@@ -213,6 +226,7 @@ private:
     const std::vector<Círculo>& arcos_;
     std::vector<Cruce>& cruces_;
     std::vector<double>& muestras_;
+    bool soloCurvas_ = true;  // every piece an arc or a polynomial
 };
 
 }  // namespace
@@ -310,7 +324,14 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
     f.NúmeroTramosDiscretizados = static_cast<Entero>(p.tramos);
     Dimensionar(f.XFallaDiscretizada, n);
     Dimensionar(f.YFallaDiscretizada, n);
-    Dimensionar(f.TipoTramoDiscretizado, n);
+    // The kinds are texts: where the array has the size already, only the two elements the
+    // loop below does not write are cleared, instead of every text.
+    if (f.TipoTramoDiscretizado.Dimensionado() && f.TipoTramoDiscretizado.UBound() == n) {
+        f.TipoTramoDiscretizado(0).clear();
+        f.TipoTramoDiscretizado(n).clear();
+    } else {
+        Dimensionar(f.TipoTramoDiscretizado, n);
+    }
     for (int i = 1; i <= n; ++i) {
         f.XFallaDiscretizada(i) = p.x[static_cast<std::size_t>(i)];
         f.YFallaDiscretizada(i) = p.y[static_cast<std::size_t>(i)];
