@@ -35,6 +35,13 @@ struct PolilíneaFalla {
     int N() const { return static_cast<int>(x.size()) - 1; }
 };
 
+// A joint of the failure surface as the slicing reads it: end points, their abscissas and the
+// chord slope.
+struct UniónPreparada {
+    int pi = 0, pf = 0;
+    double xi = 0, xf = 0, pendiente = 0;
+};
+
 // Per-slice terms of Bishop's iteration that do not depend on the factor of safety.
 struct TérminoBishop {
     double ca, sa, N0, cu, uBase, cBase, motor, coefN, brazoR, cargas;
@@ -57,6 +64,7 @@ struct BorradorDovelas {
     std::vector<double> claves, clavesOrdenadas;
     BordesDovelas bordes;
     Arreglo<double> centrosPrevios{"AbscisaCentroDovela"}, ordenadasPrevias{"OrdenadaCentroDovela"};
+    std::vector<UniónPreparada> uniones;
 
     // Ground and water table.
     Arreglo<double> xTalud{"XTalud"}, yTalud{"YTalud"};

@@ -115,11 +115,12 @@ bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoDovelas& f, Interacción&)
     return true;
 }
 
-bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo,
-                             Entero Punto, Entero Destino) {
+namespace {
+
+// The ordinate with the joint's end points pi and pf already known.
+bool OrdenadaEnUnión(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo, int pi, int pf,
+                     Entero Punto, Entero Destino) {
     const double x = Destino == 1 ? f.XBordeDovela(Punto) : m.AbscisaCentroDovela(Punto);
-    const int pi = Entera(m.PuntoInicialUnión(Tramo));
-    const int pf = Entera(m.PuntoFinalUnión(Tramo));
     const std::string& tipo = m.TipoUnión(Tramo);
     double y;
     if (tipo == "L") {
@@ -157,6 +158,14 @@ bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, dou
     destino(Punto) = y;
     f.OrdenadaEncontrada = Verdadero;
     return true;
+}
+
+}  // namespace
+
+bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo,
+                             Entero Punto, Entero Destino) {
+    return OrdenadaEnUnión(m, f, ui, Pendiente, Tramo, Entera(m.PuntoInicialUnión(Tramo)),
+                           Entera(m.PuntoFinalUnión(Tramo)), Punto, Destino);
 }
 
 BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada) {
@@ -316,20 +325,34 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     // centre, downwards beyond the last point; looking at those first would give a centre on a
     // rising joint the ordinate of the wrong joint whenever a later joint holds it.
     const int nf = m.NúmeroPuntosFalla;
+    // Each joint's end points and chord slope, once for all the boundaries and centres.
+    std::vector<UniónPreparada>& uniones = borrador.uniones;
+    Despejar(uniones, m.NúmeroUniones + 1);
+    uniones.push_back({});
+    for (int u = 1; u <= m.NúmeroUniones; ++u) {
+        UniónPreparada j;
+        j.pi = Entera(m.PuntoInicialUnión(u));
+        j.pf = Entera(m.PuntoFinalUnión(u));
+        j.xi = m.XFalla(j.pi);
+        j.xf = m.XFalla(j.pf);
+        j.pendiente = PendienteSegmento(j.xi, m.YFalla(j.pi), j.xf, m.YFalla(j.pf));
+        uniones.push_back(j);
+    }
     auto buscar = [&](int punto, Entero destino) {
         const double x = destino == 1 ? f.XBordeDovela(punto) : m.AbscisaCentroDovela(punto);
         for (bool prolongación : {false, true}) {
             for (int u = 1; u <= m.NúmeroUniones; ++u) {
-                const int pi = Entera(m.PuntoInicialUnión(u)), pf = Entera(m.PuntoFinalUnión(u));
-                const double xi = m.XFalla(pi), xf = m.XFalla(pf);
-                const double pendiente = PendienteSegmento(xi, m.YFalla(pi), xf, m.YFalla(pf));
+                const UniónPreparada& j = uniones[static_cast<std::size_t>(u)];
+                const int pi = j.pi, pf = j.pf;
+                const double xi = j.xi, xf = j.xf;
+                const double pendiente = j.pendiente;
                 const bool toma = prolongación ? (pendiente > 0 && (destino == 1 ? x > xi : x >= xi)) ||
                                                      (destino == 2 && pendiente < 0 && x <= xf)
                                                : xf <= x && x < xi;
                 if (!toma) continue;
                 f.OrdenadaEncontrada = Falso;
-                if (!OrdenadaSuperficieFalla(m, f, ui, pendiente, static_cast<Entero>(u),
-                                             static_cast<Entero>(punto), destino))
+                if (!OrdenadaEnUnión(m, f, ui, pendiente, static_cast<Entero>(u), pi, pf, static_cast<Entero>(punto),
+                                     destino))
                     return false;
                 if (f.OrdenadaEncontrada) return true;
             }

@@ -1,6 +1,7 @@
 // First step of the slice preparation: the failure surface as a polyline of working points,
 // and every point where it crosses a stratum boundary.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ using Cruce = CruceEstrato;
 using Círculo = ArcoDeUnión;
 using Polilínea = PolilíneaFalla;
 
+// The piece type t is the one-letter kind c.
+bool Es(const std::string& t, char c) { return t.size() == 1 && t[0] == c; }
+
 // Side of point c relative to the directed line a -> b.
 double Lado(double ax, double ay, double bx, double by, double cx, double cy) {
     return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
@@ -47,7 +51,7 @@ public:
         : m_(m), ui_(ui), p_(p), arcos_(arcos), cruces_(cruces), muestras_(muestras) {
         cruces_.clear();
         cruces_.reserve(static_cast<std::size_t>(ConHolgura(2 * std::max(0, static_cast<int>(m.NúmeroEstratos)))));
-        for (int i = 1; i < p_.N() && soloCurvas_; ++i) soloCurvas_ = p_.tipo[i] == "C" || p_.tipo[i] == "P";
+        for (int i = 1; i < p_.N() && soloCurvas_; ++i) soloCurvas_ = Es(p_.tipo[i], 'C') || Es(p_.tipo[i], 'P');
     }
 
     bool Buscar() {
@@ -78,7 +82,7 @@ private:
         if (x == p_.x[i]) return p_.y[i];
         if (x == p_.x[i + 1]) return p_.y[i + 1];
         const int u = p_.unión[i];
-        if (p_.tipo[i] == "P")
+        if (Es(p_.tipo[i], 'P'))
             return PolinomioUnión(m_, static_cast<int>(std::lround(m_.PuntoInicialUnión(u))),
                                   static_cast<int>(std::lround(m_.PuntoFinalUnión(u))), x);
         const Círculo& c = arcos_[u];
@@ -100,11 +104,12 @@ private:
         const double ax = p_.x[i], ay = p_.y[i], bx = p_.x[i + 1], by = p_.y[i + 1];
         const double px = m_.XEstrato(j, e), py = m_.YEstrato(j, e);
         const double qx = m_.XEstrato(j, e + 1), qy = m_.YEstrato(j, e + 1);
-        const double mf = PendienteSegmento(ax, ay, bx, by);
-        const double ms = PendienteSegmento(px, py, qx, qy);
         const Entero estrato = static_cast<Entero>(j);
+        const std::string& tipo = p_.tipo[i];
 
-        if (p_.tipo[i] == "L") {
+        if (Es(tipo, 'L')) {
+            const double mf = PendienteSegmento(ax, ay, bx, by);
+            const double ms = PendienteSegmento(px, py, qx, qy);
             if (std::fabs(mf - ms) <= ToleranciaParalelas) return true;
             // The two segments cross when each one's ends lie on different sides of the other.
             // A point on a line counts on the positive side, so a crossing through a shared
@@ -116,7 +121,11 @@ private:
             const double x = std::clamp(ax + t * (bx - ax), bx, ax);
             return Anotar(x, estrato, mf, ms);
         }
-        if (p_.tipo[i] != "C" && p_.tipo[i] != "P") return true;
+        if (!Es(tipo, 'C') && !Es(tipo, 'P')) return true;
+        // The slopes a crossing of a curved piece records, worked out only when there is one.
+        auto anotar = [&](double x) {
+            return Anotar(x, estrato, PendienteSegmento(ax, ay, bx, by), PendienteSegmento(px, py, qx, qy));
+        };
 
         // A curved piece: look for changes of side of the curve relative to the stratum line
         // over the abscissas both cover, and close in on each by bisection.
@@ -148,7 +157,7 @@ private:
             const std::optional<double> yc = Curva(i, px);
             if (!yc) return salir(px);
             if ((*yc - py > -ToleranciaCurva) == (*yc - qy > -ToleranciaCurva)) return true;
-            return Anotar(px, estrato, mf, ms);
+            return anotar(px);
         }
         const double bajo = std::max(bx, std::min(px, qx));
         const double alto = std::min(ax, std::max(px, qx));
@@ -158,9 +167,16 @@ private:
         // root. A polynomial is sampled along the whole overlap.
         std::vector<double>& xs = muestras_;
         xs.clear();
-        if (p_.tipo[i] == "C") {
+        if (Es(tipo, 'C')) {
             xs.push_back(alto);
-            RaícesCírculoRecta(arcos_[p_.unión[i]], px, py, (py - qy) / (px - qx), bajo, alto, xs);
+            // The roots depend on the arc and the stratum line only: worked out once for all
+            // the pieces of one arc that the stratum segment overlaps.
+            const int u = p_.unión[i];
+            if (j != raícesDe_[0] || e != raícesDe_[1] || u != raícesDe_[2]) {
+                raíces_ = RaícesCírculoRecta(arcos_[u], px, py, (py - qy) / (px - qx));
+                raícesDe_ = {j, e, u};
+            }
+            CercaDeLasRaíces(raíces_, bajo, alto, xs);
             xs.push_back(bajo);
         } else {
             const int muestras =
@@ -191,7 +207,7 @@ private:
                     cruce = 0.5 * (a + b);
                 }
                 if (fuera) return salir(cruce);
-                if (!Anotar(cruce, estrato, mf, ms)) return false;
+                if (!anotar(cruce)) return false;
             }
             xAnterior = x;
             ladoAnterior = l;
@@ -199,21 +215,30 @@ private:
         return true;
     }
 
-    // Appends, in decreasing order, points just either side of each abscissa in (bajo, alto)
-    // where the lower half of circle c meets the line through (px, py) of slope s.
-    static void RaícesCírculoRecta(const Círculo& c, double px, double py, double s, double bajo, double alto,
-                                   std::vector<double>& xs) {
+    struct Raíces {
+        bool hay = false;
+        double r1 = 0, r2 = 0;  // r1 >= r2
+    };
+
+    // Where the lower half of circle c meets the line through (px, py) of slope s.
+    static Raíces RaícesCírculoRecta(const Círculo& c, double px, double py, double s) {
         // Line minus centre ordinate: s·x + k. (1 + s²)x² + 2(s·k − xc)x + xc² + k² − R² = 0.
         const double k = py - s * px - c.yc;
         const double a = 1 + s * s, b = 2 * (s * k - c.xc), d = c.xc * c.xc + k * k - c.radio * c.radio;
         const double disc = b * b - 4 * a * d;
-        if (!(disc >= 0)) return;
+        if (!(disc >= 0)) return {};
         const double raíz = std::sqrt(disc);
         // The root of larger magnitude first, the other from the product, without cancellation.
         const double q = -0.5 * (b + std::copysign(raíz, b));
         double r1 = q / a, r2 = q != 0 ? d / q : r1;
         if (r1 < r2) std::swap(r1, r2);
-        for (double r : {r1, r2}) {
+        return {true, r1, r2};
+    }
+
+    // Appends, in decreasing order, points just either side of each root in (bajo, alto).
+    static void CercaDeLasRaíces(const Raíces& raíces, double bajo, double alto, std::vector<double>& xs) {
+        if (!raíces.hay) return;
+        for (double r : {raíces.r1, raíces.r2}) {
             const double δ = 1e-7 * (1 + std::fabs(r)) + 1e-9 * (alto - bajo);
             if (r + δ < alto && r + δ > bajo) xs.push_back(r + δ);
             if (r - δ < alto && r - δ > bajo) xs.push_back(r - δ);
@@ -227,6 +252,8 @@ private:
     std::vector<Cruce>& cruces_;
     std::vector<double>& muestras_;
     bool soloCurvas_ = true;  // every piece an arc or a polynomial
+    std::array<int, 3> raícesDe_{0, 0, 0};  // stratum, segment and joint of raíces_
+    Raíces raíces_;
 };
 
 }  // namespace
