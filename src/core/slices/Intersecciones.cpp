@@ -52,12 +52,15 @@ public:
         cruces_.clear();
         cruces_.reserve(static_cast<std::size_t>(ConHolgura(2 * std::max(0, static_cast<int>(m.NúmeroEstratos)))));
         for (int i = 1; i < p_.N() && soloCurvas_; ++i) soloCurvas_ = Es(p_.tipo[i], 'C') || Es(p_.tipo[i], 'P');
+        for (int i = 1; i < p_.N() && unArco_; ++i) unArco_ = Es(p_.tipo[i], 'C') && p_.unión[i] == p_.unión[1];
+        unArco_ = unArco_ && p_.N() >= 2;
     }
 
     bool Buscar() {
         for (int j = 1; j <= m_.NúmeroEstratos; ++j)
             for (int e = 1; e < m_.NúmeroPuntosEstrato(j); ++e) {
                 const double px = m_.XEstrato(j, e), qx = m_.XEstrato(j, e + 1);
+                if (unArco_ && LejosDelArco(m_.YEstrato(j, e), m_.YEstrato(j, e + 1))) continue;
                 for (int i = 1; i < p_.N(); ++i) {
                     // A curved piece that the stratum segment does not overlap is passed over
                     // here, by the very test Par would end with, before any of its work.
@@ -70,6 +73,21 @@ public:
     const std::vector<Cruce>& Cruces() const { return cruces_; }
 
 private:
+    // A stratum segment wholly below the lowest point of the arc, or wholly above its centre,
+    // by more than any rounding: every point of the arc lies on one side of its line, so no
+    // piece can change side and Par would find nothing.
+    bool LejosDelArco(double py, double qy) const {
+        const Círculo& c = arcos_[static_cast<std::size_t>(p_.unión[1])];
+        const double alto = std::max(py, qy), bajo = std::min(py, qy);
+        const double margen = 1e-9 * (1 + std::fabs(c.yc) + std::fabs(c.radio) + std::fabs(alto) + std::fabs(bajo));
+        // The ends of the polyline are the failure points themselves, on the arc only within
+        // the tolerance of its centre: they are looked at as they are.
+        const double y1 = p_.y[1], yN = p_.y[static_cast<std::size_t>(p_.N())];
+        const bool debajo = c.yc - c.radio - alto > margen && std::min(y1, yN) - alto > margen;
+        const bool encima = bajo - c.yc > margen && bajo - std::max(y1, yN) > margen;
+        return debajo || encima;
+    }
+
     bool SinSolape(int i, double px, double qx) const {
         const double ax = p_.x[i], bx = p_.x[i + 1];
         if (px == qx) return px < bx || px > ax;
@@ -252,6 +270,7 @@ private:
     std::vector<Cruce>& cruces_;
     std::vector<double>& muestras_;
     bool soloCurvas_ = true;  // every piece an arc or a polynomial
+    bool unArco_ = true;      // every piece on one and the same arc
     std::array<int, 3> raícesDe_{0, 0, 0};  // stratum, segment and joint of raíces_
     Raíces raíces_;
 };
