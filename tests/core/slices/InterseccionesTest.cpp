@@ -66,3 +66,38 @@ TEST(InterseccionesFallaEstratos, CrucesConLosContornos) {
         EXPECT_EQ(s.f.InterseccionesCalculadas, Verdadero);
     }
 }
+
+// A single circle of centre (0, 10) and radius 10 from (8, 4) to (-6, 2), lowest at (0, 0).
+// A horizontal boundary at height h meets it where x² = 100 - (10 - h)²; one just under the
+// lowest point, or above the centre, meets it nowhere.
+TEST(InterseccionesFallaEstratos, CírculoÚnicoContraFronterasHorizontales) {
+    struct Caso {
+        double h;
+        std::vector<double> cruces;  // in the order found: decreasing abscissa
+    };
+    const double r05 = std::sqrt(100 - 9.5 * 9.5), rBajo = std::sqrt(100 - 9.99 * 9.99);
+    const Caso casos[] = {
+        {0.5, {r05, -r05}},
+        {0.01, {rBajo, -rBajo}},  // a centimetre above the lowest point still crosses twice
+        {-1e-6, {}},
+        {3, {std::sqrt(51.0), -std::sqrt(51.0)}},
+        {10.5, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.h);
+        Sección s;
+        PonerTalud(s.m, {{40, 20}, {-20, -10}});
+        PonerFalla(s.m, {{8, 4}, {-6, 2}}, {{1, 2, "C"}});
+        PonerEstratos(s.m, {{{20, c.h}, {-20, c.h}}});
+        s.m.NúmeroDovelas = 10;
+        s.m.AbscisaCentroCírculo = 0;
+        s.m.OrdenadaCentroCírculo = 10;
+        s.m.RadioCírculoFalla = 10;
+        s.f.BúsquedaRadioActiva = Verdadero;  // the centre as given, as the radius search places it
+        InteracciónGuionada ui;
+        ASSERT_TRUE(InterseccionesFallaEstratos(s.m, s.f, ui));
+        ASSERT_EQ(s.f.NúmeroIntersecciones, static_cast<int>(c.cruces.size()));
+        for (int k = 1; k <= s.f.NúmeroIntersecciones; ++k)
+            EXPECT_NEAR(s.f.XIntersección(k), c.cruces[static_cast<std::size_t>(k - 1)], 1e-9) << k;
+    }
+}
