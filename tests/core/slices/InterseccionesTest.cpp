@@ -80,7 +80,7 @@ TEST(InterseccionesFallaEstratos, CírculoÚnicoContraFronterasHorizontales) {
         {0.5, {r05, -r05}},
         {0.01, {rBajo, -rBajo}},  // a centimetre above the lowest point still crosses twice
         {-1e-6, {}},
-        {3, {std::sqrt(51.0), -std::sqrt(51.0)}},
+        {3, {std::sqrt(51.0)}},  // the other root, -7.14, lies beyond the arc's end at -6
         {10.5, {}},
     };
     for (const Caso& c : casos) {
