@@ -172,6 +172,7 @@ BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double a
     BordesDovelas r;
     std::vector<double> claves;
     BordesDeDovelas(abscisasClave, ancho, reflejada, r, claves);
+    if (r.error != BordesDovelas::Error::Ninguno) r.borde.clear(), r.centro.clear();
     return r;
 }
 

@@ -30,7 +30,8 @@ struct BordesDovelas {
     Error error = Error::Ninguno;
 };
 BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada);
-// The same into r, whose arrays keep their storage from call to call; `claves` is working room.
+// The same into r, whose arrays keep their storage from call to call (after an error they hold
+// no boundaries to use); `claves` is working room.
 void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada, BordesDovelas& r,
                      std::vector<double>& claves);
 
