@@ -55,13 +55,36 @@ void OrdenarEscalones(Arreglo<double>& x, Arreglo<double>& y, int n, std::vector
 // Ground at a slice boundary: the first slope segment whose range holds it, ends included.
 // Within 0.01 m left of a vertical step the boundary still takes the level of the ground
 // before the step, as the 0.01 m width given to vertical segments implies.
+// The slope of the last segment asked for, kept: consecutive slices mostly lie over the same
+// segment of a polyline.
+class PendienteGuardada {
+public:
+    PendienteGuardada(const Arreglo<double>& x, const Arreglo<double>& y) : x_(x), y_(y) {}
+    double De(int k) {
+        if (k != k_) {
+            k_ = k;
+            m_ = PendienteSegmento(x_, y_, k);
+        }
+        return m_;
+    }
+    // As OrdenadaEnSegmento.
+    double Ordenada(int k, double a) { return y_(k) + De(k) * (a - x_(k)); }
+
+private:
+    const Arreglo<double>& x_;
+    const Arreglo<double>& y_;
+    int k_ = -1;
+    double m_ = 0;
+};
+
 // The search starts at segment `desde` and leaves there the segment found: over abscissas that
 // decrease along decreasing points no segment before it can hold the next one (see Ordenados).
-std::optional<double> TerrenoEnBorde(const Arreglo<double>& x, const Arreglo<double>& y, int n, double a, int& desde) {
+std::optional<double> TerrenoEnBorde(const Arreglo<double>& x, const Arreglo<double>& y, int n, double a, int& desde,
+                                     PendienteGuardada& pendiente) {
     for (int k = desde; k <= n - 1; ++k) {
         if (x(k + 1) <= a && a <= x(k)) {
             desde = k;
-            double m = PendienteSegmento(x, y, k);
+            const double m = pendiente.De(k);
             if (k >= 2 && x(k - 1) == x(k) && std::fabs(a - x(k)) <= 0.01) return y(k - 1) + m * (a - x(k));
             return y(k) + m * (a - x(k));
         }
@@ -70,11 +93,12 @@ std::optional<double> TerrenoEnBorde(const Arreglo<double>& x, const Arreglo<dou
 }
 
 // Ground above a slice centre: the segment that starts at or right of it.
-std::optional<double> TerrenoEnCentro(const Arreglo<double>& x, const Arreglo<double>& y, int n, double a, int& desde) {
+std::optional<double> TerrenoEnCentro(const Arreglo<double>& x, int n, double a, int& desde,
+                                      PendienteGuardada& pendiente) {
     for (int k = desde; k <= n - 1; ++k)
         if (x(k + 1) < a && a <= x(k)) {
             desde = k;
-            return OrdenadaEnSegmento(x, y, k, a);
+            return pendiente.Ordenada(k, a);
         }
     return std::nullopt;
 }
@@ -128,10 +152,11 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
 
     Arreglo<double>& terrenoBorde = borrador.terrenoBorde;
     Dimensionar(terrenoBorde, K);
+    PendienteGuardada pendienteTalud(xT, yT);
     int segmento = 1;
     for (int j = 1; j <= K; ++j) {
         if (!bordesOrdenados) segmento = 1;
-        auto y = TerrenoEnBorde(xT, yT, nT, f.XBordeDovela(j), segmento);
+        auto y = TerrenoEnBorde(xT, yT, nT, f.XBordeDovela(j), segmento, pendienteTalud);
         if (!y) {
             ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(f.XBordeDovela(j)));
             return false;
@@ -154,7 +179,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         ancho(i) = dx;
         pendienteTerreno(i) = (terrenoBorde(i) - terrenoBorde(i + 1)) / dx;
         if (!centrosOrdenados) segmento = 1;
-        auto y = TerrenoEnCentro(xT, yT, nT, m.AbscisaCentroDovela(i), segmento);
+        auto y = TerrenoEnCentro(xT, nT, m.AbscisaCentroDovela(i), segmento, pendienteTalud);
         if (!y) {
             ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(m.AbscisaCentroDovela(i)));
             return false;
@@ -173,6 +198,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         const bool freáticoOrdenado = Ordenados(xF, 1, nF);
         const bool centrosFreático = freáticoOrdenado && Ordenados(m.AbscisaCentroDovela, 1, K - 1);
         const bool bordesFreático = freáticoOrdenado && Ordenados(f.XBordeDovela, 1, K);
+        PendienteGuardada pendienteFreático(xF, yF);
         int desde = 1;
         for (int i = 1; i <= K - 1; ++i) {
             const double xo = m.AbscisaCentroDovela(i);
@@ -182,7 +208,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
             } else if (centrosFreático) {
                 for (int k = desde; k <= nF - 1; ++k)
                     if (xo <= xF(k) && xo > xF(k + 1)) {
-                        y = OrdenadaEnSegmento(xF, yF, k, xo);
+                        y = pendienteFreático.Ordenada(k, xo);
                         desde = k;
                         break;
                     }
@@ -209,7 +235,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
                 if (!bordesFreático) desde = 1;
                 for (int k = desde; k <= nF - 1 && !y; ++k)
                     if (xF(k + 1) <= xb && xb <= xF(k)) {
-                        y = OrdenadaEnSegmento(xF, yF, k, xb);
+                        y = pendienteFreático.Ordenada(k, xb);
                         desde = k;
                     }
             }

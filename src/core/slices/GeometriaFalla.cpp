@@ -73,13 +73,6 @@ bool EsCírculoÚnico(const Module1& m) {
     return m.NúmeroUniones == 1 && m.TipoUnión.Dimensionado() && m.TipoUnión.UBound() >= 1 && m.TipoUnión(1) == "C";
 }
 
-std::optional<double> OrdenadaCírculoInferior(double xc, double yc, double radio, double x) {
-    const double d = x - xc;
-    const double r2 = radio * radio - d * d;
-    if (r2 >= 0) return yc - std::sqrt(r2);
-    if (std::fabs(d) - radio <= ToleranciaCentro) return yc;
-    return std::nullopt;
-}
 
 double PolinomioUnión(const Module1& m, int pi, int pf, double x) {
     double y = 0;

@@ -4,6 +4,7 @@
 // surface at a slice boundary or centre. Every function that returns bool returns false after
 // showing a message that names the problem, and leaves the project data as they were.
 
+#include <cmath>
 #include <optional>
 
 #include "slices/EstadoDovelas.h"
@@ -59,6 +60,13 @@ bool EsCírculoÚnico(const Module1& m);
 double PolinomioUnión(const Module1& m, int pi, int pf, double x);
 
 // The lower half of the circle at x; a point up to 0.01 m outside the circle counts as on it.
-std::optional<double> OrdenadaCírculoInferior(double xc, double yc, double radio, double x);
+// Inline: the slicing asks it for every working point, boundary and centre.
+inline std::optional<double> OrdenadaCírculoInferior(double xc, double yc, double radio, double x) {
+    const double d = x - xc;
+    const double r2 = radio * radio - d * d;
+    if (r2 >= 0) return yc - std::sqrt(r2);
+    if (std::fabs(d) - radio <= 0.01) return yc;
+    return std::nullopt;
+}
 
 }  // namespace pendix

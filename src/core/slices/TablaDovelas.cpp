@@ -78,7 +78,8 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
 
     if (t.dovelas_.capacity() < static_cast<std::size_t>(n) + 1)
         t.dovelas_.reserve(static_cast<std::size_t>(ConHolgura(n + 1)));
-    t.dovelas_.assign(static_cast<std::size_t>(n) + 1, Dovela{});
+    // Every field of slices 1..n is written below; element 0 is never written.
+    t.dovelas_.resize(static_cast<std::size_t>(n) + 1);
     // An array reaches every slice up to its upper bound, so the first slice some array lacks
     // is known before the loop: one comparison a slice instead of one per array.
     int completas = Último(d.XBordeDovela) - 1;
