@@ -28,11 +28,7 @@ Desenlace ProcesoIterativoEnRocas(Module1& m, EstadoForm1& f, Interacción& ui) 
         devuelto = m;
     }
     // What the user typed in the stress-check dialog is kept for the next run.
-    m.SigmaUsuario = devuelto.SigmaUsuario;
-    m.SigmaUsuarioAceptado = devuelto.SigmaUsuarioAceptado;
-    m.SigmaUsuarioTipo = devuelto.SigmaUsuarioTipo;
-    m.SigmaUsuarioLíneasDovelas = devuelto.SigmaUsuarioLíneasDovelas;
-    m.DovelaQueNoChequea = devuelto.DovelaQueNoChequea;
+    ConservarEntregaDelChequeo(m, devuelto);
     return *fin;
 }
 

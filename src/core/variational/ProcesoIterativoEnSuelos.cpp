@@ -37,11 +37,7 @@ Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui)
     }
     // A run that ends without a result leaves the previous result as the project's result;
     // what the user typed in the stress-check dialog is kept for the next run.
-    m.SigmaUsuario = devuelto.SigmaUsuario;
-    m.SigmaUsuarioAceptado = devuelto.SigmaUsuarioAceptado;
-    m.SigmaUsuarioTipo = devuelto.SigmaUsuarioTipo;
-    m.SigmaUsuarioLíneasDovelas = devuelto.SigmaUsuarioLíneasDovelas;
-    m.DovelaQueNoChequea = devuelto.DovelaQueNoChequea;
+    ConservarEntregaDelChequeo(m, devuelto);
     return *fin;
 }
 
