@@ -49,6 +49,10 @@ Fin ComprobarFactorFinal(double factor, const char* método, Interacción& ui);
 
 // Normal, shear and effective stresses of every slice base (index 0 unused) and their sums.
 struct EsfuerzosBases {
+    EsfuerzosBases() = default;
+    explicit EsfuerzosBases(int dovelas);  // slices 1..dovelas, all zero
+    // The stresses of slice k, added to the sums.
+    void Poner(std::size_t k, double tau, double sigma, double efectivo);
     std::vector<double> tangencial, normalTotal, normalEfectivo;
     double sumaTangencial = 0, sumaNormalTotal = 0, sumaNormalEfectivo = 0;
 };
@@ -58,6 +62,10 @@ EsfuerzosBases EsfuerzosConNormales(const TablaDovelas& t, const std::vector<dou
 
 // Principal stresses of every slice base (index 0 unused) and their sums.
 struct PrincipalesBases {
+    PrincipalesBases() = default;
+    explicit PrincipalesBases(int dovelas);  // slices 1..dovelas, all zero
+    // The principal stresses of slice k, added to the sums.
+    void Poner(std::size_t k, double mayor, double menor);
     std::vector<double> mayor, menor;
     double sumaMayor = 0, sumaMenor = 0;
 };

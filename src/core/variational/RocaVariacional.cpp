@@ -320,27 +320,15 @@ struct ResultadosRoca {
 
 ResultadosRoca CalcularResultadosRoca(const Module1& m, const TablaDovelas& t, int k) {
     const int N = t.Dovelas();
-    ResultadosRoca r;
-    EsfuerzosBases& e = r.bases;
-    PrincipalesBases& p = r.principales;
-    for (auto* v : {&e.tangencial, &e.normalTotal, &e.normalEfectivo, &p.mayor, &p.menor})
-        v->assign(static_cast<std::size_t>(N) + 1, 0.0);
+    ResultadosRoca r{EsfuerzosBases(N), PrincipalesBases(N)};
     const double F = m.FactorDeSeguridad(k);
     for (int i = 1; i <= N; ++i) {
         const std::size_t j = static_cast<std::size_t>(i);
         const Dovela& d = t(i);
         const double σ3e = m.Sigma3PorIteración(i, k) - d.u;
         const HoekBrown hb = ResistenciaHoekBrown(σ3e, d.mHB, d.sHB, d.aHB, d.σci);
-        p.menor[j] = σ3e;
-        p.mayor[j] = EsfuerzoPrincipalMayorHB(σ3e, d.mHB, d.sHB, d.aHB, d.σci);
-        e.tangencial[j] = hb.τ / F;
-        e.normalEfectivo[j] = hb.σn;
-        e.normalTotal[j] = hb.σn + d.u;
-        e.sumaTangencial += e.tangencial[j];
-        e.sumaNormalTotal += e.normalTotal[j];
-        p.sumaMayor += p.mayor[j];
-        e.sumaNormalEfectivo += e.normalEfectivo[j];
-        p.sumaMenor += p.menor[j];
+        r.bases.Poner(j, hb.τ / F, hb.σn + d.u, hb.σn);
+        r.principales.Poner(j, EsfuerzoPrincipalMayorHB(σ3e, d.mHB, d.sHB, d.aHB, d.σci), σ3e);
     }
     return r;
 }

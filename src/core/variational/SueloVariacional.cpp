@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "methods/Desenlace.h"
+#include "methods/MarcoCalculo.h"
 #include "slices/Mensajes.h"
 #include "variational/GaussJordan.h"
 #include "variational/Mensajes.h"
@@ -307,11 +308,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
     const int N = K - 1;
     // The last slice's equation takes its stress slope from the centres of four slices.
     if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N < 0 ? 0 : N));
-    if (m.ParámetrosInstantáneosSN == "S") {
-        const double π = 4 * std::atan(1.0);
-        m.TangenteFricciónDovela.ReDim(K - 1);
-        for (int i = 1; i <= N; ++i) m.TangenteFricciónDovela(i) = std::tan(π * m.FricciónDovela(i) / 180);
-    }
+    if (RecalcularTangentesFricción(m, ui)) return {FinIterativo::Fallido, ""};
     std::variant<TablaDovelas, std::string> construida = ConstruirTablaDovelas(m, f, LecturaDovelas::Variacional);
     if (const std::string* error = std::get_if<std::string>(&construida)) return FallaVariacional(ui, *error);
     const TablaDovelas& tabla = std::get<TablaDovelas>(construida);

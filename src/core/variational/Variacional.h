@@ -3,9 +3,12 @@
 // calculation ends, the histories of the run, the external loads in the frame of the system,
 // the progress window's answer and the stress check's hand-over.
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "methods/Desenlace.h"
+#include "project/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/TablaDovelas.h"
@@ -62,8 +65,11 @@ RespuestaIteración PreguntarIteración(Module1& m, MaterialVariacional material
 FinIteraciones EsfuerzosNoChequean(Module1& m, int dovela, const char* mensaje, const char* título,
                                    Interacción& ui);
 
-// What a run that ends without a result keeps of the project data it leaves: the stresses
-// typed in the stress-check dialog, for the next run.
-void ConservarEntregaDelChequeo(Module1& m, const Module1& alFinal);
+// A variational command after its checks: in a transaction, the preparation, then the
+// method's own computation. A result (converged or accepted) confirms the transaction; any
+// other end puts the project back as it was, except the stresses typed in the stress-check
+// dialog, which are kept for the next run.
+Desenlace CorridaVariacional(Module1& m, EstadoForm1& f, const std::function<Fin()>& preparar,
+                             const std::function<FinIterativo()>& calcular);
 
 }  // namespace pendix
