@@ -47,8 +47,9 @@ public:
     // forces and the first multiplier change sign.
     double Sentido() const { return sentido_; }
     int Dovela(int j) const { return sentido_ > 0 ? j : n_ + 1 - j; }
-    // The first slice whose derived constants (column weights, stencils, loads) are not
-    // finite (0 when all are); the table has checked the slices' own values.
+    // A slice of the section (numbered as in the table) whose derived constants (column
+    // weights, stencils, loads) are not finite, 0 when none; the table has checked the slices'
+    // own values.
     int DovelaNoFinita() const;
 
     // The three sums at a state.
