@@ -29,12 +29,13 @@ public:
         // the rows from each on: a row must turn explicit before a pivot row reaches its columns.
         w.primera.assign(filas + 1, n + 1);
         w.mínimaPosterior.assign(filas + 1, n + 1);
-        últimas_.assign(filas, 0);
+        w.últimas.assign(filas, 0);
+        w.activos.clear();
         for (int i = 1; i <= ns_; ++i) {
             for (int c = nb_ + 1; c <= n; ++c)
                 if (M(i, c) != 0.0) {
                     if (w.primera[static_cast<size_t>(i)] > n) w.primera[static_cast<size_t>(i)] = c;
-                    últimas_[static_cast<size_t>(i)] = c;
+                    w_.últimas[static_cast<size_t>(i)] = c;
                 }
         }
         for (int i = ns_; i >= 1; --i)
@@ -78,7 +79,7 @@ public:
             Liberar(bp);
             w_.explícita[static_cast<size_t>(k)] = -1;
 
-            for (int bloque : activos_) {
+            for (int bloque : w_.activos) {
                 const double factor = Valor(bloque, k);
                 if (factor == 0.0) continue;
                 double* fila = &Valor(bloque, 0);
@@ -132,13 +133,13 @@ private:
         w_.desde[static_cast<size_t>(bloque)] = desde;
         w_.hasta[static_cast<size_t>(bloque)] = hasta;
         w_.explícita[static_cast<size_t>(fila)] = bloque;
-        activos_.push_back(bloque);
+        w_.activos.push_back(bloque);
         return bloque;
     }
     void Liberar(int bloque) {
         for (int c = w_.desde[static_cast<size_t>(bloque)]; c <= w_.hasta[static_cast<size_t>(bloque)]; ++c)
             Valor(bloque, c) = 0.0;
-        activos_.erase(std::find(activos_.begin(), activos_.end(), bloque));
+        w_.activos.erase(std::find(w_.activos.begin(), w_.activos.end(), bloque));
         w_.libres.push_back(bloque);
     }
 
@@ -149,7 +150,7 @@ private:
         while (siguiente <= ns_ &&
                (siguiente <= hastaFila || w_.mínimaPosterior[static_cast<size_t>(siguiente)] <= alcance)) {
             const int i = siguiente++;
-            const int última = últimas_[static_cast<size_t>(i)];
+            const int última = w_.últimas[static_cast<size_t>(i)];
             const int bloque = NuevoBloque(i, k, std::max({gHasta_, última, k}));
             double bi = B_(i, 1);
             for (int f = 0; f < nb_; ++f) {
@@ -169,8 +170,6 @@ private:
     const Arreglo2<double>& B_;
     TrabajoBordeado& w_;
     int gHasta_ = 0;
-    std::vector<int> últimas_;
-    std::vector<int> activos_;
 };
 
 }  // namespace

@@ -35,6 +35,8 @@ struct TrabajoBordeado {
     std::vector<double> pivotes;   // the pivot rows, kept for the back substitution
     std::vector<int> inicioPivote, finPivote;
     std::vector<double> bPivote;
+    std::vector<int> últimas;      // last nonzero column of each sparse row
+    std::vector<int> activos;      // the explicit blocks in use
 };
 
 // Solves A x = b, A in rows and columns 1..n of M, b in column 1 of B; x gets x[1..n].

@@ -113,7 +113,7 @@ TEST(SistemaBordeado, IgualQueGaussJordanEnElJacobianoVariacional) {
     Module1 m;
     EstadoForm1 f;
     prueba::DovelasDeMano(m, f, prueba::CírculoBajoTalud(120, 2.0, 0.5));
-    const SistemaSueloVariacional s(m, f);
+    const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
     const int n = s.N() + 3;
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 5.0), F;
     z[1] = 12, z[2] = 18, z[3] = 1.5;
@@ -140,7 +140,7 @@ TEST(SistemaBordeado, JacobianoVariacionalAMilDovelas) {
     Module1 m;
     EstadoForm1 f;
     prueba::DovelasDeMano(m, f, prueba::CírculoBajoTalud(1000, 2.0, 0.5));
-    const SistemaSueloVariacional s(m, f);
+    const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
     const int n = s.N() + 3;
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 5.0), F;
     z[1] = 12, z[2] = 18, z[3] = 1.5;
