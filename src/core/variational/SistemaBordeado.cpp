@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace pendix {
 
@@ -12,8 +13,10 @@ using std::size_t;
 
 class Eliminación {
 public:
-    Eliminación(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B, TrabajoBordeado& w)
-        : n_(n), nb_(borde), ns_(n - densas), M_(M), B_(B), w_(w) {
+    Eliminación(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B, TrabajoBordeado& w,
+                PruebaPivote prueba)
+        : n_(n), nb_(borde), ns_(n - densas), M_(M), B_(B), w_(w), relativa_(prueba == PruebaPivote::Relativa) {
+        if (relativa_) Escalas();
         const size_t filas = static_cast<size_t>(n) + 1;
         w.explícita.assign(filas, -1);
         w.desde.clear();
@@ -62,8 +65,8 @@ public:
 
             const double p = Valor(bp, k);
             r.logDeterminante += std::log(std::abs(p));
-            if (p == 0.0 || !std::isfinite(p)) {
-                r.estado = p == 0.0 ? GaussJordan::DeterminanteNulo : GaussJordan::NoFinito;
+            if (p == 0.0 || !std::isfinite(p) || (relativa_ && CeroAlRedondeo(p, k))) {
+                r.estado = std::isfinite(p) ? GaussJordan::DeterminanteNulo : GaussJordan::NoFinito;
                 r.filaPivote = k;
                 return r;
             }
@@ -112,6 +115,32 @@ public:
     }
 
 private:
+    // The largest magnitude of every row, then of every column of the rows so scaled. A row
+    // without a finite nonzero entry gets no scale: its pivot is exactly zero or not finite.
+    void Escalas() {
+        const std::size_t filas = static_cast<std::size_t>(n_) + 1;
+        w_.máximoFila.assign(filas, 0.0);
+        w_.máximoColumna.assign(filas, 0.0);
+        for (int i = 1; i <= n_; ++i) {
+            double máximo = 0;
+            for (int c = 1; c <= n_; ++c) máximo = std::max(máximo, std::abs(M_(i, c)));
+            if (!(máximo > 0) || !std::isfinite(máximo)) continue;
+            w_.máximoFila[static_cast<std::size_t>(i)] = máximo;
+            for (int c = 1; c <= n_; ++c) {
+                double& columna = w_.máximoColumna[static_cast<std::size_t>(c)];
+                columna = std::max(columna, std::abs(M_(i, c)) / máximo);
+            }
+        }
+    }
+    // The pivot of row k as the elimination of the scaled matrix would meet it, against the
+    // order times the machine epsilon.
+    bool CeroAlRedondeo(double p, int k) const {
+        const double fila = w_.máximoFila[static_cast<std::size_t>(k)];
+        const double columna = w_.máximoColumna[static_cast<std::size_t>(k)];
+        if (!(fila > 0) || !(columna > 0)) return false;
+        return std::abs(p) / fila <= n_ * std::numeric_limits<double>::epsilon() * columna;
+    }
+
     double& G(int f, int c) { return w_.transferencia[static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)]; }
     double& Valor(int bloque, int c) {
         return w_.filas[static_cast<size_t>(bloque) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)];
@@ -168,6 +197,7 @@ private:
     const Arreglo2<double>& M_;
     const Arreglo2<double>& B_;
     TrabajoBordeado& w_;
+    bool relativa_;
     int gHasta_ = 0;
     std::vector<int> últimas_;
     std::vector<int> activos_;
@@ -176,9 +206,9 @@ private:
 }  // namespace
 
 ResultadoBordeado ResolverBordeado(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B,
-                                   std::vector<double>& x, TrabajoBordeado& w) {
+                                   std::vector<double>& x, TrabajoBordeado& w, PruebaPivote prueba) {
     if (n < 1) return {};
-    Eliminación e(n, borde, densas, M, B, w);
+    Eliminación e(n, borde, densas, M, B, w, prueba);
     return e.Resolver(x);
 }
 

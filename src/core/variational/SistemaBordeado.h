@@ -17,6 +17,16 @@
 
 namespace pendix {
 
+// When a pivot counts as zero. Exacta: only an exact zero, as the full Gauss-Jordan elimination
+// has it. Relativa: also a pivot that is zero to rounding. The pivot is judged as the
+// elimination would meet it on the matrix scaled so that the largest entry of every row, and
+// then of every column, is 1: such a pivot is the same for the system in any units of its
+// unknowns and its equations, and a pivot of that matrix no larger than the order times the
+// machine epsilon is the rounding left over when a row depends on the rows above it (the
+// tolerance of a numerical rank). A column whose every entry is rounding noise cannot be told
+// from one in very small units, and is regular here.
+enum class PruebaPivote { Exacta, Relativa };
+
 struct ResultadoBordeado {
     GaussJordan estado = GaussJordan::Resuelto;
     double logDeterminante = 0;  // Σ ln|pivot| of the pivots met up to the stop
@@ -35,12 +45,15 @@ struct TrabajoBordeado {
     std::vector<double> pivotes;   // the pivot rows, kept for the back substitution
     std::vector<int> inicioPivote, finPivote;
     std::vector<double> bPivote;
+    std::vector<double> máximoFila, máximoColumna;  // the scales of the relative pivot test
 };
 
 // Solves A x = b, A in rows and columns 1..n of M, b in column 1 of B; x gets x[1..n].
 // `borde` leading columns are the global unknowns, `densas` trailing rows are full; the other
 // rows may be any sparse rows (the fewer columns they span past the border, the faster).
+// A pivot that the test calls zero stops the elimination as DeterminanteNulo.
 ResultadoBordeado ResolverBordeado(int n, int borde, int densas, const Arreglo2<double>& M,
-                                   const Arreglo2<double>& B, std::vector<double>& x, TrabajoBordeado& w);
+                                   const Arreglo2<double>& B, std::vector<double>& x, TrabajoBordeado& w,
+                                   PruebaPivote prueba = PruebaPivote::Exacta);
 
 }  // namespace pendix
