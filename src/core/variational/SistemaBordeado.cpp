@@ -16,7 +16,6 @@ public:
     Eliminación(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B, TrabajoBordeado& w,
                 PruebaPivote prueba)
         : n_(n), nb_(borde), ns_(n - densas), M_(M), B_(B), w_(w), relativa_(prueba == PruebaPivote::Relativa) {
-        if (relativa_) Escalas();
         const size_t filas = static_cast<size_t>(n) + 1;
         w.explícita.assign(filas, -1);
         w.desde.clear();
@@ -26,6 +25,12 @@ public:
         w.filas.clear();
         w.transferencia.assign(static_cast<size_t>(nb_) * filas, 0.0);
         for (int r = 0; r < nb_; ++r) G(r, r + 1) = 1.0;
+        w.magnitudFila.clear();
+        w.filaDeBloque.clear();
+        if (relativa_) {
+            w.magnitudTransferencia.assign(static_cast<size_t>(nb_) * filas, 0.0);
+            for (int r = 0; r < nb_; ++r) MagnitudG(r, r + 1) = 1.0;
+        }
         gHasta_ = nb_;
         w.h.assign(static_cast<size_t>(nb_), 0.0);
         // Where each sparse row's own columns begin past the border, and the least of that over
@@ -47,6 +52,7 @@ public:
             const int bloque = NuevoBloque(i, 1, n);
             for (int c = 1; c <= n; ++c) Valor(bloque, c) = M(i, c);
             w.b[static_cast<size_t>(bloque)] = B(i, 1);
+            w.magnitudFila[static_cast<size_t>(bloque)] = std::abs(M(i, i));
         }
         w.pivotes.clear();
         w.inicioPivote.assign(filas, 0);
@@ -65,7 +71,7 @@ public:
 
             const double p = Valor(bp, k);
             r.logDeterminante += std::log(std::abs(p));
-            if (p == 0.0 || !std::isfinite(p) || (relativa_ && CeroAlRedondeo(p, k))) {
+            if (p == 0.0 || !std::isfinite(p) || (relativa_ && CeroAlRedondeo(p, bp))) {
                 r.estado = std::isfinite(p) ? GaussJordan::DeterminanteNulo : GaussJordan::NoFinito;
                 r.filaPivote = k;
                 return r;
@@ -86,6 +92,10 @@ public:
                 if (factor == 0.0) continue;
                 double* fila = &Valor(bloque, 0);
                 for (int c = k + 1; c <= hastaP; ++c) fila[c] = fila[c] - factor * q[c];
+                if (relativa_) {
+                    const int d = w_.filaDeBloque[static_cast<size_t>(bloque)];
+                    if (d <= hastaP) w_.magnitudFila[static_cast<size_t>(bloque)] += std::abs(factor * q[d]);
+                }
                 fila[k] = 0.0;
                 w_.hasta[static_cast<size_t>(bloque)] = std::max(w_.hasta[static_cast<size_t>(bloque)], hastaP);
                 w_.b[static_cast<size_t>(bloque)] -= factor * bq;
@@ -94,6 +104,8 @@ public:
                 const double factor = G(f, k);
                 if (factor == 0.0) continue;
                 for (int c = k + 1; c <= hastaP; ++c) G(f, c) = G(f, c) - factor * q[c];
+                if (relativa_)
+                    for (int c = k + 1; c <= hastaP; ++c) MagnitudG(f, c) += std::abs(factor * q[c]);
                 G(f, k) = 0.0;
                 w_.h[static_cast<size_t>(f)] += factor * bq;
             }
@@ -115,33 +127,17 @@ public:
     }
 
 private:
-    // The largest magnitude of every row, then of every column of the rows so scaled. A row
-    // without a finite nonzero entry gets no scale: its pivot is exactly zero or not finite.
-    void Escalas() {
-        const std::size_t filas = static_cast<std::size_t>(n_) + 1;
-        w_.máximoFila.assign(filas, 0.0);
-        w_.máximoColumna.assign(filas, 0.0);
-        for (int i = 1; i <= n_; ++i) {
-            double máximo = 0;
-            for (int c = 1; c <= n_; ++c) máximo = std::max(máximo, std::abs(M_(i, c)));
-            if (!(máximo > 0) || !std::isfinite(máximo)) continue;
-            w_.máximoFila[static_cast<std::size_t>(i)] = máximo;
-            for (int c = 1; c <= n_; ++c) {
-                double& columna = w_.máximoColumna[static_cast<std::size_t>(c)];
-                columna = std::max(columna, std::abs(M_(i, c)) / máximo);
-            }
-        }
-    }
-    // The pivot of row k as the elimination of the scaled matrix would meet it, against the
-    // order times the machine epsilon.
-    bool CeroAlRedondeo(double p, int k) const {
-        const double fila = w_.máximoFila[static_cast<std::size_t>(k)];
-        const double columna = w_.máximoColumna[static_cast<std::size_t>(k)];
-        if (!(fila > 0) || !(columna > 0)) return false;
-        return std::abs(p) / fila <= n_ * std::numeric_limits<double>::epsilon() * columna;
+    // A pivot no larger than the rounding its own computation may carry: the order times the
+    // machine epsilon times the sum of the magnitudes of the terms it was computed from.
+    bool CeroAlRedondeo(double p, int bloque) const {
+        const double magnitud = w_.magnitudFila[static_cast<size_t>(bloque)];
+        return std::isfinite(magnitud) && std::abs(p) <= n_ * std::numeric_limits<double>::epsilon() * magnitud;
     }
 
     double& G(int f, int c) { return w_.transferencia[static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)]; }
+    double& MagnitudG(int f, int c) {
+        return w_.magnitudTransferencia[static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)];
+    }
     double& Valor(int bloque, int c) {
         return w_.filas[static_cast<size_t>(bloque) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)];
     }
@@ -156,11 +152,15 @@ private:
             w_.desde.push_back(0);
             w_.hasta.push_back(0);
             w_.b.push_back(0.0);
+            w_.magnitudFila.push_back(0.0);
+            w_.filaDeBloque.push_back(0);
             w_.filas.resize(w_.filas.size() + static_cast<size_t>(n_) + 1, 0.0);
         }
         w_.desde[static_cast<size_t>(bloque)] = desde;
         w_.hasta[static_cast<size_t>(bloque)] = hasta;
         w_.explícita[static_cast<size_t>(fila)] = bloque;
+        w_.filaDeBloque[static_cast<size_t>(bloque)] = fila;
+        w_.magnitudFila[static_cast<size_t>(bloque)] = 0.0;
         activos_.push_back(bloque);
         return bloque;
     }
@@ -181,13 +181,18 @@ private:
             const int última = últimas_[static_cast<size_t>(i)];
             const int bloque = NuevoBloque(i, k, std::max({gHasta_, última, k}));
             double bi = B_(i, 1);
+            double magnitud = 0;
             for (int f = 0; f < nb_; ++f) {
                 const double a = M_(i, f + 1);
                 if (a == 0.0) continue;
                 for (int c = k; c <= gHasta_; ++c) Valor(bloque, c) += a * G(f, c);
                 bi -= a * w_.h[static_cast<size_t>(f)];
+                if (relativa_ && i <= gHasta_) magnitud += std::abs(a) * MagnitudG(f, i);
             }
-            for (int c = std::max(k, w_.primera[static_cast<size_t>(i)]); c <= última; ++c) Valor(bloque, c) += M_(i, c);
+            const int propia = std::max(k, w_.primera[static_cast<size_t>(i)]);
+            for (int c = propia; c <= última; ++c) Valor(bloque, c) += M_(i, c);
+            if (propia <= i && i <= última) magnitud += std::abs(M_(i, i));
+            w_.magnitudFila[static_cast<size_t>(bloque)] = magnitud;
             w_.b[static_cast<size_t>(bloque)] = bi;
         }
         return siguiente;

@@ -18,13 +18,13 @@
 namespace pendix {
 
 // When a pivot counts as zero. Exacta: only an exact zero, as the full Gauss-Jordan elimination
-// has it. Relativa: also a pivot that is zero to rounding. The pivot is judged as the
-// elimination would meet it on the matrix scaled so that the largest entry of every row, and
-// then of every column, is 1: such a pivot is the same for the system in any units of its
-// unknowns and its equations, and a pivot of that matrix no larger than the order times the
-// machine epsilon is the rounding left over when a row depends on the rows above it (the
-// tolerance of a numerical rank). A column whose every entry is rounding noise cannot be told
-// from one in very small units, and is regular here.
+// has it. Relativa: also a pivot no larger than the rounding error of its own computation, the
+// order times the machine epsilon times the sum of the magnitudes of the terms it was computed
+// from (its entry in the matrix and every product subtracted from it). That is where a row that
+// depends on the rows above it only to rounding leaves its pivot. Both sides change alike when
+// an equation or an unknown changes units, so the verdict does not depend on them; a column
+// whose every entry is rounding noise cannot be told from one in very small units, and is
+// regular here.
 enum class PruebaPivote { Exacta, Relativa };
 
 struct ResultadoBordeado {
@@ -45,7 +45,11 @@ struct TrabajoBordeado {
     std::vector<double> pivotes;   // the pivot rows, kept for the back substitution
     std::vector<int> inicioPivote, finPivote;
     std::vector<double> bPivote;
-    std::vector<double> máximoFila, máximoColumna;  // the scales of the relative pivot test
+    // The relative pivot test: the magnitude of the terms of each explicit row's diagonal entry,
+    // the row of each block, and the magnitudes carried by the transfer coefficients.
+    std::vector<double> magnitudFila;
+    std::vector<int> filaDeBloque;
+    std::vector<double> magnitudTransferencia;
 };
 
 // Solves A x = b, A in rows and columns 1..n of M, b in column 1 of B; x gets x[1..n].

@@ -13,6 +13,7 @@
 #include "project/ArchivoProyecto.h"
 #include "slices/Preparacion.h"
 #include "variational/Mensajes.h"
+#include "variational/SistemaBordeado.h"
 
 namespace pendix {
 namespace {
@@ -100,6 +101,101 @@ TEST(RocaVariacional, InicioSinValorTomaLaCotaInferior) {
     const double σ3 = Sigma3Inicial(d, false);
     EXPECT_GT(σ3, 0);
     EXPECT_LT(σ3, 25);
+}
+
+// A plane through the toe of the 1:1 slope, eight slices of one rock, dry, and one σ3 handed
+// back for every base. Every base then has the same slope t, normal stress σn and derivatives,
+// and the rows of the horizontal and the vertical sum are, over the stresses, α·b and β·b
+// with α = τ' − F·t·σn', β = τ'·t + F·σn'; over F they are −t·σn·Σb and σn·Σb − ΣW·b (the
+// multipliers do not enter them). The two rows are proportional, and the system singular,
+// for the one factor of safety F = τ'·(ΣW·b − σn·Σb·(1 + t²)) / (ΣW·b·t·σn'), worked out by
+// hand from β·(−t·σn·Σb) = α·(σn·Σb − ΣW·b). Rounded, that F leaves a pivot of rounding.
+struct PlanoSingular {
+    Module1 m;
+    EstadoForm1 f;
+    int N = 8;
+    double σ3 = 0.5, F = 0;
+};
+
+void PrepararPlanoSingular(PlanoSingular& p) {
+    prueba::Perfil perfil;
+    perfil.falla = [](double x) { return 0.5 * (x - 10); };
+    perfil.terreno = prueba::TerrenoTalud;
+    perfil.xCresta = 30;
+    perfil.xPie = 10;
+    perfil.dovelas = p.N;
+    perfil.pesoUnitario = 2.5;
+    DovelasDeMano(p.m, p.f, perfil);
+    Module1& m = p.m;
+    for (auto* a : {&m.Parámetro_mDovela, &m.Parámetro_sDovela, &m.Parámetro_aDovela, &m.CompresiónSimpleDovela})
+        a->ReDim(p.N);
+    for (int i = 1; i <= p.N; ++i) {
+        m.Parámetro_mDovela(i) = 1, m.Parámetro_sDovela(i) = 0.001, m.Parámetro_aDovela(i) = 0.55;
+        m.CompresiónSimpleDovela(i) = 1000;
+    }
+    const TablaDovelas t = std::get<TablaDovelas>(ConstruirTablaDovelas(m, p.f, LecturaDovelas::Variacional));
+    double Σb = 0, ΣWb = 0;
+    for (int i = 1; i <= p.N; ++i) {
+        Σb += t(i).ancho;
+        ΣWb += t(i).pesoUnitario * (t(i).yt - t(i).yo) * t(i).ancho;
+    }
+    const double pendiente = t.sentido * 0.5;
+    const HoekBrown hb = ResistenciaHoekBrown(p.σ3, 1, 0.001, 0.55, 1000);
+    p.F = hb.dτ * (ΣWb - hb.σn * Σb * (1 + pendiente * pendiente)) / (ΣWb * pendiente * hb.dσn);
+    m.FSInicial = p.F;
+    m.MultiplicadorLagrange1 = 20, m.MultiplicadorLagrange2 = 25;
+    m.EsfuerzoInicialCresta = 0;
+    m.SigmaUsuario.ReDim(p.N, 100);
+    for (int i = 1; i <= p.N; ++i) m.SigmaUsuario(i, 1) = p.σ3;
+    m.SigmaUsuarioAceptado = Verdadero;
+    m.SigmaUsuarioTipo = "R";
+    m.SigmaUsuarioLíneasDovelas = static_cast<Entero>(p.N + 1);
+}
+
+TEST(RocaVariacional, UnSistemaSingularAlRedondeoTerminaComoUnDeterminanteNulo) {
+    PlanoSingular p;
+    PrepararPlanoSingular(p);
+    ASSERT_GT(p.F, 0.1);
+    // The first Newton system: the exact test would take its pivot of rounding; the run's
+    // test stops at the vertical sum's row, the first that depends on those above.
+    const TablaDovelas t = std::get<TablaDovelas>(ConstruirTablaDovelas(p.m, p.f, LecturaDovelas::Variacional));
+    const SistemaRocaVariacional s(t, p.m.EsfuerzoInicialCresta);
+    const int n = p.N + 3;
+    std::vector<double> z(static_cast<std::size_t>(n) + 1, p.σ3), F;
+    z[1] = t.sentido * p.m.MultiplicadorLagrange1, z[2] = p.m.MultiplicadorLagrange2, z[3] = p.F;
+    Arreglo2<double> J, b;
+    J.ReDim(n, n);
+    b.ReDim(n, 1);
+    s.Evaluar(z, F, &J);
+    for (int i = 1; i <= n; ++i) b(i, 1) = -F[static_cast<std::size_t>(i)];
+    TrabajoBordeado w;
+    std::vector<double> x;
+    EXPECT_EQ(ResolverBordeado(n, 3, 3, J, b, x, w).estado, GaussJordan::Resuelto);
+    const ResultadoBordeado r = ResolverBordeado(n, 3, 3, J, b, x, w, PruebaPivote::Relativa);
+    EXPECT_EQ(r.estado, GaussJordan::DeterminanteNulo);
+    EXPECT_EQ(r.filaPivote, p.N + 2);
+
+    // The run ends with the message of a zero determinant, before any entry is added.
+    prueba::InteracciónGuionada ui;
+    ui.EsperarMensaje(mensajes::variacional::DeterminanteNuloRoca, mensajes::variacional::TítuloEnCálculo);
+    EXPECT_EQ(ProcesoIterativoEnRocasCálculo(p.m, p.f, ui).tipo, FinIterativo::Fallido);
+    EXPECT_EQ(p.m.NúmeroDeIteración, 1);
+    EXPECT_EQ(p.m.CálculoRealizado, Falso);
+
+    // A factor of safety a little away from that one is an ordinary start.
+    PlanoSingular q;
+    PrepararPlanoSingular(q);
+    q.m.FSInicial = 1.1 * q.F;
+    class Salir : public prueba::InteracciónGuionada {
+    public:
+        RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
+            ++ventanas;
+            return RespuestaIteración::Salir;
+        }
+        int ventanas = 0;
+    } otra;
+    EXPECT_EQ(ProcesoIterativoEnRocasCálculo(q.m, q.f, otra).tipo, FinIterativo::Abandonado);
+    EXPECT_EQ(otra.ventanas, 1);
 }
 
 // The rock command on the published slope of the integration tests, with a scripted user.

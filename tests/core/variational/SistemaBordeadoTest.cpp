@@ -144,8 +144,9 @@ TEST(SistemaBordeado, UnPivoteCeroAlRedondeoEsUnDeterminanteNulo) {
             const Arreglo2<double> b = Términos(E, n, xReal);
             std::vector<double> x;
             // Unscaled, the pivot is rounding and not zero: the exact test lets it through.
-            if (&e == &escalas.front())
+            if (&e == &escalas.front()) {
                 EXPECT_EQ(ResolverBordeado(n, 3, 3, E, b, x, w).estado, GaussJordan::Resuelto) << caso.nombre;
+            }
             const ResultadoBordeado r = ResolverBordeado(n, 3, 3, E, b, x, w, PruebaPivote::Relativa);
             EXPECT_EQ(r.estado, GaussJordan::DeterminanteNulo) << caso.nombre << ", " << e.nombre;
             EXPECT_EQ(r.filaPivote, caso.fila) << caso.nombre << ", " << e.nombre;
