@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -225,6 +226,88 @@ TEST(RocaVariacional, AceptarLaPrimeraVentanaDaLosResultadosDeLaEntrada2) {
         suma += m.EsfuerzoTangencialMovilizado(i);
     }
     EXPECT_DOUBLE_EQ(suma, m.SumaEsfuerzosTangenciales);
+}
+
+TEST(RocaVariacional, SinConvergenciaTerminaEnLaEntrada100) {
+    // A window that always reports a moment sum out of tolerance: 99 passes fill entries
+    // 2..100, the last window shows entry 100, and the run ends with a message, never asking
+    // for entry 101. The window is read-only; the test reaches the data under it.
+    class MomentoSinCerrar : public prueba::InteracciónGuionada {
+    public:
+        explicit MomentoSinCerrar(Module1& datos) : m(datos) {}
+        RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override {
+            ++ventanas;
+            última = r.NúmeroDeIteración;
+            m.SumaMomentos = 1.0;
+            return RespuestaIteración::Continuar;
+        }
+        Module1& m;
+        int ventanas = 0, última = 0;
+    };
+    Module1 m;
+    EstadoForm1 f;
+    LeerHammah(m, f);
+    const Module1 antes = m;
+    MomentoSinCerrar ui(m);
+    ui.EsperarMensaje(mensajes::variacional::SinConvergenciaRocas, mensajes::variacional::TítuloEnCálculo);
+    EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Fallido);
+    EXPECT_EQ(ui.ventanas, 99);
+    EXPECT_EQ(ui.última, 100);
+    EXPECT_TRUE(m == antes);
+}
+
+TEST(RocaVariacional, UnResiduoNoFinitoTerminaComoUnDeterminanteNulo) {
+    // Start values so large that the residuals of the slice equations overflow: the run ends
+    // before its first entry, with the message of a zero determinant, the project untouched.
+    const double enorme = std::numeric_limits<double>::max();
+    const struct {
+        const char* nombre;
+        void (*poner)(Module1&, double);
+    } casos[] = {
+        {"factor de seguridad", [](Module1& m, double v) { m.FSInicial = v; }},
+        {"primer multiplicador", [](Module1& m, double v) { m.MultiplicadorLagrange1 = -v; }},
+        {"segundo multiplicador", [](Module1& m, double v) { m.MultiplicadorLagrange2 = v; }},
+    };
+    for (const auto& c : casos) {
+        Module1 m;
+        EstadoForm1 f;
+        LeerHammah(m, f);
+        c.poner(m, enorme);
+        const Module1 antes = m;
+        prueba::InteracciónGuionada ui;
+        ui.EsperarMensaje(mensajes::variacional::DeterminanteNuloRoca, mensajes::variacional::TítuloEnCálculo);
+        EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Fallido) << c.nombre;
+        EXPECT_TRUE(m == antes) << c.nombre;
+    }
+}
+
+TEST(RocaVariacional, ElFactorDeSeguridadNoDependeDeLaUnidadDeEsfuerzo) {
+    // Unit weights, σci and the crest stress in another unit of stress: every stress of the run
+    // changes by the same factor, and with it the rows of the Newton system and its stress
+    // columns; the factor of safety stays. (A million times larger stresses are beyond the
+    // convergence tolerances, which are in ton/m2.)
+    auto calcular = [](double unidad) {
+        Module1 m;
+        EstadoForm1 f;
+        LeerHammah(m, f);
+        for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+            m.PesoUnitarioHúmedo(k) *= unidad;
+            m.PesoUnitarioSaturado(k) *= unidad;
+            m.CompresiónSimple(k) *= unidad;
+        }
+        m.EsfuerzoInicialCresta *= unidad;
+        class Continuar : public prueba::InteracciónGuionada {
+        public:
+            RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
+                return RespuestaIteración::Continuar;
+            }
+        } ui;
+        ui.EsperarMensaje(mensajes::variacional::FinalRocas);
+        EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Resultado) << unidad;
+        return m.FactorDeSeguridad(m.NúmeroDeIteración);
+    };
+    const double referencia = calcular(1);
+    for (double unidad : {1e-6, 1e-3, 1e3}) EXPECT_NEAR(calcular(unidad), referencia, 1e-9 * referencia) << unidad;
 }
 
 TEST(RocaVariacional, RechazosAntesDelCálculo) {
