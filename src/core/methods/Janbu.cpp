@@ -8,6 +8,7 @@
 #include "methods/CalculoDovelas.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
+#include "project/Editor.h"
 #include "project/Transaccion.h"
 #include "slices/Mensajes.h"
 
@@ -435,6 +436,7 @@ Fin ParámetrosRocaJanbu(Module1& m, Interacción& ui) {
 }
 
 Desenlace MétodoJanbu(Module1& m, EstadoForm1& f, Interacción& ui) {
+    ConfirmarCopiaDeTrabajo(m, f);
     m.SalirDelCálculo = Falso;
     m.EsLaSolución = Falso;
     PreguntarDesembalseRápido(f, ui);
@@ -458,6 +460,7 @@ Desenlace MétodoJanbu(Module1& m, EstadoForm1& f, Interacción& ui) {
 }
 
 Desenlace MétodoJanbuEnRocas(Module1& m, EstadoForm1& f, Interacción& ui) {
+    ConfirmarCopiaDeTrabajo(m, f);
     ui.Mensaje(mj::InformaciónJanbuRocas, mj::TítuloNoEsSuelo);
     if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::Roca)) return *fin;
     if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::Rechazar)) return *fin;
