@@ -341,6 +341,8 @@ void EscribirResultadosRoca(Module1& m, const ResultadosRoca& r) {
 
 // The Newton system of order n and its one solve, on the structure of the system: three
 // global unknowns that every slice row touches, three equilibrium rows that touch everything.
+// A pivot that is zero to rounding stops it like an exact zero: the correction it would give
+// is rounding magnified, and no shortening of the step makes it a direction of descent.
 struct SistemaNewton {
     explicit SistemaNewton(int orden) : n(orden) {
         A.ReDim(n, n);
@@ -348,7 +350,7 @@ struct SistemaNewton {
         d.ReDim(n, 1);
     }
     ResultadoBordeado Resolver() {
-        const ResultadoBordeado r = ResolverBordeado(n, 3, 3, A, b, x, trabajo);
+        const ResultadoBordeado r = ResolverBordeado(n, 3, 3, A, b, x, trabajo, PruebaPivote::Relativa);
         if (r.estado == GaussJordan::Resuelto)
             for (int i = 1; i <= n; ++i) d(i, 1) = x[static_cast<std::size_t>(i)];
         return r;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace pendix {
 
@@ -12,8 +13,9 @@ using std::size_t;
 
 class Eliminación {
 public:
-    Eliminación(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B, TrabajoBordeado& w)
-        : n_(n), nb_(borde), ns_(n - densas), M_(M), B_(B), w_(w) {
+    Eliminación(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B, TrabajoBordeado& w,
+                PruebaPivote prueba)
+        : n_(n), nb_(borde), ns_(n - densas), M_(M), B_(B), w_(w), relativa_(prueba == PruebaPivote::Relativa) {
         const size_t filas = static_cast<size_t>(n) + 1;
         w.explícita.assign(filas, -1);
         w.desde.clear();
@@ -23,6 +25,12 @@ public:
         w.filas.clear();
         w.transferencia.assign(static_cast<size_t>(nb_) * filas, 0.0);
         for (int r = 0; r < nb_; ++r) G(r, r + 1) = 1.0;
+        w.magnitudFila.clear();
+        w.filaDeBloque.clear();
+        if (relativa_) {
+            w.magnitudTransferencia.assign(static_cast<size_t>(nb_) * filas, 0.0);
+            for (int r = 0; r < nb_; ++r) MagnitudG(r, r + 1) = 1.0;
+        }
         gHasta_ = nb_;
         w.h.assign(static_cast<size_t>(nb_), 0.0);
         // Where each sparse row's own columns begin past the border, and the least of that over
@@ -45,6 +53,7 @@ public:
             const int bloque = NuevoBloque(i, 1, n);
             for (int c = 1; c <= n; ++c) Valor(bloque, c) = M(i, c);
             w.b[static_cast<size_t>(bloque)] = B(i, 1);
+            w.magnitudFila[static_cast<size_t>(bloque)] = std::abs(M(i, i));
         }
         w.pivotes.clear();
         w.inicioPivote.assign(filas, 0);
@@ -63,8 +72,8 @@ public:
 
             const double p = Valor(bp, k);
             r.logDeterminante += std::log(std::abs(p));
-            if (p == 0.0 || !std::isfinite(p)) {
-                r.estado = p == 0.0 ? GaussJordan::DeterminanteNulo : GaussJordan::NoFinito;
+            if (p == 0.0 || !std::isfinite(p) || (relativa_ && CeroAlRedondeo(p, bp))) {
+                r.estado = std::isfinite(p) ? GaussJordan::DeterminanteNulo : GaussJordan::NoFinito;
                 r.filaPivote = k;
                 return r;
             }
@@ -84,6 +93,10 @@ public:
                 if (factor == 0.0) continue;
                 double* fila = &Valor(bloque, 0);
                 for (int c = k + 1; c <= hastaP; ++c) fila[c] = fila[c] - factor * q[c];
+                if (relativa_) {
+                    const int d = w_.filaDeBloque[static_cast<size_t>(bloque)];
+                    if (d <= hastaP) w_.magnitudFila[static_cast<size_t>(bloque)] += std::abs(factor * q[d]);
+                }
                 fila[k] = 0.0;
                 w_.hasta[static_cast<size_t>(bloque)] = std::max(w_.hasta[static_cast<size_t>(bloque)], hastaP);
                 w_.b[static_cast<size_t>(bloque)] -= factor * bq;
@@ -92,6 +105,8 @@ public:
                 const double factor = G(f, k);
                 if (factor == 0.0) continue;
                 for (int c = k + 1; c <= hastaP; ++c) G(f, c) = G(f, c) - factor * q[c];
+                if (relativa_)
+                    for (int c = k + 1; c <= hastaP; ++c) MagnitudG(f, c) += std::abs(factor * q[c]);
                 G(f, k) = 0.0;
                 w_.h[static_cast<size_t>(f)] += factor * bq;
             }
@@ -113,7 +128,17 @@ public:
     }
 
 private:
+    // A pivot no larger than the rounding its own computation may carry: the order times the
+    // machine epsilon times the sum of the magnitudes of the terms it was computed from.
+    bool CeroAlRedondeo(double p, int bloque) const {
+        const double magnitud = w_.magnitudFila[static_cast<size_t>(bloque)];
+        return std::isfinite(magnitud) && std::abs(p) <= n_ * std::numeric_limits<double>::epsilon() * magnitud;
+    }
+
     double& G(int f, int c) { return w_.transferencia[static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)]; }
+    double& MagnitudG(int f, int c) {
+        return w_.magnitudTransferencia[static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)];
+    }
     double& Valor(int bloque, int c) {
         return w_.filas[static_cast<size_t>(bloque) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)];
     }
@@ -128,11 +153,15 @@ private:
             w_.desde.push_back(0);
             w_.hasta.push_back(0);
             w_.b.push_back(0.0);
+            w_.magnitudFila.push_back(0.0);
+            w_.filaDeBloque.push_back(0);
             w_.filas.resize(w_.filas.size() + static_cast<size_t>(n_) + 1, 0.0);
         }
         w_.desde[static_cast<size_t>(bloque)] = desde;
         w_.hasta[static_cast<size_t>(bloque)] = hasta;
         w_.explícita[static_cast<size_t>(fila)] = bloque;
+        w_.filaDeBloque[static_cast<size_t>(bloque)] = fila;
+        w_.magnitudFila[static_cast<size_t>(bloque)] = 0.0;
         w_.activos.push_back(bloque);
         return bloque;
     }
@@ -153,13 +182,18 @@ private:
             const int última = w_.últimas[static_cast<size_t>(i)];
             const int bloque = NuevoBloque(i, k, std::max({gHasta_, última, k}));
             double bi = B_(i, 1);
+            double magnitud = 0;
             for (int f = 0; f < nb_; ++f) {
                 const double a = M_(i, f + 1);
                 if (a == 0.0) continue;
                 for (int c = k; c <= gHasta_; ++c) Valor(bloque, c) += a * G(f, c);
                 bi -= a * w_.h[static_cast<size_t>(f)];
+                if (relativa_ && i <= gHasta_) magnitud += std::abs(a) * MagnitudG(f, i);
             }
-            for (int c = std::max(k, w_.primera[static_cast<size_t>(i)]); c <= última; ++c) Valor(bloque, c) += M_(i, c);
+            const int propia = std::max(k, w_.primera[static_cast<size_t>(i)]);
+            for (int c = propia; c <= última; ++c) Valor(bloque, c) += M_(i, c);
+            if (propia <= i && i <= última) magnitud += std::abs(M_(i, i));
+            w_.magnitudFila[static_cast<size_t>(bloque)] = magnitud;
             w_.b[static_cast<size_t>(bloque)] = bi;
         }
         return siguiente;
@@ -169,15 +203,16 @@ private:
     const Arreglo2<double>& M_;
     const Arreglo2<double>& B_;
     TrabajoBordeado& w_;
+    bool relativa_;
     int gHasta_ = 0;
 };
 
 }  // namespace
 
 ResultadoBordeado ResolverBordeado(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B,
-                                   std::vector<double>& x, TrabajoBordeado& w) {
+                                   std::vector<double>& x, TrabajoBordeado& w, PruebaPivote prueba) {
     if (n < 1) return {};
-    Eliminación e(n, borde, densas, M, B, w);
+    Eliminación e(n, borde, densas, M, B, w, prueba);
     return e.Resolver(x);
 }
 
