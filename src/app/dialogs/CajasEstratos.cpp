@@ -30,18 +30,6 @@ QGridLayout* RejillaDeCajas(QWidget* padre, std::initializer_list<Caja> cajas) {
     return rejilla;
 }
 
-QHBoxLayout* Botones(QWidget* padre, QPushButton*& modificar, QPushButton*& aceptar, QPushButton*& cancelar) {
-    modificar = new QPushButton(QStringLiteral("Modificar  Agregar"), padre);
-    aceptar = new QPushButton(QStringLiteral("Aceptar"), padre);
-    cancelar = new QPushButton(QStringLiteral("Cancelar"), padre);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(modificar);
-    botones->addStretch(1);
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-    return botones;
-}
-
 std::string Texto(const QLineEdit* caja) { return caja->text().toStdString(); }
 
 void PonerTexto(QLineEdit* caja, const std::string& texto) { caja->setText(QString::fromStdString(texto)); }

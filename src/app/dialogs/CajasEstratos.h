@@ -1,6 +1,6 @@
 #pragma once
 // What the soil and the rock strata windows share: the row of labelled boxes under the list,
-// the three buttons, the core's rows in the list and the boxes' texts to and from the core.
+// the core's rows in the list and the boxes' texts to and from the core.
 
 #include <QString>
 #include <QTreeWidget>
@@ -32,9 +32,6 @@ QLabel* EtiquetaDeCaja(const char* texto, QWidget* padre);
 
 // One box under each label, left to right.
 QGridLayout* RejillaDeCajas(QWidget* padre, std::initializer_list<Caja> cajas);
-
-// "Modificar  Agregar" on the left, "Aceptar" and "Cancelar" on the right.
-QHBoxLayout* Botones(QWidget* padre, QPushButton*& modificar, QPushButton*& aceptar, QPushButton*& cancelar);
 
 // The texts of the boxes, in order, as the core holds them.
 std::string Texto(const QLineEdit* caja);

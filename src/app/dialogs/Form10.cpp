@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonesEdicion.h"
 #include "dialogs/CajasEstratos.h"
 
 namespace pendix {
@@ -36,7 +37,7 @@ Form10::Form10(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m
          {&TextoPesoUnitarioHúmedo, "γh (ton/m3)", "Peso unitario húmedo del material (ton/m3)"},
          {&TextoPesoUnitarioSaturado, "γsat (ton/m3)", "Peso unitario saturado (ton/m3)"},
          {&TextoCompresiónSimple, "σc\nton/m2", "Resistencia a la compresión simple en roca intacta (ton/m2)"}});
-    auto* botones = estratos::Botones(this, Modificar, BotónAceptar, BotónCancelar);
+    auto* botones = BotonesEdición(this, Modificar, BotónAceptar, BotónCancelar);
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(estratos::EtiquetaDeCaja("Caracteríticas de los estratos", this));

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonesEdicion.h"
 #include "dialogs/CajasEstratos.h"
 
 namespace pendix {
@@ -81,7 +82,7 @@ Form5::Form5(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
          {&TextoTiempoDeConstrucción, "Tiempo de construcción  terraplenes (meses)",
           "El tiempo de construcción se tomará aquí  haciendo referencia a cuando se culmine  totalmente la obra o  "
           "por fases   cuando inserte drenes dentro del terraplén."}});
-    auto* botones = estratos::Botones(this, Modificar, BotónAceptar, BotónCancelar);
+    auto* botones = BotonesEdición(this, Modificar, BotónAceptar, BotónCancelar);
 
     auto* hojaNotas = new QWidget;
     auto* columnaNotas = new QVBoxLayout(hojaNotas);
