@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonesEdicion.h"
 #include "dialogs/Mensajes.h"
 
 namespace pendix {
@@ -41,14 +42,7 @@ Form18::Form18(Interacción& ui, QWidget* padre) : QDialog(padre), ui_(ui) {
         caja(2, "Presión   poros", " (ton/m2)",
              "Presión de poros que actúa en  un punto de la superfice potencial de falla en las dovelas.");
 
-    Modificar = new QPushButton(QStringLiteral("Modificar  Agregar"), this);
-    BotónAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    BotónCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(Modificar);
-    botones->addStretch();
-    botones->addWidget(BotónAceptar);
-    botones->addWidget(BotónCancelar);
+    auto* botones = BotonesEdición(this, Modificar, BotónAceptar, BotónCancelar);
 
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(CambioPresiónPorosParámetrosResistencia);

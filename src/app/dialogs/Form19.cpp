@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonesEdicion.h"
 #include "dialogs/Mensajes.h"
 
 namespace pendix {
@@ -22,14 +23,7 @@ Form19::Form19(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), n
     ListaDePresiónDePoros->setMinimumSize(260, 260);
     TextoPresiónDePoros = new QLineEdit(this);
 
-    Modificar = new QPushButton(QStringLiteral("Modificar  Agregar"), this);
-    BotónAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    BotónCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(Modificar);
-    botones->addStretch();
-    botones->addWidget(BotónAceptar);
-    botones->addWidget(BotónCancelar);
+    auto* botones = BotonesEdición(this, Modificar, BotónAceptar, BotónCancelar);
 
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(ListaDePresiónDePoros);

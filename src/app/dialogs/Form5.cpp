@@ -9,13 +9,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "project/Numeros.h"
+#include "dialogs/BotonesEdicion.h"
+#include "dialogs/CajasEstratos.h"
 
 namespace pendix {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Etiqueta(const char* texto, QWidget* padre, bool ajustar = false) {
     auto* e = new QLabel(QString::fromUtf8(texto), padre);
@@ -66,49 +65,24 @@ Form5::Form5(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
     CaracterísticasEstratos->setSelectionMode(QAbstractItemView::SingleSelection);
     CaracterísticasEstratos->setMinimumHeight(150);
 
-    struct Campo {
-        QLineEdit* Form5::*caja;
-        const char* etiqueta;
-        const char* ayuda;
-    };
-    const Campo campos[] = {
-        {&Form5::TextoCohesión, "C (ton/m2) ",
-         "Introduzca el valor numérico de la cohesión del estrato seleccionado en condición drenada o no drenada."},
-        {&Form5::TextoFricción, "φ", "Angulo de fricción del material  en grados"},
-        {&Form5::TextoPesoUnitarioHúmedo, "γh (ton/m3)", "Peso unitario húmedo del material (ton/m3)"},
-        {&Form5::TextoPesoUnitarioSaturado, "γsat (ton/m3)", "Peso unitario saturado (ton/m3)"},
-        {&Form5::TextoCondiciónDeDrenaje, "Tipo de\nestrato\nA/B",
-         "Introduzca la letra \"A\" terraplenes o rellenos artificiales  y la letra  \"B\" para estratos naturales "},
-        {&Form5::TextoParámetroPresión, "Parámetro de\nPresión\nintersticial",
-         "Introduzca el valor del parámetro de presión intersticial. Si el primer estrato no es u n relleno, entonces "
-         "estos valoes todos deben ser cero.   "},
-        {&Form5::TextoCoeficienteConsolidaciónVertical, "Coeficiente  consolidación vertical (cm2/seg)",
-         "Cv este coeficiente se obtiene en el laboratorio por el método de Casagrande o de Taylor."},
-        {&Form5::TextoTiempoDeConstrucción, "Tiempo de construcción  terraplenes (meses)",
-         "El tiempo de construcción se tomará aquí  haciendo referencia a cuando se culmine  totalmente la obra o  "
-         "por fases   cuando inserte drenes dentro del terraplén."},
-    };
-    auto* rejilla = new QGridLayout;
-    int columna = 0;
-    for (const Campo& c : campos) {
-        auto* caja = new QLineEdit(this);
-        caja->setToolTip(QString::fromUtf8(c.ayuda));
-        this->*c.caja = caja;
-        auto* e = Etiqueta(c.etiqueta, this, true);
-        e->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
-        rejilla->addWidget(e, 0, columna);
-        rejilla->addWidget(caja, 1, columna);
-        ++columna;
-    }
-
-    Modificar = new QPushButton(QStringLiteral("Modificar  Agregar"), this);
-    BotónAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    BotónCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(Modificar);
-    botones->addStretch(1);
-    botones->addWidget(BotónAceptar);
-    botones->addWidget(BotónCancelar);
+    auto* rejilla = estratos::RejillaDeCajas(
+        this,
+        {{&TextoCohesión, "C (ton/m2) ",
+          "Introduzca el valor numérico de la cohesión del estrato seleccionado en condición drenada o no drenada."},
+         {&TextoFricción, "φ", "Angulo de fricción del material  en grados"},
+         {&TextoPesoUnitarioHúmedo, "γh (ton/m3)", "Peso unitario húmedo del material (ton/m3)"},
+         {&TextoPesoUnitarioSaturado, "γsat (ton/m3)", "Peso unitario saturado (ton/m3)"},
+         {&TextoCondiciónDeDrenaje, "Tipo de\nestrato\nA/B",
+          "Introduzca la letra \"A\" terraplenes o rellenos artificiales  y la letra  \"B\" para estratos naturales "},
+         {&TextoParámetroPresión, "Parámetro de\nPresión\nintersticial",
+          "Introduzca el valor del parámetro de presión intersticial. Si el primer estrato no es u n relleno, entonces "
+          "estos valoes todos deben ser cero.   "},
+         {&TextoCoeficienteConsolidaciónVertical, "Coeficiente  consolidación vertical (cm2/seg)",
+          "Cv este coeficiente se obtiene en el laboratorio por el método de Casagrande o de Taylor."},
+         {&TextoTiempoDeConstrucción, "Tiempo de construcción  terraplenes (meses)",
+          "El tiempo de construcción se tomará aquí  haciendo referencia a cuando se culmine  totalmente la obra o  "
+          "por fases   cuando inserte drenes dentro del terraplén."}});
+    auto* botones = BotonesEdición(this, Modificar, BotónAceptar, BotónCancelar);
 
     auto* hojaNotas = new QWidget;
     auto* columnaNotas = new QVBoxLayout(hojaNotas);
@@ -150,28 +124,14 @@ void Form5::Form_Activate() {
     MostrarCajas();
 }
 
-void Form5::MostrarFilas() {
-    CaracterísticasEstratos->clear();
-    for (int i = 1; i <= núcleo_.NúmeroFilas(); ++i) {
-        auto* fila = new QTreeWidgetItem(CaracterísticasEstratos);
-        fila->setText(0, Q(Str(i)));
-        for (int c = 1; c <= EstratosSuelo::Columnas; ++c) fila->setText(c, Q(núcleo_.Celda(i, c)));
-        if (i == núcleo_.Seleccionada()) CaracterísticasEstratos->setCurrentItem(fila);
-    }
-}
+void Form5::MostrarFilas() { estratos::MostrarFilas(CaracterísticasEstratos, núcleo_); }
 
-void Form5::LeerCajas() {
-    const auto cajas = Cajas();
-    for (std::size_t c = 0; c < cajas.size(); ++c) núcleo_.cajas[c] = cajas[c]->text().toStdString();
-}
+void Form5::LeerCajas() { estratos::LeerCajas(Cajas(), núcleo_.cajas); }
 
-void Form5::MostrarCajas() {
-    const auto cajas = Cajas();
-    for (std::size_t c = 0; c < cajas.size(); ++c) cajas[c]->setText(Q(núcleo_.cajas[c]));
-}
+void Form5::MostrarCajas() { estratos::MostrarCajas(Cajas(), núcleo_.cajas); }
 
 void Form5::CaracterísticasEstratos_ItemClick() {
-    const int i = CaracterísticasEstratos->indexOfTopLevelItem(CaracterísticasEstratos->currentItem()) + 1;
+    const int i = estratos::FilaActual(CaracterísticasEstratos);
     if (i < 1) return;
     núcleo_.Seleccionar(i);
     MostrarCajas();

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonesEdicion.h"
+
 namespace pendix {
 
 Form17::Form17(const ResumenAlturasEmpuje& r, Interacción& ui, QWidget* padre) : QDialog(padre), núcleo_(r, ui) {
@@ -56,14 +58,7 @@ Form17::Form17(const ResumenAlturasEmpuje& r, Interacción& ui, QWidget* padre) 
     nota->setWordWrap(true);
     datos->addWidget(nota, 5, 0, 1, 2);
 
-    Modificar = new QPushButton(QStringLiteral("Modificar  Agregar"), this);
-    BotónAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    BotónSalir = new QPushButton(QStringLiteral("Salir"), this);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(Modificar);
-    botones->addStretch();
-    botones->addWidget(BotónAceptar);
-    botones->addWidget(BotónSalir);
+    auto* botones = BotonesEdición(this, Modificar, BotónAceptar, BotónSalir, "Salir");
 
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(marco);

@@ -1,5 +1,6 @@
 #include <QAction>
 
+#include "project/Editor.h"
 #include "project/Form1.h"
 #include "results/Form11.h"
 #include "results/Form3.h"
@@ -44,7 +45,9 @@ void Form1::GráficoEsfuerzosNormalesTotalesEfectivosTangenciales_Click() { Most
 void Form1::GráficoDeEsfuerzosPrincipales_Click() { MostrarGráfico(8); }
 void Form1::GráficoGeometríaAdaptadaEscalaEsfuerzos_Click() { MostrarGráfico(9); }
 
+// The plot draws the section as the user left it in the editor, typed points included.
 void Form1::GráficoGeometría_Click() {
+    ConfirmarCopiaDeTrabajo(m_, f_);
     if (form3_ == nullptr) form3_ = new Form3(m_, nullptr, this);
     form3_->Mostrar();
 }

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonesEdicion.h"
+
 namespace pendix {
 
 Form13::Form13(const ResumenChequeo& r, Interacción& ui, QWidget* padre) : QDialog(padre), ui_(ui), núcleo_(std::in_place, r, ui) {
@@ -41,14 +43,7 @@ Form13::Form13(const ResumenChequeo& r, Interacción& ui, QWidget* padre) : QDia
     leyenda->addWidget(
         new QLabel(QStringLiteral("Sig_mín: Esfuerzo mínimo. El Sig_ant y Sig_act deben ser mayores a él."), this));
 
-    Modificar = new QPushButton(QStringLiteral("Modificar  Agregar"), this);
-    BotónAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    BotónSalir = new QPushButton(QStringLiteral("Salir"), this);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(Modificar);
-    botones->addStretch();
-    botones->addWidget(BotónAceptar);
-    botones->addWidget(BotónSalir);
+    auto* botones = BotonesEdición(this, Modificar, BotónAceptar, BotónSalir, "Salir");
 
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(marco);

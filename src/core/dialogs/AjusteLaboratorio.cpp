@@ -1,4 +1,5 @@
 #include "dialogs/AjusteLaboratorio.h"
+#include "dialogs/ComandosProtegidos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,19 +63,7 @@ AjusteHoekBrown AjustarHoekBrown(const std::vector<double>& sigma1, const std::v
 }
 
 bool PuedeMostrarAjusteLaboratorio(const Module1& m, Interacción& ui) {
-    if (m.SueloRoca == "S") {
-        ui.Mensaje(texto::OpciónSuelos, texto::TítuloSoloRocas);
-        return false;
-    }
-    if (m.CaracterísticasEstratosDadas == Falso) {
-        ui.Mensaje(texto::SinCompresiónSimple, texto::TítuloSinCompresiónSimple);
-        return false;
-    }
-    if (m.NúmeroEstratos < 1 || m.ParámetrosInicialesDados == Falso) {
-        ui.Mensaje(texto::SinEstratos, texto::TítuloSinEstratos);
-        return false;
-    }
-    return true;
+    return PuedeCaracterizarRocasConLaboratorio(m, ui);
 }
 
 void AjustarConLaboratorio(Module1& m, Interacción& ui) {

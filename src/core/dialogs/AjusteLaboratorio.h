@@ -34,8 +34,7 @@ struct AjusteHoekBrown {
 AjusteHoekBrown AjustarHoekBrown(const std::vector<double>& sigma1, const std::vector<double>& sigma3, double σc,
                                  bool rocaIntacta);
 
-// The menu command's checks: not a soil project; the rock characteristics (σc and unit
-// weights) were given; strata exist and the calculation parameters were given.
+// The menu command's checks (PuedeCaracterizarRocasConLaboratorio), before the dialog opens.
 bool PuedeMostrarAjusteLaboratorio(const Module1& m, Interacción& ui);
 
 // The menu command: the dialog on a copy of the project data, committed when accepted.

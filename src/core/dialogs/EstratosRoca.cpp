@@ -1,4 +1,5 @@
 #include "dialogs/EstratosRoca.h"
+#include "dialogs/ComandosProtegidos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,17 +42,7 @@ CohesiónFricción EquivalentesMohrCoulomb(double mi, double gsi, double σc) {
     return r;
 }
 
-bool PuedeMostrarEstratosRoca(const Module1& m, Interacción& ui) {
-    if (m.SueloRoca == "S") {
-        ui.Mensaje(texto::OpciónSuelos, texto::TítuloSoloRocas);
-        return false;
-    }
-    if (m.NúmeroEstratos < 1 || m.ParámetrosInicialesDados == Falso) {
-        ui.Mensaje(texto::SinEstratos, texto::TítuloSinEstratos);
-        return false;
-    }
-    return true;
-}
+bool PuedeMostrarEstratosRoca(const Module1& m, Interacción& ui) { return PuedeCaracterizarRocasSinLaboratorio(m, ui); }
 
 void EstratosRoca::Activar(const Module1& m, Interacción& ui) {
     datosModificados_ = false;

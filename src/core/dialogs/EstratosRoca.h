@@ -31,8 +31,7 @@ struct CohesiónFricción {
 };
 CohesiónFricción EquivalentesMohrCoulomb(double mi, double gsi, double σc);
 
-// The menu command's checks: not a soil project; strata exist and the calculation
-// parameters were given.
+// The menu command's checks (PuedeCaracterizarRocasSinLaboratorio), before the dialog opens.
 bool PuedeMostrarEstratosRoca(const Module1& m, Interacción& ui);
 
 // How m and s reach the rows.

@@ -1,4 +1,5 @@
 #include "dialogs/EstratosSuelo.h"
+#include "dialogs/ComandosProtegidos.h"
 
 #include <algorithm>
 
@@ -32,17 +33,7 @@ constexpr int Columna(int i) { return i < ColumnaTipo ? i : i + 1; }
 
 }  // namespace
 
-bool PuedeMostrarEstratosSuelo(const Module1& m, Interacción& ui) {
-    if (m.SueloRoca == "R") {
-        ui.Mensaje(texto::OpciónRocas, texto::TítuloSoloSuelos);
-        return false;
-    }
-    if (m.NúmeroEstratos < 1 || m.ParámetrosInicialesDados == Falso) {
-        ui.Mensaje(texto::SinEstratos, texto::TítuloSinEstratos);
-        return false;
-    }
-    return true;
-}
+bool PuedeMostrarEstratosSuelo(const Module1& m, Interacción& ui) { return PuedeCaracterizarSuelos(m, ui); }
 
 void EstratosSuelo::Activar(const Module1& m) {
     datosModificados_ = false;

@@ -12,8 +12,7 @@
 
 namespace pendix {
 
-// The menu command's checks, each with its message: not a rock project; strata exist and the
-// calculation parameters were given.
+// The menu command's checks (PuedeCaracterizarSuelos), before the dialog opens.
 bool PuedeMostrarEstratosSuelo(const Module1& m, Interacción& ui);
 
 class EstratosSuelo {

@@ -173,15 +173,6 @@ inline constexpr const char* SinTalud =
     "Debe introducir las coordenadas del talud: el centro de momentos de una superficie de falla que no es un "
     "arco de círculo se toma entre el primer y el último punto del talud.";
 
-// Strata characteristics: the menu's checks.
-inline constexpr const char* TítuloSoloSuelos = "Esta opción es para SUELOS:";
-inline constexpr const char* OpciónRocas = "Ud ha seleccionado la opción 'Rocas' en los parámetros iniciales";
-inline constexpr const char* TítuloSoloRocas = "Esta opción es para ROCAS:";
-inline constexpr const char* OpciónSuelos = "Ud ha seleccionado la opción 'Suelos' en los parámetros iniciales";
-inline constexpr const char* TítuloSinEstratos = "Características de estratos";
-inline constexpr const char* SinEstratos =
-    "Debe introducir estratos antes de dar sus caraterísticas y además debe dar los parámetros iniciales de cálculo";
-inline constexpr const char* TítuloSinCompresiónSimple = "Es necesario la resistencia a la compresión simple:";
 // The main window's commands that open a dialog, each with the checks it makes first.
 inline constexpr const char* SinParámetrosInstantáneos =
     "Seleccione en la PANTALLA PARAMETROS INICIALES la opción PARAMETROS INSTANTANEOS ";
@@ -202,6 +193,14 @@ inline constexpr const char* TítuloCompresiónSimple = "Es necesario la resiste
 inline constexpr const char* SinCompresiónSimple =
     "Por favor vaya a la opción 'SIN DATOS DE PRUEBAS DE LABORATORIO' y de los valores de la resistencia a la "
     "compresión simple Y PESOS UNITARIOS ";
+// The same texts under the names the strata dialogs use.
+inline constexpr const char* TítuloSoloSuelos = TítuloSóloSuelos;
+inline constexpr const char* OpciónRocas = SeleccionóRocas;
+inline constexpr const char* TítuloSoloRocas = TítuloSóloRocas;
+inline constexpr const char* OpciónSuelos = SeleccionóSuelos;
+inline constexpr const char* TítuloSinEstratos = TítuloMenúCaracterísticas;
+inline constexpr const char* SinEstratos = SinEstratosNiParámetros;
+inline constexpr const char* TítuloSinCompresiónSimple = TítuloCompresiónSimple;
 
 // Strata characteristics: both dialogs.
 inline constexpr const char* TítuloCaracterísticas = "Características de los estratos";

@@ -1,4 +1,5 @@
 #include "dialogs/UnionesFalla.h"
+#include "dialogs/ComandosProtegidos.h"
 
 #include <cmath>
 #include <utility>
@@ -31,9 +32,7 @@ Entero FinalDeLaÚltima(const std::vector<UniónFalla>& filas) {
 bool PuedeMostrarUniones(Module1& m, EstadoForm1& f, Interacción& ui) {
     return EnTransacción(m, f, [&] {
         GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-        if (m.NúmeroPuntosFalla >= 1) return true;
-        ui.Mensaje(texto::SinPuntosFalla, texto::TítuloSinFallaNiUniones);
-        return false;
+        return PuedeDefinirUnionesFalla(m, ui);
     });
 }
 

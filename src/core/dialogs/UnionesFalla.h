@@ -19,7 +19,7 @@
 namespace pendix {
 
 // The menu command "&Geometría entre puntos de la superficie de falla": commits the editor's
-// working copy, then refuses without failure points. Returns whether the dialog may open.
+// working copy, then checks it (PuedeDefinirUnionesFalla). Returns whether the dialog may open.
 bool PuedeMostrarUniones(Module1& m, EstadoForm1& f, Interacción& ui);
 
 class UnionesSuperficieFalla {

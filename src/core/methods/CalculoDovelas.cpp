@@ -87,24 +87,48 @@ Fin ComprobarFactorFinal(double factor, const char* método, Interacción& ui) {
 }
 
 EsfuerzosBases EsfuerzosEnLasBases(const TablaDovelas& t, const ResultadoDovelas& r) {
+    std::vector<double> σ(static_cast<std::size_t>(t.Dovelas()) + 1, 0.0);
+    for (int i = 1; i <= t.Dovelas(); ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        σ[k] = std::cos(r.ángulo[k]) * r.normal[k] / t(i).ancho;
+    }
+    return EsfuerzosConNormales(t, σ, r.factor);
+}
+
+EsfuerzosBases EsfuerzosConNormales(const TablaDovelas& t, const std::vector<double>& σ, double F) {
     const int n = t.Dovelas();
-    const double F = r.factor;
-    EsfuerzosBases e;
-    for (auto* v : {&e.tangencial, &e.normalTotal, &e.normalEfectivo}) v->assign(static_cast<std::size_t>(n) + 1, 0.0);
+    EsfuerzosBases e(n);
     for (int i = 1; i <= n; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         const Dovela& v = t(i);
-        const double sigma = std::cos(r.ángulo[k]) * r.normal[k] / v.ancho;
-        const double tau = ((sigma - v.u) * v.tanφ + v.c) / F;
-        const double efectivo = sigma - v.u;
-        e.tangencial[k] = tau;
-        e.normalTotal[k] = sigma;
-        e.normalEfectivo[k] = efectivo;
-        e.sumaTangencial += tau;
-        e.sumaNormalTotal += sigma;
-        e.sumaNormalEfectivo += efectivo;
+        const double sigma = σ[k];
+        e.Poner(k, ((sigma - v.u) * v.tanφ + v.c) / F, sigma, sigma - v.u);
     }
     return e;
+}
+
+EsfuerzosBases::EsfuerzosBases(int dovelas) {
+    for (auto* v : {&tangencial, &normalTotal, &normalEfectivo}) v->assign(static_cast<std::size_t>(dovelas) + 1, 0.0);
+}
+
+void EsfuerzosBases::Poner(std::size_t k, double tau, double sigma, double efectivo) {
+    tangencial.at(k) = tau;
+    normalTotal.at(k) = sigma;
+    normalEfectivo.at(k) = efectivo;
+    sumaTangencial += tau;
+    sumaNormalTotal += sigma;
+    sumaNormalEfectivo += efectivo;
+}
+
+PrincipalesBases::PrincipalesBases(int dovelas) {
+    for (auto* v : {&mayor, &menor}) v->assign(static_cast<std::size_t>(dovelas) + 1, 0.0);
+}
+
+void PrincipalesBases::Poner(std::size_t k, double σ1, double σ3) {
+    mayor.at(k) = σ1;
+    menor.at(k) = σ3;
+    sumaMayor += σ1;
+    sumaMenor += σ3;
 }
 
 namespace {
@@ -133,6 +157,13 @@ void EscribirEsfuerzos(Module1& m, const EsfuerzosBases& e) {
     m.SumaEsfuerzosTangenciales = e.sumaTangencial;
     m.SumaEsfuerzosNormalesTotales = e.sumaNormalTotal;
     m.SumaEsfuerzosNormalesEfectivos = e.sumaNormalEfectivo;
+}
+
+void EscribirPrincipales(Module1& m, const PrincipalesBases& p) {
+    Copiar(p.mayor, m.EsfuerzoPrincipalMayor);
+    Copiar(p.menor, m.EsfuerzoPrincipalMenor);
+    m.SumaEsfuerzosPrincipalesMayores = p.sumaMayor;
+    m.SumaEsfuerzosPrincipalesMenores = p.sumaMenor;
 }
 
 void EsfuerzosEnLasBases(Module1& m, const EstadoDovelas& d) {

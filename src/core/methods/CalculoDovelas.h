@@ -52,15 +52,32 @@ Fin ComprobarFactorFinal(double factor, const char* método, Interacción& ui);
 
 // Normal, shear and effective stresses of every slice base (index 0 unused) and their sums.
 struct EsfuerzosBases {
+    EsfuerzosBases() = default;
+    explicit EsfuerzosBases(int dovelas);  // slices 1..dovelas, all zero
+    // The stresses of slice k, added to the sums.
+    void Poner(std::size_t k, double tau, double sigma, double efectivo);
     std::vector<double> tangencial, normalTotal, normalEfectivo;
     double sumaTangencial = 0, sumaNormalTotal = 0, sumaNormalEfectivo = 0;
 };
 EsfuerzosBases EsfuerzosEnLasBases(const TablaDovelas& t, const ResultadoDovelas& r);
+// The same from the total normal stress σ of every slice base (index 0 unused) at factor F.
+EsfuerzosBases EsfuerzosConNormales(const TablaDovelas& t, const std::vector<double>& σ, double F);
+
+// Principal stresses of every slice base (index 0 unused) and their sums.
+struct PrincipalesBases {
+    PrincipalesBases() = default;
+    explicit PrincipalesBases(int dovelas);  // slices 1..dovelas, all zero
+    // The principal stresses of slice k, added to the sums.
+    void Poner(std::size_t k, double mayor, double menor);
+    std::vector<double> mayor, menor;
+    double sumaMayor = 0, sumaMenor = 0;
+};
 
 // Writers of the results into the project data and the slice state.
 // A pass: the factor of safety, angles and normal forces, and one more history entry.
 void EscribirPasada(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r);
 void EscribirEsfuerzos(Module1& m, const EsfuerzosBases& e);
+void EscribirPrincipales(Module1& m, const PrincipalesBases& p);
 
 // The stresses of the pass the slice state holds (F = d.FactorSeguridadActual), written.
 void EsfuerzosEnLasBases(Module1& m, const EstadoDovelas& d);

@@ -8,6 +8,7 @@
 #include "methods/CalculoDovelas.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
+#include "project/Editor.h"
 #include "project/Transaccion.h"
 #include "slices/Mensajes.h"
 
@@ -291,8 +292,8 @@ private:
 
     Fin Resultados() {
         const double F = r_.Factor();
-        const std::size_t tam = static_cast<std::size_t>(N_) + 1;
-        for (auto* v : {&r_.tangencial, &r_.normalTotal, &r_.normalEfectivo, &r_.mayor, &r_.menor}) v->assign(tam, 0.0);
+        r_.esfuerzos = EsfuerzosBases(N_);
+        r_.principales = PrincipalesBases(N_);
         for (int p = 1; p <= N_; ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
             const DovelaCálculo& d = D(p);
@@ -303,18 +304,10 @@ private:
             const double sigma = V / d.dx - d.tanα * tau;
             const double efectivo = sigma - d.u;
             const std::size_t j = static_cast<std::size_t>(d.real);
-            r_.tangencial[j] = tau;
-            r_.normalTotal[j] = sigma;
-            r_.normalEfectivo[j] = efectivo;
-            r_.sumaTangencial += tau;
-            r_.sumaNormalTotal += sigma;
-            r_.sumaNormalEfectivo += efectivo;
+            r_.esfuerzos.Poner(j, tau, sigma, efectivo);
             if (e_.material == MaterialJanbu::Roca) {
                 const EsfuerzosPrincipales e = CírculoDeMohr(efectivo, F * tau, d.tanφ);
-                r_.mayor[j] = e.mayor;
-                r_.menor[j] = e.menor;
-                r_.sumaMayor += r_.mayor[j];
-                r_.sumaMenor += r_.menor[j];
+                r_.principales.Poner(j, e.mayor, e.menor);
             }
         }
         r_.alturas = EnOrdenReal(ht_);
@@ -342,22 +335,8 @@ void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, Materi
     m.NúmeroDeIteración = static_cast<Entero>(k);
     f.FactorSeguridadActual = r.Factor();
 
-    auto escribir = [N](Arreglo<double>& a, const std::vector<double>& v) {
-        a.ReDim(N);
-        for (int i = 1; i <= N; ++i) a(i) = v[static_cast<std::size_t>(i)];
-    };
-    escribir(m.EsfuerzoTangencialMovilizado, r.tangencial);
-    escribir(m.EsfuerzoNormalTotal, r.normalTotal);
-    escribir(m.EsfuerzoNormalEfectivo, r.normalEfectivo);
-    m.SumaEsfuerzosTangenciales = r.sumaTangencial;
-    m.SumaEsfuerzosNormalesTotales = r.sumaNormalTotal;
-    m.SumaEsfuerzosNormalesEfectivos = r.sumaNormalEfectivo;
-    if (material == MaterialJanbu::Roca) {
-        escribir(m.EsfuerzoPrincipalMayor, r.mayor);
-        escribir(m.EsfuerzoPrincipalMenor, r.menor);
-        m.SumaEsfuerzosPrincipalesMayores = r.sumaMayor;
-        m.SumaEsfuerzosPrincipalesMenores = r.sumaMenor;
-    }
+    EscribirEsfuerzos(m, r.esfuerzos);
+    if (material == MaterialJanbu::Roca) EscribirPrincipales(m, r.principales);
     m.AlturaAplicaciónEmpuje.ReDim(N);
     for (int i = 1; i <= N; ++i) m.AlturaAplicaciónEmpuje(i) = r.alturas[static_cast<std::size_t>(i - 1)];
     m.AlturasEmpujeDadas = Verdadero;
@@ -435,6 +414,7 @@ Fin ParámetrosRocaJanbu(Module1& m, Interacción& ui) {
 }
 
 Desenlace MétodoJanbu(Module1& m, EstadoForm1& f, Interacción& ui) {
+    ConfirmarCopiaDeTrabajo(m, f);
     m.SalirDelCálculo = Falso;
     m.EsLaSolución = Falso;
     PreguntarDesembalseRápido(f, ui);
@@ -458,6 +438,7 @@ Desenlace MétodoJanbu(Module1& m, EstadoForm1& f, Interacción& ui) {
 }
 
 Desenlace MétodoJanbuEnRocas(Module1& m, EstadoForm1& f, Interacción& ui) {
+    ConfirmarCopiaDeTrabajo(m, f);
     ui.Mensaje(mj::InformaciónJanbuRocas, mj::TítuloNoEsSuelo);
     if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::Roca)) return *fin;
     if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::Rechazar)) return *fin;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/CalculoDovelas.h"
 #include "methods/Desenlace.h"
 #include "project/EstadoForm1.h"
 #include "project/Interaccion.h"
@@ -38,9 +39,8 @@ struct ResultadoJanbu {
     int pasadas = 0;                // passes with inter-slice forces
     std::vector<double> ángulo;     // base inclination, radians, in the orientation of the calculation
     std::vector<double> alturas;    // thrust heights of the last pass, on each slice's toe-side boundary
-    std::vector<double> tangencial, normalTotal, normalEfectivo;
-    std::vector<double> mayor, menor;  // principal stresses (rock)
-    double sumaTangencial = 0, sumaNormalTotal = 0, sumaNormalEfectivo = 0, sumaMayor = 0, sumaMenor = 0;
+    EsfuerzosBases esfuerzos;
+    PrincipalesBases principales;  // rock
     RespuestaIteración respuesta = RespuestaIteración::Continuar;  // the last answer of the dialog
 
     double Factor() const { return historial.back(); }

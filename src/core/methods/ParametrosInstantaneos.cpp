@@ -6,6 +6,7 @@
 #include "methods/Comandos.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
+#include "project/Editor.h"
 #include "slices/Mensajes.h"
 #include "slices/ParametrosDovelas.h"
 
@@ -216,6 +217,7 @@ bool EstimaciónParámetrosInstantáneos(Module1& m, EstadoDovelas& f, Interacci
 }
 
 Desenlace CálculoParámetrosInstantáneos(Module1& m, EstadoForm1& f, Interacción& ui) {
+    ConfirmarCopiaDeTrabajo(m, f);
     if (!m.CálculoRealizado) {
         ui.Mensaje(msj::HagaElCálculo, msj::TítuloHagaElCálculo);
         return Desenlace::Rechazado;

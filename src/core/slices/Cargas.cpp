@@ -2,11 +2,6 @@
 
 namespace pendix {
 
-double FracciónCargaPuntual(const Module1& m, const EstadoDovelas& d, int i, double xp) {
-    return FracciónCargaPuntualEntre(d.XBordeDovela(i), d.XBordeDovela(i + 1), i == 1, i == m.NúmeroLíneasDovelas - 1,
-                                     xp);
-}
-
 double MomentoCargasExternas(const TablaDovelas& t, double x0, double y0, int i) {
     if (t.superficie == Superficie::Ninguna) return 0;
     if (t.superficie == Superficie::Círculo) {

@@ -8,10 +8,6 @@
 
 namespace pendix {
 
-// The share of a point load at abscissa xp that acts on slice i of the prepared slices (see
-// TablaDovelas::FracciónCargaPuntual).
-double FracciónCargaPuntual(const Module1& m, const EstadoDovelas& d, int i, double xp);
-
 // The moment about (x0, y0) of the distributed loads, the point loads and, on slice 1, the
 // water thrust in the tension crack acting on slice i. A single circle takes moments about
 // its own centre whatever point is given.

@@ -21,11 +21,6 @@ inline constexpr const char* TítuloEnCálculo = "En cálculo";
 inline constexpr const char* MensajeDeterminanteNulo = "Determinante = 0, ordene la matriz";
 inline constexpr const char* MensajeSistemaNoFinito =
     "El sistema de ecuaciones da valores no finitos (desbordamiento numérico), ordene la matriz";
-// ProcesoIterativoEnSuelos
-inline constexpr const char* TítuloSecciónInvertida = "Método variacional";
-inline constexpr const char* MensajeSecciónInvertida =
-    "El método variacional calcula secciones cuyo talud desciende hacia las abscisas menores: el primer punto de "
-    "la superficie de falla debe estar más alto que el último. Dibuje la sección en ese sentido o use otro método.";
 // ResultadosIteraciones
 inline constexpr const char* TítuloResultadosIteraciones = "Resultados de las iteraciones";
 inline constexpr const char* PreguntaEsLaSolución = "¿Considera que es la solución?";

@@ -6,17 +6,16 @@
 #include <string>
 #include <variant>
 
-#include "variational/ChequeoEsfuerzos.h"
+#include "methods/CalculoDovelas.h"
 #include "variational/GaussJordan.h"
 #include "variational/SistemaBordeado.h"
 #include "variational/Mensajes.h"
-#include "variational/ResultadosIteraciones.h"
+#include "variational/Variacional.h"
 
 namespace pendix {
 
 namespace {
 
-constexpr int MáximaEntrada = 100;  // the histories hold entries 1..100
 constexpr int MáximasMitades = 40;  // halvings of one Newton step
 // Convergence beyond the three sums: the slice equations (ton/m2) and the last correction.
 constexpr double ToleranciaDovela = 0.001;
@@ -110,11 +109,11 @@ SistemaRocaVariacional::SistemaRocaVariacional(const TablaDovelas& t, double esf
     const std::size_t tam = Z(N) + 2;
     for (auto* v : {&b_, &x_, &y_, &yt_, &γ_, &u_, &m_, &s_, &a_, &σc_, &t_, &W_}) v->assign(tam, 0.0);
     c_.assign(tam, {});
-    cargas_.assign(tam, {});
+    cargas_ = CargasDelSistema(t);
     kh_ = t.kh;
     kv_ = t.kv;
     empujeGrieta_ = t.empujeGrieta;
-    alturaEmpuje_ = t.ySegundoPuntoGrieta + (t.yFreáticoGrieta - t.ySegundoPuntoGrieta) / 3;
+    alturaEmpuje_ = AlturaEmpujeGrieta(t);
 
     for (int j = 1; j <= N; ++j) {
         const int i = Dovela(j);
@@ -132,17 +131,6 @@ SistemaRocaVariacional::SistemaRocaVariacional(const TablaDovelas& t, double esf
         σc_[k] = d.σci;
         t_[k] = sentido_ * d.pendienteBase;
         W_[k] = d.pesoUnitario * (d.yt - d.yo);
-        const double g = sentido_ * d.pendienteTerreno;
-        for (const CargaUniforme& q : t.uniformes)
-            if (t.CargaUniformeEn(q, i))
-                cargas_[k].push_back({q.qx * b_[k] * g, -(q.qy * b_[k]), (q.qx * yt_[k] * g + x_[k] * q.qy) * b_[k]});
-        for (const CargaPuntual& p : t.puntuales) {
-            const double parte = t.FracciónCargaPuntual(i, p.x);
-            if (parte > 0) {
-                const double px = sentido_ * parte * p.px, py = parte * p.py, xp = sentido_ * p.x;
-                cargas_[k].push_back({-px, -py, xp * py - p.y * px});
-            }
-        }
     }
 
     // Centred stencils: the crest end lies half a width before the first centre.
@@ -312,11 +300,6 @@ namespace {
 
 namespace tx = mensajes::variacional;
 
-FinIteraciones Falla(Interacción& ui, const std::string& texto, const std::string& título = "") {
-    ui.Mensaje(texto, título);
-    return {FinIterativo::Fallido, texto};
-}
-
 // The rock parameters of every slice must give the criterion a value.
 std::optional<std::string> ComprobarRoca(const TablaDovelas& t) {
     for (int i = 1; i <= t.Dovelas(); ++i) {
@@ -331,49 +314,35 @@ std::optional<std::string> ComprobarRoca(const TablaDovelas& t) {
 
 // The per-slice results of one entry and their sums.
 struct ResultadosRoca {
-    std::vector<double> menor, mayor, tangencial, normalEfectivo, normalTotal;  // slice i at i − 1
+    EsfuerzosBases bases;
+    PrincipalesBases principales;
 };
 
 ResultadosRoca CalcularResultadosRoca(const Module1& m, const TablaDovelas& t, int k) {
-    ResultadosRoca r;
+    const int N = t.Dovelas();
+    ResultadosRoca r{EsfuerzosBases(N), PrincipalesBases(N)};
     const double F = m.FactorDeSeguridad(k);
-    for (int i = 1; i <= t.Dovelas(); ++i) {
+    for (int i = 1; i <= N; ++i) {
+        const std::size_t j = static_cast<std::size_t>(i);
         const Dovela& d = t(i);
         const double σ3e = m.Sigma3PorIteración(i, k) - d.u;
         const HoekBrown hb = ResistenciaHoekBrown(σ3e, d.mHB, d.sHB, d.aHB, d.σci);
-        r.menor.push_back(σ3e);
-        r.mayor.push_back(EsfuerzoPrincipalMayorHB(σ3e, d.mHB, d.sHB, d.aHB, d.σci));
-        r.tangencial.push_back(hb.τ / F);
-        r.normalEfectivo.push_back(hb.σn);
-        r.normalTotal.push_back(hb.σn + d.u);
+        r.bases.Poner(j, hb.τ / F, hb.σn + d.u, hb.σn);
+        r.principales.Poner(j, EsfuerzoPrincipalMayorHB(σ3e, d.mHB, d.sHB, d.aHB, d.σci), σ3e);
     }
     return r;
 }
 
 void EscribirResultadosRoca(Module1& m, const ResultadosRoca& r) {
-    m.SumaEsfuerzosTangenciales = 0;
-    m.SumaEsfuerzosNormalesTotales = 0;
-    m.SumaEsfuerzosPrincipalesMayores = 0;
-    m.SumaEsfuerzosNormalesEfectivos = 0;
-    m.SumaEsfuerzosPrincipalesMenores = 0;
-    for (std::size_t j = 0; j < r.menor.size(); ++j) {
-        const int i = static_cast<int>(j) + 1;
-        m.EsfuerzoPrincipalMenor(i) = r.menor[j];
-        m.EsfuerzoPrincipalMayor(i) = r.mayor[j];
-        m.EsfuerzoTangencialMovilizado(i) = r.tangencial[j];
-        m.EsfuerzoNormalEfectivo(i) = r.normalEfectivo[j];
-        m.EsfuerzoNormalTotal(i) = r.normalTotal[j];
-        m.SumaEsfuerzosTangenciales += r.tangencial[j];
-        m.SumaEsfuerzosNormalesTotales += r.normalTotal[j];
-        m.SumaEsfuerzosPrincipalesMayores += r.mayor[j];
-        m.SumaEsfuerzosNormalesEfectivos += r.normalEfectivo[j];
-        m.SumaEsfuerzosPrincipalesMenores += r.menor[j];
-    }
+    EscribirEsfuerzos(m, r.bases);
+    EscribirPrincipales(m, r.principales);
     m.CálculoRealizado = Verdadero;
 }
 
 // The Newton system of order n and its one solve, on the structure of the system: three
 // global unknowns that every slice row touches, three equilibrium rows that touch everything.
+// A pivot that is zero to rounding stops it like an exact zero: the correction it would give
+// is rounding magnified, and no shortening of the step makes it a direction of descent.
 struct SistemaNewton {
     explicit SistemaNewton(int orden) : n(orden) {
         A.ReDim(n, n);
@@ -381,7 +350,7 @@ struct SistemaNewton {
         d.ReDim(n, 1);
     }
     ResultadoBordeado Resolver() {
-        const ResultadoBordeado r = ResolverBordeado(n, 3, 3, A, b, x, trabajo);
+        const ResultadoBordeado r = ResolverBordeado(n, 3, 3, A, b, x, trabajo, PruebaPivote::Relativa);
         if (r.estado == GaussJordan::Resuelto)
             for (int i = 1; i <= n; ++i) d(i, 1) = x[static_cast<std::size_t>(i)];
         return r;
@@ -398,31 +367,22 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
     const int K = m.NúmeroLíneasDovelas;
     const int N = K - 1;
     // The last slice's equation takes its slope from the centres of four slices.
-    if (N < 4) return Falla(ui, tx::PocasDovelas(N));
+    if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N));
     std::variant<TablaDovelas, std::string> construida = ConstruirTablaDovelas(m, f, LecturaDovelas::Variacional);
-    if (const std::string* error = std::get_if<std::string>(&construida)) return Falla(ui, *error);
+    if (const std::string* error = std::get_if<std::string>(&construida)) return FallaVariacional(ui, *error);
     const TablaDovelas& tabla = std::get<TablaDovelas>(construida);
-    if (const std::optional<std::string> error = ComprobarRoca(tabla)) return Falla(ui, *error, tx::TítuloEnCálculo);
+    if (const std::optional<std::string> error = ComprobarRoca(tabla)) return FallaVariacional(ui, *error, tx::TítuloEnCálculo);
 
-    // Arrays of the run.
-    m.PrimerMultiplicador.ReDim(MáximaEntrada);
-    m.SegundoMultiplicador.ReDim(MáximaEntrada);
-    m.FactorDeSeguridad.ReDim(MáximaEntrada);
-    m.Sigma3PorIteración.ReDim(N, MáximaEntrada);
-    for (Arreglo<double>* a : {&m.EsfuerzoTangencialMovilizado, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoNormalTotal,
-                               &m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.SigmaMínimo})
+    // Arrays of the run and start values.
+    IniciarCorrida(m, N);
+    m.Sigma3PorIteración.ReDim(N, MáximaEntradaVariacional);
+    for (Arreglo<double>* a : {&m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.SigmaMínimo})
         a->ReDim(N);
 
-    // Start values.
     int k = 1;
-    m.NúmeroDeIteración = 1;
-    m.PrimerMultiplicador(1) = m.MultiplicadorLagrange1;
-    m.SegundoMultiplicador(1) = m.MultiplicadorLagrange2;
-    m.FactorDeSeguridad(1) = m.FSInicial;
     for (int i = 1; i <= N; ++i) m.Sigma3PorIteración(i, 1) = Sigma3Inicial(tabla(i), tabla.desembalseRápido);
     // σ3 handed back by the stress-check dialog of an earlier run of this method on the same slices.
-    if (m.SigmaUsuarioAceptado != Falso && m.SigmaUsuarioTipo == "R" && m.SigmaUsuarioLíneasDovelas == K &&
-        m.SigmaUsuario.Dimensionado() && m.SigmaUsuario.UBound(1) >= N && m.SigmaUsuario.UBound(2) >= 1)
+    if (HayEsfuerzosDelUsuario(m, "R", N))
         for (int i = 1; i <= N; ++i) m.Sigma3PorIteración(i, 1) = m.SigmaUsuario(i, 1);
     for (int i = 1; i <= N; ++i) {
         const Dovela& d = tabla(i);
@@ -453,7 +413,7 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
         sistema.Evaluar(z, F, &newton.A);
         for (int i = 1; i <= n; ++i) newton.b(i, 1) = -F[Z(i)];
         const ResultadoBordeado solución = newton.Resolver();
-        if (solución.estado != GaussJordan::Resuelto) return Falla(ui, tx::DeterminanteNuloRoca, tx::TítuloEnCálculo);
+        if (solución.estado != GaussJordan::Resuelto) return FallaVariacional(ui, tx::DeterminanteNuloRoca, tx::TítuloEnCálculo);
 
         // The step is shortened until every σ3 keeps the criterion defined and the residuals
         // of all the equations decrease.
@@ -476,7 +436,7 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
             // Residuals already at the level of rounding need not fall further.
             aceptado = finito && (Norma(Fn) < norma || Norma(Fn) <= 1e-8);
         }
-        if (!aceptado) return Falla(ui, tx::SinDescenso(k + 1), tx::TítuloEnCálculo);
+        if (!aceptado) return FallaVariacional(ui, tx::SinDescenso(k + 1), tx::TítuloEnCálculo);
         paso *= 2;  // the loop halved once more after the accepted step
 
         ++k;
@@ -490,23 +450,15 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
         }
         for (int i = 1; i <= N; ++i) {
             const Dovela& d = tabla(i);
-            if (!(d.sHB * d.σci / d.mHB + (m.Sigma3PorIteración(i, k) - d.u) > 0)) {
-                ui.Mensaje(tx::ChequeoSigma3, tx::TítuloChequeoSigma3);
-                m.DovelaQueNoChequea = static_cast<Entero>(i);
-                const ResumenChequeo resumen = ResumirChequeo(m);
-                if (const auto corregidos = ui.MostrarChequeoEsfuerzos(resumen))
-                    EntregarSigmaUsuario(m, resumen.modo, *corregidos);
-                return {FinIterativo::Fallido, tx::ChequeoSigma3};
-            }
+            if (!(d.sHB * d.σci / d.mHB + (m.Sigma3PorIteración(i, k) - d.u) > 0))
+                return EsfuerzosNoChequean(m, i, tx::ChequeoSigma3, tx::TítuloChequeoSigma3, ui);
         }
 
         m.SumaFuerzasHorizontales = sentido * Fn[Z(N + 1)];
         m.SumaFuerzasVerticales = Fn[Z(N + 2)];
         m.SumaMomentos = sentido * Fn[Z(N + 3)];
 
-        const RespuestaIteración respuesta = ui.MostrarResultadosIteraciones(ResumirIteración(m, MaterialVariacional::Roca));
-        m.EsLaSolución = ABandera(respuesta == RespuestaIteración::EsLaSolución);
-        m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
+        PreguntarIteración(m, MaterialVariacional::Roca, ui);
         auto resultados = [&]() -> bool {
             if (!(m.FactorDeSeguridad(k) > 0) || !std::isfinite(m.FactorDeSeguridad(k))) {
                 ui.Mensaje(tx::FactorNoPositivo(k, m.FactorDeSeguridad(k)), tx::TítuloEnCálculo);
@@ -535,7 +487,7 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
             ui.Mensaje(tx::FinalRocas);
             return {FinIterativo::Convergido, ""};
         }
-        if (k == MáximaEntrada) return Falla(ui, tx::SinConvergenciaRocas, tx::TítuloEnCálculo);
+        if (k == MáximaEntradaVariacional) return FallaVariacional(ui, tx::SinConvergenciaRocas, tx::TítuloEnCálculo);
         z = nuevo;
     }
 }

@@ -72,9 +72,6 @@ private:
     // its own centre and the next; row N: the cubic through the last four centres.
     std::vector<std::array<double, 3>> c_;
     std::array<double, 4> w_{};
-    struct CargaDovela {
-        double fx, fy, momento;  // per unit factor of safety
-    };
     std::vector<std::vector<CargaDovela>> cargas_;
 };
 

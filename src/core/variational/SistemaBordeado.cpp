@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace pendix {
 
@@ -12,8 +13,9 @@ using std::size_t;
 
 class Eliminación {
 public:
-    Eliminación(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B, TrabajoBordeado& w)
-        : n_(n), nb_(borde), ns_(n - densas), M_(M), B_(B), w_(w) {
+    Eliminación(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B, TrabajoBordeado& w,
+                PruebaPivote prueba)
+        : n_(n), nb_(borde), ns_(n - densas), M_(M), B_(B), w_(w), relativa_(prueba == PruebaPivote::Relativa) {
         const size_t filas = static_cast<size_t>(n) + 1;
         w.explícita.assign(filas, -1);
         w.desde.clear();
@@ -23,18 +25,25 @@ public:
         w.filas.clear();
         w.transferencia.assign(static_cast<size_t>(nb_) * filas, 0.0);
         for (int r = 0; r < nb_; ++r) G(r, r + 1) = 1.0;
+        w.magnitudFila.clear();
+        w.filaDeBloque.clear();
+        if (relativa_) {
+            w.magnitudTransferencia.assign(static_cast<size_t>(nb_) * filas, 0.0);
+            for (int r = 0; r < nb_; ++r) MagnitudG(r, r + 1) = 1.0;
+        }
         gHasta_ = nb_;
         w.h.assign(static_cast<size_t>(nb_), 0.0);
         // Where each sparse row's own columns begin past the border, and the least of that over
         // the rows from each on: a row must turn explicit before a pivot row reaches its columns.
         w.primera.assign(filas + 1, n + 1);
         w.mínimaPosterior.assign(filas + 1, n + 1);
-        últimas_.assign(filas, 0);
+        w.últimas.assign(filas, 0);
+        w.activos.clear();
         for (int i = 1; i <= ns_; ++i) {
             for (int c = nb_ + 1; c <= n; ++c)
                 if (M(i, c) != 0.0) {
                     if (w.primera[static_cast<size_t>(i)] > n) w.primera[static_cast<size_t>(i)] = c;
-                    últimas_[static_cast<size_t>(i)] = c;
+                    w_.últimas[static_cast<size_t>(i)] = c;
                 }
         }
         for (int i = ns_; i >= 1; --i)
@@ -44,6 +53,7 @@ public:
             const int bloque = NuevoBloque(i, 1, n);
             for (int c = 1; c <= n; ++c) Valor(bloque, c) = M(i, c);
             w.b[static_cast<size_t>(bloque)] = B(i, 1);
+            w.magnitudFila[static_cast<size_t>(bloque)] = std::abs(M(i, i));
         }
         w.pivotes.clear();
         w.inicioPivote.assign(filas, 0);
@@ -62,8 +72,8 @@ public:
 
             const double p = Valor(bp, k);
             r.logDeterminante += std::log(std::abs(p));
-            if (p == 0.0 || !std::isfinite(p)) {
-                r.estado = p == 0.0 ? GaussJordan::DeterminanteNulo : GaussJordan::NoFinito;
+            if (p == 0.0 || !std::isfinite(p) || (relativa_ && CeroAlRedondeo(p, bp))) {
+                r.estado = std::isfinite(p) ? GaussJordan::DeterminanteNulo : GaussJordan::NoFinito;
                 r.filaPivote = k;
                 return r;
             }
@@ -78,11 +88,15 @@ public:
             Liberar(bp);
             w_.explícita[static_cast<size_t>(k)] = -1;
 
-            for (int bloque : activos_) {
+            for (int bloque : w_.activos) {
                 const double factor = Valor(bloque, k);
                 if (factor == 0.0) continue;
                 double* fila = &Valor(bloque, 0);
                 for (int c = k + 1; c <= hastaP; ++c) fila[c] = fila[c] - factor * q[c];
+                if (relativa_) {
+                    const int d = w_.filaDeBloque[static_cast<size_t>(bloque)];
+                    if (d <= hastaP) w_.magnitudFila[static_cast<size_t>(bloque)] += std::abs(factor * q[d]);
+                }
                 fila[k] = 0.0;
                 w_.hasta[static_cast<size_t>(bloque)] = std::max(w_.hasta[static_cast<size_t>(bloque)], hastaP);
                 w_.b[static_cast<size_t>(bloque)] -= factor * bq;
@@ -91,6 +105,8 @@ public:
                 const double factor = G(f, k);
                 if (factor == 0.0) continue;
                 for (int c = k + 1; c <= hastaP; ++c) G(f, c) = G(f, c) - factor * q[c];
+                if (relativa_)
+                    for (int c = k + 1; c <= hastaP; ++c) MagnitudG(f, c) += std::abs(factor * q[c]);
                 G(f, k) = 0.0;
                 w_.h[static_cast<size_t>(f)] += factor * bq;
             }
@@ -112,7 +128,17 @@ public:
     }
 
 private:
+    // A pivot no larger than the rounding its own computation may carry: the order times the
+    // machine epsilon times the sum of the magnitudes of the terms it was computed from.
+    bool CeroAlRedondeo(double p, int bloque) const {
+        const double magnitud = w_.magnitudFila[static_cast<size_t>(bloque)];
+        return std::isfinite(magnitud) && std::abs(p) <= n_ * std::numeric_limits<double>::epsilon() * magnitud;
+    }
+
     double& G(int f, int c) { return w_.transferencia[static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)]; }
+    double& MagnitudG(int f, int c) {
+        return w_.magnitudTransferencia[static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)];
+    }
     double& Valor(int bloque, int c) {
         return w_.filas[static_cast<size_t>(bloque) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)];
     }
@@ -127,18 +153,22 @@ private:
             w_.desde.push_back(0);
             w_.hasta.push_back(0);
             w_.b.push_back(0.0);
+            w_.magnitudFila.push_back(0.0);
+            w_.filaDeBloque.push_back(0);
             w_.filas.resize(w_.filas.size() + static_cast<size_t>(n_) + 1, 0.0);
         }
         w_.desde[static_cast<size_t>(bloque)] = desde;
         w_.hasta[static_cast<size_t>(bloque)] = hasta;
         w_.explícita[static_cast<size_t>(fila)] = bloque;
-        activos_.push_back(bloque);
+        w_.filaDeBloque[static_cast<size_t>(bloque)] = fila;
+        w_.magnitudFila[static_cast<size_t>(bloque)] = 0.0;
+        w_.activos.push_back(bloque);
         return bloque;
     }
     void Liberar(int bloque) {
         for (int c = w_.desde[static_cast<size_t>(bloque)]; c <= w_.hasta[static_cast<size_t>(bloque)]; ++c)
             Valor(bloque, c) = 0.0;
-        activos_.erase(std::find(activos_.begin(), activos_.end(), bloque));
+        w_.activos.erase(std::find(w_.activos.begin(), w_.activos.end(), bloque));
         w_.libres.push_back(bloque);
     }
 
@@ -149,16 +179,21 @@ private:
         while (siguiente <= ns_ &&
                (siguiente <= hastaFila || w_.mínimaPosterior[static_cast<size_t>(siguiente)] <= alcance)) {
             const int i = siguiente++;
-            const int última = últimas_[static_cast<size_t>(i)];
+            const int última = w_.últimas[static_cast<size_t>(i)];
             const int bloque = NuevoBloque(i, k, std::max({gHasta_, última, k}));
             double bi = B_(i, 1);
+            double magnitud = 0;
             for (int f = 0; f < nb_; ++f) {
                 const double a = M_(i, f + 1);
                 if (a == 0.0) continue;
                 for (int c = k; c <= gHasta_; ++c) Valor(bloque, c) += a * G(f, c);
                 bi -= a * w_.h[static_cast<size_t>(f)];
+                if (relativa_ && i <= gHasta_) magnitud += std::abs(a) * MagnitudG(f, i);
             }
-            for (int c = std::max(k, w_.primera[static_cast<size_t>(i)]); c <= última; ++c) Valor(bloque, c) += M_(i, c);
+            const int propia = std::max(k, w_.primera[static_cast<size_t>(i)]);
+            for (int c = propia; c <= última; ++c) Valor(bloque, c) += M_(i, c);
+            if (propia <= i && i <= última) magnitud += std::abs(M_(i, i));
+            w_.magnitudFila[static_cast<size_t>(bloque)] = magnitud;
             w_.b[static_cast<size_t>(bloque)] = bi;
         }
         return siguiente;
@@ -168,17 +203,16 @@ private:
     const Arreglo2<double>& M_;
     const Arreglo2<double>& B_;
     TrabajoBordeado& w_;
+    bool relativa_;
     int gHasta_ = 0;
-    std::vector<int> últimas_;
-    std::vector<int> activos_;
 };
 
 }  // namespace
 
 ResultadoBordeado ResolverBordeado(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B,
-                                   std::vector<double>& x, TrabajoBordeado& w) {
+                                   std::vector<double>& x, TrabajoBordeado& w, PruebaPivote prueba) {
     if (n < 1) return {};
-    Eliminación e(n, borde, densas, M, B, w);
+    Eliminación e(n, borde, densas, M, B, w, prueba);
     return e.Resolver(x);
 }
 

@@ -1,25 +1,20 @@
-#include "variational/Mensajes.h"
 #include "variational/SueloVariacional.h"
-
-#include "slices/Cargas.h"
-#include "slices/TablaDovelas.h"
-#include "slices/Mensajes.h"
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <variant>
 
 #include "methods/Desenlace.h"
-#include "project/Numeros.h"
-#include "variational/ChequeoEsfuerzos.h"
+#include "methods/MarcoCalculo.h"
+#include "slices/Mensajes.h"
 #include "variational/GaussJordan.h"
+#include "variational/Mensajes.h"
 #include "variational/SistemaBordeado.h"
-#include "variational/ResultadosIteraciones.h"
 
 namespace pendix {
 
 namespace {
-
-constexpr int MáximaEntrada = 100;  // the histories hold entries 1..100
 
 bool Finito(double v) { return std::isfinite(v); }
 
@@ -35,62 +30,41 @@ double SinEsfuerzoMínimo() { return std::numeric_limits<double>::lowest(); }
 // ---------------------------------------------------------------------------------------------
 // The equations.
 
-SistemaSueloVariacional::SistemaSueloVariacional(const Module1& m, const EstadoForm1& f) {
-    const int K = m.NúmeroLíneasDovelas;
-    n_ = K - 1;
+SistemaSueloVariacional::SistemaSueloVariacional(const TablaDovelas& t) {
+    n_ = t.Dovelas();
     const int N = n_;
-    const std::size_t t = static_cast<std::size_t>(N) + 2;
-    for (auto* v : {&dx_, &xo_, &yo_, &yt_, &pu_, &u_, &c_, &tan_, &hw_, &yfw_, &G_, &tB_, &tT_, &W_, &h_, &H_, &g_})
-        v->assign(t, 0.0);
-    cargas_.assign(t, {});
-    kh_ = m.CoeficienteSísmicoHorizontal;
-    kv_ = m.CoeficienteSísmicoVertical;
-    empujeGrieta_ = m.EmpujeAguaGrieta;
-    const double y2 = m.OrdenadaSegundoPuntoGrieta;
-    alturaEmpuje_ = y2 + (m.OrdenadaNivelFreáticoGrieta - y2) / 3;
-
-    // A section drawn the other way round is computed as its mirror image.
-    sentido_ = SentidoDeCálculo(f);
+    const std::size_t tamaño = static_cast<std::size_t>(N) + 2;
+    for (auto* v : {&dx_, &xo_, &yo_, &yt_, &pu_, &u_, &c_, &tan_, &hw_, &yfw_, &G_, &tB_, &W_, &h_, &H_, &g_})
+        v->assign(tamaño, 0.0);
+    kh_ = t.kh;
+    kv_ = t.kv;
+    empujeGrieta_ = t.empujeGrieta;
+    alturaEmpuje_ = AlturaEmpujeGrieta(t);
+    sentido_ = t.sentido;
+    cargas_ = CargasDelSistema(t);
     for (int j = 1; j <= N; ++j) {
-        const int i = Dovela(j);
+        const pendix::Dovela& d = t(Dovela(j));
         const std::size_t k = static_cast<std::size_t>(j);
-        const double xReal = m.AbscisaCentroDovela(i);
-        dx_[k] = m.AnchoDovela(i);
-        xo_[k] = sentido_ * xReal;
-        yo_[k] = m.OrdenadaCentroDovela(i);
-        yt_[k] = m.OrdenadaTaludDovela(i);
-        pu_[k] = m.PesoUnitarioDovela(i);
-        u_[k] = m.PresiónPorosDovela(i);
-        c_[k] = m.CohesiónDovela(i);
-        tan_[k] = m.TangenteFricciónDovela(i);
-        hw_[k] = m.AlturaAguaSobreTalud(i);
-        yfw_[k] = f.YFreáticoDovela(i);
-        G_[k] = sentido_ * f.GradientePresiónPorosDovela(i);
-        tB_[k] = sentido_ * f.PendienteBaseDovela(i);
-        tT_[k] = sentido_ * f.PendienteTerrenoDovela(i);
-        W_[k] = (yt_[k] - yo_[k]) * pu_[k] + hw_[k];
+        dx_[k] = d.ancho;
+        xo_[k] = sentido_ * d.xo;
+        yo_[k] = d.yo;
+        yt_[k] = d.yt;
+        pu_[k] = d.pesoUnitario;
+        u_[k] = d.u;
+        c_[k] = d.c;
+        tan_[k] = d.tanφ;
+        hw_[k] = d.alturaAgua;
+        yfw_[k] = d.yFreático;
+        G_[k] = sentido_ * d.gradienteU;
+        tB_[k] = sentido_ * d.pendienteBase;
+        W_[k] = d.PesoPorAncho();
         h_[k] = j == 1 ? dx_[k] / 2 : (dx_[k] + dx_[k - 1]) / 2;
         // Below a water table standing above the ground the column is weighed with the free
         // water over it, unless the reservoir has been drawn down.
-        if (yfw_[k] > yt_[k] && f.DesembalseRápido == Falso)
+        if (yfw_[k] > yt_[k] && !t.desembalseRápido)
             g_[k] = ((yt_[k] - yo_[k]) * pu_[k] + (yfw_[k] - yt_[k])) / (yfw_[k] - yo_[k]);
         else
             g_[k] = pu_[k];
-
-        for (int q = 1; q <= m.NúmeroCargasUniformes; ++q) {
-            if (m.CargaUniformeXo(q) <= xReal && xReal <= m.CargaUniformeXf(q)) {
-                const double qx = m.CargaUniformeQx(q), qy = m.CargaUniformeQy(q);
-                cargas_[k].push_back({qx * dx_[k] * tT_[k], -(qy * dx_[k]),
-                                      (yt_[k] * qx * tT_[k] + xo_[k] * qy) * dx_[k]});
-            }
-        }
-        for (int p = 1; p <= m.NúmeroCargasPuntuales; ++p) {
-            const double xp = m.CargaPuntualX(p);
-            if (const double parte = FracciónCargaPuntual(m, f, i, xp); parte > 0) {
-                const double px = sentido_ * parte * m.CargaPuntualPx(p), py = parte * m.CargaPuntualPy(p);
-                cargas_[k].push_back({-px, -py, sentido_ * xp * py - m.CargaPuntualY(p) * px});
-            }
-        }
     }
     for (int i = 1; i <= N - 1; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
@@ -119,14 +93,14 @@ SistemaSueloVariacional::SistemaSueloVariacional(const Module1& m, const EstadoF
 int SistemaSueloVariacional::DovelaNoFinita() const {
     for (int i = 1; i <= n_; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        for (const auto* v : {&dx_, &xo_, &yo_, &yt_, &pu_, &u_, &c_, &tan_, &hw_, &yfw_, &G_, &tB_, &tT_, &W_, &h_, &g_})
-            if (!Finito((*v)[k])) return i;
-        if (i < n_ && (!Finito(H_[k]) || H_[k] == 0)) return i;
+        for (const auto* v : {&W_, &h_, &g_})
+            if (!Finito((*v)[k])) return Dovela(i);
+        if (i < n_ && (!Finito(H_[k]) || H_[k] == 0)) return Dovela(i);
         for (const CargaDovela& q : cargas_[k])
-            if (!Finito(q.fx) || !Finito(q.fy) || !Finito(q.momento)) return i;
+            if (!Finito(q.fx) || !Finito(q.fy) || !Finito(q.momento)) return Dovela(i);
     }
     for (double w : w_)
-        if (!Finito(w)) return n_;
+        if (!Finito(w)) return Dovela(n_);
     return 0;
 }
 
@@ -266,19 +240,17 @@ void SistemaSueloVariacional::SistemaInicial(double L1, double L2, double FS, do
 
 namespace {
 
-FinIteraciones Falla(Interacción& ui, const std::string& texto, const std::string& título = "") {
-    ui.Mensaje(texto, título);
-    return {FinIterativo::Fallido, texto};
-}
+namespace tx = mensajes::variacional;
 
 FinIteraciones FallaDelSistema(Interacción& ui, GaussJordan estado) {
-    return Falla(ui, estado == GaussJordan::DeterminanteNulo ? mensajes::variacional::MensajeDeterminanteNulo : mensajes::variacional::MensajeSistemaNoFinito,
-                 mensajes::variacional::TítuloEnCálculo);
+    return FallaVariacional(ui, estado == GaussJordan::DeterminanteNulo ? tx::MensajeDeterminanteNulo : tx::MensajeSistemaNoFinito,
+                            tx::TítuloEnCálculo);
 }
 
 // The arrays of one linear solve of order n: the matrix, the right-hand side and the
 // solution. `borde` leading unknowns touch every row and `densas` trailing rows touch every
 // unknown; the solver works on that structure, so a solve costs a few operations a slice.
+// They are dimensioned once, for every solve of the command.
 struct SistemaLineal {
     SistemaLineal(int orden, int borde, int densas, const char* matriz, const char* términos, const char* solución)
         : n(orden), borde(borde), densas(densas), A{matriz}, b{términos}, d{solución} {
@@ -298,70 +270,59 @@ struct SistemaLineal {
     TrabajoBordeado trabajo;
 };
 
+// The stresses on the slice bases at entry k.
+EsfuerzosBases EsfuerzosDeLaEntrada(const Module1& m, const TablaDovelas& t, int k) {
+    std::vector<double> σ(static_cast<std::size_t>(t.Dovelas()) + 1, 0.0);
+    for (int i = 1; i <= t.Dovelas(); ++i) σ[static_cast<std::size_t>(i)] = m.SigmaPorIteración(i + 1, k);
+    return EsfuerzosConNormales(t, σ, m.FactorDeSeguridad(k));
+}
+
 // The results of entry k; false (with the message shown) when its factor of safety cannot
 // divide the shear strength.
-bool GuardarResultados(Module1& m, int k, int N, Interacción& ui, std::string& mensaje) {
+bool GuardarResultados(Module1& m, const TablaDovelas& t, int k, Interacción& ui, std::string& mensaje) {
     const double FS = m.FactorDeSeguridad(k);
     if (!(FS >= FactorSeguridadMínimo)) {
-        mensaje = mensajes::variacional::FactorNoPositivo(k, FS);
-        ui.Mensaje(mensaje, mensajes::variacional::TítuloEnCálculo);
+        mensaje = tx::FactorNoPositivo(k, FS);
+        ui.Mensaje(mensaje, tx::TítuloEnCálculo);
         return false;
     }
-    m.SumaEsfuerzosNormalesTotales = 0;
-    m.SumaEsfuerzosTangenciales = 0;
-    m.SumaEsfuerzosNormalesEfectivos = 0;
-    for (int i = 1; i <= N; ++i) {
-        const double σ = m.SigmaPorIteración(i + 1, k);
-        const double u = m.PresiónPorosDovela(i);
-        m.EsfuerzoNormalTotal(i) = σ;
-        m.EsfuerzoTangencialMovilizado(i) = ((σ - u) * m.TangenteFricciónDovela(i) + m.CohesiónDovela(i)) / FS;
-        m.EsfuerzoNormalEfectivo(i) = σ - u;
-        m.SumaEsfuerzosNormalesTotales += m.EsfuerzoNormalTotal(i);
-        m.SumaEsfuerzosTangenciales += m.EsfuerzoTangencialMovilizado(i);
-        m.SumaEsfuerzosNormalesEfectivos += m.EsfuerzoNormalEfectivo(i);
-    }
+    EscribirEsfuerzos(m, EsfuerzosDeLaEntrada(m, t, k));
     m.CálculoRealizado = Verdadero;
     m.SigmaPorIteración.Borrar();
     return true;
 }
 
+// The first slice whose stress at entry k lies below the lowest admissible one, 0 when none.
+int DovelaQueNoChequea(const Module1& m, const TablaDovelas& t, int k) {
+    for (int i = 1; i <= t.Dovelas(); ++i) {
+        const std::optional<double> mínimo = EsfuerzoMínimoSuelo(0, t(i).c, t(i).tanφ);
+        if (mínimo && m.SigmaPorIteración(i + 1, k) - t(i).u < *mínimo) return i;
+    }
+    return 0;
+}
+
 }  // namespace
 
-FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Interacción& ui) {
+FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, Interacción& ui) {
     const int K = m.NúmeroLíneasDovelas;
     const int N = K - 1;
     // The last slice's equation takes its stress slope from the centres of four slices.
-    if (N < 4)
-        return Falla(ui, mensajes::variacional::PocasDovelas(N < 0 ? 0 : N));
-    for (int i = 1; i <= N; ++i)
-        if (!(m.AnchoDovela(i) > 0)) return Falla(ui, mensajes::dovelas::AnchoNulo(i));
-
-    // Arrays of the run and start values.
-    m.PrimerMultiplicador.ReDim(MáximaEntrada);
-    m.SegundoMultiplicador.ReDim(MáximaEntrada);
-    m.FactorDeSeguridad.ReDim(MáximaEntrada);
-    m.SigmaPorIteración.ReDim(K, MáximaEntrada);
-    m.SigmaMínimo.ReDim(K);
-    m.EsfuerzoTangencialMovilizado.ReDim(K - 1);
-    m.EsfuerzoNormalEfectivo.ReDim(K - 1);
-    m.EsfuerzoNormalTotal.ReDim(K - 1);
-    int k = 1;
-    m.NúmeroDeIteración = static_cast<Entero>(k);
-    m.PrimerMultiplicador(1) = m.MultiplicadorLagrange1;
-    m.SegundoMultiplicador(1) = m.MultiplicadorLagrange2;
-    m.FactorDeSeguridad(1) = m.FSInicial;
-    m.SigmaPorIteración(1, 1) = m.EsfuerzoInicialCresta;
-    if (m.ParámetrosInstantáneosSN == "S") {
-        const double π = 4 * std::atan(1.0);
-        m.TangenteFricciónDovela.ReDim(K - 1);
-        for (int i = 1; i <= N; ++i) m.TangenteFricciónDovela(i) = std::tan(π * m.FricciónDovela(i) / 180);
-    }
-
-    const SistemaSueloVariacional sistema(m, f);
-    if (int i = sistema.DovelaNoFinita(); i != 0)
-        return Falla(ui, mensajes::dovelas::NoFinita(i));
+    if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N < 0 ? 0 : N));
+    if (RecalcularTangentesFricción(m, ui)) return {FinIterativo::Fallido, ""};
+    std::variant<TablaDovelas, std::string> construida = ConstruirTablaDovelas(m, f, LecturaDovelas::Variacional);
+    if (const std::string* error = std::get_if<std::string>(&construida)) return FallaVariacional(ui, *error);
+    const TablaDovelas& tabla = std::get<TablaDovelas>(construida);
+    const SistemaSueloVariacional sistema(tabla);
+    if (int i = sistema.DovelaNoFinita(); i != 0) return FallaVariacional(ui, mensajes::dovelas::NoFinita(i));
     const double sigmaCresta = m.EsfuerzoInicialCresta;
     const double sentido = sistema.Sentido();
+
+    // Arrays of the run and start values.
+    IniciarCorrida(m, N);
+    int k = 1;
+    m.SigmaPorIteración.ReDim(K, MáximaEntradaVariacional);
+    m.SigmaMínimo.ReDim(K);
+    m.SigmaPorIteración(1, 1) = sigmaCresta;
 
     // Start system: the normal stresses for the start multipliers and factor of safety.
     {
@@ -375,19 +336,13 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
 
     // Stresses handed back by the stress-check dialog of an earlier run of this method with
     // the same slices.
-    if (m.SigmaUsuarioAceptado != Falso && m.SigmaUsuarioTipo == "S" && m.SigmaUsuarioLíneasDovelas == K &&
-        m.SigmaUsuario.Dimensionado() && m.SigmaUsuario.UBound(1) >= K && m.SigmaUsuario.UBound(2) >= 1)
+    if (HayEsfuerzosDelUsuario(m, "S", K))
         for (int p = 2; p <= N + 1; ++p) m.SigmaPorIteración(p, k) = m.SigmaUsuario(p, 1);
 
     // Start strength check. The hand-back has served its run whether or not the check passes.
-    for (int p = 2; p <= N + 1; ++p) {
-        const std::optional<double> mínimo = EsfuerzoMínimoSuelo(0, m.CohesiónDovela(p - 1), m.TangenteFricciónDovela(p - 1));
-        if (mínimo && m.SigmaPorIteración(p, k) - m.PresiónPorosDovela(p - 1) < *mínimo) {
-            m.SigmaUsuarioAceptado = Falso;
-            return Falla(ui, mensajes::variacional::MensajeChequeoInicial, mensajes::variacional::TítuloChequeoInicial);
-        }
-    }
     m.SigmaUsuarioAceptado = Falso;
+    if (DovelaQueNoChequea(m, tabla, k) != 0)
+        return FallaVariacional(ui, tx::MensajeChequeoInicial, tx::TítuloChequeoInicial);
 
     // The iteration.
     const int n = N + 3;
@@ -417,7 +372,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
         }
         const std::array<double, 3> sumas = finito ? sistema.Sumas(nuevo, sigmaCresta) : std::array<double, 3>{};
         if (!finito || !Finito(sumas[0]) || !Finito(sumas[1]) || !Finito(sumas[2]))
-            return Falla(ui, mensajes::variacional::IteraciónNoFinita(k + 1), mensajes::variacional::TítuloEnCálculo);
+            return FallaVariacional(ui, tx::IteraciónNoFinita(k + 1), tx::TítuloEnCálculo);
 
         ++k;
         m.NúmeroDeIteración = static_cast<Entero>(k);
@@ -427,35 +382,21 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
         for (int i = 1; i <= N; ++i)
             m.SigmaPorIteración(sistema.Dovela(i) + 1, k) = nuevo[static_cast<std::size_t>(3 + i)];
 
-        for (int p = 2; p <= N + 1; ++p) {
-            const std::optional<double> mínimo = EsfuerzoMínimoSuelo(
-                m.PresiónPorosDovela(p - 1), m.CohesiónDovela(p - 1), m.TangenteFricciónDovela(p - 1));
-            m.SigmaMínimo(p) = mínimo ? *mínimo : SinEsfuerzoMínimo();
+        for (int i = 1; i <= N; ++i) {
+            const std::optional<double> mínimo = EsfuerzoMínimoSuelo(tabla(i).u, tabla(i).c, tabla(i).tanφ);
+            m.SigmaMínimo(i + 1) = mínimo ? *mínimo : SinEsfuerzoMínimo();
         }
-        for (int p = 2; p <= N + 1; ++p) {
-            const std::optional<double> límite =
-                EsfuerzoMínimoSuelo(0, m.CohesiónDovela(p - 1), m.TangenteFricciónDovela(p - 1));
-            if (límite && m.SigmaPorIteración(p, k) - m.PresiónPorosDovela(p - 1) < *límite) {
-                ui.Mensaje(mensajes::variacional::MensajeChequeoIteración, mensajes::variacional::TítuloChequeoIteración);
-                m.DovelaQueNoChequea = static_cast<Entero>(p - 1);
-                const ResumenChequeo resumen = ResumirChequeo(m);
-                if (const auto corregidos = ui.MostrarChequeoEsfuerzos(resumen))
-                    EntregarSigmaUsuario(m, resumen.modo, *corregidos);
-                return {FinIterativo::Fallido, mensajes::variacional::MensajeChequeoIteración};
-            }
-        }
+        if (const int i = DovelaQueNoChequea(m, tabla, k); i != 0)
+            return EsfuerzosNoChequean(m, i, tx::MensajeChequeoIteración, tx::TítuloChequeoIteración, ui);
 
         m.SumaFuerzasHorizontales = sentido * sumas[0];
         m.SumaFuerzasVerticales = sumas[1];
         m.SumaMomentos = sentido * sumas[2];
 
-        const RespuestaIteración respuesta =
-            ui.MostrarResultadosIteraciones(ResumirIteración(m, MaterialVariacional::Suelo));
-        m.EsLaSolución = ABandera(respuesta == RespuestaIteración::EsLaSolución);
-        m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
+        PreguntarIteración(m, MaterialVariacional::Suelo, ui);
         if (m.EsLaSolución != Falso) {
             std::string mensaje;
-            if (!GuardarResultados(m, k, N, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            if (!GuardarResultados(m, tabla, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Aceptado, ""};
         }
         if (m.SalirDelCálculo != Falso) {
@@ -465,13 +406,13 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Inte
         if (std::fabs(m.SumaFuerzasHorizontales) <= 0.001 && std::fabs(m.SumaFuerzasVerticales) <= 0.001 &&
             std::fabs(m.SumaMomentos) <= 0.009) {
             std::string mensaje;
-            if (!GuardarResultados(m, k, N, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
-            ui.Mensaje(mensajes::variacional::MensajeFinalVariacionalSuelos);
+            if (!GuardarResultados(m, tabla, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            ui.Mensaje(tx::MensajeFinalVariacionalSuelos);
             return {FinIterativo::Convergido, ""};
         }
-        if (k == MáximaEntrada) {
+        if (k == MáximaEntradaVariacional) {
             m.SigmaPorIteración.Borrar();
-            return Falla(ui, mensajes::variacional::MensajeSinConvergencia, mensajes::variacional::TítuloEnCálculo);
+            return FallaVariacional(ui, tx::MensajeSinConvergencia, tx::TítuloEnCálculo);
         }
     }
 }

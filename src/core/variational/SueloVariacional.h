@@ -2,32 +2,20 @@
 // The variational limit-equilibrium method for soil (two Lagrange multipliers): the start
 // system for the normal stresses, the Newton-style iteration on the two multipliers, the
 // factor of safety and the normal stress of every slice, the Mohr-Coulomb check, the three
-// equilibrium sums and the results. It runs on the slices that the preparation left in the
-// project data and the slice state.
+// equilibrium sums and the results. It runs on the slice table of the prepared slices.
 
 #include <array>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "project/EstadoForm1.h"
+#include "methods/CalculoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
+#include "slices/EstadoDovelas.h"
+#include "slices/TablaDovelas.h"
+#include "variational/Variacional.h"
 
 namespace pendix {
-
-// How a calculation ended.
-enum class FinIterativo {
-    Convergido,  // the equilibrium sums met their tolerances; results stored, final message shown
-    Aceptado,    // the user took an iteration as the solution; results stored, no final message
-    Abandonado,  // the user left; no results
-    Fallido,     // stopped with a message (already shown); no results
-};
-
-struct FinIteraciones {
-    FinIterativo tipo = FinIterativo::Fallido;
-    std::string mensaje;  // the message shown when the calculation stopped, else empty
-};
 
 // The own computation of the variational soil command, run after the common checks, the
 // slice preparation and the instantaneous step: the tangent recomputation of instantaneous
@@ -35,9 +23,7 @@ struct FinIteraciones {
 // messages, the progress window after every iteration and the stress-check dialog through
 // ui. On Convergido and Aceptado it has already set CálculoRealizado and, on Convergido only,
 // shown the final message.
-FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoForm1& f, Interacción& ui);
-
-// Texts of the method.
+FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, Interacción& ui);
 
 // The lowest admissible normal stress of a slice, u − c/tanφ; a slice without friction has
 // no such limit (its strength does not depend on the normal stress) and gives nullopt.
@@ -52,8 +38,8 @@ double SinEsfuerzoMínimo();
 // forces, vertical forces and moments; the Jacobian holds their partial derivatives.
 class SistemaSueloVariacional {
 public:
-    // Reads the slices; the caller has checked their number and widths.
-    SistemaSueloVariacional(const Module1& m, const EstadoForm1& f);
+    // Reads the slices of the table.
+    explicit SistemaSueloVariacional(const TablaDovelas& t);
 
     int N() const { return n_; }
     // +1, or −1 for a section drawn the other way round, which is taken as its mirror image:
@@ -61,7 +47,9 @@ public:
     // forces and the first multiplier change sign.
     double Sentido() const { return sentido_; }
     int Dovela(int j) const { return sentido_ > 0 ? j : n_ + 1 - j; }
-    // The first slice whose constants are not finite (0 when all are).
+    // A slice of the section (numbered as in the table) whose derived constants (column
+    // weights, stencils, loads) are not finite, 0 when none; the table has checked the slices'
+    // own values.
     int DovelaNoFinita() const;
 
     // The three sums at a state.
@@ -85,14 +73,9 @@ private:
     double sentido_ = 1;
     double kh_ = 0, kv_ = 0, empujeGrieta_ = 0, alturaEmpuje_ = 0;
     // Per slice, 1-based.
-    std::vector<double> dx_, xo_, yo_, yt_, pu_, u_, c_, tan_, hw_, yfw_, G_, tB_, tT_, W_;
+    std::vector<double> dx_, xo_, yo_, yt_, pu_, u_, c_, tan_, hw_, yfw_, G_, tB_, W_;
     std::vector<double> h_, H_, g_;
     std::array<double, 4> w_{};  // slope weights of the last slice's cubic, slices N−3..N
-    // Loads acting on each slice: uniform loads (qx·tT·dx, qy·dx, their moment arm terms)
-    // and point loads, in their stored order.
-    struct CargaDovela {
-        double fx, fy, momento;  // per unit factor of safety
-    };
     std::vector<std::vector<CargaDovela>> cargas_;
 };
 

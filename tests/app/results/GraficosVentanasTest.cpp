@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QProcess>
@@ -17,8 +18,10 @@
 
 #include "FixturasResultados.h"
 #include "InteraccionGuionada.h"
+#include "project/Editor.h"
 #include "project/Form1.h"
 #include "results/Form11.h"
+#include "project/Form1.h"
 #include "results/Form3.h"
 #include "results/LienzoEscena.h"
 #include "results/Mensajes.h"
@@ -170,6 +173,7 @@ TEST(Form1Gráficos, LosDiezComandosAbrenSuVentana) {
     principal.show();
     QApplication::processEvents();
     m = TaludPlanoCalculado();
+    MostrarCoordenadasEditor(m, f, CoordenadasTalud, 0);  // as opening the file would
     QAction* comandos[] = {principal.GráficoEsfuerzoNormalesEfectivos, principal.GráficoEsfuerzoNormalesTotales,
                            principal.GráficoEsfuerzoPrincipalMayor, principal.GráficoEsfuerzoPrincipalMenor,
                            principal.GráficoEsfuerzosTangencialesMovilizados,
@@ -192,4 +196,24 @@ TEST(Form1Gráficos, LosDiezComandosAbrenSuVentana) {
     ASSERT_NE(principal.Ventana3(), nullptr);
     EXPECT_TRUE(principal.Ventana3()->isVisible());
     EXPECT_EQ(respondedor.preguntas, 1);
+}
+
+// Points typed into the editor are in the geometry plot at once, without switching lists.
+TEST(Form3, DibujaLosPuntosEscritosEnElEditor) {
+    Module1 m;
+    EstadoForm1 f;
+    Form1 v(m, f);
+    for (const auto& [x, y] : {std::pair{"0", "0"}, {"10", "5"}, {"20", "5"}}) {
+        v.TextoX->setText(QString::fromUtf8(x));
+        v.TextoY->setText(QString::fromUtf8(y));
+        v.BotónAgregar->click();
+    }
+    EXPECT_EQ(m.NúmeroPuntosTalud, 0);
+    RespondedorNo respondedor;
+    v.GráficoGeometría->trigger();
+    Esperar(300);
+    EXPECT_EQ(m.NúmeroPuntosTalud, 3);
+    EXPECT_EQ(m.YTalud(2), 5);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == QStringLiteral("Geometría del Talud")) w->hide();
 }

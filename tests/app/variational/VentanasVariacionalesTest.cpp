@@ -5,6 +5,7 @@
 
 #include "InteraccionGuionada.h"
 #include "variational/Form13.h"
+#include "variational/Mensajes.h"
 #include "variational/form9.h"
 
 using namespace pendix;
@@ -61,4 +62,41 @@ TEST(Form13, CopiaLasFilasYDevuelveLoEditado) {
     EXPECT_EQ(fila3->text(2), QStringLiteral("-1.50"));
     d.BotónAceptar_Click();
     EXPECT_EQ(d.Núcleo().Respuesta(), (std::optional<std::vector<double>>{{2.0, 4.0, -1.5, 8.0}}));
+}
+
+// Rock: the limit is u − s·σci/m = 0 − 0.01·1000/5 = −2, and a stress at the limit itself is
+// refused; just above it the edited stresses come back.
+TEST(Form13, RocaRechazaElLimiteYAceptaSobreEl) {
+    ResumenChequeo r;
+    r.modo = ModoChequeo::Roca;
+    r.DovelaQueNoChequea = 1;
+    for (int i = 1; i <= 3; ++i) {
+        FilaChequeo f;
+        f.m = 5;
+        f.s = 0.01;
+        f.σci = 1000;
+        f.mínimo = -2;
+        f.anterior = i;
+        f.actual = i;
+        r.filas.push_back(f);
+    }
+    prueba::InteracciónGuionada ui;
+    Form13 d(r, ui);
+    d.Form_Activate();
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8(mensajes::variacional::TítuloChequeoRoca));
+    QTreeWidgetItem* fila1 = d.ListaValoresDeSigma3->topLevelItem(0);
+    EXPECT_EQ(fila1->text(3), QStringLiteral("-2.00"));
+
+    d.ListaValoresDeSigma3_ItemClick(fila1);
+    d.TextoSigma3Actual->setText(QStringLiteral("-2"));
+    d.Modificar_Click();
+    ui.EsperarMensaje(mensajes::variacional::RechazoRoca, mensajes::variacional::TítuloSigma3);
+    d.BotónAceptar_Click();
+    EXPECT_EQ(d.Núcleo().Respuesta(), std::nullopt);
+
+    d.ListaValoresDeSigma3_ItemClick(fila1);
+    d.TextoSigma3Actual->setText(QStringLiteral("-1.99"));
+    d.Modificar_Click();
+    d.BotónAceptar_Click();
+    EXPECT_EQ(d.Núcleo().Respuesta(), (std::optional<std::vector<double>>{{-1.99, 2.0, 3.0}}));
 }

@@ -37,6 +37,7 @@ const std::string Homogéneo = std::string(PENDIX_EXAMPLES) + "/talud_homogeneo_
 const std::string Estratificado = std::string(PENDIX_EXAMPLES) + "/talud_estratificado_freatico.cod";
 const std::string BishopCírculo = std::string(PENDIX_TEST_DATA) + "/bishop_circulo.cod";
 const std::string FredlundKrahn = std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod";
+const std::string Roca = std::string(PENDIX_TEST_DATA) + "/hammah_roca.cod";
 
 // An unattended user: no rapid drawdown, Yes to everything else; keeps every message.
 struct Usuario : InteracciónFija {
@@ -99,7 +100,9 @@ TEST(EdiciónYCálculo, CadaComandoCalculaLaGeometríaDelEditor) {
     struct Caso {
         const char* método;
         const char* archivo;
-    } casos[] = {{"bishop", Homogéneo.c_str()}, {"fellenius", Homogéneo.c_str()}, {"variacional", Estratificado.c_str()}};
+    } casos[] = {{"bishop", Homogéneo.c_str()},         {"fellenius", Homogéneo.c_str()},
+                 {"variacional", Estratificado.c_str()}, {"janbu", Homogéneo.c_str()},
+                 {"janbu-roca", Roca.c_str()},           {"variacional-roca", Roca.c_str()}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.método);
         Module1 m;

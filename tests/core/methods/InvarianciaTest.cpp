@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <variant>
 #include <vector>
 
 #include "DovelasManuales.h"
@@ -134,6 +135,9 @@ TEST(CargaPuntual, CuentaUnaVezRepartidaEntreLasDovelasQueLaTocan) {
         double fracciones[4];
     } casos[] = {{20, {1, 0, 0, 0}},     {17, {1, 0, 0, 0}},   {15, {0.5, 0.5, 0, 0}}, {7.5, {0, 0, 1, 0}},
                  {5, {0, 0, 0.5, 0.5}}, {0, {0, 0, 0, 1}},    {20.5, {0, 0, 0, 0}},   {-0.5, {0, 0, 0, 0}}};
+    const auto tabla = ConstruirTablaDovelas(m, f, LecturaDovelas::Bishop);
+    ASSERT_TRUE(std::holds_alternative<TablaDovelas>(tabla));
+    const TablaDovelas& t = std::get<TablaDovelas>(tabla);
     for (const auto& c : casos)
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(FracciónCargaPuntual(m, f, i, c.x), c.fracciones[i - 1]) << c.x << " " << i;
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.FracciónCargaPuntual(i, c.x), c.fracciones[i - 1]) << c.x << " " << i;
 }

@@ -351,12 +351,16 @@ TEST(JanbuRocas, FredlundKrahnEnRocaConvergeAlRefinarLasDovelas) {
         const Corrida c = Correr(m, &MétodoJanbuEnRocas);
         ASSERT_EQ(c.desenlace, Desenlace::Resultado);
         EXPECT_LE(c.pasadas, 6);
-        if (dovelas == 10) EXPECT_NEAR(c.fs, 4.2739, 0.001);
+        if (dovelas == 10) {
+            EXPECT_NEAR(c.fs, 4.2739, 0.001);
+        }
         // The change from the previous number of slices shrinks as the slices get thinner
         // (4.274, 4.367, 4.410, 4.427).
         if (anterior != 0) {
             EXPECT_GT(c.fs, anterior);
-            if (cambio != 0) EXPECT_LT(c.fs - anterior, 0.6 * cambio);
+            if (cambio != 0) {
+                EXPECT_LT(c.fs - anterior, 0.6 * cambio);
+            }
             cambio = c.fs - anterior;
         }
         anterior = c.fs;

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <functional>
+#include <variant>
 #include <vector>
 
 #include "project/EstadoForm1.h"
 #include "project/Module1.h"
+#include "slices/TablaDovelas.h"
 #include "../../support/SeccionDePrueba.h"
 
 namespace pendix::prueba {
@@ -34,6 +36,11 @@ inline void DovelasDeMano(Module1& m, EstadoForm1& f, const Perfil& p) {
         .DovelasPreparadas(bordes, p.falla, p.terreno)
         .ResistenciaPorTangente(p.pesoUnitario, p.cohesión, p.tanφ);
     f.GradientePresiónPorosDovela.ReDim(N);
+}
+
+// The slice table the variational methods read from slices made by hand.
+inline TablaDovelas TablaVariacional(const Module1& m, const EstadoDovelas& f) {
+    return std::get<TablaDovelas>(ConstruirTablaDovelas(m, f, LecturaDovelas::Variacional));
 }
 
 // A 1:1 slope 10 m high between x = 10 (toe) and x = 20 (crest), flat beyond.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,50 @@ INSTANTIATE_TEST_SUITE_P(
                     "dovelas."},
         CasoRechazo{"dovela_sin_ancho", 8, 7, "La dovela 7 tiene ancho nulo."}),
     [](const auto& info) { return info.param.nombre; });
+
+TEST(ProcesoIterativoEnSuelos, DatosDeDovelaRechazadosNombrandoLaDovela) {
+    // A missing array and a value that is not finite are refused by the slice table; a load
+    // that is not finite by the system's own check, which names the slice of the section also
+    // when the section is computed as its mirror image (slice 2 is then slice 7 of the system).
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    auto cargaInfinita = [inf](Module1& m) {
+        m.NúmeroCargasPuntuales = 1;
+        for (auto* a : {&m.CargaPuntualX, &m.CargaPuntualY, &m.CargaPuntualPx, &m.CargaPuntualPy}) a->ReDim(1);
+        m.CargaPuntualX(1) = m.AbscisaCentroDovela(2), m.CargaPuntualY(1) = 5, m.CargaPuntualPx(1) = inf;
+    };
+    struct {
+        const char* nombre;
+        std::function<void(Module1&, EstadoForm1&)> estropear;
+        std::string mensaje;
+    } casos[] = {
+        {"sin gradientes", [](Module1&, EstadoForm1& f) { f.GradientePresiónPorosDovela.Borrar(); },
+         "Faltan datos de la dovela 1 para el cálculo. Prepare de nuevo las dovelas respondiendo Sí a la pregunta "
+         "sobre cambios en el problema."},
+        {"presión no finita", [nan](Module1& m, EstadoForm1&) { m.PresiónPorosDovela(5) = nan; },
+         "La dovela 5 tiene datos que no permiten el cálculo (valores no finitos)."},
+        {"carga no finita", [&](Module1& m, EstadoForm1&) { cargaInfinita(m); },
+         "La dovela 2 tiene datos que no permiten el cálculo (valores no finitos)."},
+        {"carga no finita, sección invertida",
+         [&](Module1& m, EstadoForm1& f) {
+             cargaInfinita(m);
+             f.OrdenadaPrimerPuntoFalla = 0, f.OrdenadaÚltimoPuntoFalla = 10;
+         },
+         "La dovela 2 tiene datos que no permiten el cálculo (valores no finitos)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Module1 m;
+        EstadoForm1 f;
+        DovelasDeMano(m, f, CírculoBajoTalud(8, 2.0, 0.5));
+        m.FSInicial = 1.5;
+        c.estropear(m, f);
+        InteracciónGuionada ui;
+        ui.EsperarMensaje(c.mensaje);
+        EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, FinIterativo::Fallido);
+        EXPECT_FALSE(m.SigmaPorIteración.Dimensionado());
+    }
+}
 
 TEST(ProcesoIterativoEnSuelos, DeterminanteNuloDelSistemaInicial) {
     // FS = 0 and φ = 0 make D = (yo − L2)·FS + (xo − L1)·tanφ = 0 and 2·tanφ = 0: the start

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "project/ArchivoProyecto.h"
 #include "slices/Preparacion.h"
 #include "variational/Mensajes.h"
+#include "variational/SistemaBordeado.h"
 
 namespace pendix {
 namespace {
@@ -102,6 +104,101 @@ TEST(RocaVariacional, InicioSinValorTomaLaCotaInferior) {
     EXPECT_LT(σ3, 25);
 }
 
+// A plane through the toe of the 1:1 slope, eight slices of one rock, dry, and one σ3 handed
+// back for every base. Every base then has the same slope t, normal stress σn and derivatives,
+// and the rows of the horizontal and the vertical sum are, over the stresses, α·b and β·b
+// with α = τ' − F·t·σn', β = τ'·t + F·σn'; over F they are −t·σn·Σb and σn·Σb − ΣW·b (the
+// multipliers do not enter them). The two rows are proportional, and the system singular,
+// for the one factor of safety F = τ'·(ΣW·b − σn·Σb·(1 + t²)) / (ΣW·b·t·σn'), worked out by
+// hand from β·(−t·σn·Σb) = α·(σn·Σb − ΣW·b). Rounded, that F leaves a pivot of rounding.
+struct PlanoSingular {
+    Module1 m;
+    EstadoForm1 f;
+    int N = 8;
+    double σ3 = 0.5, F = 0;
+};
+
+void PrepararPlanoSingular(PlanoSingular& p) {
+    prueba::Perfil perfil;
+    perfil.falla = [](double x) { return 0.5 * (x - 10); };
+    perfil.terreno = prueba::TerrenoTalud;
+    perfil.xCresta = 30;
+    perfil.xPie = 10;
+    perfil.dovelas = p.N;
+    perfil.pesoUnitario = 2.5;
+    DovelasDeMano(p.m, p.f, perfil);
+    Module1& m = p.m;
+    for (auto* a : {&m.Parámetro_mDovela, &m.Parámetro_sDovela, &m.Parámetro_aDovela, &m.CompresiónSimpleDovela})
+        a->ReDim(p.N);
+    for (int i = 1; i <= p.N; ++i) {
+        m.Parámetro_mDovela(i) = 1, m.Parámetro_sDovela(i) = 0.001, m.Parámetro_aDovela(i) = 0.55;
+        m.CompresiónSimpleDovela(i) = 1000;
+    }
+    const TablaDovelas t = std::get<TablaDovelas>(ConstruirTablaDovelas(m, p.f, LecturaDovelas::Variacional));
+    double Σb = 0, ΣWb = 0;
+    for (int i = 1; i <= p.N; ++i) {
+        Σb += t(i).ancho;
+        ΣWb += t(i).pesoUnitario * (t(i).yt - t(i).yo) * t(i).ancho;
+    }
+    const double pendiente = t.sentido * 0.5;
+    const HoekBrown hb = ResistenciaHoekBrown(p.σ3, 1, 0.001, 0.55, 1000);
+    p.F = hb.dτ * (ΣWb - hb.σn * Σb * (1 + pendiente * pendiente)) / (ΣWb * pendiente * hb.dσn);
+    m.FSInicial = p.F;
+    m.MultiplicadorLagrange1 = 20, m.MultiplicadorLagrange2 = 25;
+    m.EsfuerzoInicialCresta = 0;
+    m.SigmaUsuario.ReDim(p.N, 100);
+    for (int i = 1; i <= p.N; ++i) m.SigmaUsuario(i, 1) = p.σ3;
+    m.SigmaUsuarioAceptado = Verdadero;
+    m.SigmaUsuarioTipo = "R";
+    m.SigmaUsuarioLíneasDovelas = static_cast<Entero>(p.N + 1);
+}
+
+TEST(RocaVariacional, UnSistemaSingularAlRedondeoTerminaComoUnDeterminanteNulo) {
+    PlanoSingular p;
+    PrepararPlanoSingular(p);
+    ASSERT_GT(p.F, 0.1);
+    // The first Newton system: the exact test would take its pivot of rounding; the run's
+    // test stops at the vertical sum's row, the first that depends on those above.
+    const TablaDovelas t = std::get<TablaDovelas>(ConstruirTablaDovelas(p.m, p.f, LecturaDovelas::Variacional));
+    const SistemaRocaVariacional s(t, p.m.EsfuerzoInicialCresta);
+    const int n = p.N + 3;
+    std::vector<double> z(static_cast<std::size_t>(n) + 1, p.σ3), F;
+    z[1] = t.sentido * p.m.MultiplicadorLagrange1, z[2] = p.m.MultiplicadorLagrange2, z[3] = p.F;
+    Arreglo2<double> J, b;
+    J.ReDim(n, n);
+    b.ReDim(n, 1);
+    s.Evaluar(z, F, &J);
+    for (int i = 1; i <= n; ++i) b(i, 1) = -F[static_cast<std::size_t>(i)];
+    TrabajoBordeado w;
+    std::vector<double> x;
+    EXPECT_EQ(ResolverBordeado(n, 3, 3, J, b, x, w).estado, GaussJordan::Resuelto);
+    const ResultadoBordeado r = ResolverBordeado(n, 3, 3, J, b, x, w, PruebaPivote::Relativa);
+    EXPECT_EQ(r.estado, GaussJordan::DeterminanteNulo);
+    EXPECT_EQ(r.filaPivote, p.N + 2);
+
+    // The run ends with the message of a zero determinant, before any entry is added.
+    prueba::InteracciónGuionada ui;
+    ui.EsperarMensaje(mensajes::variacional::DeterminanteNuloRoca, mensajes::variacional::TítuloEnCálculo);
+    EXPECT_EQ(ProcesoIterativoEnRocasCálculo(p.m, p.f, ui).tipo, FinIterativo::Fallido);
+    EXPECT_EQ(p.m.NúmeroDeIteración, 1);
+    EXPECT_EQ(p.m.CálculoRealizado, Falso);
+
+    // A factor of safety a little away from that one is an ordinary start.
+    PlanoSingular q;
+    PrepararPlanoSingular(q);
+    q.m.FSInicial = 1.1 * q.F;
+    class Salir : public prueba::InteracciónGuionada {
+    public:
+        RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
+            ++ventanas;
+            return RespuestaIteración::Salir;
+        }
+        int ventanas = 0;
+    } otra;
+    EXPECT_EQ(ProcesoIterativoEnRocasCálculo(q.m, q.f, otra).tipo, FinIterativo::Abandonado);
+    EXPECT_EQ(otra.ventanas, 1);
+}
+
 // The rock command on the published slope of the integration tests, with a scripted user.
 void LeerHammah(Module1& m, EstadoForm1& f) {
     prueba::InteracciónGuionada ui;
@@ -129,6 +226,88 @@ TEST(RocaVariacional, AceptarLaPrimeraVentanaDaLosResultadosDeLaEntrada2) {
         suma += m.EsfuerzoTangencialMovilizado(i);
     }
     EXPECT_DOUBLE_EQ(suma, m.SumaEsfuerzosTangenciales);
+}
+
+TEST(RocaVariacional, SinConvergenciaTerminaEnLaEntrada100) {
+    // A window that always reports a moment sum out of tolerance: 99 passes fill entries
+    // 2..100, the last window shows entry 100, and the run ends with a message, never asking
+    // for entry 101. The window is read-only; the test reaches the data under it.
+    class MomentoSinCerrar : public prueba::InteracciónGuionada {
+    public:
+        explicit MomentoSinCerrar(Module1& datos) : m(datos) {}
+        RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override {
+            ++ventanas;
+            última = r.NúmeroDeIteración;
+            m.SumaMomentos = 1.0;
+            return RespuestaIteración::Continuar;
+        }
+        Module1& m;
+        int ventanas = 0, última = 0;
+    };
+    Module1 m;
+    EstadoForm1 f;
+    LeerHammah(m, f);
+    const Module1 antes = m;
+    MomentoSinCerrar ui(m);
+    ui.EsperarMensaje(mensajes::variacional::SinConvergenciaRocas, mensajes::variacional::TítuloEnCálculo);
+    EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Fallido);
+    EXPECT_EQ(ui.ventanas, 99);
+    EXPECT_EQ(ui.última, 100);
+    EXPECT_TRUE(m == antes);
+}
+
+TEST(RocaVariacional, UnResiduoNoFinitoTerminaComoUnDeterminanteNulo) {
+    // Start values so large that the residuals of the slice equations overflow: the run ends
+    // before its first entry, with the message of a zero determinant, the project untouched.
+    const double enorme = std::numeric_limits<double>::max();
+    const struct {
+        const char* nombre;
+        void (*poner)(Module1&, double);
+    } casos[] = {
+        {"factor de seguridad", [](Module1& m, double v) { m.FSInicial = v; }},
+        {"primer multiplicador", [](Module1& m, double v) { m.MultiplicadorLagrange1 = -v; }},
+        {"segundo multiplicador", [](Module1& m, double v) { m.MultiplicadorLagrange2 = v; }},
+    };
+    for (const auto& c : casos) {
+        Module1 m;
+        EstadoForm1 f;
+        LeerHammah(m, f);
+        c.poner(m, enorme);
+        const Module1 antes = m;
+        prueba::InteracciónGuionada ui;
+        ui.EsperarMensaje(mensajes::variacional::DeterminanteNuloRoca, mensajes::variacional::TítuloEnCálculo);
+        EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Fallido) << c.nombre;
+        EXPECT_TRUE(m == antes) << c.nombre;
+    }
+}
+
+TEST(RocaVariacional, ElFactorDeSeguridadNoDependeDeLaUnidadDeEsfuerzo) {
+    // Unit weights, σci and the crest stress in another unit of stress: every stress of the run
+    // changes by the same factor, and with it the rows of the Newton system and its stress
+    // columns; the factor of safety stays. (A million times larger stresses are beyond the
+    // convergence tolerances, which are in ton/m2.)
+    auto calcular = [](double unidad) {
+        Module1 m;
+        EstadoForm1 f;
+        LeerHammah(m, f);
+        for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+            m.PesoUnitarioHúmedo(k) *= unidad;
+            m.PesoUnitarioSaturado(k) *= unidad;
+            m.CompresiónSimple(k) *= unidad;
+        }
+        m.EsfuerzoInicialCresta *= unidad;
+        class Continuar : public prueba::InteracciónGuionada {
+        public:
+            RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
+                return RespuestaIteración::Continuar;
+            }
+        } ui;
+        ui.EsperarMensaje(mensajes::variacional::FinalRocas);
+        EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Resultado) << unidad;
+        return m.FactorDeSeguridad(m.NúmeroDeIteración);
+    };
+    const double referencia = calcular(1);
+    for (double unidad : {1e-6, 1e-3, 1e3}) EXPECT_NEAR(calcular(unidad), referencia, 1e-9 * referencia) << unidad;
 }
 
 TEST(RocaVariacional, RechazosAntesDelCálculo) {

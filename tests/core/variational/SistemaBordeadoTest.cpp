@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -72,6 +73,120 @@ TEST(SistemaBordeado, IgualQueGaussJordanEnSistemasBordeados) {
     }
 }
 
+// Row i and column c of M multiplied by fila(i) and columna(c): the same system in other units
+// of its equations and its unknowns.
+Arreglo2<double> Escalada(const Arreglo2<double>& M, int n, const std::function<double(int)>& fila,
+                          const std::function<double(int)>& columna) {
+    Arreglo2<double> E = M;
+    for (int i = 1; i <= n; ++i)
+        for (int c = 1; c <= n; ++c) E(i, c) = M(i, c) * fila(i) * columna(c);
+    return E;
+}
+
+// The scalings under which the relative pivot test must give the same verdict: the matrix
+// multiplied by a millionth and by a million, and equations and unknowns each in their own
+// units, so far apart that neither the largest entry of the matrix nor that of a row is a
+// scale for a pivot.
+struct CasoEscala {
+    const char* nombre;
+    std::function<double(int)> fila, columna;
+};
+std::vector<CasoEscala> Escalas() {
+    auto uno = [](int) { return 1.0; };
+    return {
+        {"sin escala", uno, uno},
+        {"por 1e-6", [](int) { return 1e-6; }, uno},
+        {"por 1e6", [](int) { return 1e6; }, uno},
+        {"unidades", [](int i) { return (i % 2 ? 1e6 : 1e-6) * (1 + 0.1 * (i % 7)); },
+         [](int c) { return c <= 3 ? 1e8 : 1e-8 * (1 + 0.1 * (c % 5)); }},
+    };
+}
+
+// Rows that depend on others only up to the rounding of their own arithmetic: the leading
+// block of the row that repeats them is singular in exact arithmetic, not in floating point.
+// The exact test goes through and returns rounding magnified; the relative one stops at that
+// row, in whatever units, as it stops at an exact zero.
+TEST(SistemaBordeado, UnPivoteCeroAlRedondeoEsUnDeterminanteNulo) {
+    const int N = 9, n = N + 3;
+    struct Caso {
+        const char* nombre;
+        std::function<void(Arreglo2<double>&)> hacer;
+        int fila;  // the pivot row that depends on the rows above
+    } casos[] = {
+        {"fila de dovela proporcional a la anterior",
+         [](Arreglo2<double>& M) {
+             for (int c = 1; c <= n; ++c) M(6, c) = 0.1 * M(5, c);
+         },
+         6},
+        {"fila de equilibrio suma de otras dos",
+         [](Arreglo2<double>& M) {
+             for (int c = 1; c <= n; ++c) M(N + 2, c) = 0.3 * M(2, c) + 0.7 * M(N + 1, c);
+         },
+         N + 2},
+        {"decimales que no suman en binario",
+         [](Arreglo2<double>& M) {
+             // Rows 1 and 2 of tenths, row 3 their sum written out: 0.1 + 0.2 is not 0.3.
+             const double a[3][3] = {{0.1, 0.7, 0.2}, {0.2, 0.4, 0.9}, {0.3, 1.1, 1.1}};
+             for (int i = 1; i <= 3; ++i)
+                 for (int c = 1; c <= n; ++c) M(i, c) = c <= 3 ? a[i - 1][c - 1] : 0.0;
+             for (int c = 4; c <= 7; ++c) M(1, c) = 0.1 * c, M(2, c) = 0.2 * c, M(3, c) = 0.3 * c;
+         },
+         3},
+    };
+    TrabajoBordeado w;
+    for (const Caso& caso : casos) {
+        Arreglo2<double> M = Bordeada(N, 4);
+        caso.hacer(M);
+        std::vector<double> xReal(static_cast<std::size_t>(n) + 1, 1.0);
+        const std::vector<CasoEscala> escalas = Escalas();
+        for (const CasoEscala& e : escalas) {
+            const Arreglo2<double> E = Escalada(M, n, e.fila, e.columna);
+            const Arreglo2<double> b = Términos(E, n, xReal);
+            std::vector<double> x;
+            // Unscaled, the pivot is rounding and not zero: the exact test lets it through.
+            if (&e == &escalas.front()) {
+                EXPECT_EQ(ResolverBordeado(n, 3, 3, E, b, x, w).estado, GaussJordan::Resuelto) << caso.nombre;
+            }
+            const ResultadoBordeado r = ResolverBordeado(n, 3, 3, E, b, x, w, PruebaPivote::Relativa);
+            EXPECT_EQ(r.estado, GaussJordan::DeterminanteNulo) << caso.nombre << ", " << e.nombre;
+            EXPECT_EQ(r.filaPivote, caso.fila) << caso.nombre << ", " << e.nombre;
+        }
+    }
+    // An exact zero pivot (a column of zeros) stops both tests at the same row.
+    Arreglo2<double> M = Bordeada(N, 4);
+    for (int i = 1; i <= n; ++i) M(i, 6) = 0;
+    const Arreglo2<double> b = Términos(M, n, std::vector<double>(static_cast<std::size_t>(n) + 1, 1.0));
+    std::vector<double> x;
+    for (PruebaPivote prueba : {PruebaPivote::Exacta, PruebaPivote::Relativa}) {
+        const ResultadoBordeado r = ResolverBordeado(n, 3, 3, M, b, x, w, prueba);
+        EXPECT_EQ(r.estado, GaussJordan::DeterminanteNulo);
+        EXPECT_EQ(r.filaPivote, 6);
+    }
+}
+
+// A regular system is solved in any units: the solution is the known one in those units.
+TEST(SistemaBordeado, LaPruebaRelativaNoDependeDeLasUnidades) {
+    TrabajoBordeado w;
+    for (int N : {4, 40, 200}) {
+        const int n = N + 3;
+        const Arreglo2<double> M = Bordeada(N, 7);
+        for (const CasoEscala& e : Escalas()) {
+            const Arreglo2<double> E = Escalada(M, n, e.fila, e.columna);
+            std::vector<double> xReal(static_cast<std::size_t>(n) + 1), x;
+            for (int i = 1; i <= n; ++i) xReal[static_cast<std::size_t>(i)] = (1 + 0.5 * std::sin(i)) / e.columna(i);
+            const ResultadoBordeado r =
+                ResolverBordeado(n, 3, 3, E, Términos(E, n, xReal), x, w, PruebaPivote::Relativa);
+            ASSERT_EQ(r.estado, GaussJordan::Resuelto) << "N " << N << ", " << e.nombre;
+            double peor = 0;
+            for (int i = 1; i <= n; ++i) {
+                const std::size_t k = static_cast<std::size_t>(i);
+                peor = std::max(peor, std::abs(x[k] - xReal[k]) / std::abs(xReal[k]));
+            }
+            EXPECT_LT(peor, 1e-9) << "N " << N << ", " << e.nombre;
+        }
+    }
+}
+
 TEST(SistemaBordeado, SinBordeNiFilasDensasEsUnaBanda) {
     // The start system: slice rows over the stresses alone, a band around the diagonal.
     const int n = 30;
@@ -113,7 +228,7 @@ TEST(SistemaBordeado, IgualQueGaussJordanEnElJacobianoVariacional) {
     Module1 m;
     EstadoForm1 f;
     prueba::DovelasDeMano(m, f, prueba::CírculoBajoTalud(120, 2.0, 0.5));
-    const SistemaSueloVariacional s(m, f);
+    const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
     const int n = s.N() + 3;
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 5.0), F;
     z[1] = 12, z[2] = 18, z[3] = 1.5;
@@ -140,7 +255,7 @@ TEST(SistemaBordeado, JacobianoVariacionalAMilDovelas) {
     Module1 m;
     EstadoForm1 f;
     prueba::DovelasDeMano(m, f, prueba::CírculoBajoTalud(1000, 2.0, 0.5));
-    const SistemaSueloVariacional s(m, f);
+    const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
     const int n = s.N() + 3;
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 5.0), F;
     z[1] = 12, z[2] = 18, z[3] = 1.5;

@@ -50,7 +50,7 @@ TEST(SueloVariacional, JacobianoIgualADiferenciasFinitas) {
     Module1 m;
     EstadoForm1 f;
     SeisDovelasCargadas(m, f);
-    const SistemaSueloVariacional s(m, f);
+    const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
     ASSERT_EQ(s.N(), 6);
     const int n = 9;
     std::vector<double> z = {0, 14.0, 19.0, 1.7, 3.1, 5.2, 6.0, 7.9, 6.4, 2.2};
@@ -82,7 +82,7 @@ TEST(SueloVariacional, SumasSinCargasNiSismo) {
     Module1 m;
     EstadoForm1 f;
     DovelasDeMano(m, f, CírculoBajoTalud(5, 2.0, 0.4));
-    const SistemaSueloVariacional s(m, f);
+    const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
     std::vector<double> z = {0, 12, 18, 1.3, 4, 6, 8, 7, 3};
     double esperada = 0;
     for (int i = 1; i <= 5; ++i) {
@@ -179,7 +179,7 @@ Convergido Calcular(double dx, double dy) {
     EXPECT_EQ(r.tipo, FinIterativo::Convergido) << r.mensaje;
     const int k = m.NúmeroDeIteración;
     std::vector<double> F;
-    SistemaSueloVariacional(m, f).Evaluar(ui.estado, 0, F, nullptr);
+    SistemaSueloVariacional(prueba::TablaVariacional(m, f)).Evaluar(ui.estado, 0, F, nullptr);
     double residuo = 0;
     for (int i = 1; i <= 30; ++i) residuo = std::max(residuo, std::fabs(F[static_cast<std::size_t>(i)]));
     return {m.FactorDeSeguridad(k), m.PrimerMultiplicador(k), m.SegundoMultiplicador(k), k, residuo};

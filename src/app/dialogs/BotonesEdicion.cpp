@@ -1,0 +1,21 @@
+#include "dialogs/BotonesEdicion.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace pendix {
+
+QHBoxLayout* BotonesEdición(QWidget* padre, QPushButton*& modificar, QPushButton*& aceptar, QPushButton*& salida,
+                            const char* textoSalida) {
+    modificar = new QPushButton(QStringLiteral("Modificar  Agregar"), padre);
+    aceptar = new QPushButton(QStringLiteral("Aceptar"), padre);
+    salida = new QPushButton(QString::fromUtf8(textoSalida), padre);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(modificar);
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(salida);
+    return botones;
+}
+
+}  // namespace pendix

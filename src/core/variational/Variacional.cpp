@@ -1,0 +1,99 @@
+#include "variational/Variacional.h"
+
+#include "project/Transaccion.h"
+#include "variational/ChequeoEsfuerzos.h"
+#include "variational/ResultadosIteraciones.h"
+
+namespace pendix {
+
+FinIteraciones FallaVariacional(Interacción& ui, const std::string& texto, const std::string& título) {
+    ui.Mensaje(texto, título);
+    return {FinIterativo::Fallido, texto};
+}
+
+void IniciarCorrida(Module1& m, int N) {
+    for (Arreglo<double>* a : {&m.EsfuerzoTangencialMovilizado, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoNormalTotal})
+        a->ReDim(N);
+    m.PrimerMultiplicador.ReDim(MáximaEntradaVariacional);
+    m.SegundoMultiplicador.ReDim(MáximaEntradaVariacional);
+    m.FactorDeSeguridad.ReDim(MáximaEntradaVariacional);
+    m.NúmeroDeIteración = 1;
+    m.PrimerMultiplicador(1) = m.MultiplicadorLagrange1;
+    m.SegundoMultiplicador(1) = m.MultiplicadorLagrange2;
+    m.FactorDeSeguridad(1) = m.FSInicial;
+}
+
+bool HayEsfuerzosDelUsuario(const Module1& m, const char* tipo, int filas) {
+    return m.SigmaUsuarioAceptado != Falso && m.SigmaUsuarioTipo == tipo &&
+           m.SigmaUsuarioLíneasDovelas == m.NúmeroLíneasDovelas && m.SigmaUsuario.Dimensionado() &&
+           m.SigmaUsuario.UBound(1) >= filas && m.SigmaUsuario.UBound(2) >= 1;
+}
+
+std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t) {
+    const int N = t.Dovelas();
+    const double sentido = t.sentido;
+    std::vector<std::vector<CargaDovela>> cargas(static_cast<std::size_t>(N) + 2);
+    for (int j = 1; j <= N; ++j) {
+        const int i = sentido > 0 ? j : N + 1 - j;
+        const Dovela& d = t(i);
+        std::vector<CargaDovela>& c = cargas[static_cast<std::size_t>(j)];
+        const double b = d.ancho, x = sentido * d.xo, g = sentido * d.pendienteTerreno;
+        for (const CargaUniforme& q : t.uniformes)
+            if (t.CargaUniformeEn(q, i)) c.push_back({q.qx * b * g, -(q.qy * b), (d.yt * q.qx * g + x * q.qy) * b});
+        for (const CargaPuntual& p : t.puntuales) {
+            if (const double parte = t.FracciónCargaPuntual(i, p.x); parte > 0) {
+                const double px = sentido * parte * p.px, py = parte * p.py;
+                c.push_back({-px, -py, sentido * p.x * py - p.y * px});
+            }
+        }
+    }
+    return cargas;
+}
+
+double AlturaEmpujeGrieta(const TablaDovelas& t) {
+    const double y2 = t.ySegundoPuntoGrieta;
+    return y2 + (t.yFreáticoGrieta - y2) / 3;
+}
+
+RespuestaIteración PreguntarIteración(Module1& m, MaterialVariacional material, Interacción& ui) {
+    const RespuestaIteración respuesta = ui.MostrarResultadosIteraciones(ResumirIteración(m, material));
+    m.EsLaSolución = ABandera(respuesta == RespuestaIteración::EsLaSolución);
+    m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
+    return respuesta;
+}
+
+FinIteraciones EsfuerzosNoChequean(Module1& m, int dovela, const char* mensaje, const char* título,
+                                   Interacción& ui) {
+    ui.Mensaje(mensaje, título);
+    m.DovelaQueNoChequea = static_cast<Entero>(dovela);
+    const ResumenChequeo resumen = ResumirChequeo(m);
+    if (const auto corregidos = ui.MostrarChequeoEsfuerzos(resumen)) EntregarSigmaUsuario(m, resumen.modo, *corregidos);
+    return {FinIterativo::Fallido, mensaje};
+}
+
+Desenlace CorridaVariacional(Module1& m, EstadoForm1& f, const std::function<Fin()>& preparar,
+                             const std::function<FinIterativo()>& calcular) {
+    Fin fin;
+    Module1 alFinal;
+    {
+        Transacción transacción(m, f);
+        fin = preparar();
+        if (!fin) {
+            switch (calcular()) {
+                case FinIterativo::Convergido:
+                case FinIterativo::Aceptado: transacción.Confirmar(); return Desenlace::Resultado;
+                case FinIterativo::Abandonado: fin = Desenlace::Abandonado; break;
+                case FinIterativo::Fallido: fin = Desenlace::Fallido; break;
+            }
+        }
+        alFinal = m;
+    }
+    m.SigmaUsuario = alFinal.SigmaUsuario;
+    m.SigmaUsuarioAceptado = alFinal.SigmaUsuarioAceptado;
+    m.SigmaUsuarioTipo = alFinal.SigmaUsuarioTipo;
+    m.SigmaUsuarioLíneasDovelas = alFinal.SigmaUsuarioLíneasDovelas;
+    m.DovelaQueNoChequea = alFinal.DovelaQueNoChequea;
+    return *fin;
+}
+
+}  // namespace pendix
