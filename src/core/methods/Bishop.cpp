@@ -55,6 +55,7 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
         for (const CargaPuntual& p : t.puntuales) N0 += t.FracciónCargaPuntual(i, p.x) * p.py;
         e.ca = ca;
         e.sa = sa;
+        e.tf = tf;
         e.N0 = N0;
         e.cu = (tf * u - c) * (std::tan(a) * dx);
         e.uBase = u * dx / ca;
@@ -77,7 +78,7 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
         double sumaR = 0, sumaM = 0;
         for (int i = 1; i <= n; ++i) {
             const Término& e = T[static_cast<std::size_t>(i)];
-            const double tf = t(i).tanφ;
+            const double tf = e.tf;
             double N = e.N0;
             N += e.cu / F;
             const double mAlfa = e.ca + e.sa * tf / F;
