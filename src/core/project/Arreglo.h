@@ -3,6 +3,7 @@
 // An erased array has no storage: reading it, or reading outside its bounds, is a
 // programming error reported at once with the array's name, never undefined behaviour.
 
+#include <cassert>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,24 @@ namespace pendix {
 class ErrorDeArreglo : public std::logic_error {
 public:
     using std::logic_error::logic_error;
+};
+
+// Elements desde..hasta of an array, read and written with the array's own indices and no
+// check: the range was checked once when the view was made. A loop over many elements pays
+// for two comparisons instead of two per element. Debug builds still check every index
+// against the range.
+template <class T>
+class TramoArreglo {
+public:
+    TramoArreglo(T* base, int desde, int hasta) : base_(base), desde_(desde), hasta_(hasta) {}
+    T& operator()(int i) const {
+        assert(desde_ <= i && i <= hasta_);
+        return base_[i];
+    }
+
+private:
+    T* base_;  // element 0's place; only desde..hasta are ever reached through it
+    int desde_, hasta_;
 };
 
 template <class T>
@@ -63,6 +82,17 @@ public:
         Comprobar(i);
         return datos_[static_cast<std::size_t>(i)];
     }
+    // The elements desde..hasta, every index checked now: a range that leaves the bounds is
+    // reported as the first index outside them, as the element-by-element loop would report
+    // it. An empty range (hasta < desde) reads nothing and checks nothing.
+    TramoArreglo<T> Tramo(int desde, int hasta) {
+        ComprobarTramo(desde, hasta);
+        return {datos_.data(), desde, hasta};
+    }
+    TramoArreglo<const T> Tramo(int desde, int hasta) const {
+        ComprobarTramo(desde, hasta);
+        return {datos_.data(), desde, hasta};
+    }
     const char* Nombre() const { return nombre_; }
 
     friend bool operator==(const Arreglo& a, const Arreglo& b) {
@@ -79,6 +109,12 @@ private:
         if (static_cast<std::size_t>(static_cast<unsigned>(i)) >= datos_.size()) [[unlikely]]
             FallaÍndice(i);
     }
+    void ComprobarTramo(int desde, int hasta) const {
+        if (hasta < desde) return;
+        Comprobar(desde);
+        if (static_cast<std::size_t>(static_cast<unsigned>(hasta)) >= datos_.size()) [[unlikely]]
+            FallaÍndice(static_cast<int>(datos_.size()));
+    }
     [[gnu::cold, gnu::noinline]] [[noreturn]] void FallaÍndice(int i) const {
         if (!dimensionado_ || datos_.empty()) Falla("lectura de un arreglo borrado (índice " + std::to_string(i) + ")");
         Falla("índice " + std::to_string(i) + " fuera de 0.." + std::to_string(datos_.size() - 1));
@@ -90,6 +126,23 @@ private:
     const char* nombre_;
     std::vector<T> datos_;
     bool dimensionado_ = false;
+};
+
+// The two-dimensional counterpart: rows desde1..hasta1 by columns desde2..hasta2.
+template <class T>
+class BloqueArreglo2 {
+public:
+    BloqueArreglo2(T* base, std::size_t filas, int desde1, int hasta1, int desde2, int hasta2)
+        : base_(base), filas_(filas), desde1_(desde1), hasta1_(hasta1), desde2_(desde2), hasta2_(hasta2) {}
+    T& operator()(int i, int j) const {
+        assert(desde1_ <= i && i <= hasta1_ && desde2_ <= j && j <= hasta2_);
+        return base_[static_cast<std::size_t>(j) * filas_ + static_cast<std::size_t>(i)];
+    }
+
+private:
+    T* base_;
+    std::size_t filas_;
+    int desde1_, hasta1_, desde2_, hasta2_;
 };
 
 // Two-dimensional array (row, column), each index from 0 to its upper bound.
@@ -152,6 +205,15 @@ public:
         Comprobar(i, j);
         return datos_[Posición(i, j)];
     }
+    // As Arreglo::Tramo: the block's two corners checked now, nothing when it is empty.
+    BloqueArreglo2<T> Bloque(int desde1, int hasta1, int desde2, int hasta2) {
+        ComprobarBloque(desde1, hasta1, desde2, hasta2);
+        return {datos_.data(), static_cast<std::size_t>(n1_), desde1, hasta1, desde2, hasta2};
+    }
+    BloqueArreglo2<const T> Bloque(int desde1, int hasta1, int desde2, int hasta2) const {
+        ComprobarBloque(desde1, hasta1, desde2, hasta2);
+        return {datos_.data(), static_cast<std::size_t>(n1_), desde1, hasta1, desde2, hasta2};
+    }
     const char* Nombre() const { return nombre_; }
 
     friend bool operator==(const Arreglo2& a, const Arreglo2& b) {
@@ -171,6 +233,12 @@ private:
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(n1_) ||
             static_cast<unsigned>(j) >= static_cast<unsigned>(n2_)) [[unlikely]]
             FallaÍndices(i, j);
+    }
+    // Every index of a rectangle lies inside when its two opposite corners do.
+    void ComprobarBloque(int desde1, int hasta1, int desde2, int hasta2) const {
+        if (hasta1 < desde1 || hasta2 < desde2) return;
+        Comprobar(desde1, desde2);
+        Comprobar(hasta1, hasta2);
     }
     [[gnu::cold, gnu::noinline]] [[noreturn]] void FallaÍndices(int i, int j) const {
         if (!dimensionado_)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "slices/BorradorDovelas.h"
@@ -13,6 +14,9 @@
 namespace pendix {
 
 namespace {
+
+// A range of a project array, checked once before the loops that read it.
+using Tramo = TramoArreglo<const double>;
 
 // Length of the link from a neighbouring point to a point of the step (0 without neighbour).
 double Enlace(bool hay, double dx, double dy) { return hay ? std::hypot(dx, dy) : 0.0; }
@@ -59,7 +63,7 @@ void OrdenarEscalones(Arreglo<double>& x, Arreglo<double>& y, int n, std::vector
 // segment of a polyline.
 class PendienteGuardada {
 public:
-    PendienteGuardada(const Arreglo<double>& x, const Arreglo<double>& y) : x_(x), y_(y) {}
+    PendienteGuardada(Tramo x, Tramo y) : x_(x), y_(y) {}
     double De(int k) {
         if (k != k_) {
             k_ = k;
@@ -71,15 +75,15 @@ public:
     double Ordenada(int k, double a) { return y_(k) + De(k) * (a - x_(k)); }
 
 private:
-    const Arreglo<double>& x_;
-    const Arreglo<double>& y_;
+    Tramo x_;
+    Tramo y_;
     int k_ = -1;
     double m_ = 0;
 };
 
 // The search starts at segment `desde` and leaves there the segment found: over abscissas that
 // decrease along decreasing points no segment before it can hold the next one (see Ordenados).
-std::optional<double> TerrenoEnBorde(const Arreglo<double>& x, const Arreglo<double>& y, int n, double a, int& desde,
+std::optional<double> TerrenoEnBorde(Tramo x, Tramo y, int n, double a, int& desde,
                                      PendienteGuardada& pendiente) {
     for (int k = desde; k <= n - 1; ++k) {
         if (x(k + 1) <= a && a <= x(k)) {
@@ -93,7 +97,7 @@ std::optional<double> TerrenoEnBorde(const Arreglo<double>& x, const Arreglo<dou
 }
 
 // Ground above a slice centre: the segment that starts at or right of it.
-std::optional<double> TerrenoEnCentro(const Arreglo<double>& x, int n, double a, int& desde,
+std::optional<double> TerrenoEnCentro(Tramo x, int n, double a, int& desde,
                                       PendienteGuardada& pendiente) {
     for (int k = desde; k <= n - 1; ++k)
         if (x(k + 1) < a && a <= x(k)) {
@@ -106,15 +110,11 @@ std::optional<double> TerrenoEnCentro(const Arreglo<double>& x, int n, double a,
 // Abscissas 1..n that never increase. Along such a polyline, the first segment holding an
 // abscissa comes no earlier than the one holding a larger abscissa, so the slices, taken in
 // order, are found with one moving index instead of a scan from the first point for each.
-bool Ordenados(const Arreglo<double>& x, int desde, int hasta) {
+bool Ordenados(const Arreglo<double>& a, int desde, int hasta) {
+    if (hasta <= desde) return true;
+    const Tramo x = a.Tramo(desde, hasta);
     for (int k = desde + 1; k <= hasta; ++k)
         if (!(x(k) <= x(k - 1))) return false;
-    return true;
-}
-
-bool Finito(const Arreglo<double>& a, int desde, int hasta) {
-    for (int i = desde; i <= hasta; ++i)
-        if (!std::isfinite(a(i))) return false;
     return true;
 }
 
@@ -150,28 +150,33 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
     const bool bordesOrdenados = taludOrdenado && Ordenados(f.XBordeDovela, 1, K);
     const bool centrosOrdenados = taludOrdenado && Ordenados(m.AbscisaCentroDovela, 1, K - 1);
 
-    Arreglo<double>& terrenoBorde = borrador.terrenoBorde;
-    Dimensionar(terrenoBorde, K);
-    PendienteGuardada pendienteTalud(xT, yT);
+    // Each array is checked once for the whole range its loop reads or writes.
+    const Tramo xTalud = std::as_const(xT).Tramo(1, nT), yTalud = std::as_const(yT).Tramo(1, nT);
+    const Tramo xBorde = std::as_const(f.XBordeDovela).Tramo(1, K);
+    const Tramo xCentro = std::as_const(m.AbscisaCentroDovela).Tramo(1, K - 1);
+    Dimensionar(borrador.terrenoBorde, K);
+    const TramoArreglo<double> terrenoBorde = borrador.terrenoBorde.Tramo(1, K);
+    PendienteGuardada pendienteTalud(xTalud, yTalud);
     int segmento = 1;
     for (int j = 1; j <= K; ++j) {
         if (!bordesOrdenados) segmento = 1;
-        auto y = TerrenoEnBorde(xT, yT, nT, f.XBordeDovela(j), segmento, pendienteTalud);
+        auto y = TerrenoEnBorde(xTalud, yTalud, nT, xBorde(j), segmento, pendienteTalud);
         if (!y) {
-            ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(f.XBordeDovela(j)));
+            ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(xBorde(j)));
             return false;
         }
         terrenoBorde(j) = *y;
     }
 
-    Arreglo<double>&ancho = borrador.ancho, &pendienteTerreno = borrador.pendienteTerreno,
-                    &terrenoCentro = borrador.terrenoCentro;
-    Dimensionar(ancho, K - 1);
-    Dimensionar(pendienteTerreno, K - 1);
-    Dimensionar(terrenoCentro, K - 1);
+    Dimensionar(borrador.ancho, K - 1);
+    Dimensionar(borrador.pendienteTerreno, K - 1);
+    Dimensionar(borrador.terrenoCentro, K - 1);
+    const TramoArreglo<double> ancho = borrador.ancho.Tramo(1, K - 1),
+                               pendienteTerreno = borrador.pendienteTerreno.Tramo(1, K - 1),
+                               terrenoCentro = borrador.terrenoCentro.Tramo(1, K - 1);
     segmento = 1;
     for (int i = 1; i <= K - 1; ++i) {
-        double dx = f.XBordeDovela(i) - f.XBordeDovela(i + 1);
+        double dx = xBorde(i) - xBorde(i + 1);
         if (dx == 0) {
             ui.Mensaje(mensajes::dovelas::AnchoNulo(i));
             return false;
@@ -179,29 +184,29 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         ancho(i) = dx;
         pendienteTerreno(i) = (terrenoBorde(i) - terrenoBorde(i + 1)) / dx;
         if (!centrosOrdenados) segmento = 1;
-        auto y = TerrenoEnCentro(xT, nT, m.AbscisaCentroDovela(i), segmento, pendienteTalud);
+        auto y = TerrenoEnCentro(xTalud, nT, xCentro(i), segmento, pendienteTalud);
         if (!y) {
-            ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(m.AbscisaCentroDovela(i)));
+            ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(xCentro(i)));
             return false;
         }
         terrenoCentro(i) = *y;
     }
 
-    Arreglo<double>&freáticoCentro = borrador.freáticoCentro, &freáticoBorde = borrador.freáticoBorde;
-    Dimensionar(freáticoCentro, K - 1);
-    Dimensionar(freáticoBorde, K);
+    Dimensionar(borrador.freáticoCentro, K - 1);
+    Dimensionar(borrador.freáticoBorde, K);
+    const TramoArreglo<double> freáticoCentro = borrador.freáticoCentro.Tramo(1, K - 1),
+                               freáticoBorde = borrador.freáticoBorde.Tramo(1, K);
     if (nF >= 2) {
-        const Arreglo<double>& xF = m.XFreático;
-        const Arreglo<double>& yF = m.YFreático;
+        const Tramo xF = std::as_const(m.XFreático).Tramo(1, nF), yF = std::as_const(m.YFreático).Tramo(1, nF);
         // Over ordered points the segments (x(k+1), x(k)] do not overlap: at most one holds a
         // centre, and it comes no earlier than the one of the centre before.
-        const bool freáticoOrdenado = Ordenados(xF, 1, nF);
+        const bool freáticoOrdenado = Ordenados(m.XFreático, 1, nF);
         const bool centrosFreático = freáticoOrdenado && Ordenados(m.AbscisaCentroDovela, 1, K - 1);
         const bool bordesFreático = freáticoOrdenado && Ordenados(f.XBordeDovela, 1, K);
         PendienteGuardada pendienteFreático(xF, yF);
         int desde = 1;
         for (int i = 1; i <= K - 1; ++i) {
-            const double xo = m.AbscisaCentroDovela(i);
+            const double xo = xCentro(i);
             std::optional<double> y;
             if (xo < xF(nF)) {
                 y = terrenoCentro(i);  // beyond the last point the water stands at the ground
@@ -227,7 +232,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         }
         desde = 1;
         for (int j = 1; j <= K; ++j) {
-            const double xb = f.XBordeDovela(j);
+            const double xb = xBorde(j);
             std::optional<double> y;
             if (xb < xF(nF)) {
                 y = terrenoBorde(j);
@@ -247,7 +252,8 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         }
     } else {
         // Without a water table no base has water above it.
-        for (int i = 1; i <= K - 1; ++i) freáticoCentro(i) = m.OrdenadaCentroDovela(i);
+        const Tramo yCentro = std::as_const(m.OrdenadaCentroDovela).Tramo(1, K - 1);
+        for (int i = 1; i <= K - 1; ++i) freáticoCentro(i) = yCentro(i);
     }
 
     for (int i = 1; i <= K - 1; ++i) {
@@ -257,7 +263,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
             return false;
         }
     }
-    if (!Finito(terrenoBorde, K, K) || !Finito(freáticoBorde, K, K)) {
+    if (!std::isfinite(terrenoBorde(K)) || !std::isfinite(freáticoBorde(K))) {
         ui.Mensaje(mensajes::dovelas::NoFinita(K - 1));
         return false;
     }
@@ -265,12 +271,12 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
     // Exchanged, not copied: the arrays replaced become the working room of the next surface.
     m.XTalud.Intercambiar(xT);
     m.YTalud.Intercambiar(yT);
-    f.YTerrenoBordeDovela.Intercambiar(terrenoBorde);
-    m.AnchoDovela.Intercambiar(ancho);
-    f.PendienteTerrenoDovela.Intercambiar(pendienteTerreno);
-    m.OrdenadaTaludDovela.Intercambiar(terrenoCentro);
-    f.YFreáticoDovela.Intercambiar(freáticoCentro);
-    f.YFreáticoBordeDovela.Intercambiar(freáticoBorde);
+    f.YTerrenoBordeDovela.Intercambiar(borrador.terrenoBorde);
+    m.AnchoDovela.Intercambiar(borrador.ancho);
+    f.PendienteTerrenoDovela.Intercambiar(borrador.pendienteTerreno);
+    m.OrdenadaTaludDovela.Intercambiar(borrador.terrenoCentro);
+    f.YFreáticoDovela.Intercambiar(borrador.freáticoCentro);
+    f.YFreáticoBordeDovela.Intercambiar(borrador.freáticoBorde);
     f.CotasTerrenoFreáticoCalculadas = Verdadero;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "slices/BorradorDovelas.h"
 #include "slices/Mensajes.h"
@@ -235,29 +236,40 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
     const bool excesoAnotado = Alcanza(f.ExcesoConstrucciónDovela, K - 1);
 
     BorradorDovelas& borrador = *f.borrador;
-    Arreglo<double>&u = borrador.u, &pendienteBase = borrador.pendienteBase, &G = borrador.gradiente,
-                    &pu = borrador.pesoUnitario, &aguaSobreTalud = borrador.aguaSobreTalud, &exceso = borrador.exceso;
-    for (Arreglo<double>* a : {&u, &pendienteBase, &G, &pu, &aguaSobreTalud, &exceso}) Dimensionar(*a, K - 1);
+    for (Arreglo<double>* a : {&borrador.u, &borrador.pendienteBase, &borrador.gradiente, &borrador.pesoUnitario,
+                               &borrador.aguaSobreTalud, &borrador.exceso})
+        Dimensionar(*a, K - 1);
+    // Each array checked once for the range the loop reads or writes.
+    const TramoArreglo<double> u = borrador.u.Tramo(1, K - 1), pendienteBase = borrador.pendienteBase.Tramo(1, K - 1),
+                               G = borrador.gradiente.Tramo(1, K - 1), pu = borrador.pesoUnitario.Tramo(1, K - 1),
+                               aguaSobreTalud = borrador.aguaSobreTalud.Tramo(1, K - 1),
+                               exceso = borrador.exceso.Tramo(1, K - 1);
+    using Tramo = TramoArreglo<const double>;
+    const Tramo yCentro = std::as_const(m.OrdenadaCentroDovela).Tramo(1, K - 1),
+                yTalud = std::as_const(m.OrdenadaTaludDovela).Tramo(1, K - 1),
+                yFreático = std::as_const(f.YFreáticoDovela).Tramo(1, K - 1),
+                xBorde = std::as_const(f.XBordeDovela).Tramo(1, K), yFalla = std::as_const(f.YFallaBordeDovela).Tramo(1, K),
+                yFreáticoBorde = std::as_const(f.YFreáticoBordeDovela).Tramo(1, K);
 
     double T = 0;
     for (int i = 1; i <= K - 1; ++i) {
-        const double yo = m.OrdenadaCentroDovela(i);
-        const double yt = m.OrdenadaTaludDovela(i);
-        const double yw = f.YFreáticoDovela(i);
+        const double yo = yCentro(i);
+        const double yt = yTalud(i);
+        const double yw = yFreático(i);
         if (yt == yo) {
             ui.Mensaje(mensajes::dovelas::MensajeAlturaNula(i));
             return false;
         }
-        const double dx = f.XBordeDovela(i) - f.XBordeDovela(i + 1);
+        const double dx = xBorde(i) - xBorde(i + 1);
         if (dx == 0) {
             ui.Mensaje(mensajes::dovelas::AnchoNulo(i));
             return false;
         }
-        const double yb1 = f.YFallaBordeDovela(i), yb2 = f.YFallaBordeDovela(i + 1);
+        const double yb1 = yFalla(i), yb2 = yFalla(i + 1);
         pendienteBase(i) = (yb1 - yb2) / dx;
 
         // Water height above the failure surface at each boundary; a dry boundary has none.
-        const double D = std::max(0.0, f.YFreáticoBordeDovela(i) - yb1) - std::max(0.0, f.YFreáticoBordeDovela(i + 1) - yb2);
+        const double D = std::max(0.0, yFreáticoBorde(i) - yb1) - std::max(0.0, yFreáticoBorde(i + 1) - yb2);
 
         double E = 0;
         if (suelo) {
@@ -285,21 +297,21 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
         }
         pu(i) = *peso;
 
-        for (Arreglo<double>* a : {&u, &pendienteBase, &G, &pu, &aguaSobreTalud})
-            if (!std::isfinite((*a)(i))) {
+        for (double v : {u(i), pendienteBase(i), G(i), pu(i), aguaSobreTalud(i)})
+            if (!std::isfinite(v)) {
                 ui.Mensaje(mensajes::dovelas::NoFinita(i));
                 return false;
             }
     }
 
-    m.PresiónPorosDovela.Intercambiar(u);
-    m.PesoUnitarioDovela.Intercambiar(pu);
-    m.AlturaAguaSobreTalud.Intercambiar(aguaSobreTalud);
+    m.PresiónPorosDovela.Intercambiar(borrador.u);
+    m.PesoUnitarioDovela.Intercambiar(borrador.pesoUnitario);
+    m.AlturaAguaSobreTalud.Intercambiar(borrador.aguaSobreTalud);
     m.ExistenPresionesDePoros = existen;
-    f.PendienteBaseDovela.Intercambiar(pendienteBase);
-    f.GradientePresiónPorosDovela.Intercambiar(G);
+    f.PendienteBaseDovela.Intercambiar(borrador.pendienteBase);
+    f.GradientePresiónPorosDovela.Intercambiar(borrador.gradiente);
     AnotarCentrosDePresiones(m, f);
-    f.ExcesoConstrucciónDovela.Intercambiar(exceso);
+    f.ExcesoConstrucciónDovela.Intercambiar(borrador.exceso);
     f.PresionesPorosEstimadas = Verdadero;
     return true;
 }

@@ -1,6 +1,7 @@
 // Ordinates of the strata boundaries at the slice centres, the stratum that holds each slice
 // base and the strength parameters the methods read for it.
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "slices/BorradorDovelas.h"
@@ -16,20 +17,21 @@ namespace {
 // Ordinate of boundary j above centre i. Where the boundary does not reach the slice the
 // stratum above it has no thickness there: the boundary takes the ground, or the boundary
 // above, as the position of its last point against the one above tells.
-double OrdenadaEstratoEnCentro(const Module1& m, const Arreglo2<double>& yEstrato, int j, int i) {
-    const int nj = m.NúmeroPuntosEstrato(j);
-    const double xo = m.AbscisaCentroDovela(i);
-    const double yt = m.OrdenadaTaludDovela(i);
+// The boundary's points xE, yE (row j, points 1..nj) and the ordinates of the boundaries
+// already done (yEstrato) come as ranges checked by the caller.
+double OrdenadaEstratoEnCentro(const Module1& m, const BloqueArreglo2<const double>& xE,
+                               const BloqueArreglo2<const double>& yE, int nj,
+                               const BloqueArreglo2<double>& yEstrato, int j, int i, double xo, double yt) {
     for (int k = 1; k <= nj - 1; ++k) {
-        if (m.XEstrato(j, k + 1) < xo && xo <= m.XEstrato(j, k))
-            return m.YEstrato(j, k) + PendienteSegmento(m.XEstrato, m.YEstrato, j, k) * (xo - m.XEstrato(j, k));
-        if (xo <= m.XEstrato(j, nj)) {
+        if (xE(j, k + 1) < xo && xo <= xE(j, k))
+            return yE(j, k) + PendienteSegmento(xE, yE, j, k) * (xo - xE(j, k));
+        if (xo <= xE(j, nj)) {
             if (j == 1) return yt;
             const int nAnterior = m.NúmeroPuntosEstrato(j - 1);
             if (m.YEstrato(j - 1, nAnterior) > m.YEstrato(j, nj)) return yt;
             return yEstrato(j - 1, i);
         }
-        if (xo > m.XEstrato(j, k)) return j == 1 ? yt : yEstrato(j - 1, i);
+        if (xo > xE(j, k)) return j == 1 ? yt : yEstrato(j - 1, i);
     }
     return 0;  // a boundary of fewer than two points
 }
@@ -49,17 +51,27 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
     }
 
     BorradorDovelas& borrador = *f.borrador;
-    Arreglo2<double>& yEstrato = borrador.yEstrato;
-    Dimensionar(yEstrato, NE, K - 1);
-    for (int j = 1; j <= NE; ++j)
-        for (int i = 1; i <= K - 1; ++i) yEstrato(j, i) = OrdenadaEstratoEnCentro(m, yEstrato, j, i);
+    Dimensionar(borrador.yEstrato, NE, K - 1);
+    const BloqueArreglo2<double> yEstrato = borrador.yEstrato.Bloque(1, NE, 1, K - 1);
+    const TramoArreglo<const double> xCentro = std::as_const(m.AbscisaCentroDovela).Tramo(1, K - 1),
+                                     yTalud = std::as_const(m.OrdenadaTaludDovela).Tramo(1, K - 1),
+                                     yCentro = std::as_const(m.OrdenadaCentroDovela).Tramo(1, K - 1);
+    for (int j = 1; j <= NE; ++j) {
+        const int nj = m.NúmeroPuntosEstrato(j);
+        // A boundary of fewer than two points is not read.
+        const int leídos = nj >= 2 ? nj : 0;
+        const BloqueArreglo2<const double> xE = std::as_const(m.XEstrato).Bloque(j, j, 1, leídos),
+                                           yE = std::as_const(m.YEstrato).Bloque(j, j, 1, leídos);
+        for (int i = 1; i <= K - 1; ++i)
+            yEstrato(j, i) = OrdenadaEstratoEnCentro(m, xE, yE, nj, yEstrato, j, i, xCentro(i), yTalud(i));
+    }
 
     // The base stratum of every slice; a base exactly on a boundary belongs to the stratum below.
     std::vector<int>& estratoBase = borrador.estratoBase;
     Despejar(estratoBase, K);
     estratoBase.resize(static_cast<std::size_t>(K), 0);
     for (int i = 1; i <= K - 1; ++i) {
-        const double yo = m.OrdenadaCentroDovela(i);
+        const double yo = yCentro(i);
         int s = 0;
         if (yo > yEstrato(1, i)) s = 1;
         for (int j = 2; j <= NE && s == 0; ++j)
@@ -75,9 +87,14 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
     // For rock the equivalent cohesion and friction are optional: a save of a calculated rock
     // project drops them, and the rock methods derive their own.
     auto valor = [](const Arreglo<double>& a, int s) { return Alcanza(a, s) ? a(s) : 0.0; };
-    Arreglo<double>&cohesión = borrador.cohesión, &fricción = borrador.fricción, &tangente = borrador.tangente;
-    Arreglo<double>&pm = borrador.pm, &ps = borrador.ps, &sc = borrador.sc, &pa = borrador.pa;
-    for (Arreglo<double>* a : {&cohesión, &fricción, &tangente, &pm, &ps, &sc, &pa}) Dimensionar(*a, K - 1);
+    for (Arreglo<double>* a : {&borrador.cohesión, &borrador.fricción, &borrador.tangente, &borrador.pm, &borrador.ps,
+                               &borrador.sc, &borrador.pa})
+        Dimensionar(*a, K - 1);
+    const TramoArreglo<double> cohesión = borrador.cohesión.Tramo(1, K - 1),
+                               fricción = borrador.fricción.Tramo(1, K - 1),
+                               tangente = borrador.tangente.Tramo(1, K - 1), pm = borrador.pm.Tramo(1, K - 1),
+                               ps = borrador.ps.Tramo(1, K - 1), sc = borrador.sc.Tramo(1, K - 1),
+                               pa = borrador.pa.Tramo(1, K - 1);
     // The tangent of each stratum's friction angle, once, not once per slice.
     std::vector<double>& tangenteEstrato = borrador.tangenteEstrato;
     Despejar(tangenteEstrato, NE + 1);
@@ -96,8 +113,8 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
             fricción(i) = valor(m.Fricción, s);
             cohesión(i) = valor(m.Cohesión, s);
         }
-        for (Arreglo<double>* a : {&cohesión, &fricción, &tangente, &pm, &ps, &sc, &pa})
-            if (!std::isfinite((*a)(i))) {
+        for (double v : {cohesión(i), fricción(i), tangente(i), pm(i), ps(i), sc(i), pa(i)})
+            if (!std::isfinite(v)) {
                 ui.Mensaje(mensajes::dovelas::NoFinita(i));
                 return false;
             }
@@ -105,14 +122,14 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
 
     // Every array is replaced, so a parameter that does not apply is 0 and none is left over
     // from an earlier slicing.
-    f.YEstratoDovela.Intercambiar(yEstrato);
-    m.CohesiónDovela.Intercambiar(cohesión);
-    m.FricciónDovela.Intercambiar(fricción);
-    m.TangenteFricciónDovela.Intercambiar(tangente);
-    m.Parámetro_mDovela.Intercambiar(pm);
-    m.Parámetro_sDovela.Intercambiar(ps);
-    m.CompresiónSimpleDovela.Intercambiar(sc);
-    m.Parámetro_aDovela.Intercambiar(pa);
+    f.YEstratoDovela.Intercambiar(borrador.yEstrato);
+    m.CohesiónDovela.Intercambiar(borrador.cohesión);
+    m.FricciónDovela.Intercambiar(borrador.fricción);
+    m.TangenteFricciónDovela.Intercambiar(borrador.tangente);
+    m.Parámetro_mDovela.Intercambiar(borrador.pm);
+    m.Parámetro_sDovela.Intercambiar(borrador.ps);
+    m.CompresiónSimpleDovela.Intercambiar(borrador.sc);
+    m.Parámetro_aDovela.Intercambiar(borrador.pa);
     f.PropiedadesBaseAsignadas = Verdadero;
     return true;
 }

@@ -15,18 +15,24 @@ inline double PendienteSegmento(double x1, double y1, double x2, double y2) {
     return (y1 - y2) / ancho;
 }
 
-// Slope of segment k (point k to point k+1) of a polyline.
-inline double PendienteSegmento(const Arreglo<double>& x, const Arreglo<double>& y, int k) {
+// Slope of segment k (point k to point k+1) of a polyline: an array, or a range of one.
+template <class A>
+double PendienteSegmento(const A& x, const A& y, int k) {
     return PendienteSegmento(x(k), y(k), x(k + 1), y(k + 1));
 }
 
 // Ordinate of segment k at abscissa a.
-inline double OrdenadaEnSegmento(const Arreglo<double>& x, const Arreglo<double>& y, int k, double a) {
+template <class A>
+double OrdenadaEnSegmento(const A& x, const A& y, int k, double a) {
     return y(k) + PendienteSegmento(x, y, k) * (a - x(k));
 }
 
 // Same for a row of a two-dimensional (row, point) array such as the strata boundaries.
 inline double PendienteSegmento(const Arreglo2<double>& x, const Arreglo2<double>& y, int fila, int k) {
+    return PendienteSegmento(x(fila, k), y(fila, k), x(fila, k + 1), y(fila, k + 1));
+}
+inline double PendienteSegmento(const BloqueArreglo2<const double>& x, const BloqueArreglo2<const double>& y, int fila,
+                                int k) {
     return PendienteSegmento(x(fila, k), y(fila, k), x(fila, k + 1), y(fila, k + 1));
 }
 

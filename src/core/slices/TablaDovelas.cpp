@@ -99,36 +99,56 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
     const int estrato1 = d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1
                              ? d.YEstratoDovela.UBound(2)
                              : -1;
-    auto opcional = [](const Arreglo<double>& a, int último, int i) { return i <= último ? a(i) : NoDado; };
+    // Every array is read through a range checked once: up to the last slice it reaches (one
+    // more for the boundary arrays), no further than the slices there are.
+    using Tramo = TramoArreglo<const double>;
+    const int leídas = std::min(n, completas);
+    auto tramo = [](const Arreglo<double>& a, int hasta) { return a.Tramo(1, hasta); };
+    const Tramo xBorde = tramo(d.XBordeDovela, leídas + 1), ancho = tramo(m.AnchoDovela, leídas),
+                xo = tramo(m.AbscisaCentroDovela, leídas), yo = tramo(m.OrdenadaCentroDovela, leídas),
+                yt = tramo(m.OrdenadaTaludDovela, leídas), pesoUnitario = tramo(m.PesoUnitarioDovela, leídas),
+                alturaAgua = tramo(m.AlturaAguaSobreTalud, leídas), u = tramo(m.PresiónPorosDovela, leídas),
+                c = tramo(m.CohesiónDovela, leídas), tanφ = tramo(m.TangenteFricciónDovela, leídas);
+    const Tramo tFalla = tramo(d.YFallaBordeDovela, std::min(yFalla, n + 1)),
+                tFreático = tramo(d.YFreáticoDovela, std::min(yFreático, n)),
+                tGradiente = tramo(d.GradientePresiónPorosDovela, std::min(gradiente, n)),
+                tPendienteBase = tramo(d.PendienteBaseDovela, std::min(pendienteBase, n)),
+                tPendienteTerreno = tramo(d.PendienteTerrenoDovela, std::min(pendienteTerreno, n)),
+                tTerreno = tramo(d.YTerrenoBordeDovela, std::min(yTerreno, n + 1)),
+                tmHB = tramo(m.Parámetro_mDovela, std::min(mHB, n)), tsHB = tramo(m.Parámetro_sDovela, std::min(sHB, n)),
+                taHB = tramo(m.Parámetro_aDovela, std::min(aHB, n)),
+                tσci = tramo(m.CompresiónSimpleDovela, std::min(σci, n));
+    const BloqueArreglo2<const double> tEstrato1 = d.YEstratoDovela.Bloque(1, 1, 1, std::min(estrato1, n));
+    auto opcional = [](Tramo a, int último, int i) { return i <= último ? a(i) : NoDado; };
     for (int i = 1; i <= n; ++i) {
         if (i > completas) return rehusar(mensajes::dovelas::FaltanDatos(i));
-        if (!(m.AnchoDovela(i) > 0)) return rehusar(mensajes::dovelas::AnchoNulo(i));
+        if (!(ancho(i) > 0)) return rehusar(mensajes::dovelas::AnchoNulo(i));
 
         Dovela& v = t.dovelas_[static_cast<std::size_t>(i)];
-        v.xDerecha = d.XBordeDovela(i);
-        v.xIzquierda = d.XBordeDovela(i + 1);
-        v.yFallaDerecha = opcional(d.YFallaBordeDovela, yFalla, i);
-        v.yFallaIzquierda = opcional(d.YFallaBordeDovela, yFalla, i + 1);
-        v.ancho = m.AnchoDovela(i);
-        v.xo = m.AbscisaCentroDovela(i);
-        v.yo = m.OrdenadaCentroDovela(i);
-        v.yt = m.OrdenadaTaludDovela(i);
-        v.pesoUnitario = m.PesoUnitarioDovela(i);
-        v.alturaAgua = m.AlturaAguaSobreTalud(i);
-        v.u = m.PresiónPorosDovela(i);
-        v.c = m.CohesiónDovela(i);
-        v.tanφ = m.TangenteFricciónDovela(i);
-        v.yFreático = opcional(d.YFreáticoDovela, yFreático, i);
-        v.gradienteU = opcional(d.GradientePresiónPorosDovela, gradiente, i);
-        v.pendienteBase = opcional(d.PendienteBaseDovela, pendienteBase, i);
-        v.pendienteTerreno = opcional(d.PendienteTerrenoDovela, pendienteTerreno, i);
-        v.yTerrenoDerecha = opcional(d.YTerrenoBordeDovela, yTerreno, i);
-        v.yTerrenoIzquierda = opcional(d.YTerrenoBordeDovela, yTerreno, i + 1);
-        v.yEstrato1 = i <= estrato1 ? d.YEstratoDovela(1, i) : NoDado;
-        v.mHB = opcional(m.Parámetro_mDovela, mHB, i);
-        v.sHB = opcional(m.Parámetro_sDovela, sHB, i);
-        v.aHB = opcional(m.Parámetro_aDovela, aHB, i);
-        v.σci = opcional(m.CompresiónSimpleDovela, σci, i);
+        v.xDerecha = xBorde(i);
+        v.xIzquierda = xBorde(i + 1);
+        v.yFallaDerecha = opcional(tFalla, yFalla, i);
+        v.yFallaIzquierda = opcional(tFalla, yFalla, i + 1);
+        v.ancho = ancho(i);
+        v.xo = xo(i);
+        v.yo = yo(i);
+        v.yt = yt(i);
+        v.pesoUnitario = pesoUnitario(i);
+        v.alturaAgua = alturaAgua(i);
+        v.u = u(i);
+        v.c = c(i);
+        v.tanφ = tanφ(i);
+        v.yFreático = opcional(tFreático, yFreático, i);
+        v.gradienteU = opcional(tGradiente, gradiente, i);
+        v.pendienteBase = opcional(tPendienteBase, pendienteBase, i);
+        v.pendienteTerreno = opcional(tPendienteTerreno, pendienteTerreno, i);
+        v.yTerrenoDerecha = opcional(tTerreno, yTerreno, i);
+        v.yTerrenoIzquierda = opcional(tTerreno, yTerreno, i + 1);
+        v.yEstrato1 = i <= estrato1 ? tEstrato1(1, i) : NoDado;
+        v.mHB = opcional(tmHB, mHB, i);
+        v.sHB = opcional(tsHB, sHB, i);
+        v.aHB = opcional(taHB, aHB, i);
+        v.σci = opcional(tσci, σci, i);
 
         bool finita = std::isfinite(v.xDerecha) && std::isfinite(v.xIzquierda);
         for (double x : {v.ancho, v.xo, v.yo, v.yt, v.pesoUnitario, v.alturaAgua, v.u, v.c, v.tanφ})

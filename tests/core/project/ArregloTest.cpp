@@ -88,3 +88,55 @@ TEST(Arreglo, ReservarNoCambiaNadaEIntercambiarConservaLosNombres) {
     EXPECT_EQ(n.UBound(2), 3);
     EXPECT_EQ(n(1, 3), 4);
 }
+
+TEST(Arreglo, TramoSeCompruebaUnaVezYLeeYEscribeConLosMismosÍndices) {
+    Arreglo<double> a{"AnchoDovela"};
+    a.ReDim(4);
+    for (int i = 0; i <= 4; ++i) a(i) = 10 * i;
+    auto t = a.Tramo(1, 4);
+    EXPECT_EQ(t(1), 10);
+    EXPECT_EQ(t(4), 40);
+    t(2) = -5;
+    EXPECT_EQ(a(2), -5);
+    const Arreglo<double>& c = a;
+    EXPECT_EQ(c.Tramo(0, 0)(0), 0);
+
+    // A range that leaves the bounds names the first index outside them, as the loop
+    // element by element would; an empty range checks nothing.
+    struct Caso {
+        int desde, hasta;
+        const char* índice;  // nullptr: no error
+    };
+    for (const Caso& k : {Caso{1, 5, "índice 5 "}, Caso{-1, 2, "índice -1 "}, Caso{6, 9, "índice 6 "},
+                          Caso{3, 2, nullptr}, Caso{9, 1, nullptr}, Caso{0, 4, nullptr}}) {
+        try {
+            c.Tramo(k.desde, k.hasta);
+            EXPECT_EQ(k.índice, nullptr) << k.desde << ".." << k.hasta;
+        } catch (const ErrorDeArreglo& e) {
+            ASSERT_NE(k.índice, nullptr) << k.desde << ".." << k.hasta;
+            EXPECT_NE(std::string(e.what()).find(k.índice), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("AnchoDovela"), std::string::npos) << e.what();
+        }
+    }
+    Arreglo<double> borrado{"XTalud"};
+    EXPECT_THROW(borrado.Tramo(1, 1), ErrorDeArreglo);
+    EXPECT_NO_THROW(borrado.Tramo(1, 0));
+}
+
+TEST(Arreglo2, BloqueSeCompruebaPorSusEsquinas) {
+    Arreglo2<double> m{"YEstratoDovela"};
+    m.ReDim(2, 3);
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 3; ++j) m(i, j) = 10 * i + j;
+    auto b = m.Bloque(1, 2, 1, 3);
+    EXPECT_EQ(b(1, 3), 13);
+    EXPECT_EQ(b(2, 1), 21);
+    b(2, 2) = -1;
+    EXPECT_EQ(m(2, 2), -1);
+    EXPECT_THROW(m.Bloque(1, 3, 1, 3), ErrorDeArreglo);
+    EXPECT_THROW(m.Bloque(1, 2, 0, 4), ErrorDeArreglo);
+    EXPECT_THROW(m.Bloque(-1, 2, 1, 3), ErrorDeArreglo);
+    EXPECT_NO_THROW(m.Bloque(1, 2, 4, 3));  // no columns: nothing read
+    Arreglo2<double> borrado;
+    EXPECT_THROW(borrado.Bloque(1, 1, 1, 1), ErrorDeArreglo);
+}
