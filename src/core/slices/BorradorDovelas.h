@@ -35,11 +35,12 @@ struct PolilíneaFalla {
     int N() const { return static_cast<int>(x.size()) - 1; }
 };
 
-// A joint of the failure surface as the slicing reads it: end points, their abscissas and the
-// chord slope.
+// A joint of the failure surface as the slicing reads it: end points, their abscissas, the
+// chord slope and its kind ('L', 'C' or 'P'; 0 for any other text).
 struct UniónPreparada {
     int pi = 0, pf = 0;
     double xi = 0, xf = 0, pendiente = 0;
+    char tipo = 0;
 };
 
 // Per-slice terms of Bishop's iteration that do not depend on the factor of safety.

@@ -117,15 +117,19 @@ bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoDovelas& f, Interacción&)
 
 namespace {
 
-// The ordinate with the joint's end points pi and pf already known.
-bool OrdenadaEnUnión(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo, int pi, int pf,
+// The kind of a joint as one letter: 'L', 'C' or 'P', 0 for any other text.
+char LetraUnión(const std::string& tipo) {
+    return tipo == "L" || tipo == "C" || tipo == "P" ? tipo[0] : 0;
+}
+
+// The ordinate with the joint's end points pi and pf and its kind already known.
+bool OrdenadaEnUnión(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, char tipo, int pi, int pf,
                      Entero Punto, Entero Destino) {
     const double x = Destino == 1 ? f.XBordeDovela(Punto) : m.AbscisaCentroDovela(Punto);
-    const std::string& tipo = m.TipoUnión(Tramo);
     double y;
-    if (tipo == "L") {
+    if (tipo == 'L') {
         y = (x - m.XFalla(pi)) * Pendiente + m.YFalla(pi);
-    } else if (tipo == "C") {
+    } else if (tipo == 'C') {
         if (m.NúmeroUniones > 1 &&
             !ArcoCircularEntrePuntos(m, f, ui, static_cast<Entero>(pi), static_cast<Entero>(pf)))
             return false;
@@ -144,7 +148,7 @@ bool OrdenadaEnUnión(Module1& m, EstadoDovelas& f, Interacción& ui, double Pen
             return false;
         }
         y = superior ? 2 * yc - *abajo : *abajo;
-    } else if (tipo == "P") {
+    } else if (tipo == 'P') {
         y = PolinomioUnión(m, pi, pf, x);
     } else {
         return true;  // no ordinate from a joint of unknown type
@@ -164,7 +168,7 @@ bool OrdenadaEnUnión(Module1& m, EstadoDovelas& f, Interacción& ui, double Pen
 
 bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo,
                              Entero Punto, Entero Destino) {
-    return OrdenadaEnUnión(m, f, ui, Pendiente, Tramo, Entera(m.PuntoInicialUnión(Tramo)),
+    return OrdenadaEnUnión(m, f, ui, Pendiente, LetraUnión(m.TipoUnión(Tramo)), Entera(m.PuntoInicialUnión(Tramo)),
                            Entera(m.PuntoFinalUnión(Tramo)), Punto, Destino);
 }
 
@@ -337,6 +341,7 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
         j.xi = m.XFalla(j.pi);
         j.xf = m.XFalla(j.pf);
         j.pendiente = PendienteSegmento(j.xi, m.YFalla(j.pi), j.xf, m.YFalla(j.pf));
+        j.tipo = LetraUnión(m.TipoUnión(u));
         uniones.push_back(j);
     }
     auto buscar = [&](int punto, Entero destino) {
@@ -352,7 +357,7 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
                                                : xf <= x && x < xi;
                 if (!toma) continue;
                 f.OrdenadaEncontrada = Falso;
-                if (!OrdenadaEnUnión(m, f, ui, pendiente, static_cast<Entero>(u), pi, pf, static_cast<Entero>(punto),
+                if (!OrdenadaEnUnión(m, f, ui, pendiente, j.tipo, pi, pf, static_cast<Entero>(punto),
                                      destino))
                     return false;
                 if (f.OrdenadaEncontrada) return true;
