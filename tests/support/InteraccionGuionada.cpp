@@ -16,28 +16,28 @@ InteracciónGuionada::~InteracciónGuionada() {
 }
 
 InteracciónGuionada& InteracciónGuionada::EsperarMensaje(std::string texto, std::string título) {
-    guion_.push_back({{"Mensaje", std::move(texto), Título(título)}, false, {}});
+    guion_.push_back({.esperada = {"Mensaje", std::move(texto), Título(título)}});
     return *this;
 }
 
 InteracciónGuionada& InteracciónGuionada::EsperarPregunta(std::string texto, bool respuesta, std::string título) {
-    guion_.push_back({{"Pregunta", std::move(texto), Título(título)}, respuesta, {}});
+    guion_.push_back({.esperada = {"Pregunta", std::move(texto), Título(título)}, .respuesta = respuesta});
     return *this;
 }
 
 InteracciónGuionada& InteracciónGuionada::EsperarParámetrosDeCálculo(std::function<void()> acción) {
-    guion_.push_back({{"ParámetrosDeCálculo", "", ""}, false, std::move(acción)});
+    guion_.push_back({.esperada = {"ParámetrosDeCálculo", "", ""}, .acción = std::move(acción)});
     return *this;
 }
 
 InteracciónGuionada& InteracciónGuionada::EsperarInsertarEstrato(int númeroEstratos, std::optional<int> posición) {
-    guion_.push_back({{"InsertarEstrato", std::to_string(númeroEstratos), ""}, false, {}, posición});
+    guion_.push_back({.esperada = {"InsertarEstrato", std::to_string(númeroEstratos), ""}, .posición = posición});
     return *this;
 }
 
 InteracciónGuionada& InteracciónGuionada::EsperarResultadosIteraciones(
     RespuestaIteración respuesta, std::function<void(const ResumenIteración&)> acción) {
-    Paso p{{"ResultadosIteraciones", "", ""}, false, {}};
+    Paso p{.esperada = {"ResultadosIteraciones", "", ""}};
     p.respuestaIteración = respuesta;
     p.acciónIteración = std::move(acción);
     guion_.push_back(std::move(p));
@@ -45,28 +45,28 @@ InteracciónGuionada& InteracciónGuionada::EsperarResultadosIteraciones(
 }
 
 InteracciónGuionada& InteracciónGuionada::EsperarChequeoEsfuerzos(AcciónChequeo acción) {
-    Paso p{{"ChequeoEsfuerzos", "", ""}, false, {}};
+    Paso p{.esperada = {"ChequeoEsfuerzos", "", ""}};
     p.acciónChequeo = std::move(acción);
     guion_.push_back(std::move(p));
     return *this;
 }
 
 InteracciónGuionada& InteracciónGuionada::EsperarAlturasEmpuje(AcciónAlturas acción) {
-    Paso p{{"AlturasEmpuje", "", ""}, false, {}};
+    Paso p{.esperada = {"AlturasEmpuje", "", ""}};
     p.acciónAlturas = std::move(acción);
     guion_.push_back(std::move(p));
     return *this;
 }
 
 InteracciónGuionada& InteracciónGuionada::EsperarAjusteLaboratorio(AcciónLaboratorio acción) {
-    Paso p{{"AjusteLaboratorio", "", ""}, false, {}};
+    Paso p{.esperada = {"AjusteLaboratorio", "", ""}};
     p.acciónLaboratorio = std::move(acción);
     guion_.push_back(std::move(p));
     return *this;
 }
 
 InteracciónGuionada& InteracciónGuionada::EsperarCambioParámetros(AcciónCambioParámetros acción) {
-    Paso p{{"CambioParámetros", "", ""}, false, {}};
+    Paso p{.esperada = {"CambioParámetros", "", ""}};
     p.acciónCambioParámetros = std::move(acción);
     guion_.push_back(std::move(p));
     return *this;
@@ -79,7 +79,7 @@ InteracciónGuionada& InteracciónGuionada::EsperarAlturasEmpuje(RespuestaIterac
 }
 
 InteracciónGuionada& InteracciónGuionada::EsperarPreguntaCerrada(std::string texto, std::string título) {
-    Paso p{{"Pregunta", std::move(texto), Título(título)}, false, {}};
+    Paso p{.esperada = {"Pregunta", std::move(texto), Título(título)}};
     p.cerrada = true;
     guion_.push_back(std::move(p));
     return *this;

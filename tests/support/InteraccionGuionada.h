@@ -80,16 +80,16 @@ public:
 
 protected:
     struct Paso {
-        Llamada esperada;
+        Llamada esperada{};
         bool respuesta = false;
-        std::function<void()> acción;
+        std::function<void()> acción{};
         std::optional<int> posición = std::nullopt;
         RespuestaIteración respuestaIteración = RespuestaIteración::Continuar;
-        std::function<void(const ResumenIteración&)> acciónIteración;
-        AcciónChequeo acciónChequeo;
-        AcciónAlturas acciónAlturas;
-        AcciónLaboratorio acciónLaboratorio;
-        AcciónCambioParámetros acciónCambioParámetros;
+        std::function<void(const ResumenIteración&)> acciónIteración{};
+        AcciónChequeo acciónChequeo{};
+        AcciónAlturas acciónAlturas{};
+        AcciónLaboratorio acciónLaboratorio{};
+        AcciónCambioParámetros acciónCambioParámetros{};
         bool cerrada = false;
     };
     // Takes the next step, failing the test when the call is not the one scripted.
