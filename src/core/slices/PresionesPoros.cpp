@@ -134,7 +134,12 @@ ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDo
     return r;
 }
 
-std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoDovelas& f, int i) {
+namespace {
+
+// The average unit weight of slice i into `peso`; false when no stratum holds its base. Kept
+// apart from the optional the public function returns: returned through memory, an optional
+// made the loop over the slices wait on every call.
+bool PesoPromedio(const Module1& m, const EstadoDovelas& f, int i, double& peso) {
     const double yo = m.OrdenadaCentroDovela(i);
     const double yt = m.OrdenadaTaludDovela(i);
     const double yw = f.YFreáticoDovela(i);
@@ -167,9 +172,20 @@ std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoDovelas
             else W = (techo - yb) * gm;
         }
         Sw += W;
-        if (baseAquí) return Sw / (yt - yo);
+        if (baseAquí) {
+            peso = Sw / (yt - yo);
+            return true;
+        }
     }
-    return std::nullopt;
+    return false;
+}
+
+}  // namespace
+
+std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoDovelas& f, int i) {
+    double peso = 0;
+    if (!PesoPromedio(m, f, i, peso)) return std::nullopt;
+    return peso;
 }
 
 namespace {
@@ -290,12 +306,12 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
         }
         if (yw > yt && !f.DesembalseRápido) aguaSobreTalud(i) = yw - yt;
 
-        std::optional<double> peso = PesoUnitarioPromedio(m, f, i);
-        if (!peso) {
+        double peso = 0;
+        if (!PesoPromedio(m, f, i, peso)) {
             ui.Mensaje(mensajes::dovelas::MensajeSinEstratoBase(i));
             return false;
         }
-        pu(i) = *peso;
+        pu(i) = peso;
 
         for (double v : {u(i), pendienteBase(i), G(i), pu(i), aguaSobreTalud(i)})
             if (!std::isfinite(v)) {
