@@ -18,13 +18,24 @@ namespace {
 // stratum above it has no thickness there: the boundary takes the ground, or the boundary
 // above, as the position of its last point against the one above tells.
 // The boundary's points xE, yE (row j, points 1..nj) and the ordinates of the boundaries
-// already done (yEstrato) come as ranges checked by the caller.
+// already done (yEstrato) come as ranges checked by the caller. The slope of the segment
+// used last is kept in `guardada`: neighbouring slices mostly lie under the same segment.
+struct PendienteGuardada {
+    int k = -1;
+    double valor = 0;
+};
 double OrdenadaEstratoEnCentro(const Module1& m, const BloqueArreglo2<const double>& xE,
                                const BloqueArreglo2<const double>& yE, int nj,
-                               const BloqueArreglo2<double>& yEstrato, int j, int i, double xo, double yt) {
+                               const BloqueArreglo2<double>& yEstrato, int j, int i, double xo, double yt,
+                               PendienteGuardada& guardada) {
     for (int k = 1; k <= nj - 1; ++k) {
-        if (xE(j, k + 1) < xo && xo <= xE(j, k))
-            return yE(j, k) + PendienteSegmento(xE, yE, j, k) * (xo - xE(j, k));
+        if (xE(j, k + 1) < xo && xo <= xE(j, k)) {
+            if (guardada.k != k) {
+                guardada.k = k;
+                guardada.valor = PendienteSegmento(xE, yE, j, k);
+            }
+            return yE(j, k) + guardada.valor * (xo - xE(j, k));
+        }
         if (xo <= xE(j, nj)) {
             if (j == 1) return yt;
             const int nAnterior = m.NúmeroPuntosEstrato(j - 1);
@@ -62,8 +73,9 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
         const int leídos = nj >= 2 ? nj : 0;
         const BloqueArreglo2<const double> xE = std::as_const(m.XEstrato).Bloque(j, j, 1, leídos),
                                            yE = std::as_const(m.YEstrato).Bloque(j, j, 1, leídos);
+        PendienteGuardada pendiente;
         for (int i = 1; i <= K - 1; ++i)
-            yEstrato(j, i) = OrdenadaEstratoEnCentro(m, xE, yE, nj, yEstrato, j, i, xCentro(i), yTalud(i));
+            yEstrato(j, i) = OrdenadaEstratoEnCentro(m, xE, yE, nj, yEstrato, j, i, xCentro(i), yTalud(i), pendiente);
     }
 
     // The base stratum of every slice; a base exactly on a boundary belongs to the stratum below.
