@@ -1,44 +1,31 @@
 // The radius search repeats the preparation and the Bishop iteration for every trial radius:
-// after the first trial surface it must reuse what it allocated. The global allocation
+// after the first trial surface it must reuse what it allocated. The counting allocation
 // functions of this executable count the calls, so the test sees every allocation made
 // between the start and the end of each trial.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "ContadorAsignaciones.h"
 #include "InteraccionFija.h"
 #include "methods/Bishop.h"
 #include "methods/Mensajes.h"
 #include "project/ArchivoProyecto.h"
 #include "project/NuevoProyecto.h"
 
-namespace {
-std::atomic<long> asignaciones{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    ++asignaciones;
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++asignaciones;
-    return std::malloc(n == 0 ? 1 : n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
 namespace pendix {
 namespace {
+
+// The zeros below mean something only if the counter sees the allocations.
+TEST(ContadorAsignaciones, CuentaCadaAsignación) {
+    const long antes = prueba::AsignacionesHechas();
+    std::vector<double> v(100);
+    std::string texto(100, 'x');
+    EXPECT_EQ(prueba::AsignacionesHechas() - antes, 2);
+    EXPECT_EQ(v.size() + texto.size(), 200u);
+}
 
 TEST(BúsquedaRadio, SinAsignacionesTrasLaPrimeraSuperficie) {
     Module1 m;
@@ -55,9 +42,9 @@ TEST(BúsquedaRadio, SinAsignacionesTrasLaPrimeraSuperficie) {
     std::vector<long> porSuperficie;
     porSuperficie.reserve(1000);
     const EvaluarRadio contar = [&](Module1& mm, EstadoDovelas& ff, Interacción& cadena, Interacción& u) {
-        const long antes = asignaciones.load();
+        const long antes = prueba::AsignacionesHechas();
         const Fin fin = EvaluarRadioConCadena(mm, ff, cadena, u);
-        porSuperficie.push_back(asignaciones.load() - antes);
+        porSuperficie.push_back(prueba::AsignacionesHechas() - antes);
         return fin;
     };
     ASSERT_EQ(MétodoBishop(m, f, ui, contar), Desenlace::Resultado);

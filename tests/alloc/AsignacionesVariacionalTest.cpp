@@ -1,38 +1,16 @@
 // The variational soil iteration dimensions its matrices and work arrays once per command:
-// one iteration after another allocates nothing. The global allocation functions of this
+// one iteration after another allocates nothing. The counting allocation functions of this
 // executable count the calls between two showings of the progress window, which is one whole
 // iteration (Jacobian, solve, sums, the entry of the histories and the window's summary).
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "../core/variational/DovelasDeMano.h"
+#include "ContadorAsignaciones.h"
 #include "InteraccionFija.h"
 #include "variational/SueloVariacional.h"
-
-namespace {
-std::atomic<long> asignaciones{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    ++asignaciones;
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++asignaciones;
-    return std::malloc(n == 0 ? 1 : n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace pendix {
 namespace {
@@ -40,7 +18,7 @@ namespace {
 class Contar : public prueba::InteracciónFija {
 public:
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
-        marcas.push_back(asignaciones.load());
+        marcas.push_back(prueba::AsignacionesHechas());
         return RespuestaIteración::Continuar;
     }
     std::vector<long> marcas;
