@@ -22,6 +22,7 @@
 #include "variational/Mensajes.h"
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
+#include "TransformarSeccion.h"
 #include "methods/Bishop.h"
 #include "methods/Comandos.h"
 #include "methods/Fellenius.h"
@@ -33,6 +34,8 @@
 
 using namespace pendix;
 using pendix::prueba::InteracciónFija;
+using pendix::prueba::Mover;
+using pendix::prueba::Reflejar;
 
 namespace {
 
@@ -89,50 +92,6 @@ Resultado Calcular(const std::string& método, const std::string& archivo) {
     Leer(archivo, m, f);
     m.MétodoDeCálculo = 0;  // every command accepts a project whose method was not chosen
     return Calcular(método, m);
-}
-
-// Every coordinate of the section moved by (dx, dy); a centre ordinate of 0 keeps its meaning
-// ("compute it"), so only the multipliers move with the section.
-Module1 Mover(Module1 m, double dx, double dy) {
-    auto lista = [&](Arreglo<double>& x, Arreglo<double>& y, int n) {
-        for (int i = 1; i <= n; ++i) x(i) += dx, y(i) += dy;
-    };
-    lista(m.XTalud, m.YTalud, m.NúmeroPuntosTalud);
-    lista(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
-    lista(m.XFreático, m.YFreático, m.NúmeroPuntosFreático);
-    for (int k = 1; k <= m.NúmeroEstratos; ++k)
-        for (int i = 1; i <= m.NúmeroPuntosEstrato(k); ++i) m.XEstrato(k, i) += dx, m.YEstrato(k, i) += dy;
-    m.MultiplicadorLagrange1 += dx;
-    m.MultiplicadorLagrange2 += dy;
-    return m;
-}
-
-// The section seen from the other side: x → −x, every list reordered so that its abscissas
-// still decrease.
-Module1 Reflejar(Module1 m) {
-    auto lista = [](Arreglo<double>& x, Arreglo<double>& y, int n) {
-        Arreglo<double> x0 = x, y0 = y;
-        for (int i = 1; i <= n; ++i) x(i) = -x0(n + 1 - i), y(i) = y0(n + 1 - i);
-    };
-    lista(m.XTalud, m.YTalud, m.NúmeroPuntosTalud);
-    lista(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
-    lista(m.XFreático, m.YFreático, m.NúmeroPuntosFreático);
-    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
-        const int n = m.NúmeroPuntosEstrato(k);
-        Arreglo2<double> x0 = m.XEstrato, y0 = m.YEstrato;
-        for (int i = 1; i <= n; ++i) m.XEstrato(k, i) = -x0(k, n + 1 - i), m.YEstrato(k, i) = y0(k, n + 1 - i);
-    }
-    // Joints keep their kinds, in the reverse order, between the renumbered points.
-    const int nu = m.NúmeroUniones, np = m.NúmeroPuntosFalla;
-    Arreglo<double> pi = m.PuntoInicialUnión, pf = m.PuntoFinalUnión;
-    Arreglo<std::string> tipo = m.TipoUnión;
-    for (int u = 1; u <= nu; ++u) {
-        m.PuntoInicialUnión(u) = np + 1 - pf(nu + 1 - u);
-        m.PuntoFinalUnión(u) = np + 1 - pi(nu + 1 - u);
-        m.TipoUnión(u) = tipo(nu + 1 - u);
-    }
-    m.MultiplicadorLagrange1 = -m.MultiplicadorLagrange1;
-    return m;
 }
 
 }  // namespace
