@@ -46,7 +46,7 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
     for (int i = 1; i <= n; ++i) {
         const Dovela& v = t(i);
         Término& e = T[static_cast<std::size_t>(i)];
-        const double a = r.ángulo[static_cast<std::size_t>(i)], sa = std::sin(a), ca = std::cos(a);
+        const auto [sa, ca, ta] = TrigonometríaDeLaBase(t, i);
         const double dx = v.ancho, xo = v.xo, yo = v.yo, yt = v.yt, u = v.u, c = v.c, tf = v.tanφ;
         const double W = v.PesoPorAncho() * dx;
         double N0 = (1 + kv) * W;
@@ -56,8 +56,9 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
         e.ca = ca;
         e.sa = sa;
         e.tf = tf;
+        e.satf = sa * tf;
         e.N0 = N0;
-        e.cu = (tf * u - c) * (std::tan(a) * dx);
+        e.cu = (tf * u - c) * (ta * dx);
         e.uBase = u * dx / ca;
         e.cBase = c * dx / ca;
         if (círculo) {
@@ -73,45 +74,72 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
         e.cargas = cargas ? momento(t, xr, yr, i) : 0;
     }
 
+    // A pass's normal force for slice i, (N0 + cu/F) / mα with mα = cos α + sin α tan φ / F,
+    // both sides multiplied by F: one division a slice, where three made the pass wait on the
+    // divider. F is positive throughout. The same operations whichever loop below runs them,
+    // and the F·mα that the question on mα reads.
+    auto normal = [&](const Término& e, double F, double& mAlfaF) {
+        mAlfaF = e.ca * F + e.satf;
+        return (e.N0 * F + e.cu) / mAlfaF;
+    };
+    auto sumar = [&](int i, const Término& e, double N, double& sumaR, double& sumaM) {
+        const double S = (N - e.uBase) * e.tf + e.cBase;
+        double motor;
+        if (círculo) {
+            sumaR += S;
+            motor = e.motor;
+        } else {
+            sumaR += S * e.sa * e.brazoR - S * e.ca * (t(i).yo - yr);
+            motor = e.motor - e.coefN * N;
+        }
+        // Load moments come in real coordinates; a mirrored section turns their sign.
+        double momentoDovela = sentido * motor;
+        if (cargas) momentoDovela += e.cargas;
+        sumaM += sentido * momentoDovela;
+    };
+
     double F = t.fsInicial;
     for (int pasada = 1; pasada <= MáximoPasadasBishop; ++pasada) {
+        // A loop without a call in it, so that the sums stay in registers: it only notes whether
+        // some slice needs a message or a question. Those are rare, and then the pass is run
+        // again slice by slice with them in order; it gives the same sums.
         double sumaR = 0, sumaM = 0;
-        for (int i = 1; i <= n; ++i) {
-            const Término& e = T[static_cast<std::size_t>(i)];
-            const double tf = e.tf;
-            double N = e.N0;
-            N += e.cu / F;
-            const double mAlfa = e.ca + e.sa * tf / F;
-            N /= mAlfa;
-            if (!std::isfinite(N)) {
-                ui.Mensaje(mensajes::métodos::FuerzaNormalIndefinida(i));
-                return Desenlace::Fallido;
+        bool aviso = false;
+        {
+            // Sums of their own: the ones outside live in memory across the calls below.
+            double R0 = 0, M0 = 0;
+            const bool esfuerzo = !preguntadoEsfuerzo, condiciones = !preguntadoCondiciones;
+            for (int i = 1; i <= n; ++i) {
+                const Término& e = T[static_cast<std::size_t>(i)];
+                double mAlfaF;
+                const double N = normal(e, F, mAlfaF);
+                r.normal[static_cast<std::size_t>(i)] = N;
+                aviso |= !std::isfinite(N) | (esfuerzo & (N - e.uBase <= 0)) | (condiciones & (mAlfaF <= 0.2 * F));
+                sumar(i, e, N, R0, M0);
             }
-            r.normal[static_cast<std::size_t>(i)] = N;
-
-            if (!preguntadoEsfuerzo && N - e.uBase <= 0) {
-                if (!ui.Pregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo)) return Desenlace::Abandonado;
-                preguntadoEsfuerzo = true;
+            sumaR = R0;
+            sumaM = M0;
+        }
+        if (aviso) {
+            sumaR = sumaM = 0;
+            for (int i = 1; i <= n; ++i) {
+                const Término& e = T[static_cast<std::size_t>(i)];
+                double mAlfaF;
+                const double N = normal(e, F, mAlfaF);
+                if (!std::isfinite(N)) {
+                    ui.Mensaje(mensajes::métodos::FuerzaNormalIndefinida(i));
+                    return Desenlace::Fallido;
+                }
+                if (!preguntadoEsfuerzo && N - e.uBase <= 0) {
+                    if (!ui.Pregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo)) return Desenlace::Abandonado;
+                    preguntadoEsfuerzo = true;
+                }
+                if (!preguntadoCondiciones && mAlfaF <= 0.2 * F) {
+                    if (!ui.Pregunta(mensajes::métodos::PreguntaCondicionesDovela)) return Desenlace::Abandonado;
+                    preguntadoCondiciones = true;
+                }
+                sumar(i, e, N, sumaR, sumaM);
             }
-            if (!preguntadoCondiciones && mAlfa <= 0.2) {
-                if (!ui.Pregunta(mensajes::métodos::PreguntaCondicionesDovela)) return Desenlace::Abandonado;
-                preguntadoCondiciones = true;
-            }
-
-            const double S = (N - e.uBase) * tf + e.cBase;
-            double motor;
-            if (círculo) {
-                sumaR += S;
-                motor = e.motor;
-            } else {
-                const Dovela& v = t(i);
-                sumaR += S * e.sa * e.brazoR - S * e.ca * (v.yo - yr);
-                motor = e.motor - e.coefN * N;
-            }
-            // Load moments come in real coordinates; a mirrored section turns their sign.
-            double momentoDovela = sentido * motor;
-            if (cargas) momentoDovela += e.cargas;
-            sumaM += sentido * momentoDovela;
         }
         double nuevo = 0;
         if (auto fin = FactorDeLasSumas(sumaR, sumaM, círculo, R, "Bishop", ui, nuevo)) return fin;

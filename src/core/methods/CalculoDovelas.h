@@ -3,6 +3,7 @@
 // angles, the factor of safety from the sums, the results as values, the stresses on the
 // slice bases, and the writers that put each kind of result into the project data.
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,26 @@ struct ResultadoDovelas {
 // of the section's sense of calculation. Refuses a non-positive radius and a slice whose
 // centre is a radius or more away from the circle centre.
 Fin CalcularÁngulosBase(const TablaDovelas& t, Interacción& ui, std::vector<double>& ángulo);
+
+// Sine, cosine and tangent of slice i's base inclination, taken from the sine (circle) or the
+// slope (otherwise) that CalcularÁngulosBase takes the angle from, after it has accepted them:
+// within a few units in the last place of sin, cos and tan of that angle, without calling
+// them. A radius search needs them on every trial surface, where the three calls cost as much
+// as the rest of a Bishop pass.
+struct TrigonometríaBase {
+    double seno, coseno, tangente;
+};
+inline TrigonometríaBase TrigonometríaDeLaBase(const TablaDovelas& t, int i) {
+    if (t.superficie == Superficie::Círculo) {
+        const double s = t.sentido * (t(i).xo - t.xCentro) / t.radio;
+        // (1 − s)(1 + s) keeps its digits near a vertical base, where 1 − s² would lose them.
+        const double c = std::sqrt((1 - s) * (1 + s));
+        return {s, c, s / c};
+    }
+    const double p = t.sentido * t(i).pendienteBase;
+    const double h = std::hypot(1.0, p);  // no overflow for a near-vertical base
+    return {p / h, 1 / h, p};
+}
 
 // The factor of safety from the sums of resisting and driving terms: the resisting sum of a
 // circle is of forces, taken about its centre at the radius R. A zero driving sum, and a

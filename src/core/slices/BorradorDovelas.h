@@ -45,7 +45,7 @@ struct UniónPreparada {
 
 // Per-slice terms of Bishop's iteration that do not depend on the factor of safety.
 struct TérminoBishop {
-    double ca, sa, tf, N0, cu, uBase, cBase, motor, coefN, brazoR, cargas;
+    double ca, sa, tf, satf, N0, cu, uBase, cBase, motor, coefN, brazoR, cargas;
 };
 
 struct BorradorDovelas {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -90,6 +92,67 @@ TEST(Bishop, UnSíNoVuelveAPreguntarEnLaMismaLlamada) {
     // A new call asks again.
     ui.EsperarPregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo, true);
     EXPECT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
+}
+
+TEST(Bishop, TrigonometríaDeLaBaseSinFuncionesTrigonométricas) {
+    // Hand values: the circle's centres 8, 6 and 0 lie at sines 0.8, 0.6 and 0 of radius 10
+    // (cosines 0.6, 0.8, 1); the wedge's base has slope 1/2, so sin = 1/√5, cos = 2/√5. A
+    // mirrored section has the same angles in its own sense of calculation. Each also agrees
+    // with sin, cos and tan of the angle CalcularÁngulosBase gives.
+    struct Caso {
+        const char* nombre;
+        SecciónManual sección;
+        std::vector<std::array<double, 3>> esperado;  // sin, cos, tan of slices 1..n
+    };
+    const double s5 = 1 / std::sqrt(5.0), c5 = 2 / std::sqrt(5.0);
+    const std::vector<Caso> casos = {
+        {"círculo", Círculo(), {{0.8, 0.6, 4.0 / 3}, {0.6, 0.8, 0.75}, {0, 1, 0}}},
+        // Numbered from the other end, the same angles in the sense of calculation.
+        {"círculo reflejado", Reflejada(Círculo(), 0), {{0, 1, 0}, {0.6, 0.8, 0.75}, {0.8, 0.6, 4.0 / 3}}},
+        {"cuña", Cuña(), {{s5, c5, 0.5}, {s5, c5, 0.5}, {s5, c5, 0.5}, {s5, c5, 0.5}}},
+        {"cuña reflejada", Reflejada(Cuña(), 0), {{s5, c5, 0.5}, {s5, c5, 0.5}, {s5, c5, 0.5}, {s5, c5, 0.5}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Module1 m;
+        EstadoForm1 f;
+        Preparar(c.sección, m, f);
+        InteracciónGuionada ui;
+        const std::optional<TablaDovelas> t = TablaParaMétodo(m, f, ui, LecturaDovelas::Bishop);
+        ASSERT_TRUE(t);
+        std::vector<double> ángulo;
+        ASSERT_FALSE(CalcularÁngulosBase(*t, ui, ángulo).has_value());
+        ASSERT_EQ(t->Dovelas(), static_cast<int>(c.esperado.size()));
+        for (int i = 1; i <= t->Dovelas(); ++i) {
+            const auto [seno, coseno, tangente] = TrigonometríaDeLaBase(*t, i);
+            const std::array<double, 3>& e = c.esperado[static_cast<std::size_t>(i - 1)];
+            EXPECT_NEAR(seno, e[0], 1e-15) << i;
+            EXPECT_NEAR(coseno, e[1], 1e-15) << i;
+            EXPECT_NEAR(tangente, e[2], 1e-15) << i;
+            const double a = ángulo[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(seno, std::sin(a), 1e-15) << i;
+            EXPECT_NEAR(coseno, std::cos(a), 1e-15) << i;
+            EXPECT_NEAR(tangente, std::tan(a), 1e-15) << i;
+        }
+    }
+}
+
+TEST(Bishop, UnaFuerzaNormalNoFinitaNombraSuDovelaYNoTocaElHistorial) {
+    // A unit weight so large that slice 2's weight overflows: slice 1 computes, slice 2 is the
+    // one named, whatever slice the pass met first.
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Círculo(), m, f);
+    m.PesoUnitarioDovela(2) = 1e308;
+    m.NúmeroDeIteración = 1;
+    m.FactorDeSeguridad.ReDim(1);
+    m.FactorDeSeguridad(1) = 1.7;
+    InteracciónGuionada ui;
+    ui.EsperarMensaje(mensajes::métodos::FuerzaNormalIndefinida(2));
+    EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Fallido);
+    EXPECT_EQ(ui.Pendientes(), 0u);
+    EXPECT_EQ(m.NúmeroDeIteración, 1);
+    EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
 }
 
 // Data the iteration cannot compute with: each refused with a message naming the fault and
