@@ -237,6 +237,17 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
         return false;
     }
 
+    // Only fills carry a construction excess and only consolidating strata can refuse one: a
+    // section with neither has none at any slice, which is the usual case and spares the walk
+    // through the strata at every slice. It is exactly the zero that walk ends with (B · 0 · 1)
+    // only for a finite B that is not negative, so any other B takes the walk.
+    bool sinExceso = true;
+    for (int j = 1; j <= NE && sinExceso && suelo; ++j) {
+        const double B = m.ParámetroPresiónIntersticial(j);
+        sinExceso = m.TipoEstrato(j) != 1 && !(m.CoeficienteConsolidaciónVertical(j) > 0) && std::isfinite(B) &&
+                    !std::signbit(B);
+    }
+
     double cresta = -100000000;
     for (int p = 1; p <= m.NúmeroPuntosTalud; ++p) cresta = std::max(cresta, m.YTalud(p));
 
@@ -288,7 +299,7 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
         const double D = std::max(0.0, yFreáticoBorde(i) - yb1) - std::max(0.0, yFreáticoBorde(i + 1) - yb2);
 
         double E = 0;
-        if (suelo) {
+        if (suelo && !sinExceso) {
             ExcesoConstrucción r = CalcularExcesoConstrucción(m, f, i, cresta, T);
             if (!r.error.empty()) {
                 ui.Mensaje(r.error);

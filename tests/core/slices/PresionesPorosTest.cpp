@@ -389,6 +389,13 @@ TEST(PresionesPoros, DatosQueNoPermitenCalcular) {
              for (int p = 1; p <= m.NúmeroPuntosTalud; ++p) m.YTalud(p) = m.YTalud(p) - 10;
          },
          mensajes::dovelas::MensajeCrestaNoPositiva},
+        // No fill, so no excess anywhere, but a consolidating stratum still refuses the crest.
+        {"natural que consolida con la cresta en 0",
+         [](Module1& m, EstadoForm1&) {
+             m.CoeficienteConsolidaciónVertical(1) = 0.001;
+             for (int p = 1; p <= m.NúmeroPuntosTalud; ++p) m.YTalud(p) = m.YTalud(p) - 10;
+         },
+         mensajes::dovelas::MensajeCrestaNoPositiva},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
