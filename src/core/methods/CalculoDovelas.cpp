@@ -135,7 +135,7 @@ namespace {
 
 void Copiar(const std::vector<double>& v, Arreglo<double>& a) {
     const int n = static_cast<int>(v.size()) - 1;
-    Dimensionar(a, n);
+    DimensionarParaLlenar(a, n);
     for (int i = 1; i <= n; ++i) a(i) = v[static_cast<std::size_t>(i)];
 }
 

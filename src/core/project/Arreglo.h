@@ -53,6 +53,15 @@ public:
         datos_.assign(static_cast<std::size_t>(n) + 1, T{});
         dimensionado_ = true;
     }
+    // Dimension 0 To n for a loop that writes every element 1..n before anything reads them:
+    // element 0 gets its default value and the others are left as they were, not cleared only
+    // to be written over. Once the loop has run the array is what ReDim and the loop give.
+    void ReDimParaLlenar(int n) {
+        ComprobarLímite(n);
+        datos_.resize(static_cast<std::size_t>(n) + 1);
+        datos_[0] = T{};
+        dimensionado_ = true;
+    }
     // Dimension 0 To n keeping the elements still inside the bounds.
     void ReDimPreserve(int n) {
         ComprobarLímite(n);

@@ -100,6 +100,12 @@ void Dimensionar(Arreglo<T>& a, int n) {
     a.Reservar(ConHolgura(n));
     a.ReDim(n);
 }
+// The same for an array whose elements 1..n the caller writes in full right after.
+template <class T>
+void DimensionarParaLlenar(Arreglo<T>& a, int n) {
+    a.Reservar(ConHolgura(n));
+    a.ReDimParaLlenar(n);
+}
 template <class T>
 void Dimensionar(Arreglo2<T>& a, int n1, int n2) {
     a.Reservar(n1, ConHolgura(n2));

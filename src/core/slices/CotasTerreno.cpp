@@ -154,7 +154,7 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
     const Tramo xTalud = std::as_const(xT).Tramo(1, nT), yTalud = std::as_const(yT).Tramo(1, nT);
     const Tramo xBorde = std::as_const(f.XBordeDovela).Tramo(1, K);
     const Tramo xCentro = std::as_const(m.AbscisaCentroDovela).Tramo(1, K - 1);
-    Dimensionar(borrador.terrenoBorde, K);
+    DimensionarParaLlenar(borrador.terrenoBorde, K);
     const TramoArreglo<double> terrenoBorde = borrador.terrenoBorde.Tramo(1, K);
     PendienteGuardada pendienteTalud(xTalud, yTalud);
     int segmento = 1;
@@ -168,9 +168,9 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         terrenoBorde(j) = *y;
     }
 
-    Dimensionar(borrador.ancho, K - 1);
-    Dimensionar(borrador.pendienteTerreno, K - 1);
-    Dimensionar(borrador.terrenoCentro, K - 1);
+    DimensionarParaLlenar(borrador.ancho, K - 1);
+    DimensionarParaLlenar(borrador.pendienteTerreno, K - 1);
+    DimensionarParaLlenar(borrador.terrenoCentro, K - 1);
     const TramoArreglo<double> ancho = borrador.ancho.Tramo(1, K - 1),
                                pendienteTerreno = borrador.pendienteTerreno.Tramo(1, K - 1),
                                terrenoCentro = borrador.terrenoCentro.Tramo(1, K - 1);
@@ -192,8 +192,8 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
         terrenoCentro(i) = *y;
     }
 
-    Dimensionar(borrador.freáticoCentro, K - 1);
-    Dimensionar(borrador.freáticoBorde, K);
+    DimensionarParaLlenar(borrador.freáticoCentro, K - 1);
+    DimensionarParaLlenar(borrador.freáticoBorde, K);
     const TramoArreglo<double> freáticoCentro = borrador.freáticoCentro.Tramo(1, K - 1),
                                freáticoBorde = borrador.freáticoBorde.Tramo(1, K);
     if (nF >= 2) {

@@ -316,9 +316,9 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     };
 
     m.NúmeroLíneasDovelas = static_cast<Entero>(K);
-    Dimensionar(f.XBordeDovela, K);
+    DimensionarParaLlenar(f.XBordeDovela, K);
     Dimensionar(f.YFallaBordeDovela, K);
-    Dimensionar(m.AbscisaCentroDovela, K - 1);
+    DimensionarParaLlenar(m.AbscisaCentroDovela, K - 1);
     Dimensionar(m.OrdenadaCentroDovela, K - 1);
     for (int b = 1; b <= K; ++b) f.XBordeDovela(b) = borde[static_cast<std::size_t>(b)];
     for (int i = 1; i < K; ++i) m.AbscisaCentroDovela(i) = centro[static_cast<std::size_t>(i)];

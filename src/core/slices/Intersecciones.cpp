@@ -368,8 +368,8 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
     const int n = p.N();
     f.NúmeroPuntosFallaDiscretizada = static_cast<Entero>(n);
     f.NúmeroTramosDiscretizados = static_cast<Entero>(p.tramos);
-    Dimensionar(f.XFallaDiscretizada, n);
-    Dimensionar(f.YFallaDiscretizada, n);
+    DimensionarParaLlenar(f.XFallaDiscretizada, n);
+    DimensionarParaLlenar(f.YFallaDiscretizada, n);
     // The kinds are texts: where the array has the size already, only the two elements the
     // loop below does not write are cleared, instead of every text.
     if (f.TipoTramoDiscretizado.Dimensionado() && f.TipoTramoDiscretizado.UBound() == n) {

@@ -194,8 +194,8 @@ namespace {
 void AnotarCentrosDePresiones(const Module1& m, EstadoDovelas& f) {
     const int K = m.NúmeroLíneasDovelas;
     if (K >= 2 && Alcanza(m.AbscisaCentroDovela, K - 1) && Alcanza(m.OrdenadaCentroDovela, K - 1)) {
-        Dimensionar(f.AbscisaCentroPresiones, K - 1);
-        Dimensionar(f.OrdenadaCentroPresiones, K - 1);
+        DimensionarParaLlenar(f.AbscisaCentroPresiones, K - 1);
+        DimensionarParaLlenar(f.OrdenadaCentroPresiones, K - 1);
         for (int i = 1; i <= K - 1; ++i) {
             f.AbscisaCentroPresiones(i) = m.AbscisaCentroDovela(i);
             f.OrdenadaCentroPresiones(i) = m.OrdenadaCentroDovela(i);
@@ -263,9 +263,11 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
     const bool excesoAnotado = Alcanza(f.ExcesoConstrucciónDovela, K - 1);
 
     BorradorDovelas& borrador = *f.borrador;
-    for (Arreglo<double>* a : {&borrador.u, &borrador.pendienteBase, &borrador.gradiente, &borrador.pesoUnitario,
-                               &borrador.aguaSobreTalud, &borrador.exceso})
+    // The slope and the unit weight are written at every slice; the others only where there is
+    // water, and are zero elsewhere.
+    for (Arreglo<double>* a : {&borrador.u, &borrador.gradiente, &borrador.aguaSobreTalud, &borrador.exceso})
         Dimensionar(*a, K - 1);
+    for (Arreglo<double>* a : {&borrador.pendienteBase, &borrador.pesoUnitario}) DimensionarParaLlenar(*a, K - 1);
     // Each array checked once for the range the loop reads or writes.
     const TramoArreglo<double> u = borrador.u.Tramo(1, K - 1), pendienteBase = borrador.pendienteBase.Tramo(1, K - 1),
                                G = borrador.gradiente.Tramo(1, K - 1), pu = borrador.pesoUnitario.Tramo(1, K - 1),

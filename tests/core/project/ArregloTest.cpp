@@ -89,6 +89,30 @@ TEST(Arreglo, ReservarNoCambiaNadaEIntercambiarConservaLosNombres) {
     EXPECT_EQ(n(1, 3), 4);
 }
 
+TEST(Arreglo, ReDimParaLlenarYLaEscrituraDanLoMismoQueReDim) {
+    // From an erased array, a longer one, a shorter one and one of the same size, with a value
+    // in element 0: once 1..n are written the result equals ReDim's, element 0 included.
+    for (int previo : {-1, 2, 5, 9}) {
+        for (int n : {0, 1, 5}) {
+            SCOPED_TRACE(testing::Message() << previo << " -> " << n);
+            Arreglo<double> a{"XBordeDovela"}, b{"XBordeDovela"};
+            if (previo >= 0) {
+                a.ReDim(previo);
+                for (int i = 0; i <= previo; ++i) a(i) = 100 + i;
+            }
+            a.ReDimParaLlenar(n);
+            b.ReDim(n);
+            ASSERT_TRUE(a.Dimensionado());
+            ASSERT_EQ(a.UBound(), n);
+            EXPECT_EQ(a(0), 0);
+            for (int i = 1; i <= n; ++i) a(i) = b(i) = 1.5 * i;
+            EXPECT_EQ(a, b);
+        }
+    }
+    Arreglo<double> c{"XBordeDovela"};
+    EXPECT_THROW(c.ReDimParaLlenar(-1), ErrorDeArreglo);
+}
+
 TEST(Arreglo, TramoSeCompruebaUnaVezYLeeYEscribeConLosMismosÍndices) {
     Arreglo<double> a{"AnchoDovela"};
     a.ReDim(4);
