@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,39 @@ char LetraUnión(const std::string& tipo) {
     return tipo == "L" || tipo == "C" || tipo == "P" ? tipo[0] : 0;
 }
 
+// The refusals, kept out of line: the texts they build would otherwise give the ordinate,
+// which runs at every boundary and centre of every trial surface, the frame of a string.
+[[gnu::cold, gnu::noinline]] bool RehusarFueraDelCírculo(Interacción& ui, double x) {
+    ui.Mensaje(mensajes::dovelas::FueraDelCírculo(x));
+    return false;
+}
+[[gnu::cold, gnu::noinline]] bool RehusarSinOrdenada(Interacción& ui, double x) {
+    ui.Mensaje(mensajes::dovelas::SinOrdenadaFalla(x));
+    return false;
+}
+
+// The circle of a circular joint, its chord slope and the failure ordinates at its first and
+// last points.
+struct ArcoDeUnión1 {
+    double xc, yc, r, pendiente, yInicial, yFinal;
+};
+
+// The ordinate of that joint at x into y: past the circle's extreme abscissa on the side of a
+// centre lower than the upper end the surface runs on the upper half, elsewhere on the lower.
+// Sets the extreme abscissa in the slice state as it is worked out. False outside the circle.
+inline bool OrdenadaEnArco(EstadoDovelas& f, const ArcoDeUnión1& a, double x, double& y) {
+    if (a.pendiente > 0)
+        f.XExtremoCírculo = a.xc + a.r;
+    else if (a.pendiente < 0)
+        f.XExtremoCírculo = a.xc - a.r;
+    const bool superior = (a.pendiente > 0 && a.yc < a.yInicial && x >= f.XExtremoCírculo) ||
+                          (a.pendiente < 0 && a.yc < a.yFinal && x < f.XExtremoCírculo);
+    double abajo;
+    if (!OrdenadaCírculoInferior(a.xc, a.yc, a.r, x, abajo)) return false;
+    y = superior ? 2 * a.yc - abajo : abajo;
+    return true;
+}
+
 // The ordinate with the joint's end points pi and pf and its kind already known.
 bool OrdenadaEnUnión(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, char tipo, int pi, int pf,
                      Entero Punto, Entero Destino) {
@@ -133,30 +167,15 @@ bool OrdenadaEnUnión(Module1& m, EstadoDovelas& f, Interacción& ui, double Pen
         if (m.NúmeroUniones > 1 &&
             !ArcoCircularEntrePuntos(m, f, ui, static_cast<Entero>(pi), static_cast<Entero>(pf)))
             return false;
-        const double xc = m.AbscisaCentroCírculo, yc = m.OrdenadaCentroCírculo, r = f.RadioArco;
-        if (Pendiente > 0)
-            f.XExtremoCírculo = xc + r;
-        else if (Pendiente < 0)
-            f.XExtremoCírculo = xc - r;
-        // Past the circle's extreme abscissa on the side of a centre lower than the upper end,
-        // the surface runs on the upper half.
-        const bool superior = (Pendiente > 0 && yc < m.YFalla(pi) && x >= f.XExtremoCírculo) ||
-                              (Pendiente < 0 && yc < m.YFalla(pf) && x < f.XExtremoCírculo);
-        const std::optional<double> abajo = OrdenadaCírculoInferior(xc, yc, r, x);
-        if (!abajo) {
-            ui.Mensaje(mensajes::dovelas::FueraDelCírculo(x));
-            return false;
-        }
-        y = superior ? 2 * yc - *abajo : *abajo;
+        const ArcoDeUnión1 arco{m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo, f.RadioArco,
+                                Pendiente,            m.YFalla(pi),             m.YFalla(pf)};
+        if (!OrdenadaEnArco(f, arco, x, y)) return RehusarFueraDelCírculo(ui, x);
     } else if (tipo == 'P') {
         y = PolinomioUnión(m, pi, pf, x);
     } else {
         return true;  // no ordinate from a joint of unknown type
     }
-    if (!std::isfinite(y)) {
-        ui.Mensaje(mensajes::dovelas::SinOrdenadaFalla(x));
-        return false;
-    }
+    if (!std::isfinite(y)) return RehusarSinOrdenada(ui, x);
     Arreglo<double>& destino = Destino == 1 ? f.YFallaBordeDovela : m.OrdenadaCentroDovela;
     if (!destino.Dimensionado() || destino.UBound() < Punto) destino.ReDimPreserve(Punto);
     destino(Punto) = y;
@@ -363,19 +382,40 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
                 if (f.OrdenadaEncontrada) return true;
             }
         }
-        ui.Mensaje(mensajes::dovelas::SinOrdenadaFalla(x));
-        return false;
+        return RehusarSinOrdenada(ui, x);
     };
-    for (int b = 1; b <= K; ++b) {
-        if (b == 1)
-            f.YFallaBordeDovela(b) = m.YFalla(1);
-        else if (b == K)
-            f.YFallaBordeDovela(b) = m.YFalla(nf);
-        else if (!buscar(b, 1))
-            return rehusar();
+    f.YFallaBordeDovela(1) = m.YFalla(1);
+    f.YFallaBordeDovela(K) = m.YFalla(nf);
+    if (m.NúmeroUniones == 1 && uniones[1].tipo == 'C') {
+        // A single circle, the surface of every trial of the radius search: the rule above
+        // with one joint, each ordinate straight from the circle, in the same order.
+        const UniónPreparada& j = uniones[1];
+        const ArcoDeUnión1 arco{m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo, f.RadioArco,
+                                j.pendiente,           m.YFalla(j.pi),          m.YFalla(j.pf)};
+        auto ordenada = [&](double x, bool centro, double& y) {
+            const bool toma = (j.xf <= x && x < j.xi) || (j.pendiente > 0 && (centro ? x >= j.xi : x > j.xi)) ||
+                              (centro && j.pendiente < 0 && x <= j.xf);
+            if (!toma) return RehusarSinOrdenada(ui, x);
+            double a;
+            if (!OrdenadaEnArco(f, arco, x, a)) return RehusarFueraDelCírculo(ui, x);
+            if (!std::isfinite(a)) return RehusarSinOrdenada(ui, x);
+            y = a;
+            return true;
+        };
+        const TramoArreglo<const double> xBorde = std::as_const(f.XBordeDovela).Tramo(1, K),
+                                         xCentro = std::as_const(m.AbscisaCentroDovela).Tramo(1, K - 1);
+        const TramoArreglo<double> yBorde = f.YFallaBordeDovela.Tramo(1, K),
+                                   yCentro = m.OrdenadaCentroDovela.Tramo(1, K - 1);
+        for (int b = 2; b < K; ++b)
+            if (!ordenada(xBorde(b), false, yBorde(b))) return rehusar();
+        for (int i = 1; i < K; ++i)
+            if (!ordenada(xCentro(i), true, yCentro(i))) return rehusar();
+    } else {
+        for (int b = 2; b < K; ++b)
+            if (!buscar(b, 1)) return rehusar();
+        for (int i = 1; i < K; ++i)
+            if (!buscar(i, 2)) return rehusar();
     }
-    for (int i = 1; i < K; ++i)
-        if (!buscar(i, 2)) return rehusar();
     f.OrdenadaEncontrada = Falso;
     for (int i = 1; i < K; ++i)
         if (!std::isfinite(m.OrdenadaCentroDovela(i)) || !std::isfinite(f.YFallaBordeDovela(i)) ||

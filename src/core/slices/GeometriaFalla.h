@@ -59,14 +59,23 @@ bool EsCírculoÚnico(const Module1& m);
 // The Lagrange polynomial through the failure points pi..pf at x; exact at those points.
 double PolinomioUnión(const Module1& m, int pi, int pf, double x);
 
-// The lower half of the circle at x; a point up to 0.01 m outside the circle counts as on it.
-// Inline: the slicing asks it for every working point, boundary and centre.
-inline std::optional<double> OrdenadaCírculoInferior(double xc, double yc, double radio, double x) {
+// The lower half of the circle at x into y; a point up to 0.01 m outside the circle counts as
+// on it, one further out gives false. Inline, and without an optional, which goes through
+// memory: the slicing asks it for every working point, boundary and centre.
+inline bool OrdenadaCírculoInferior(double xc, double yc, double radio, double x, double& y) {
     const double d = x - xc;
     const double r2 = radio * radio - d * d;
-    if (r2 >= 0) return yc - std::sqrt(r2);
-    if (std::fabs(d) - radio <= 0.01) return yc;
-    return std::nullopt;
+    if (r2 >= 0) {
+        y = yc - std::sqrt(r2);
+        return true;
+    }
+    y = yc;
+    return std::fabs(d) - radio <= 0.01;
+}
+inline std::optional<double> OrdenadaCírculoInferior(double xc, double yc, double radio, double x) {
+    double y;
+    if (!OrdenadaCírculoInferior(xc, yc, radio, x, y)) return std::nullopt;
+    return y;
 }
 
 }  // namespace pendix

@@ -263,6 +263,18 @@ TEST(PreparaciónGeometría, CírculoÚnico) {
         EXPECT_NEAR(std::hypot(s.m.AbscisaCentroDovela(i) - xc, s.m.OrdenadaCentroDovela(i) - yc), 6.5, 1e-9);
         EXPECT_LT(s.m.OrdenadaCentroDovela(i), yc);  // the lower half
     }
+    // The single circle is sliced in one loop of its own: each ordinate is the one the
+    // per-point rule gives there, to the bit.
+    const Arreglo<double> bordes = s.f.YFallaBordeDovela, centros = s.m.OrdenadaCentroDovela;
+    const double pendiente = (s.m.YFalla(1) - s.m.YFalla(2)) / (s.m.XFalla(1) - s.m.XFalla(2));
+    for (int b = 2; b < K; ++b) {
+        ASSERT_TRUE(OrdenadaSuperficieFalla(s.m, s.f, ui, pendiente, 1, static_cast<Entero>(b), 1));
+        EXPECT_EQ(s.f.YFallaBordeDovela(b), bordes(b)) << b;
+    }
+    for (int i = 1; i < K; ++i) {
+        ASSERT_TRUE(OrdenadaSuperficieFalla(s.m, s.f, ui, pendiente, 1, static_cast<Entero>(i), 2));
+        EXPECT_EQ(s.m.OrdenadaCentroDovela(i), centros(i)) << i;
+    }
 }
 
 TEST(PreparaciónGeometría, MoverLaSecciónMueveBordesYOrdenadas) {
