@@ -76,12 +76,16 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
 
     // A pass's normal force for slice i, (N0 + cu/F) / mα with mα = cos α + sin α tan φ / F,
     // both sides multiplied by F: one division a slice, where three made the pass wait on the
-    // divider. F is positive throughout. The same operations whichever loop below runs them,
-    // and the F·mα that the question on mα reads.
+    // divider. F is positive throughout. The same operations whichever loop below runs them.
     auto normal = [&](const Término& e, double F, double& mAlfaF) {
         mAlfaF = e.ca * F + e.satf;
         return (e.N0 * F + e.cu) / mAlfaF;
     };
+    // The two questions read the normal force and mα as the iteration states them, which can
+    // differ from the ones above in the last bits. The loop without calls flags any slice
+    // within this margin of either limit, so that the pass run again slice by slice decides
+    // on the stated values.
+    constexpr double Margen = 1e-9;
     auto sumar = [&](int i, const Término& e, double N, double& sumaR, double& sumaM) {
         const double S = (N - e.uBase) * e.tf + e.cBase;
         double motor;
@@ -114,7 +118,10 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
                 double mAlfaF;
                 const double N = normal(e, F, mAlfaF);
                 r.normal[static_cast<std::size_t>(i)] = N;
-                aviso |= !std::isfinite(N) | (esfuerzo & (N - e.uBase <= 0)) | (condiciones & (mAlfaF <= 0.2 * F));
+                const bool esfuerzoCerca = N - e.uBase <= Margen * (std::abs(N) + std::abs(e.uBase));
+                const bool mAlfaCerca =
+                    mAlfaF - 0.2 * F <= Margen * (std::abs(e.ca * F) + std::abs(e.satf) + 0.2 * F);
+                aviso |= !std::isfinite(N) | (esfuerzo & esfuerzoCerca) | (condiciones & mAlfaCerca);
                 sumar(i, e, N, R0, M0);
             }
             sumaR = R0;
@@ -130,11 +137,15 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
                     ui.Mensaje(mensajes::métodos::FuerzaNormalIndefinida(i));
                     return Desenlace::Fallido;
                 }
-                if (!preguntadoEsfuerzo && N - e.uBase <= 0) {
+                const double mAlfa = e.ca + e.satf / F;
+                double enunciada = e.N0;
+                enunciada += e.cu / F;
+                enunciada /= mAlfa;
+                if (!preguntadoEsfuerzo && enunciada - e.uBase <= 0) {
                     if (!ui.Pregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo)) return Desenlace::Abandonado;
                     preguntadoEsfuerzo = true;
                 }
-                if (!preguntadoCondiciones && mAlfaF <= 0.2 * F) {
+                if (!preguntadoCondiciones && mAlfa <= 0.2) {
                     if (!ui.Pregunta(mensajes::métodos::PreguntaCondicionesDovela)) return Desenlace::Abandonado;
                     preguntadoCondiciones = true;
                 }

@@ -242,6 +242,51 @@ TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
     EXPECT_EQ(m.NúmeroDeIteración, 0);
 }
 
+TEST(Bishop, UnMAlfaDeExactamente02Pregunta) {
+    // The two slices of the test above; slice 2 has sinα = -0.94, so mα = cosα + sinα·tanφ/F
+    // falls to 0.2 at F = sinα·tanφ/(0.2 - cosα). The start value is the double nearest that
+    // for which mα, computed as stated, is exactly 0.2: the first pass asks, and a No ends the
+    // call with nothing kept.
+    auto preparar = [](Module1& m, EstadoForm1& f, double fs) {
+        SecciónManual s = Círculo();
+        s.fsInicial = fs;
+        Preparar(s, m, f);
+        m.NúmeroLíneasDovelas = 3;
+        const double x[] = {0, 8.5, -9.4}, altura[] = {0, 18.25, 2.7};
+        for (int i = 1; i <= 2; ++i) {
+            m.AbscisaCentroDovela(i) = x[i];
+            m.AnchoDovela(i) = 2;
+            m.OrdenadaCentroDovela(i) = 0;
+            m.OrdenadaTaludDovela(i) = altura[i];
+            m.PesoUnitarioDovela(i) = 1;
+            m.CohesiónDovela(i) = 0;
+            m.TangenteFricciónDovela(i) = std::tan(20 * std::atan(1.0) / 45);
+            f.YFreáticoDovela(i) = 0;
+        }
+    };
+    Module1 m;
+    EstadoForm1 f;
+    preparar(m, f, 1.5);
+    InteracciónGuionada ui;
+    const std::optional<TablaDovelas> t = TablaParaMétodo(m, f, ui, LecturaDovelas::Bishop);
+    ASSERT_TRUE(t);
+    const auto [sa, ca, ta] = TrigonometríaDeLaBase(*t, 2);
+    const double tf = (*t)(2).tanφ;
+    ASSERT_NEAR(sa, -0.94, 1e-15);
+    double F = sa * tf / (0.2 - ca);
+    for (int paso = 0; paso < 64 && ca + sa * tf / F != 0.2; ++paso)
+        F = std::nextafter(F, ca + sa * tf / F > 0.2 ? 0.0 : 10.0);
+    ASSERT_EQ(ca + sa * tf / F, 0.2);
+
+    Module1 m2;
+    EstadoForm1 f2;
+    preparar(m2, f2, F);
+    ui.EsperarPregunta(mensajes::métodos::PreguntaCondicionesDovela, false);
+    EXPECT_EQ(CálculoFactorSeguridadBishop(m2, f2, ui), Desenlace::Abandonado);
+    EXPECT_EQ(ui.Pendientes(), 0u);
+    EXPECT_EQ(m2.NúmeroDeIteración, 0);
+}
+
 TEST(Bishop, CargaPuntualActúaComoUnaCargaRepartidaEstrechaDelMismoTotal) {
     // On the wedge, a distributed load over slice 3 only (x 5 to 10, ground slope 1): qy = 4
     // and qx = 2 give 20 t down and 10 t horizontal at the ground above the centre (7.5, 7.5);
