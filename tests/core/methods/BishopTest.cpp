@@ -216,14 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
                          mensajes::métodos::FactorNoPositivo("Bishop")}),
     [](const ::testing::TestParamInfo<CasoNoCalculable>& i) { return NombreDeCaso(i.param.nombre); });
 
-TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
-    // Two slices on the circle of radius 10, φ = 20°, c = 0: one at sinα = 0.85 (W = 36.5), one
-    // at the toe with sinα = -0.94 (W = 5.4). Its divisor cosα + sinα·tanφ/F = 0.341 - 0.342/F
-    // is small near F = 1.3, so the passes settle into a cycle between about 1.19 and 2.09
-    // (checked by iterating the formula by hand) and never meet the 0.001 test.
-    Module1 m;
-    EstadoForm1 f;
-    Preparar(Círculo(), m, f);
+namespace {
+
+// Two slices on the circle of radius 10, φ = 20°, c = 0: one at sinα = 0.85 (W = 36.5), one at
+// the toe with sinα = -0.94 (W = 5.4), iterated from the start value fs.
+void DosDovelasDelCírculo(Module1& m, EstadoForm1& f, double fs = 1.5) {
+    SecciónManual s = Círculo();
+    s.fsInicial = fs;
+    Preparar(s, m, f);
     m.NúmeroLíneasDovelas = 3;
     const double x[] = {0, 8.5, -9.4}, altura[] = {0, 18.25, 2.7};
     for (int i = 1; i <= 2; ++i) {
@@ -236,6 +236,17 @@ TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
         m.TangenteFricciónDovela(i) = std::tan(20 * std::atan(1.0) / 45);
         f.YFreáticoDovela(i) = 0;
     }
+}
+
+}  // namespace
+
+TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
+    // The toe slice's divisor cosα + sinα·tanφ/F = 0.341 - 0.342/F is small near F = 1.3, so
+    // the passes settle into a cycle between about 1.19 and 2.09 (checked by iterating the
+    // formula by hand) and never meet the 0.001 test.
+    Module1 m;
+    EstadoForm1 f;
+    DosDovelasDelCírculo(m, f);
     InteracciónGuionada ui;
     ui.EsperarPregunta(mensajes::métodos::PreguntaCondicionesDovela, true).EsperarMensaje(mensajes::métodos::BishopSinConvergencia);
     EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Fallido);
@@ -243,30 +254,13 @@ TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
 }
 
 TEST(Bishop, UnMAlfaDeExactamente02Pregunta) {
-    // The two slices of the test above; slice 2 has sinα = -0.94, so mα = cosα + sinα·tanφ/F
+    // The two slices above; slice 2 has sinα = -0.94, so mα = cosα + sinα·tanφ/F
     // falls to 0.2 at F = sinα·tanφ/(0.2 - cosα). The start value is the double nearest that
     // for which mα, computed as stated, is exactly 0.2: the first pass asks, and a No ends the
     // call with nothing kept.
-    auto preparar = [](Module1& m, EstadoForm1& f, double fs) {
-        SecciónManual s = Círculo();
-        s.fsInicial = fs;
-        Preparar(s, m, f);
-        m.NúmeroLíneasDovelas = 3;
-        const double x[] = {0, 8.5, -9.4}, altura[] = {0, 18.25, 2.7};
-        for (int i = 1; i <= 2; ++i) {
-            m.AbscisaCentroDovela(i) = x[i];
-            m.AnchoDovela(i) = 2;
-            m.OrdenadaCentroDovela(i) = 0;
-            m.OrdenadaTaludDovela(i) = altura[i];
-            m.PesoUnitarioDovela(i) = 1;
-            m.CohesiónDovela(i) = 0;
-            m.TangenteFricciónDovela(i) = std::tan(20 * std::atan(1.0) / 45);
-            f.YFreáticoDovela(i) = 0;
-        }
-    };
     Module1 m;
     EstadoForm1 f;
-    preparar(m, f, 1.5);
+    DosDovelasDelCírculo(m, f);
     InteracciónGuionada ui;
     const std::optional<TablaDovelas> t = TablaParaMétodo(m, f, ui, LecturaDovelas::Bishop);
     ASSERT_TRUE(t);
@@ -280,7 +274,7 @@ TEST(Bishop, UnMAlfaDeExactamente02Pregunta) {
 
     Module1 m2;
     EstadoForm1 f2;
-    preparar(m2, f2, F);
+    DosDovelasDelCírculo(m2, f2, F);
     ui.EsperarPregunta(mensajes::métodos::PreguntaCondicionesDovela, false);
     EXPECT_EQ(CálculoFactorSeguridadBishop(m2, f2, ui), Desenlace::Abandonado);
     EXPECT_EQ(ui.Pendientes(), 0u);
