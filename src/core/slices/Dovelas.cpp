@@ -123,8 +123,8 @@ char LetraUnión(const std::string& tipo) {
     return tipo == "L" || tipo == "C" || tipo == "P" ? tipo[0] : 0;
 }
 
-// The refusals, kept out of line: the texts they build would otherwise give the ordinate,
-// which runs at every boundary and centre of every trial surface, the frame of a string.
+// The refusals, out of line: texts built inline gave the ordinate loops, which run at every
+// boundary and centre of every trial surface, the stack frame of a string.
 [[gnu::cold, gnu::noinline]] bool RehusarFueraDelCírculo(Interacción& ui, double x) {
     ui.Mensaje(mensajes::dovelas::FueraDelCírculo(x));
     return false;
@@ -136,14 +136,14 @@ char LetraUnión(const std::string& tipo) {
 
 // The circle of a circular joint, its chord slope and the failure ordinates at its first and
 // last points.
-struct ArcoDeUnión1 {
+struct CírculoDeUnión {
     double xc, yc, r, pendiente, yInicial, yFinal;
 };
 
 // The ordinate of that joint at x into y: past the circle's extreme abscissa on the side of a
 // centre lower than the upper end the surface runs on the upper half, elsewhere on the lower.
 // Sets the extreme abscissa in the slice state as it is worked out. False outside the circle.
-inline bool OrdenadaEnArco(EstadoDovelas& f, const ArcoDeUnión1& a, double x, double& y) {
+inline bool OrdenadaEnArco(EstadoDovelas& f, const CírculoDeUnión& a, double x, double& y) {
     if (a.pendiente > 0)
         f.XExtremoCírculo = a.xc + a.r;
     else if (a.pendiente < 0)
@@ -167,8 +167,8 @@ bool OrdenadaEnUnión(Module1& m, EstadoDovelas& f, Interacción& ui, double Pen
         if (m.NúmeroUniones > 1 &&
             !ArcoCircularEntrePuntos(m, f, ui, static_cast<Entero>(pi), static_cast<Entero>(pf)))
             return false;
-        const ArcoDeUnión1 arco{m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo, f.RadioArco,
-                                Pendiente,            m.YFalla(pi),             m.YFalla(pf)};
+        const CírculoDeUnión arco{m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo, f.RadioArco,
+                                  Pendiente, m.YFalla(pi), m.YFalla(pf)};
         if (!OrdenadaEnArco(f, arco, x, y)) return RehusarFueraDelCírculo(ui, x);
     } else if (tipo == 'P') {
         y = PolinomioUnión(m, pi, pf, x);
@@ -390,8 +390,8 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
         // A single circle, the surface of every trial of the radius search: the rule above
         // with one joint, each ordinate straight from the circle, in the same order.
         const UniónPreparada& j = uniones[1];
-        const ArcoDeUnión1 arco{m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo, f.RadioArco,
-                                j.pendiente,           m.YFalla(j.pi),          m.YFalla(j.pf)};
+        const CírculoDeUnión arco{m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo, f.RadioArco,
+                                  j.pendiente, m.YFalla(j.pi), m.YFalla(j.pf)};
         auto ordenada = [&](double x, bool centro, double& y) {
             const bool toma = (j.xf <= x && x < j.xi) || (j.pendiente > 0 && (centro ? x >= j.xi : x > j.xi)) ||
                               (centro && j.pendiente < 0 && x <= j.xf);
