@@ -83,6 +83,13 @@ private:
     QWidget* último_ = nullptr;
 };
 
+// Opens the homogeneous single-circle test project through Archivo > Abrir.
+void AbrirCírculoDeBishop(Form1& ventana) {
+    Usuario u;
+    u.Archivo(QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"));
+    ventana.MenúArchivoAbrir->trigger();
+}
+
 }  // namespace
 
 TEST(Form1Archivo, LosCincoComandosDeArchivoEstánHabilitados) {
@@ -99,11 +106,7 @@ TEST(Form1Archivo, AbrirMuestraElArchivoEnElTítuloYLaDescripción) {
     EstadoForm1 f;
     Form1 ventana(m, f);
     ventana.show();
-    {
-        Usuario u;
-        u.Archivo(QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"));
-        ventana.MenúArchivoAbrir->trigger();
-    }
+    AbrirCírculoDeBishop(ventana);
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("bishop_circulo.cod - Pendix"));
     EXPECT_EQ(ventana.TextoProyecto->toPlainText(), QStringLiteral("Talud homogéneo, círculo único"));
     EXPECT_EQ(m.DatosGuardados, Falso);
@@ -149,11 +152,7 @@ TEST(Form1Archivo, CerrarLaPreguntaDeGuardarNoPierdeElTrabajo) {
         EstadoForm1 f;
         Form1 ventana(m, f);
         ventana.show();
-        {
-            Usuario u;
-            u.Archivo(QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"));
-            ventana.MenúArchivoAbrir->trigger();
-        }
+        AbrirCírculoDeBishop(ventana);
         const Module1 antes = m;
         const QString título = ventana.windowTitle();
         {
@@ -181,11 +180,7 @@ TEST(Form1Archivo, GuardarComoConUnNombreSinExtensiónEscribeCod) {
     EstadoForm1 f;
     Form1 ventana(m, f);
     ventana.show();
-    {
-        Usuario u;
-        u.Archivo(QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"));
-        ventana.MenúArchivoAbrir->trigger();
-    }
+    AbrirCírculoDeBishop(ventana);
     {
         Usuario u;
         u.Archivo(carpeta.filePath(QStringLiteral("obra")));
