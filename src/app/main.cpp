@@ -2,7 +2,7 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Form1.h"
 #include "project/Module1.h"
 #include "project/Traducciones.h"

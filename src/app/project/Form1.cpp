@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "project/Form15.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "project/frmAbout.h"
 
 namespace pendix {

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "InteraccionFija.h"
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
+#include "commands/AbrirGuardar.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónFija;

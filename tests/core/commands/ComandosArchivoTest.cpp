@@ -1,4 +1,4 @@
-#include "project/ComandosArchivo.h"
+#include "commands/ComandosArchivo.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "InteraccionGuionada.h"
-#include "ProyectosDePrueba.h"
-#include "project/ArchivoProyecto.h"
+#include "../project/ProyectosDePrueba.h"
+#include "commands/AbrirGuardar.h"
 
 using namespace pendix;
 using namespace pendix::prueba;
