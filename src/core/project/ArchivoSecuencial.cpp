@@ -164,7 +164,19 @@ void EscritorSecuencial::FinDeRegistro() {
 
 // ---------------------------------------------------------------------------------------------
 
-LectorSecuencial::LectorSecuencial(std::string_view bytes) : bytes_(bytes), utf8_(EsUTF8Válido(bytes)) {}
+namespace {
+
+// The mark some editors (Windows Notepad among them) put before the first record of a UTF-8
+// text: no part of the record.
+std::string_view SinMarcaDeOrden(std::string_view bytes) {
+    constexpr std::string_view marca = "\xEF\xBB\xBF";
+    return bytes.starts_with(marca) ? bytes.substr(marca.size()) : bytes;
+}
+
+}  // namespace
+
+LectorSecuencial::LectorSecuencial(std::string_view bytes)
+    : bytes_(SinMarcaDeOrden(bytes)), utf8_(EsUTF8Válido(bytes_)) {}
 
 LectorSecuencial::Campo LectorSecuencial::Siguiente() {
     auto blanco = [](char c) { return c == ' ' || c == '\t'; };

@@ -60,6 +60,7 @@ private:
 class LectorSecuencial {
 public:
     // The texts are taken as UTF-8 when the whole file is valid UTF-8, else as Windows-1252.
+    // A UTF-8 byte-order mark at the start is skipped.
     explicit LectorSecuencial(std::string_view bytes);
 
     std::string Cadena();
