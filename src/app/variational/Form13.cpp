@@ -115,7 +115,9 @@ void Form13::BotónAceptar_Click() {
 }
 
 void Form13::BotónSalir_Click() {
-    if (núcleo_->Salir()) reject();
+    if (núcleo_->Salir()) QDialog::reject();
 }
+
+void Form13::reject() { BotónSalir_Click(); }
 
 }  // namespace pendix
