@@ -1,5 +1,6 @@
 #include "variational/SueloVariacional.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -8,9 +9,9 @@
 #include "methods/Desenlace.h"
 #include "methods/MarcoCalculo.h"
 #include "slices/Mensajes.h"
+#include "variational/BandaConBorde.h"
 #include "variational/GaussJordan.h"
 #include "variational/Mensajes.h"
-#include "variational/SistemaBordeado.h"
 
 namespace pendix {
 
@@ -88,6 +89,18 @@ SistemaSueloVariacional::SistemaSueloVariacional(const TablaDovelas& t) {
         const double a3 = xN - x(N - 3), a2 = xN - x(N - 2), a1 = xN - x(N - 1);
         w_[3] = ((a3 + a2) * a1 + a3 * a2) / (a2 * a3 * a1);
     }
+}
+
+int SistemaSueloVariacional::CambioDeSigno(const std::vector<double>& z) const {
+    auto D = [&](int j) {
+        const std::size_t k = static_cast<std::size_t>(j);
+        return (yo_[k] - z[2]) * z[3] + (xo_[k] - z[1]) * tan_[k];
+    };
+    const double primero = D(1);
+    if (primero == 0) return 1;
+    for (int j = 2; j <= n_; ++j)
+        if (!(D(j) * primero > 0)) return j - 1;
+    return 0;
 }
 
 int SistemaSueloVariacional::DovelaNoFinita() const {
@@ -248,26 +261,26 @@ FinIteraciones FallaDelSistema(Interacción& ui, GaussJordan estado) {
 }
 
 // The arrays of one linear solve of order n: the matrix, the right-hand side and the
-// solution. `borde` leading unknowns touch every row and `densas` trailing rows touch every
-// unknown; the solver works on that structure, so a solve costs a few operations a slice.
-// They are dimensioned once, for every solve of the command.
+// solution. `borde` leading unknowns touch every row and as many trailing rows touch every
+// unknown; the other rows form a band. They are dimensioned once, for every solve of the
+// command.
 struct SistemaLineal {
-    SistemaLineal(int orden, int borde, int densas, const char* matriz, const char* términos, const char* solución)
-        : n(orden), borde(borde), densas(densas), A{matriz}, b{términos}, d{solución} {
+    SistemaLineal(int orden, int borde, const char* matriz, const char* términos, const char* solución)
+        : n(orden), borde(borde), A{matriz}, b{términos}, d{solución} {
         A.ReDim(n, n);
         b.ReDim(n, 1);
         d.ReDim(n, 1);
     }
     GaussJordan Resolver() {
-        const ResultadoBordeado r = ResolverBordeado(n, borde, densas, A, b, x, trabajo);
-        if (r.estado == GaussJordan::Resuelto)
+        const GaussJordan r = ResolverBandaConBorde(n, borde, A, b, x, trabajo);
+        if (r == GaussJordan::Resuelto)
             for (int i = 1; i <= n; ++i) d(i, 1) = x[static_cast<std::size_t>(i)];
-        return r.estado;
+        return r;
     }
-    int n, borde, densas;
+    int n, borde;
     Arreglo2<double> A, b, d;
     std::vector<double> x;
-    TrabajoBordeado trabajo;
+    TrabajoBanda trabajo;
 };
 
 // The stresses on the slice bases at entry k.
@@ -277,12 +290,19 @@ EsfuerzosBases EsfuerzosDeLaEntrada(const Module1& m, const TablaDovelas& t, int
     return EsfuerzosConNormales(t, σ, m.FactorDeSeguridad(k));
 }
 
-// The results of entry k; false (with the message shown) when its factor of safety cannot
-// divide the shear strength.
-bool GuardarResultados(Module1& m, const TablaDovelas& t, int k, Interacción& ui, std::string& mensaje) {
+// The results of entry k (state z of the system); false (with the message shown) when its
+// factor of safety cannot divide the shear strength or the state is no solution of the method.
+bool GuardarResultados(Module1& m, const TablaDovelas& t, const SistemaSueloVariacional& sistema,
+                       const std::vector<double>& z, int k, Interacción& ui, std::string& mensaje) {
     const double FS = m.FactorDeSeguridad(k);
     if (!(FS >= FactorSeguridadMínimo)) {
         mensaje = tx::FactorNoPositivo(k, FS);
+        ui.Mensaje(mensaje, tx::TítuloEnCálculo);
+        return false;
+    }
+    if (const int j = sistema.CambioDeSigno(z); j != 0) {
+        const int a = sistema.Dovela(j), b = sistema.Dovela(j + 1);
+        mensaje = tx::RectaCortaLaSuperficie(k, std::min(a, b), std::max(a, b));
         ui.Mensaje(mensaje, tx::TítuloEnCálculo);
         return false;
     }
@@ -326,7 +346,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
 
     // Start system: the normal stresses for the start multipliers and factor of safety.
     {
-        SistemaLineal inicial(N, 0, 0, "MatrizInicial", "TérminoIndependienteInicial", "SoluciónInicial");
+        SistemaLineal inicial(N, 0, "MatrizInicial", "TérminoIndependienteInicial", "SoluciónInicial");
         sistema.SistemaInicial(sentido * m.PrimerMultiplicador(1), m.SegundoMultiplicador(1), m.FactorDeSeguridad(1),
                                sigmaCresta, inicial.A, inicial.b);
         const GaussJordan r = inicial.Resolver();
@@ -346,7 +366,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
 
     // The iteration.
     const int n = N + 3;
-    SistemaLineal newton(n, 3, 3, "MatrizIteración", "TérminoIndependienteIteración", "Corrección");
+    SistemaLineal newton(n, 3, "MatrizIteración", "TérminoIndependienteIteración", "Corrección");
     Arreglo2<double>& M = newton.A;
     Arreglo2<double>& r = newton.b;
     const Arreglo2<double>& d = newton.d;
@@ -396,7 +416,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
         PreguntarIteración(m, MaterialVariacional::Suelo, ui);
         if (m.EsLaSolución != Falso) {
             std::string mensaje;
-            if (!GuardarResultados(m, tabla, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Aceptado, ""};
         }
         if (m.SalirDelCálculo != Falso) {
@@ -406,7 +426,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
         if (std::fabs(m.SumaFuerzasHorizontales) <= 0.001 && std::fabs(m.SumaFuerzasVerticales) <= 0.001 &&
             std::fabs(m.SumaMomentos) <= 0.009) {
             std::string mensaje;
-            if (!GuardarResultados(m, tabla, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             ui.Mensaje(tx::MensajeFinalVariacionalSuelos);
             return {FinIterativo::Convergido, ""};
         }

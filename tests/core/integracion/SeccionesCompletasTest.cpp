@@ -369,3 +369,77 @@ TEST(Hammah, MoverYReflejarNoCambianElFactorDeSeguridad) {
         }
     }
 }
+
+// A 6 m embankment on three undrained clays (φ = 0; c 3.058, 2.039 and 15.29 ton/m2 above
+// y = 9, 5 and 0), on a surface of four straight joints. With no friction and slices of equal
+// width the stress equations weigh their own stress by zero and the first slices' columns of
+// the first multiplier and of the factor of safety are proportional: a linear solve that
+// divides by what stands on the diagonal returned corrections of no meaning, and the iteration
+// went to roots where the multipliers' point lies at the height of the surface (factors of 2.06
+// or 20 for one slicing, 4.2 for its neighbours).
+namespace {
+
+const std::string Terraplén = std::string(PENDIX_TEST_DATA) + "/terraplen_arcillas.cod";
+
+Module1 TerraplénCon(int dovelas, const std::vector<std::pair<double, double>>& falla = {}) {
+    Module1 m;
+    EstadoForm1 f;
+    Leer(Terraplén, m, f);
+    m.MétodoDeCálculo = 0;
+    m.NúmeroDovelas = dovelas;
+    if (!falla.empty()) {
+        m.NúmeroPuntosFalla = static_cast<Entero>(falla.size());
+        m.XFalla.ReDim(m.NúmeroPuntosFalla);
+        m.YFalla.ReDim(m.NúmeroPuntosFalla);
+        for (std::size_t i = 0; i < falla.size(); ++i)
+            m.XFalla(static_cast<int>(i) + 1) = falla[i].first, m.YFalla(static_cast<int>(i) + 1) = falla[i].second;
+    }
+    return m;
+}
+
+}  // namespace
+
+TEST(TerraplénSobreArcillas, ElVariacionalNoDependeDeLaDivisiónEnDovelas) {
+    const std::vector<std::pair<double, double>> superficies[] = {
+        {},  // the file's own
+        {{50, 14}, {43, 8}, {36, 4.2}, {28, 4.2}, {18, 8}},
+    };
+    for (const auto& falla : superficies) {
+        SCOPED_TRACE(falla.empty() ? "superficie del archivo" : "superficie más profunda");
+        std::vector<double> factores;
+        int rechazadas = 0;
+        for (int dovelas = 20; dovelas <= 60; dovelas += 2) {
+            const Resultado r = Calcular("variacional", TerraplénCon(dovelas, falla));
+            if (r.hay) factores.push_back(r.fs);
+            else ++rechazadas;
+        }
+        EXPECT_LE(rechazadas, 1);
+        ASSERT_FALSE(factores.empty());
+        std::vector<double> orden = factores;
+        std::sort(orden.begin(), orden.end());
+        const double mediana = orden[orden.size() / 2];
+        for (double fs : factores) EXPECT_NEAR(fs, mediana, 0.03 * mediana);
+        // Bishop, on the same surface, is the independent measure.
+        const Resultado bishop = Calcular("bishop", TerraplénCon(40, falla));
+        ASSERT_TRUE(bishop.hay);
+        EXPECT_NEAR(mediana, bishop.fs, 0.05 * bishop.fs);
+    }
+}
+
+TEST(TerraplénSobreArcillas, UnaSoluciónConLaRectaDeLosMultiplicadoresSobreLaSuperficieSeRechaza) {
+    // Started with the second multiplier below the crest end of the surface (y = 14), the
+    // iteration meets its equations at a point of no meaning (factor of safety about 1.2 with
+    // the second multiplier at 10, where Bishop gives 3.4): the calculation refuses it.
+    Module1 m = TerraplénCon(40);
+    m.MultiplicadorLagrange2 = 10;
+    EstadoForm1 f;
+    std::vector<std::string> mensajes;
+    InteracciónFija ui = Usuario();
+    ui.anotar = [&](const std::string& texto, const std::string&) { mensajes.push_back(texto); };
+    EXPECT_EQ(BuscarComando("variacional")->ejecutar(m, f, ui), Desenlace::Fallido);
+    ASSERT_FALSE(mensajes.empty());
+    EXPECT_NE(mensajes.back().find("la recta de los multiplicadores de Lagrange corta la superficie de falla"),
+              std::string::npos)
+        << mensajes.back();
+    EXPECT_EQ(m.CálculoRealizado, Falso);
+}
