@@ -123,7 +123,9 @@ void Form17::BotónAceptar_Click() {
 }
 
 void Form17::BotónSalir_Click() {
-    if (núcleo_.Salir()) reject();
+    if (núcleo_.Salir()) QDialog::reject();
 }
+
+void Form17::reject() { BotónSalir_Click(); }
 
 }  // namespace pendix
