@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <stdexcept>
 
 namespace pendix {
 
@@ -23,21 +24,21 @@ int FilaPivote(int k, int última, Valor valor) {
 
 }  // namespace
 
-GaussJordan ResolverBandaConBorde(int n, int borde, const Arreglo2<double>& M, const Arreglo2<double>& B,
-                                  std::vector<double>& x, TrabajoBanda& w) {
+GaussJordan ResolverBandaConBorde(const MatrizBordeada& M, const std::vector<double>& B, std::vector<double>& x,
+                                  TrabajoBanda& w) {
+    const int n = M.Orden();
     x.assign(Z(n) + 1, 0.0);
     if (n < 1) return GaussJordan::Resuelto;
-    const int nb = borde, ns = n - borde;
+    const int nb = M.Borde(), ns = n - nb;
+    if (M.Densas() != nb) throw std::invalid_argument("ResolverBandaConBorde: tantas filas densas como columnas de borde");
 
     // The band: how far below and above the diagonal the band rows reach.
     int kl = 0, ku = 0;
     for (int i = 1; i <= ns; ++i)
-        for (int c = nb + 1; c <= n; ++c)
-            if (M(i, c) != 0.0) {
-                const int j = c - nb;
-                kl = std::max(kl, i - j);
-                ku = std::max(ku, j - i);
-            }
+        if (M.Desde(i) <= M.Hasta(i)) {
+            kl = std::max(kl, i - (M.Desde(i) - nb));
+            ku = std::max(ku, M.Hasta(i) - nb - i);
+        }
     // At elimination step k every row still to be eliminated has its nonzero band entries in the
     // columns k..k + kl + ku (its own, and the fill of the pivot rows above it), so a row keeps
     // them in a ring of that many places: column c at place c mod W.
@@ -50,9 +51,9 @@ GaussJordan ResolverBandaConBorde(int n, int borde, const Arreglo2<double>& M, c
     auto T = [&](int fila, int f) -> double& { return w.términos[Z(fila - 1) * Z(R) + Z(f)]; };
     auto U = [&](int fila, int c) -> double& { return w.triangular[Z(fila - 1) * Z(W) + Z(c - fila)]; };
     for (int i = 1; i <= ns; ++i) {
-        for (int j = std::max(1, i - kl); j <= std::min(ns, i + ku); ++j) A(i, j) = M(i, nb + j);
-        for (int f = 0; f < nb; ++f) T(i, f) = M(i, f + 1);
-        T(i, nb) = B(i, 1);
+        for (int j = std::max(1, i - kl); j <= std::min(ns, i + ku); ++j) A(i, j) = M.Valor(i, nb + j);
+        for (int f = 0; f < nb; ++f) T(i, f) = M.Valor(i, f + 1);
+        T(i, nb) = B[Z(i)];
     }
 
     // The band, with row exchanges.
@@ -90,10 +91,10 @@ GaussJordan ResolverBandaConBorde(int n, int borde, const Arreglo2<double>& M, c
     auto S = [&](int d, int f) -> double& { return w.líder[Z(d) * Z(R) + Z(f)]; };
     for (int d = 0; d < nb; ++d) {
         const int fila = ns + 1 + d;
-        for (int f = 0; f < nb; ++f) S(d, f) = M(fila, f + 1);
-        S(d, nb) = B(fila, 1);
+        for (int f = 0; f < nb; ++f) S(d, f) = M.Valor(fila, f + 1);
+        S(d, nb) = B[Z(fila)];
         for (int j = 1; j <= ns; ++j) {
-            const double a = M(fila, nb + j);
+            const double a = M.Valor(fila, nb + j);
             if (a == 0.0) continue;
             for (int f = 0; f < R; ++f) S(d, f) -= a * T(j, f);
         }

@@ -14,8 +14,8 @@
 
 #include <vector>
 
-#include "project/Arreglo.h"
 #include "variational/GaussJordan.h"
+#include "variational/SistemaBordeado.h"
 
 namespace pendix {
 
@@ -24,12 +24,11 @@ struct TrabajoBanda {
     std::vector<double> banda, términos, triangular, líder;
 };
 
-// Solves A x = b, A in rows and columns 1..n of M, b in column 1 of B; x gets x[1..n].
-// `borde` leading columns and `borde` trailing rows may be full; the other rows, restricted to
-// the other columns, form a band (found from the nonzero entries). DeterminanteNulo when a
-// column has no nonzero pivot left (the band, or the system left for the leading unknowns, is
-// singular); NoFinito when a value that is not finite appears.
-GaussJordan ResolverBandaConBorde(int n, int borde, const Arreglo2<double>& M, const Arreglo2<double>& B,
-                                  std::vector<double>& x, TrabajoBanda& w);
+// Solves A x = b, b and x numbered from 1 (x gets x[1..n]). A has as many dense rows as border
+// columns, so that its other rows, restricted to its other columns, form a square band.
+// DeterminanteNulo when a column has no nonzero pivot left (the band, or the system left for
+// the leading unknowns, is singular); NoFinito when a value that is not finite appears.
+GaussJordan ResolverBandaConBorde(const MatrizBordeada& A, const std::vector<double>& b, std::vector<double>& x,
+                                  TrabajoBanda& w);
 
 }  // namespace pendix

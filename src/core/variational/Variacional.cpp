@@ -1,5 +1,7 @@
 #include "variational/Variacional.h"
 
+#include <algorithm>
+
 #include "project/Transaccion.h"
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/ResultadosIteraciones.h"
@@ -48,6 +50,13 @@ std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t) {
         }
     }
     return cargas;
+}
+
+MatrizBordeada MatrizDelSistema(int N) {
+    std::vector<std::pair<int, int>> bandas(static_cast<std::size_t>(N));
+    for (int i = 1; i <= N; ++i)
+        bandas[static_cast<std::size_t>(i - 1)] = i < N ? std::pair{3 + std::max(1, i - 1), 3 + i + 1} : std::pair{3 + N - 3, 3 + N};
+    return MatrizBordeada(N + 3, 3, 3, bandas);
 }
 
 double AlturaEmpujeGrieta(const TablaDovelas& t) {

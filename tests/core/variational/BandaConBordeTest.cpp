@@ -9,7 +9,9 @@
 
 #include "DovelasDeMano.h"
 #include "variational/GaussJordan.h"
+#include "variational/SistemaBordeado.h"
 #include "variational/SueloVariacional.h"
+#include "variational/Variacional.h"
 
 namespace pendix {
 namespace {
@@ -20,11 +22,11 @@ std::vector<double> Solución(int n) {
     return x;
 }
 
-Arreglo2<double> Términos(const Arreglo2<double>& M, int n, const std::vector<double>& x) {
-    Arreglo2<double> b;
-    b.ReDim(n, 1);
+std::vector<double> Términos(const MatrizBordeada& M, const std::vector<double>& x) {
+    const int n = M.Orden();
+    std::vector<double> b(static_cast<std::size_t>(n) + 1, 0.0);
     for (int i = 1; i <= n; ++i)
-        for (int c = 1; c <= n; ++c) b(i, 1) += M(i, c) * x[static_cast<std::size_t>(c)];
+        for (int c = 1; c <= n; ++c) b[static_cast<std::size_t>(i)] += M.Valor(i, c) * x[static_cast<std::size_t>(c)];
     return b;
 }
 
@@ -39,13 +41,13 @@ double ErrorRelativo(const std::vector<double>& x, const std::vector<double>& re
 
 // The worst residual of a row against the size of the terms it sums: what an elimination with
 // row exchanges answers for whatever the conditioning (a backward error).
-double ErrorInverso(const Arreglo2<double>& M, const Arreglo2<double>& b, int n, const std::vector<double>& x) {
+double ErrorInverso(const MatrizBordeada& M, const std::vector<double>& b, const std::vector<double>& x) {
     double peor = 0;
-    for (int i = 1; i <= n; ++i) {
-        double r = -b(i, 1), escala = std::abs(b(i, 1));
-        for (int c = 1; c <= n; ++c) {
-            r += M(i, c) * x[static_cast<std::size_t>(c)];
-            escala += std::abs(M(i, c) * x[static_cast<std::size_t>(c)]);
+    for (int i = 1; i <= M.Orden(); ++i) {
+        double r = -b[static_cast<std::size_t>(i)], escala = std::abs(b[static_cast<std::size_t>(i)]);
+        for (int c = 1; c <= M.Orden(); ++c) {
+            r += M.Valor(i, c) * x[static_cast<std::size_t>(c)];
+            escala += std::abs(M.Valor(i, c) * x[static_cast<std::size_t>(c)]);
         }
         peor = std::max(peor, std::abs(r) / escala);
     }
@@ -56,19 +58,19 @@ double ErrorInverso(const Arreglo2<double>& M, const Arreglo2<double>& b, int n,
 // touch the stresses one before to one after their own and, in the last band row, the last
 // four. The band's diagonal is zero where `diagonalNula` (then the system is as badly
 // conditioned as the random entries make it), else it dominates its row.
-Arreglo2<double> Aleatoria(int N, int borde, bool diagonalNula, unsigned semilla) {
+MatrizBordeada Aleatoria(int N, int borde, bool diagonalNula, unsigned semilla) {
     std::mt19937 g(semilla);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
-    const int n = N + borde;
-    Arreglo2<double> M;
-    M.ReDim(n, 2 * n);
+    std::vector<std::pair<int, int>> bandas;
+    for (int i = 1; i <= N; ++i)
+        bandas.emplace_back(borde + (i < N ? std::max(1, i - 1) : N - 3), borde + (i < N ? i + 1 : N));
+    MatrizBordeada M(N + borde, borde, borde, bandas);
     for (int i = 1; i <= N; ++i) {
         for (int c = 1; c <= borde; ++c) M(i, c) = u(g);
-        const int desde = i < N ? i - 1 : N - 3, hasta = i < N ? i + 1 : N;
-        for (int j = std::max(1, desde); j <= hasta; ++j) M(i, borde + j) = j != i ? u(g) : diagonalNula ? 0.0 : 3 + u(g);
+        for (int c = M.Desde(i); c <= M.Hasta(i); ++c) M(i, c) = c != borde + i ? u(g) : diagonalNula ? 0.0 : 3 + u(g);
     }
-    for (int i = N + 1; i <= n; ++i)
-        for (int c = 1; c <= n; ++c) M(i, c) = u(g);
+    for (int i = N + 1; i <= N + borde; ++i)
+        for (int c = 1; c <= N + borde; ++c) M(i, c) = u(g);
     return M;
 }
 
@@ -84,12 +86,12 @@ TEST(BandaConBorde, DevuelveLaSoluciónConocida) {
                     SCOPED_TRACE(::testing::Message() << "borde " << borde << ", diagonal nula " << diagonalNula
                                                       << ", N " << N << ", semilla " << semilla);
                     const int n = N + borde;
-                    const Arreglo2<double> M = Aleatoria(N, borde, diagonalNula, semilla);
+                    const MatrizBordeada M = Aleatoria(N, borde, diagonalNula, semilla);
                     const std::vector<double> real = Solución(n);
-                    const Arreglo2<double> b = Términos(M, n, real);
+                    const std::vector<double> b = Términos(M, real);
                     std::vector<double> x;
-                    ASSERT_EQ(ResolverBandaConBorde(n, borde, M, b, x, w), GaussJordan::Resuelto);
-                    EXPECT_LT(ErrorInverso(M, b, n, x), 1e-13);
+                    ASSERT_EQ(ResolverBandaConBorde(M, b, x, w), GaussJordan::Resuelto);
+                    EXPECT_LT(ErrorInverso(M, b, x), 1e-13);
                     if (!diagonalNula) {
                         EXPECT_LT(ErrorRelativo(x, real, n), 1e-10);
                     }
@@ -109,33 +111,31 @@ TEST(BandaConBorde, JacobianoSinFricciónConDovelasIguales) {
         const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
         const int N = s.N(), n = N + 3;
         // A state whose stresses satisfy the stress equations: the start system's solution.
-        Arreglo2<double> A, b;
-        A.ReDim(N, N);
-        b.ReDim(N, 1);
+        MatrizBordeada A = s.MatrizInicial();
+        std::vector<double> b(static_cast<std::size_t>(N) + 1, 0.0);
         s.SistemaInicial(12, 18, 1.5, 0, A, b);
         TrabajoBanda w;
         std::vector<double> σ;
-        ASSERT_EQ(ResolverBandaConBorde(N, 0, A, b, σ, w), GaussJordan::Resuelto);
+        ASSERT_EQ(ResolverBandaConBorde(A, b, σ, w), GaussJordan::Resuelto);
         std::vector<double> z = {0, 12, 18, 1.5}, F;
         for (int i = 1; i <= N; ++i) z.push_back(σ[static_cast<std::size_t>(i)]);
-        Arreglo2<double> J;
-        J.ReDim(n, 2 * n);
+        MatrizBordeada J = MatrizDelSistema(N);
         s.Evaluar(z, 0, F, &J);
         for (int i = 1; i <= N; ++i) EXPECT_NEAR(F[static_cast<std::size_t>(i)], 0, 1e-9) << i;
 
         const std::vector<double> real = Solución(n);
-        const Arreglo2<double> bJ = Términos(J, n, real);
+        const std::vector<double> bJ = Términos(J, real);
         std::vector<double> x;
-        ASSERT_EQ(ResolverBandaConBorde(n, 3, J, bJ, x, w), GaussJordan::Resuelto);
-        EXPECT_LT(ErrorInverso(J, bJ, n, x), 1e-13);
+        ASSERT_EQ(ResolverBandaConBorde(J, bJ, x, w), GaussJordan::Resuelto);
+        EXPECT_LT(ErrorInverso(J, bJ, x), 1e-13);
         EXPECT_LT(ErrorRelativo(x, real, n), 1e-8);
         if (dovelas > 40) continue;
 
-        Arreglo2<double> copia = J, X, d;
-        const ResultadoGaussJordan natural = InversiónGaussJordan(n, copia, bJ, X, d);
-        std::vector<double> xNatural(static_cast<std::size_t>(n) + 1, 0.0);
-        for (int i = 1; natural.estado == GaussJordan::Resuelto && i <= n; ++i) xNatural[static_cast<std::size_t>(i)] = d(i, 1);
-        EXPECT_TRUE(natural.estado != GaussJordan::Resuelto || ErrorRelativo(xNatural, real, n) > 1e-3);
+        // Elimination in the natural order, without row exchanges.
+        TrabajoBordeado natural;
+        std::vector<double> xNatural;
+        const ResultadoBordeado r = ResolverBordeado(J, bJ, xNatural, natural);
+        EXPECT_TRUE(r.estado != GaussJordan::Resuelto || ErrorRelativo(xNatural, real, n) > 1e-3);
     }
 }
 
@@ -143,26 +143,27 @@ TEST(BandaConBorde, SistemasSingularesYValoresNoFinitos) {
     TrabajoBanda w;
     std::vector<double> x;
     const int N = 9, n = N + 3;
+    const std::vector<double> real = Solución(n);
     {
-        // Two equal band rows: the band is singular.
-        Arreglo2<double> M = Aleatoria(N, 3, false, 5);
-        for (int c = 1; c <= n; ++c) M(4, c) = M(3, c);
-        EXPECT_EQ(ResolverBandaConBorde(n, 3, M, Términos(M, n, Solución(n)), x, w), GaussJordan::DeterminanteNulo);
+        // A stress that no band row holds: the band is singular.
+        MatrizBordeada M = Aleatoria(N, 3, false, 5);
+        for (int i = 4; i <= 6; ++i) M(i, 3 + 5) = 0;
+        EXPECT_EQ(ResolverBandaConBorde(M, Términos(M, real), x, w), GaussJordan::DeterminanteNulo);
     }
     {
         // A full row of zeros: the system left for the leading unknowns is singular.
-        Arreglo2<double> M = Aleatoria(N, 3, false, 6);
+        MatrizBordeada M = Aleatoria(N, 3, false, 6);
         for (int c = 1; c <= n; ++c) M(n, c) = 0;
-        EXPECT_EQ(ResolverBandaConBorde(n, 3, M, Términos(M, n, Solución(n)), x, w), GaussJordan::DeterminanteNulo);
+        EXPECT_EQ(ResolverBandaConBorde(M, Términos(M, real), x, w), GaussJordan::DeterminanteNulo);
     }
     {
-        Arreglo2<double> M = Aleatoria(N, 3, false, 7);
-        Arreglo2<double> b = Términos(M, n, Solución(n));
-        b(5, 1) = std::numeric_limits<double>::quiet_NaN();
-        EXPECT_EQ(ResolverBandaConBorde(n, 3, M, b, x, w), GaussJordan::NoFinito);
+        MatrizBordeada M = Aleatoria(N, 3, false, 7);
+        std::vector<double> b = Términos(M, real);
+        b[5] = std::numeric_limits<double>::quiet_NaN();
+        EXPECT_EQ(ResolverBandaConBorde(M, b, x, w), GaussJordan::NoFinito);
+        b = Términos(M, real);
         M(2, 5) = std::numeric_limits<double>::infinity();
-        EXPECT_EQ(ResolverBandaConBorde(n, 3, M, Términos(Aleatoria(N, 3, false, 7), n, Solución(n)), x, w),
-                  GaussJordan::NoFinito);
+        EXPECT_EQ(ResolverBandaConBorde(M, b, x, w), GaussJordan::NoFinito);
     }
 }
 
