@@ -44,7 +44,7 @@ std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t) {
         for (const CargaPuntual& p : t.puntuales) {
             if (const double parte = t.FracciónCargaPuntual(i, p.x); parte > 0) {
                 const double px = sentido * parte * p.px, py = parte * p.py;
-                c.push_back({-px, -py, sentido * p.x * py - p.y * px});
+                c.push_back({px, -py, sentido * p.x * py + p.y * px});
             }
         }
     }
