@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "project/EnPantalla.h"
 #include "project/EstadoForm1.h"
 #include "project/Form1.h"
 #include "project/Module1.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     Aplicación aplicación(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pendix"));
     pendix::CargarTraduccionesQt(aplicación);
+    pendix::GuardiánDePantalla::Instalar(aplicación);
     pendix::Module1 datos;
     pendix::EstadoForm1 estado;
     pendix::Form1 ventana(datos, estado);
