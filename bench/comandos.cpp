@@ -8,6 +8,7 @@
 
 #include "../tests/support/InteraccionFija.h"
 #include "commands/ComandosCalculo.h"
+#include "commands/Ejecutor.h"
 #include "methods/Bishop.h"
 #include "commands/Comandos.h"
 #include "methods/Mensajes.h"
@@ -74,7 +75,7 @@ void BM_VariacionalRoca(benchmark::State& estado) {
     Proyecto base = Leer("hammah_roca.cod");
     base.m.NúmeroDovelas = static_cast<double>(estado.range(0));
     Medir(estado, base, [](Module1& m, EstadoForm1& f, Interacción& ui) {
-        return BuscarComando("variacional-roca")->ejecutar(m, f, ui) == Desenlace::Resultado;
+        return EjecutarComando(*BuscarComando("variacional-roca"), m, f, ui) == Desenlace::Resultado;
     });
 }
 BENCHMARK(BM_VariacionalRoca)->Arg(40)->Unit(benchmark::kMillisecond);
@@ -108,7 +109,7 @@ const bool registrados = [] {
                 if (MétodoBishop(base.m, base.f, ui) != Desenlace::Resultado) std::abort();
             }
             Medir(estado, base, [&c](Module1& m, EstadoForm1& f, Interacción& ui) {
-                return c.ejecutar(m, f, ui) == Desenlace::Resultado;
+                return EjecutarComando(c, m, f, ui) == Desenlace::Resultado;
             });
         })->Unit(benchmark::kMillisecond);
     }

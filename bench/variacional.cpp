@@ -31,8 +31,8 @@ Datos Círculo(int dovelas) {
 
 // The factor of safety of a converged calculation, or NaN.
 double Calcular(Datos& d, Interacción& ui) {
-    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(d.m, d.f, ui);
-    return r.tipo == FinIterativo::Convergido ? d.m.FactorDeSeguridad(d.m.NúmeroDeIteración) : NAN;
+    CorridaVariacional r;
+    return prueba::ResolverSuelo(d.m, d.f, ui, r).tipo == FinIterativo::Convergido ? r.Factor() : NAN;
 }
 
 void BM_Variacional(benchmark::State& estado) {

@@ -13,6 +13,7 @@
 
 #include "InteraccionFija.h"
 #include "commands/Comandos.h"
+#include "commands/Ejecutor.h"
 #include "methods/Mensajes.h"
 #include "commands/AbrirGuardar.h"
 
@@ -30,10 +31,10 @@ TEST(InstantáneosEnUnaSección, EntrePuntosReproduceLaRectaDeResistencia) {
     m.MétodoDeCálculo = 2;
     m.DefiniciónDeParámetrosInstantáneos = 2;
 
-    ASSERT_EQ(BuscarComando("bishop")->ejecutar(m, f, ui), Desenlace::Resultado);
+    ASSERT_EQ(EjecutarComando(*BuscarComando("bishop"), m, f, ui), Desenlace::Resultado);
     const double bishop = m.FactorDeSeguridad(m.NúmeroDeIteración);
 
-    ASSERT_EQ(BuscarComando("instantaneos")->ejecutar(m, f, ui), Desenlace::Resultado);
+    ASSERT_EQ(EjecutarComando(*BuscarComando("instantaneos"), m, f, ui), Desenlace::Resultado);
     EXPECT_EQ(m.ParámetrosInstantáneosSN, "S");
     const double instantáneo = m.FactorDeSeguridad(m.NúmeroDeIteración);
     EXPECT_NEAR(instantáneo, bishop, 0.02 * bishop);
