@@ -8,6 +8,7 @@
 #include "methods/CalculoDovelas.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
+#include "methods/SistemaBanda.h"
 #include "project/Editor.h"
 #include "project/Transaccion.h"
 #include "slices/Mensajes.h"
@@ -193,11 +194,9 @@ private:
     }
 
     // The shear differences, terms, normal-force differences and normal forces of the shear
-    // forces T (T[0] = T[N] = 0), and the right-hand side of the shear formula at every inner
-    // boundary, at the factor of safety F and the factors n of the pass.
-    void Evaluar(const std::vector<double>& T, double F, std::vector<double>& lado) {
-        const double Pw = t_.empujeGrieta;
-        double E = Pw;
+    // forces T (T[0] = T[N] = 0), at the factor of safety F and the factors n of the pass.
+    void Evaluar(const std::vector<double>& T, double F) {
+        double E = t_.empujeGrieta;
         for (int p = 1; p <= N_; ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
             const DovelaCálculo& d = D(p);
@@ -208,63 +207,54 @@ private:
             E += dE_[i];
             E_[i] = E;
         }
-        lado.assign(static_cast<std::size_t>(N_) + 1, 0.0);
-        for (int p = 1; p <= N_ - 1; ++p) {
-            const std::size_t i = static_cast<std::size_t>(p);
-            lado[i] = -std::tan(inclinación_[i]) * E_[i] +
-                      ht_[i] * (dE_[i] + dE_[i + 1]) / (D(p).dx + D(p + 1).dx) + D(p).S + D(p + 1).S;
-        }
     }
 
-    // Shear forces that equal the right-hand side of their own formula, solved as the linear
-    // system they form: a pass that took them from the previous pass's forces would make the
-    // height term a numerical derivative whose gain grows as the slices get thinner.
+    // Shear forces that equal the right-hand side of their own formula at every inner boundary,
+    // solved as the linear system they form: a pass that took them from the previous pass's
+    // forces would make the height term a numerical derivative whose gain grows as the slices
+    // get thinner. Each slice's normal-force difference is dE = e0 + κ·dT, so with the normal
+    // forces E as unknowns beside T every equation reaches only its neighbours: the system is
+    // banded, and its cost grows with the number of slices.
     Fin FuerzasDeCorte(double F) {
         const int M = N_ - 1;
         const std::size_t tam = static_cast<std::size_t>(N_) + 1;
         T_.assign(tam, 0.0);
         dT_.assign(tam, 0.0), A_.assign(tam, 0.0), B_.assign(tam, 0.0), dE_.assign(tam, 0.0), E_.assign(tam, 0.0);
         if (M < 1) return std::nullopt;
-        std::vector<double> c, columna, unidad(tam, 0.0);
-        Evaluar(unidad, F, c);
-        // G = I − ∂(lado)/∂T, row-major, unknowns T_1..T_M at 0..M−1.
-        std::vector<double> G(static_cast<std::size_t>(M) * static_cast<std::size_t>(M), 0.0);
-        auto g = [&](int fila, int col) -> double& {
-            return G[static_cast<std::size_t>(fila) * static_cast<std::size_t>(M) + static_cast<std::size_t>(col)];
-        };
-        for (int j = 1; j <= M; ++j) {
-            unidad[static_cast<std::size_t>(j)] = 1;
-            Evaluar(unidad, F, columna);
-            unidad[static_cast<std::size_t>(j)] = 0;
-            for (int i = 1; i <= M; ++i)
-                g(i - 1, j - 1) = (i == j ? 1.0 : 0.0) - (columna[static_cast<std::size_t>(i)] - c[static_cast<std::size_t>(i)]);
+        e0_.assign(tam, 0.0), κ_.assign(tam, 0.0);
+        for (int p = 1; p <= N_; ++p) {
+            const std::size_t i = static_cast<std::size_t>(p);
+            const DovelaCálculo& d = D(p);
+            e0_[i] = d.B0 - d.A0 / (n_[i] * F);
+            κ_[i] = d.tanα - d.tanφ / (n_[i] * F);
         }
-        std::vector<double> b(c.begin() + 1, c.begin() + 1 + M);
-        double escala = 0;
-        for (double x : G) escala = std::max(escala, std::abs(x));
-        if (!std::isfinite(escala)) return Falla(mj::JanbuSistemaSingular);
-        for (int k = 0; k < M; ++k) {
-            int pivote = k;
-            for (int i = k + 1; i < M; ++i)
-                if (std::abs(g(i, k)) > std::abs(g(pivote, k))) pivote = i;
-            if (!(std::abs(g(pivote, k)) > 1e-12 * escala)) return Falla(mj::JanbuSistemaSingular);
-            if (pivote != k) {
-                for (int j = k; j < M; ++j) std::swap(g(k, j), g(pivote, j));
-                std::swap(b[static_cast<std::size_t>(k)], b[static_cast<std::size_t>(pivote)]);
+        // Unknowns T_i at 2(i − 1) and E_i at 2(i − 1) + 1; row 2(i − 1) is the shear formula
+        // at boundary i, row 2(i − 1) + 1 the force balance of slice i.
+        auto T = [](int i) { return 2 * (i - 1); };
+        auto E = [](int i) { return 2 * (i - 1) + 1; };
+        sistema_.Dimensionar(2 * M, 3, 2);
+        for (int i = 1; i <= M; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            const double g = ht_[k] / (D(i).dx + D(i + 1).dx);
+            // T_i = −tanα_t·E_i + g·(dE_i + dE_(i+1)) + S, with dT_i = T_i − T_(i−1).
+            const int fila = T(i);
+            sistema_(fila, T(i)) = 1 - g * κ_[k] + g * κ_[k + 1];
+            if (i > 1) sistema_(fila, T(i - 1)) = g * κ_[k];
+            if (i < M) sistema_(fila, T(i + 1)) = -g * κ_[k + 1];
+            sistema_(fila, E(i)) = tanInclinación_[k];
+            sistema_.Independiente(fila) = g * (e0_[k] + e0_[k + 1]) + D(i).S + D(i + 1).S;
+            // E_i = E_(i−1) + e0_i + κ_i·(T_i − T_(i−1)), E_0 the water thrust in the crack.
+            const int balance = E(i);
+            sistema_(balance, E(i)) = 1;
+            sistema_(balance, T(i)) = -κ_[k];
+            if (i > 1) {
+                sistema_(balance, E(i - 1)) = -1;
+                sistema_(balance, T(i - 1)) = κ_[k];
             }
-            for (int i = k + 1; i < M; ++i) {
-                const double f = g(i, k) / g(k, k);
-                if (f == 0) continue;
-                for (int j = k; j < M; ++j) g(i, j) -= f * g(k, j);
-                b[static_cast<std::size_t>(i)] -= f * b[static_cast<std::size_t>(k)];
-            }
+            sistema_.Independiente(balance) = e0_[k] + (i == 1 ? t_.empujeGrieta : 0.0);
         }
-        for (int i = M - 1; i >= 0; --i) {
-            double x = b[static_cast<std::size_t>(i)];
-            for (int j = i + 1; j < M; ++j) x -= g(i, j) * T_[static_cast<std::size_t>(j + 1)];
-            T_[static_cast<std::size_t>(i + 1)] = x / g(i, i);
-            if (!std::isfinite(T_[static_cast<std::size_t>(i + 1)])) return Falla(mj::JanbuSistemaSingular);
-        }
+        if (!sistema_.Resolver(1e-12)) return Falla(mj::JanbuSistemaSingular);
+        for (int i = 1; i <= M; ++i) T_[static_cast<std::size_t>(i)] = sistema_.Solución(T(i));
         return std::nullopt;
     }
 
@@ -273,14 +263,15 @@ private:
         for (int p = 1; p <= N_; ++p) n_[static_cast<std::size_t>(p)] = Factorn(p, F);
         // The line of thrust between the heights at the two boundaries of the next slice.
         inclinación_.assign(static_cast<std::size_t>(N_) + 1, 0.0);
+        tanInclinación_.assign(static_cast<std::size_t>(N_) + 1, 0.0);
         for (int p = 1; p <= N_ - 1; ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
             const DovelaCálculo& siguiente = D(p + 1);
             inclinación_[i] = std::atan((siguiente.tanα * siguiente.dx + ht_[i] - ht_[i + 1]) / siguiente.dx);
+            tanInclinación_[i] = std::tan(inclinación_[i]);
         }
         if (auto fin = FuerzasDeCorte(F)) return fin;
-        std::vector<double> lado;
-        Evaluar(T_, F, lado);  // dT, A, B, dE and E of the solved forces
+        Evaluar(T_, F);  // dT, A, B, dE and E of the solved forces
         double sumaA = 0, sumaB = 0;
         for (int p = 1; p <= N_; ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
@@ -320,8 +311,9 @@ private:
     ResultadoJanbu& r_;
     const int N_;
     std::vector<DovelaCálculo> d_;
-    std::vector<double> n_, ht_, inclinación_;  // index p = 1..N in the order of calculation
-    std::vector<double> T_, dT_, A_, B_, dE_, E_;
+    std::vector<double> n_, ht_, inclinación_, tanInclinación_;  // index p = 1..N in the order of calculation
+    std::vector<double> T_, dT_, A_, B_, dE_, E_, e0_, κ_;
+    SistemaBanda sistema_;
 };
 
 // The results into the project data.
