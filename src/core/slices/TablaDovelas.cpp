@@ -185,6 +185,18 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
     t.yFreáticoGrieta = m.OrdenadaNivelFreáticoGrieta;
     t.desembalseRápido = d.DesembalseRápido != Falso;
     t.fsInicial = m.FSInicial;
+    t.esquinasFalla.clear();
+    for (int u = 1; u < m.NúmeroUniones; ++u) {
+        const double k = m.PuntoFinalUnión.Dimensionado() && m.PuntoFinalUnión.UBound() >= u ? m.PuntoFinalUnión(u) : 0;
+        const int punto = static_cast<int>(std::lround(k));
+        if (punto >= 1 && m.XFalla.Dimensionado() && m.YFalla.Dimensionado() && punto <= m.XFalla.UBound() &&
+            punto <= m.YFalla.UBound())
+            t.esquinasFalla.emplace_back(m.XFalla(punto), m.YFalla(punto));
+    }
+    t.cambiosEstrato.clear();
+    if (d.AbscisasCambioEstrato.Dimensionado())
+        for (int a = 2; a < std::min<int>(d.NúmeroAbscisasCambioEstrato, d.AbscisasCambioEstrato.UBound() + 1); ++a)
+            t.cambiosEstrato.push_back(d.AbscisasCambioEstrato(a));
     t.uniformes.clear();
     t.puntuales.clear();
     for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)

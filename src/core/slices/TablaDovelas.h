@@ -4,6 +4,7 @@
 // never meets a missing or non-finite per-slice value and never divides by a zero width.
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -87,6 +88,11 @@ public:
     double fsInicial = 0;                              // start value of the iterations
     std::vector<CargaUniforme> uniformes;
     std::vector<CargaPuntual> puntuales;
+    // Where the base of the slices bends or changes material: the points where two joints of
+    // the failure surface meet, and the abscissas where the base passes from one stratum to
+    // another (the slices have a boundary there).
+    std::vector<std::pair<double, double>> esquinasFalla;
+    std::vector<double> cambiosEstrato;
 
 private:
     friend bool ReconstruirTablaDovelas(TablaDovelas&, const Module1&, const EstadoDovelas&, LecturaDovelas,
