@@ -196,13 +196,17 @@ inline std::string MensajeTiempoNegativo(int dovela) {
 namespace pendix::mensajes::datos {
 
 inline std::string Estrato(int e) { return "El estrato " + std::to_string(e); }
-inline std::string CohesiónNegativa(int e) {
-    return Estrato(e) + " tiene cohesión negativa; la cohesión debe ser mayor o igual que cero.";
-}
-inline std::string FricciónFueraDeRango(int e) {
-    return Estrato(e) +
-           " tiene un ángulo de fricción fuera de rango; debe ser mayor o igual que 0° y menor que 90°.";
-}
+inline std::string Dovela(int i) { return "La dovela " + std::to_string(i); }
+inline constexpr const char* TieneCohesiónNegativa =
+    " tiene cohesión negativa; la cohesión debe ser mayor o igual que cero.";
+inline constexpr const char* TieneFricciónFueraDeRango =
+    " tiene un ángulo de fricción fuera de rango; debe ser mayor o igual que 0° y menor que 90°.";
+inline std::string CohesiónNegativa(int e) { return Estrato(e) + TieneCohesiónNegativa; }
+inline std::string FricciónFueraDeRango(int e) { return Estrato(e) + TieneFricciónFueraDeRango; }
+// The same for the strength of one slice, wherever it came from (the strata, a file, the
+// per-slice edit, the instantaneous parameters).
+inline std::string CohesiónNegativaDovela(int i) { return Dovela(i) + TieneCohesiónNegativa; }
+inline std::string FricciónFueraDeRangoDovela(int i) { return Dovela(i) + TieneFricciónFueraDeRango; }
 inline std::string PesoNoPositivo(int e) {
     return Estrato(e) + " tiene un peso unitario que no es positivo; los pesos unitarios deben ser mayores que cero.";
 }
