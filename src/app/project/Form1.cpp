@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "project/ComandosArchivo.h"
 #include "project/Form15.h"
 #include "project/NuevoProyecto.h"
 #include "project/frmAbout.h"
@@ -137,7 +138,7 @@ void Form1::CrearControles() {
     setCentralWidget(central);
 
     connect(TextoProyecto, &QPlainTextEdit::textChanged, this, [this] {
-        if (!mostrando_) f_.TextoProyecto = TextoProyecto->toPlainText().toStdString();
+        if (!mostrando_) CambiarDescripción(m_, f_, TextoProyecto->toPlainText().toStdString());
     });
     connect(BotónAdvertencia, &QPushButton::clicked, this, [this] { BotónAdvertencia_Click(); });
 }

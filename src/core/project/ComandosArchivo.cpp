@@ -73,6 +73,12 @@ bool ProyectoGuardado(const Module1& m, const EstadoForm1& f) {
     return m.DatosGuardados == Verdadero && f.EditorSinCambios == Verdadero;
 }
 
+void CambiarDescripción(Module1& m, EstadoForm1& f, const std::string& texto) {
+    if (texto == f.TextoProyecto) return;
+    f.TextoProyecto = texto;
+    m.DatosGuardados = Falso;
+}
+
 bool ComprobacionesParaGuardar(const Module1& m, Interacción& ui) {
     for (const Comprobación& c : Comprobaciones) {
         if (!c.cumple(m)) {

@@ -26,6 +26,10 @@ std::string NombreConExtensión(const std::string& nombre);
 // last new project or save.
 bool ProyectoGuardado(const Module1& m, const EstadoForm1& f);
 
+// The description box: a text that differs from the one held leaves the project unsaved, as
+// an edit of the geometry does, so that Nuevo, Abrir and Salir ask before it is lost.
+void CambiarDescripción(Module1& m, EstadoForm1& f, const std::string& texto);
+
 // The checks before every save, in order; only the first failing one speaks. The last one is
 // a question: going on without a calculation is the user's choice. True = save.
 bool ComprobacionesParaGuardar(const Module1& m, Interacción& ui);

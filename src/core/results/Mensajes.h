@@ -13,7 +13,10 @@ inline constexpr const char* SeleccionóRoca = "Ud ha seleccionado la opción 'R
 inline constexpr const char* TítuloSinCálculo = "No ha hecho el cálculo completo de esfuerzos:";
 inline constexpr const char* RealiceElCálculo = "Realice el cálculo para ver resultados  ";
 
-// Rock window caption when the calculation used instantaneous parameters (options 1, 2).
+// The windows' captions; the rock window's when the calculation used instantaneous
+// parameters (options 1, 2).
+inline constexpr const char* TítuloResultadosRoca = "Resultados obtenidos del cálculo para rocas";
+inline constexpr const char* TítuloResultadosSuelo = "Resultados del suelo";
 inline constexpr const char* TítuloParámetrosInstantáneos = "Cálculo con parámetros instantáneos";
 
 // Anchor design: no stress results, then the five inputs in validation order.

@@ -1,5 +1,7 @@
 #include "variational/Variacional.h"
 
+#include <algorithm>
+
 #include "project/Transaccion.h"
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/ResultadosIteraciones.h"
@@ -43,11 +45,18 @@ std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t) {
         for (const CargaPuntual& p : t.puntuales) {
             if (const double parte = t.FracciónCargaPuntual(i, p.x); parte > 0) {
                 const double px = sentido * parte * p.px, py = parte * p.py;
-                c.push_back({-px, -py, sentido * p.x * py - p.y * px});
+                c.push_back({px, -py, sentido * p.x * py + p.y * px});
             }
         }
     }
     return cargas;
+}
+
+MatrizBordeada MatrizDelSistema(int N) {
+    std::vector<std::pair<int, int>> bandas(static_cast<std::size_t>(N));
+    for (int i = 1; i <= N; ++i)
+        bandas[static_cast<std::size_t>(i - 1)] = i < N ? std::pair{3 + std::max(1, i - 1), 3 + i + 1} : std::pair{3 + N - 3, 3 + N};
+    return MatrizBordeada(N + 3, 3, 3, bandas);
 }
 
 double AlturaEmpujeGrieta(const TablaDovelas& t) {

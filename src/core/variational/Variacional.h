@@ -12,6 +12,7 @@
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/TablaDovelas.h"
+#include "variational/SistemaBordeado.h"
 
 namespace pendix {
 
@@ -51,6 +52,12 @@ struct CargaDovela {
 // j of the table, or slice N + 1 − j of a section computed as its mirror image, whose
 // abscissas, slopes and horizontal forces change sign), 1-based, in their stored order.
 std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t);
+
+// The structure of the Newton system of N slices (order N + 3): the two multipliers and the
+// factor of safety in every row, each slice row over the stresses of its stencil (the previous
+// point, its own and the next; the last four slices for the last row), and the three rows of
+// the equilibrium sums in full.
+MatrizBordeada MatrizDelSistema(int N);
 
 // Height of the water thrust in the tension crack: a third of the water above the crack's
 // second point.

@@ -2,8 +2,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "InteraccionGuionada.h"
 #include "dialogs/Form10.h"
@@ -120,6 +123,29 @@ TEST(Form10, ModoCalculadoYAjusteDeLaboratorio) {
     d.BotónCancelar->click();
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_EQ(m.DatosLaboratorioDados, Falso);
+}
+
+// The questions of the activation are about the table behind them: the dialog is on screen
+// when they come.
+TEST(Form10, PreguntaYaVisible) {
+    Module1 m = Proyecto("R", 1);
+    struct Mirón : InteracciónGuionada {
+        std::function<void()> alPreguntar;
+        bool Pregunta(const std::string& texto, const std::string& título) override {
+            alPreguntar();
+            return InteracciónGuionada::Pregunta(texto, título);
+        }
+    } ui;
+    Form10 d(m, ui);
+    bool visible = false;
+    ui.alPreguntar = [&] {
+        visible = d.isVisible();
+        QTimer::singleShot(0, &d, [&d] { d.reject(); });  // then the user leaves
+    };
+    ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
+    d.Mostrar();
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST(Form16, BorrarModificarYCancelar) {

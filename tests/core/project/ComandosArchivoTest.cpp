@@ -524,6 +524,22 @@ TEST(ComandosArchivo, ElEstadoGuardadoSigueAlEditorYAlGuardar) {
     }
 }
 
+// Typing in the description leaves the project unsaved; putting back the same text does not.
+TEST(ComandosArchivo, UnaDescripciónCambiadaHacePreguntarASalir) {
+    Module1 m;
+    EstadoForm1 f;
+    NuevoProyecto(m, f);
+    Diálogos d;
+    CambiarDescripción(m, f, "");
+    EXPECT_TRUE(ProyectoGuardado(m, f));
+    CambiarDescripción(m, f, "Presa sur, sección 3");
+    EXPECT_EQ(f.TextoProyecto, "Presa sur, sección 3");
+    EXPECT_FALSE(ProyectoGuardado(m, f));
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(Guardarlos, false);
+    EXPECT_TRUE(ArchivoSalir(m, f, ui, d.Conectar()));
+}
+
 // Escape or the close box on the question whether to save is no answer: the command is
 // cancelled and the project, its file name and the caption stay as they were.
 TEST(ComandosArchivo, CerrarLaPreguntaDeGuardarCancelaNuevoYSalir) {
