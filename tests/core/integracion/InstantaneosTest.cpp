@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "InteraccionFija.h"
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
+#include "commands/AbrirGuardar.h"
 #include "slices/Mensajes.h"
 
 using namespace pendix;

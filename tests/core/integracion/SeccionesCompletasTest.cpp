@@ -24,13 +24,13 @@
 #include "InteraccionGuionada.h"
 #include "TransformarSeccion.h"
 #include "methods/Bishop.h"
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "methods/Fellenius.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/Editor.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/Editor.h"
 #include "slices/Preparacion.h"
-#include "variational/ProcesoIterativoEnSuelos.h"
+#include "commands/ComandosCalculo.h"
 
 using namespace pendix;
 using pendix::prueba::Extender;
