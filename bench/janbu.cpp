@@ -9,10 +9,11 @@
 #include <string>
 
 #include "../tests/support/InteraccionFija.h"
+#include "commands/ComandosCalculo.h"
 #include "methods/Janbu.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/NuevoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/NuevoProyecto.h"
 
 namespace {
 

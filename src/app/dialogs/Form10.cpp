@@ -1,5 +1,6 @@
 #include "dialogs/Form10.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 namespace pendix {
 
 Form10::Form10(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(m), ui_(ui) {
+    setModal(true);
     setWindowTitle(QStringLiteral("Características de los estratos en macizos rocosos"));
 
     CaracterísticasEstratosEnRoca = new QTreeWidget(this);
@@ -59,6 +61,9 @@ std::array<QLineEdit*, EstratosRoca::Columnas> Form10::Cajas() const {
 }
 
 void Form10::Mostrar() {
+    // Its questions are about the table: they come once the dialog is on screen.
+    show();
+    QApplication::processEvents();
     Form_Activate();
     exec();
 }

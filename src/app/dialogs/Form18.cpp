@@ -121,7 +121,9 @@ void Form18::BotónAceptar_Click() {
 }
 
 void Form18::BotónCancelar_Click() {
-    if (núcleo_->Cancelar()) reject();
+    if (!núcleo_ || núcleo_->Cancelar()) QDialog::reject();
 }
+
+void Form18::reject() { BotónCancelar_Click(); }
 
 }  // namespace pendix

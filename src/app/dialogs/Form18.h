@@ -35,6 +35,8 @@ public:
     void BotónCancelar_Click();
 
     const CambioParámetros* Núcleo() const { return núcleo_ ? &*núcleo_ : nullptr; }
+    // Escape and the close box ask what "Cancelar" asks.
+    void reject() override;
 
     QTreeWidget* CambioPresiónPorosParámetrosResistencia = nullptr;
     QLineEdit* TextoCambioCohesión = nullptr;

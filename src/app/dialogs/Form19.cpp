@@ -82,7 +82,9 @@ void Form19::BotónAceptar_Click() {
 }
 
 void Form19::BotónCancelar_Click() {
-    if (núcleo_.Cancelar()) reject();
+    if (núcleo_.Cancelar()) QDialog::reject();
 }
+
+void Form19::reject() { BotónCancelar_Click(); }
 
 }  // namespace pendix

@@ -29,6 +29,8 @@ public:
     void BotónCancelar_Click();
 
     const PresionesUsuario& Núcleo() const { return núcleo_; }
+    // Escape and the close box ask what "Cancelar" asks.
+    void reject() override;
 
     QTreeWidget* ListaDePresiónDePoros = nullptr;
     QLineEdit* TextoPresiónDePoros = nullptr;

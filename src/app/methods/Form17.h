@@ -24,7 +24,7 @@ public:
     Form17(const ResumenAlturasEmpuje& r, Interacción& ui, QWidget* padre = nullptr);
 
     // Shows the dialog modally: it fills itself and asks its two questions first, and stays
-    // only when both were answered No. The close box leaves the heights as they were.
+    // only when both were answered No.
     RespuestaAlturasEmpuje Mostrar();
     // False when an answer closed the dialog at once.
     bool Form_Activate();
@@ -34,6 +34,8 @@ public:
     void BotónSalir_Click();
 
     const AlturasEmpuje& Núcleo() const { return núcleo_; }
+    // Escape and the close box ask what "Salir" asks.
+    void reject() override;
 
     QTreeWidget* ListaValoresDEht = nullptr;
     QLineEdit* TextoNuevoValorDeht = nullptr;

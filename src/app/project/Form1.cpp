@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "commands/ComandosArchivo.h"
 #include "project/Form15.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "project/frmAbout.h"
 
 namespace pendix {
@@ -137,7 +138,7 @@ void Form1::CrearControles() {
     setCentralWidget(central);
 
     connect(TextoProyecto, &QPlainTextEdit::textChanged, this, [this] {
-        if (!mostrando_) f_.TextoProyecto = TextoProyecto->toPlainText().toStdString();
+        if (!mostrando_) CambiarDescripción(m_, f_, TextoProyecto->toPlainText().toStdString());
     });
     connect(BotónAdvertencia, &QPushButton::clicked, this, [this] { BotónAdvertencia_Click(); });
 }

@@ -10,10 +10,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "project/Editor.h"
+#include "commands/ComandosEstratos.h"
+#include "commands/Editor.h"
 #include "project/Estratos.h"
 #include "project/Form1.h"
-#include "project/ImportarGeometria.h"
+#include "commands/ImportarGeometria.h"
 #include "project/Numeros.h"
 
 namespace pendix {

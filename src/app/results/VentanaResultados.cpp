@@ -14,6 +14,7 @@
 
 #include "project/InteraccionQt.h"
 #include "results/Anclajes.h"
+#include "results/Mensajes.h"
 #include "results/RegresoVentana.h"
 
 namespace pendix {
@@ -52,7 +53,7 @@ VentanaResultados::~VentanaResultados() = default;
 
 void VentanaResultados::CrearControles() {
     const bool roca = material_ == MaterialResultados::Roca;
-    setWindowTitle(roca ? T("Resultados obtenidos del cálculo para rocas") : T("Resultados del suelo"));
+    setWindowTitle(T(roca ? mensajes::resultados::TítuloResultadosRoca : mensajes::resultados::TítuloResultadosSuelo));
 
     // Per-slice table and its legend.
     Marco = new QGroupBox(roca ? T("Resultados del cálculo para rocas") : T("Resultados del cálculo para suelos"), this);
@@ -64,6 +65,9 @@ void VentanaResultados::CrearControles() {
     modelo_->setHorizontalHeaderLabels(encabezados);
     ResultadosDelCálculo->setModel(modelo_);
     ResultadosDelCálculo->verticalHeader()->hide();
+    // Rows as high as their text, so that the table shows as many slices as it can.
+    ResultadosDelCálculo->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ResultadosDelCálculo->verticalHeader()->setDefaultSectionSize(ResultadosDelCálculo->fontMetrics().height() + 6);
     ResultadosDelCálculo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ResultadosDelCálculo->setSelectionBehavior(QAbstractItemView::SelectRows);
     ResultadosDelCálculo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -221,7 +225,7 @@ void VentanaResultados::Llenar() {
 }
 
 void VentanaResultados::MostrarContenido(const ContenidoResultados& c) {
-    if (c.Título) setWindowTitle(T(*c.Título));
+    setWindowTitle(T(c.Título));
     modelo_->removeRows(0, modelo_->rowCount());
     for (const std::vector<std::string>& fila : c.Filas) {
         QList<QStandardItem*> celdas;

@@ -68,9 +68,12 @@ std::optional<std::vector<double>> Form13::Mostrar() {
 }
 
 void Form13::Form_Activate() {
-    núcleo_->Activar();
+    // The message of the check is about the rows: they are on screen before it.
+    núcleo_->Llenar();
     setWindowTitle(QString::fromStdString(núcleo_->Título));
     MostrarFilas();
+    MostrarTextos();
+    núcleo_->Comprobar();
     MostrarTextos();
 }
 
@@ -115,7 +118,9 @@ void Form13::BotónAceptar_Click() {
 }
 
 void Form13::BotónSalir_Click() {
-    if (núcleo_->Salir()) reject();
+    if (núcleo_->Salir()) QDialog::reject();
 }
+
+void Form13::reject() { BotónSalir_Click(); }
 
 }  // namespace pendix

@@ -35,6 +35,8 @@ public:
     void BotónSalir_Click();
 
     const ChequeoEsfuerzos& Núcleo() const { return *núcleo_; }
+    // Escape and the close box ask what "Salir" asks.
+    void reject() override;
 
     QTreeWidget* ListaValoresDeSigma3 = nullptr;
     QLineEdit* TextoSigma3Actual = nullptr;

@@ -9,8 +9,6 @@
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
 #include "methods/SistemaBanda.h"
-#include "project/Editor.h"
-#include "project/Transaccion.h"
 #include "slices/Mensajes.h"
 
 namespace pendix {
@@ -430,50 +428,6 @@ private:
     SistemaBanda sistema_;
 };
 
-// The results into the project data.
-void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, MaterialJanbu material) {
-    const int N = static_cast<int>(r.ángulo.size()) - 1;
-    f.ÁnguloBaseDovela.ReDim(N);
-    for (int i = 1; i <= N; ++i) f.ÁnguloBaseDovela(i) = r.ángulo[static_cast<std::size_t>(i)];
-    const int k = static_cast<int>(r.historial.size()) - 1;
-    m.FactorDeSeguridad.ReDim(MáximaEntradaJanbu);
-    for (int e = 1; e <= k; ++e) m.FactorDeSeguridad(e) = r.historial[static_cast<std::size_t>(e)];
-    m.NúmeroDeIteración = static_cast<Entero>(k);
-    f.FactorSeguridadActual = r.Factor();
-
-    EscribirEsfuerzos(m, r.esfuerzos);
-    if (material == MaterialJanbu::Roca) EscribirPrincipales(m, r.principales);
-    m.AlturaAplicaciónEmpuje.ReDim(N);
-    for (int i = 1; i <= N; ++i) m.AlturaAplicaciónEmpuje(i) = r.alturas[static_cast<std::size_t>(i - 1)];
-    m.AlturasEmpujeDadas = Verdadero;
-    m.InclinaciónEmpuje.Borrar();
-    m.EsLaSolución = ABandera(r.respuesta == RespuestaIteración::EsLaSolución);
-    m.SalirDelCálculo = Falso;
-}
-
-// The Janbu run on the prepared slices, from the slice table to the results in the project.
-Fin CálculoJanbuEnProyecto(Module1& m, EstadoForm1& f, Interacción& ui, MaterialJanbu material) {
-    const std::optional<TablaDovelas> t = TablaParaMétodo(m, f, ui, LecturaDovelas::Janbu);
-    if (!t) return Desenlace::Fallido;
-    EntradaJanbu e;
-    e.material = material;
-    e.sueloRoca = m.SueloRoca;
-    e.sigmaUsuarioAceptado = m.SigmaUsuarioAceptado != Falso;
-    // Kept heights are offered only when there is one for every slice now cut.
-    const int N = t->Dovelas();
-    if (m.CálculoRealizado != Falso && m.AlturasEmpujeDadas != Falso && m.AlturaAplicaciónEmpuje.Dimensionado() &&
-        m.AlturaAplicaciónEmpuje.UBound() == N) {
-        std::vector<double> h;
-        for (int i = 1; i <= N; ++i) h.push_back(m.AlturaAplicaciónEmpuje(i));
-        e.alturasGuardadas = std::move(h);
-    }
-    ResultadoJanbu r;
-    const Fin fin = CálculoJanbu(*t, e, ui, r);
-    if (fin) return fin;
-    EscribirJanbu(m, f, r, material);
-    return std::nullopt;
-}
-
 }  // namespace
 
 EsfuerzosPrincipales CírculoDeMohr(double efectivo, double resistencia, double tanφ) {
@@ -519,51 +473,48 @@ Fin ParámetrosRocaJanbu(Module1& m, Interacción& ui) {
     return std::nullopt;
 }
 
-Desenlace MétodoJanbu(Module1& m, EstadoForm1& f, Interacción& ui) {
-    ConfirmarCopiaDeTrabajo(m, f);
-    m.SalirDelCálculo = Falso;
-    m.EsLaSolución = Falso;
-    PreguntarDesembalseRápido(f, ui);
-    if (auto fin = PreguntarRecalcular(m, ui)) return *fin;
-    if (auto fin = ComprobarMétodo(m, ui, MétodoDeJanbu)) return *fin;
-    if (auto fin = ComprobarGrieta(m, ui)) return *fin;
-    if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::Suelo)) return *fin;
-    if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::PreguntarSiContinuar)) return *fin;
+// The results into the project data.
+void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, MaterialJanbu material) {
+    const int N = static_cast<int>(r.ángulo.size()) - 1;
+    f.ÁnguloBaseDovela.ReDim(N);
+    for (int i = 1; i <= N; ++i) f.ÁnguloBaseDovela(i) = r.ángulo[static_cast<std::size_t>(i)];
+    const int k = static_cast<int>(r.historial.size()) - 1;
+    m.FactorDeSeguridad.ReDim(MáximaEntradaJanbu);
+    for (int e = 1; e <= k; ++e) m.FactorDeSeguridad(e) = r.historial[static_cast<std::size_t>(e)];
+    m.NúmeroDeIteración = static_cast<Entero>(k);
+    f.FactorSeguridadActual = r.Factor();
 
-    Transacción transacción(m, f);
-    const Entero iteraciónAnterior = m.NúmeroDeIteración;
-    m.NúmeroDeIteración = 1;
-    std::optional<CopiaParámetrosDovelas> copia;
-    if (auto fin = PrepararCálculo(m, f, ui, true, iteraciónAnterior, copia)) return *fin;
-    if (auto fin = PasoInstantáneo(m, f, ui, copia)) return *fin;
-    if (auto fin = RecalcularTangentesFricción(m, ui)) return *fin;
-    if (auto fin = CálculoJanbuEnProyecto(m, f, ui, MaterialJanbu::Suelo)) return *fin;
-    FinalizarCálculo(m, ui, mj::FinalJanbuSuelos);
-    transacción.Confirmar();
-    return Desenlace::Resultado;
+    EscribirEsfuerzos(m, r.esfuerzos);
+    if (material == MaterialJanbu::Roca) EscribirPrincipales(m, r.principales);
+    m.AlturaAplicaciónEmpuje.ReDim(N);
+    for (int i = 1; i <= N; ++i) m.AlturaAplicaciónEmpuje(i) = r.alturas[static_cast<std::size_t>(i - 1)];
+    m.AlturasEmpujeDadas = Verdadero;
+    m.InclinaciónEmpuje.Borrar();
+    m.EsLaSolución = ABandera(r.respuesta == RespuestaIteración::EsLaSolución);
+    m.SalirDelCálculo = Falso;
 }
 
-Desenlace MétodoJanbuEnRocas(Module1& m, EstadoForm1& f, Interacción& ui) {
-    ConfirmarCopiaDeTrabajo(m, f);
-    ui.Mensaje(mj::InformaciónJanbuRocas, mj::TítuloNoEsSuelo);
-    if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::Roca)) return *fin;
-    if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::Rechazar)) return *fin;
-    m.SalirDelCálculo = Falso;
-    m.EsLaSolución = Falso;
-    PreguntarDesembalseRápido(f, ui);
-    if (auto fin = PreguntarRecalcular(m, ui)) return *fin;
-    if (auto fin = ComprobarMétodo(m, ui, MétodoDeJanbu)) return *fin;
-    if (auto fin = ComprobarGrieta(m, ui)) return *fin;
-
-    Transacción transacción(m, f);
-    if (auto fin = ParámetrosRocaJanbu(m, ui)) return *fin;
-    m.NúmeroDeIteración = 1;
-    std::optional<CopiaParámetrosDovelas> copia;
-    if (auto fin = PrepararCálculo(m, f, ui, false, m.NúmeroDeIteración, copia)) return *fin;
-    if (auto fin = CálculoJanbuEnProyecto(m, f, ui, MaterialJanbu::Roca)) return *fin;
-    FinalizarCálculo(m, ui, mj::FinalJanbuRocas);
-    transacción.Confirmar();
-    return Desenlace::Resultado;
+// The Janbu run on the prepared slices, from the slice table to the results in the project.
+Fin CálculoJanbuEnProyecto(Module1& m, EstadoDovelas& f, Interacción& ui, MaterialJanbu material) {
+    const std::optional<TablaDovelas> t = TablaParaMétodo(m, f, ui, LecturaDovelas::Janbu);
+    if (!t) return Desenlace::Fallido;
+    EntradaJanbu e;
+    e.material = material;
+    e.sueloRoca = m.SueloRoca;
+    e.sigmaUsuarioAceptado = m.SigmaUsuarioAceptado != Falso;
+    // Kept heights are offered only when there is one for every slice now cut.
+    const int N = t->Dovelas();
+    if (m.CálculoRealizado != Falso && m.AlturasEmpujeDadas != Falso && m.AlturaAplicaciónEmpuje.Dimensionado() &&
+        m.AlturaAplicaciónEmpuje.UBound() == N) {
+        std::vector<double> h;
+        for (int i = 1; i <= N; ++i) h.push_back(m.AlturaAplicaciónEmpuje(i));
+        e.alturasGuardadas = std::move(h);
+    }
+    ResultadoJanbu r;
+    const Fin fin = CálculoJanbu(*t, e, ui, r);
+    if (fin) return fin;
+    EscribirJanbu(m, f, r, material);
+    return std::nullopt;
 }
 
 }  // namespace pendix

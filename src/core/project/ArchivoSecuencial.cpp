@@ -164,7 +164,19 @@ void EscritorSecuencial::FinDeRegistro() {
 
 // ---------------------------------------------------------------------------------------------
 
-LectorSecuencial::LectorSecuencial(std::string_view bytes) : bytes_(bytes), utf8_(EsUTF8Válido(bytes)) {}
+namespace {
+
+// The mark some editors (Windows Notepad among them) put before the first record of a UTF-8
+// text: no part of the record.
+std::string_view SinMarcaDeOrden(std::string_view bytes) {
+    constexpr std::string_view marca = "\xEF\xBB\xBF";
+    return bytes.starts_with(marca) ? bytes.substr(marca.size()) : bytes;
+}
+
+}  // namespace
+
+LectorSecuencial::LectorSecuencial(std::string_view bytes)
+    : bytes_(SinMarcaDeOrden(bytes)), utf8_(EsUTF8Válido(bytes_)) {}
 
 LectorSecuencial::Campo LectorSecuencial::Siguiente() {
     auto blanco = [](char c) { return c == ' ' || c == '\t'; };
@@ -230,7 +242,12 @@ Entero LectorSecuencial::Cuenta(int valoresPorElemento) {
 // ---------------------------------------------------------------------------------------------
 
 std::optional<std::string> LeerBytesArchivo(const std::string& nombre, std::size_t máximo) {
-    int fd = ::open(nombre.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is a project: opening a FIFO would wait for a writer, opening a
+    // device may act on it. The name is checked before it is opened, and opened without
+    // waiting should it change in between.
+    struct stat antes {};
+    if (::stat(nombre.c_str(), &antes) != 0 || !S_ISREG(antes.st_mode)) return std::nullopt;
+    int fd = ::open(nombre.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > máximo) {
@@ -255,6 +272,8 @@ std::optional<std::string> LeerBytesArchivo(const std::string& nombre, std::size
 
 namespace {
 
+constexpr const char* MotivoEnlaceRoto = "el enlace no lleva a ningún archivo";
+
 std::string Motivo(int error) {
     switch (error) {
         case EACCES:
@@ -266,6 +285,7 @@ std::string Motivo(int error) {
         case ENOTDIR: return "la carpeta no existe";
         case EISDIR: return "ese nombre corresponde a una carpeta";
         case EFBIG: return "el archivo excede el tamaño permitido";
+        case ELOOP: return MotivoEnlaceRoto;
         default: return "error de escritura (código " + std::to_string(error) + ")";
     }
 }
@@ -286,18 +306,22 @@ void IgnorarLímiteDeTamaño() {
 
 ResultadoEscritura EscribirArchivoAtómico(const std::string& nombreDado, std::string_view bytes) {
     IgnorarLímiteDeTamaño();
-    // A link is followed, so that the file it points to is the one replaced.
+    // A link is followed, so that the file it points to is the one replaced and the link
+    // stays; a link that leads nowhere (dangling, or in a loop) would be replaced by a file.
     std::string nombre = nombreDado;
     struct stat lst {};
     if (::lstat(nombre.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        if (char* real = ::realpath(nombre.c_str(), nullptr)) {
-            nombre = real;
-            std::free(real);
-        }
+        char* real = ::realpath(nombre.c_str(), nullptr);
+        if (!real) return {false, MotivoEnlaceRoto};
+        nombre = real;
+        std::free(real);
     }
+    // Only a regular file is replaced: the rename would put a file in the place of a FIFO or
+    // a device.
     struct stat anterior {};
     const bool existía = ::stat(nombre.c_str(), &anterior) == 0;
     if (existía && S_ISDIR(anterior.st_mode)) return Falla(EISDIR);
+    if (existía && !S_ISREG(anterior.st_mode)) return {false, "ese nombre no corresponde a un archivo común"};
     // The rename would replace a file the user made read-only; it is refused instead.
     if (existía && ((anterior.st_mode & 0222) == 0 || ::access(nombre.c_str(), W_OK) != 0)) return {false, "el archivo es de solo lectura"};
 

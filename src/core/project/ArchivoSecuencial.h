@@ -60,6 +60,7 @@ private:
 class LectorSecuencial {
 public:
     // The texts are taken as UTF-8 when the whole file is valid UTF-8, else as Windows-1252.
+    // A UTF-8 byte-order mark at the start is skipped.
     explicit LectorSecuencial(std::string_view bytes);
 
     std::string Cadena();
@@ -85,12 +86,15 @@ private:
     bool utf8_ = false;
 };
 
-// Reads a whole file; nothing when it cannot be read or is larger than `máximo` bytes.
+// Reads a whole regular file (or one a link leads to) without waiting on it; nothing when it
+// is something else, cannot be read or is larger than `máximo` bytes.
 std::optional<std::string> LeerBytesArchivo(const std::string& nombre, std::size_t máximo);
 
 // Writes a whole file without ever leaving it half written: the bytes go to a new file beside
-// the target, which is then renamed over it. On failure the previous file is untouched and
-// the reason comes back as a Spanish phrase.
+// the target, which is then renamed over it. The target is a regular file, a link that leads
+// to one (written through, the link kept) or a new name in an existing folder; anything else
+// is refused. On failure the previous file is untouched and the reason comes back as a
+// Spanish phrase.
 struct ResultadoEscritura {
     bool correcto = false;
     std::string motivo;

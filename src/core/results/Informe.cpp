@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "project/Editor.h"
 #include "project/Numeros.h"
 #include "results/Mensajes.h"
 
@@ -271,6 +270,26 @@ void ImprimirEstratos(Redacción& r, const Module1& m) {
     }
 }
 
+// The columns of the rock strata table. The three headings on the right are long at the
+// headings' size: the four-decimal columns stand closer together to leave each of them room
+// before the next.
+struct ColumnaRoca {
+    int encabezado;
+    int valor;
+    const char* título;
+    Arreglo<double> Module1::*arreglo;
+    const char* máscara;
+};
+const ColumnaRoca ColumnasRoca[] = {
+    {21, 20, t::EncabezadoRocaMi, &Module1::Parámetro_m_intacto, "#0.0000"},
+    {30, 29, t::EncabezadoRocaGSI, &Module1::Parámetro_GSI, "#0.0000"},
+    {39, 38, t::EncabezadoRocaM, &Module1::Parámetro_m, "#0.0000"},
+    {48, 47, t::EncabezadoRocaS, &Module1::Parámetro_s, "#0.0000"},
+    {57, 58, t::EncabezadoRocaPesoHúmedo, &Module1::PesoUnitarioHúmedo, "#0.00"},
+    {70, 71, t::EncabezadoRocaPesoSaturado, &Module1::PesoUnitarioSaturado, "#0.00"},
+    {83, 85, t::EncabezadoRocaCompresión, &Module1::CompresiónSimple, "#0.00"},
+};
+
 // Section 8.
 void ImprimirPropiedadesEstratos(Redacción& r, const Module1& m) {
     const bool suelo = m.SueloRoca == "S";
@@ -317,13 +336,7 @@ void ImprimirPropiedadesEstratos(Redacción& r, const Module1& m) {
     }
     if (roca) {
         r.Imprimir(12, líneaEncabezados, t::EncabezadoEstNo);
-        r.Imprimir(23, líneaEncabezados, t::EncabezadoRocaMi);
-        r.Imprimir(33, líneaEncabezados, t::EncabezadoRocaGSI);
-        r.Imprimir(43, líneaEncabezados, t::EncabezadoRocaM);
-        r.Imprimir(53, líneaEncabezados, t::EncabezadoRocaS);
-        r.Imprimir(62, líneaEncabezados, t::EncabezadoRocaPesoHúmedo);
-        r.Imprimir(72, líneaEncabezados, t::EncabezadoRocaPesoSaturado);
-        r.Imprimir(82, líneaEncabezados, t::EncabezadoRocaCompresión);
+        for (const ColumnaRoca& c : ColumnasRoca) r.Imprimir(c.encabezado, líneaEncabezados, c.título);
     }
     r.Cuerpo();
     r.L += 2;
@@ -342,13 +355,7 @@ void ImprimirPropiedadesEstratos(Redacción& r, const Module1& m) {
             r.Imprimir(82, línea, Valor(m.TiempoDeConstrucción, k));
         } else if (roca) {
             r.Imprimir(13, línea, Contador(k));
-            r.Imprimir(22, línea, Valor(m.Parámetro_m_intacto, k, "#0.0000"));
-            r.Imprimir(32, línea, Valor(m.Parámetro_GSI, k, "#0.0000"));
-            r.Imprimir(42, línea, Valor(m.Parámetro_m, k, "#0.0000"));
-            r.Imprimir(52, línea, Valor(m.Parámetro_s, k, "#0.0000"));
-            r.Imprimir(63, línea, Valor(m.PesoUnitarioHúmedo, k));
-            r.Imprimir(73, línea, Valor(m.PesoUnitarioSaturado, k));
-            r.Imprimir(84, línea, Valor(m.CompresiónSimple, k));
+            for (const ColumnaRoca& c : ColumnasRoca) r.Imprimir(c.valor, línea, Valor(m.*c.arreglo, k, c.máscara));
         } else {
             // No material chosen yet: only the stratum number, where the soil table has it.
             r.Imprimir(14, línea, Contador(k));
@@ -471,16 +478,16 @@ void ImprimirUniones(Redacción& r, const Module1& m) {
 
 // Sections 14 and 15: a load table with its values at the columns of its headings.
 template <std::size_t N>
-void TablaCargas(Redacción& r, int filas, const char* const (&encabezados)[N],
+void TablaCargas(Redacción& r, int filas, const char* const (&encabezados)[N], const int (&posiciones)[N],
                  const std::array<const Arreglo<double>*, N>& columnas) {
     r.ComprobarPágina(2 + filas);
     r.Encabezado();
-    for (std::size_t c = 0; c < N; ++c) r.Imprimir(22 + 10 * static_cast<int>(c), r.L + 1, encabezados[c]);
+    for (std::size_t c = 0; c < N; ++c) r.Imprimir(posiciones[c], r.L + 1, encabezados[c]);
     r.Cuerpo();
     r.L += 2;
     for (int k = 1; k <= filas; ++k) {
         const int línea = r.L = r.Fila(r.L + 1);
-        for (std::size_t c = 0; c < N; ++c) r.Imprimir(22 + 10 * static_cast<int>(c), línea, Valor(*columnas[c], k));
+        for (std::size_t c = 0; c < N; ++c) r.Imprimir(posiciones[c], línea, Valor(*columnas[c], k));
     }
 }
 
@@ -488,7 +495,8 @@ void ImprimirCargasUniformes(Redacción& r, const Module1& m) {
     r.ComprobarPágina(8);
     TítuloYLeyenda(r, t::CargasUniformes, t::LeyendaCargasUniformes);
     r.L += 9;
-    TablaCargas<6>(r, Cuenta(m.NúmeroCargasUniformes), t::EncabezadosCargasUniformes,
+    // "qx (ton/m2)" is wider than ten columns at the headings' size: "qy" stands clear of it.
+    TablaCargas<6>(r, Cuenta(m.NúmeroCargasUniformes), t::EncabezadosCargasUniformes, {22, 32, 42, 52, 62, 75},
                    {&m.CargaUniformeXo, &m.CargaUniformeYo, &m.CargaUniformeXf, &m.CargaUniformeYf,
                     &m.CargaUniformeQx, &m.CargaUniformeQy});
 }
@@ -497,7 +505,7 @@ void ImprimirCargasPuntuales(Redacción& r, const Module1& m) {
     r.ComprobarPágina(6);
     TítuloYLeyenda(r, t::CargasPuntuales, t::LeyendaCargasPuntuales);
     r.L += 7;
-    TablaCargas<4>(r, Cuenta(m.NúmeroCargasPuntuales), t::EncabezadosCargasPuntuales,
+    TablaCargas<4>(r, Cuenta(m.NúmeroCargasPuntuales), t::EncabezadosCargasPuntuales, {22, 32, 42, 52},
                    {&m.CargaPuntualX, &m.CargaPuntualY, &m.CargaPuntualPx, &m.CargaPuntualPy});
 }
 
@@ -679,11 +687,6 @@ Informe ConstruirInforme(const Module1& m, const std::string& textoProyecto) {
     ImprimirSumaEsfuerzos(r, m);
     ImprimirAnclajes(r, m);
     return r.Terminar();
-}
-
-Informe PrepararInforme(Module1& m, EstadoForm1& f) {
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-    return ConstruirInforme(m, f.TextoProyecto);
 }
 
 std::string VolcadoInforme(const Informe& informe) {

@@ -13,7 +13,10 @@ inline constexpr const char* SeleccionóRoca = "Ud ha seleccionado la opción 'R
 inline constexpr const char* TítuloSinCálculo = "No ha hecho el cálculo completo de esfuerzos:";
 inline constexpr const char* RealiceElCálculo = "Realice el cálculo para ver resultados  ";
 
-// Rock window caption when the calculation used instantaneous parameters (options 1, 2).
+// The windows' captions; the rock window's when the calculation used instantaneous
+// parameters (options 1, 2).
+inline constexpr const char* TítuloResultadosRoca = "Resultados obtenidos del cálculo para rocas";
+inline constexpr const char* TítuloResultadosSuelo = "Resultados del suelo";
 inline constexpr const char* TítuloParámetrosInstantáneos = "Cálculo con parámetros instantáneos";
 
 // Anchor design: no stress results, then the five inputs in validation order.
@@ -88,8 +91,8 @@ inline constexpr const char* ErrorImpresiónEsfuerzos =
 
 }  // namespace pendix::mensajes::resultados
 
-// The printed report: every text, in the order the report prints them. The symbols are the
-// report's own: "Ø" for φ, "þ"/"Þ" for γ, "£" for σ, "µ" for the multipliers.
+// The printed report: every text, in the order the report prints them. Greek letters print as
+// themselves (γ, σ, µ), except φ, printed "Ø" as engineers often write it.
 
 namespace pendix::mensajes::resultados::informe {
 
@@ -130,8 +133,8 @@ inline constexpr const char* LeyendaSueloCohesión = "C, Ø: Cohesión y fricci�
 inline constexpr const char* LeyendaRocaParámetros =
     "(mi,si); (m,s): Parámetros de la roca roca intacta y del macizo rocoso.";
 inline constexpr const char* LeyendaRocaGSI = "GSI: Indice de calidad del macizo rocoso.";
-inline constexpr const char* LeyendaPesoHúmedo = "Þh: Peso unitario húmedo";
-inline constexpr const char* LeyendaPesoSaturado = "Þs: Peso unitario saturado";
+inline constexpr const char* LeyendaPesoHúmedo = "γh: Peso unitario húmedo";
+inline constexpr const char* LeyendaPesoSaturado = "γs: Peso unitario saturado";
 inline constexpr const char* LeyendaSueloTipo = "A/B: A: Terraplenes o rellenos. B: Estratos naturales.";
 inline constexpr const char* LeyendaRocaCompresión = "cs: Compresión simple";
 inline constexpr const char* LeyendaSueloB = "B: Parámetro de presión de poros";
@@ -140,8 +143,8 @@ inline constexpr const char* LeyendaSueloTiempo = "t: Tiempo de construcción.";
 inline constexpr const char* EncabezadoEstNo = "Est No";
 inline constexpr const char* EncabezadoSueloC = "c (ton/m2)";
 inline constexpr const char* EncabezadoSueloFricción = "Ø º";
-inline constexpr const char* EncabezadoSueloPesoHúmedo = "Þh(ton/m3)";
-inline constexpr const char* EncabezadoSueloPesoSaturado = "Þs(ton/m3";
+inline constexpr const char* EncabezadoSueloPesoHúmedo = "γh(ton/m3)";
+inline constexpr const char* EncabezadoSueloPesoSaturado = "γs(ton/m3";
 inline constexpr const char* EncabezadoSueloTipo = "A/B";
 inline constexpr const char* EncabezadoSueloB = "B ";
 inline constexpr const char* EncabezadoSueloCv = "CV(cm2/s";
@@ -150,8 +153,8 @@ inline constexpr const char* EncabezadoRocaMi = "mi";
 inline constexpr const char* EncabezadoRocaGSI = "GSI";
 inline constexpr const char* EncabezadoRocaM = "m";
 inline constexpr const char* EncabezadoRocaS = "s";
-inline constexpr const char* EncabezadoRocaPesoHúmedo = "Þn(ton/m3)";
-inline constexpr const char* EncabezadoRocaPesoSaturado = "Þs(ton/m3)";
+inline constexpr const char* EncabezadoRocaPesoHúmedo = "γn(ton/m3)";
+inline constexpr const char* EncabezadoRocaPesoSaturado = "γs(ton/m3)";
 inline constexpr const char* EncabezadoRocaCompresión = "cs (ton/m2)";
 inline constexpr const char* TipoRelleno = "A";
 inline constexpr const char* TipoNatural = "B";
@@ -162,12 +165,12 @@ inline constexpr const char* LeyendaMultiplicadores = "µ1,µ2: Multiplicadores 
 inline constexpr const char* LeyendaAbscisa = "µ1/µ2: Abscisa definida a través de los multiplicadores";
 inline constexpr const char* LeyendaOrdenada = "1/µ2: Ordenada definida a través de los multiplicadores";
 inline constexpr const char* LeyendaFS = "FS: Factor de seguridad";
-inline constexpr const char* LeyendaEsfuerzoInicial = "£o: Esfuerzo inicial en la cresta del talud";
+inline constexpr const char* LeyendaEsfuerzoInicial = "σo: Esfuerzo inicial en la cresta del talud";
 inline constexpr const char* LeyendaND = "ND: Número de dovelas iniciales consideradas";
 inline constexpr const char* EncabezadoAbscisa = "µ1/µ2 (m)";
 inline constexpr const char* EncabezadoOrdenadaInicial = "1/µ2 (m)";
 inline constexpr const char* EncabezadoFS = "FS";
-inline constexpr const char* EncabezadoEsfuerzoInicial = "£o";
+inline constexpr const char* EncabezadoEsfuerzoInicial = "σo";
 inline constexpr const char* EncabezadoND = "ND";
 inline constexpr const char* CírculoDeFalla = "Coordenadas y radio del círculo de falla";
 inline constexpr const char* EncabezadoXo = "xo(m)";
@@ -225,12 +228,12 @@ inline constexpr const char* LeyendaU = "u (ton/m2): Presión de poros en el cen
 inline constexpr const char* LeyendaCohesiónFricción =
     "c (ton/m2), Ø (°): Cohesión  y fricción del material en la base de cada dovela.";
 inline constexpr const char* LeyendaMS = "m,s: Parámetros de caracterización de la roca.";
-inline constexpr const char* LeyendaPeso = "þ (ton/m3): Peso unitario promedio.";
-inline constexpr const char* LeyendaSigma = "£ (ton/m2): Esfuerzo normal en la base de cada dovela.";
-inline constexpr const char* LeyendaSigmaEfectivo = "£' (ton/m2): Esfuerzo efectivo en la base de cada dovela.";
+inline constexpr const char* LeyendaPeso = "γ (ton/m3): Peso unitario promedio.";
+inline constexpr const char* LeyendaSigma = "σ (ton/m2): Esfuerzo normal en la base de cada dovela.";
+inline constexpr const char* LeyendaSigmaEfectivo = "σ' (ton/m2): Esfuerzo efectivo en la base de cada dovela.";
 inline constexpr const char* LeyendaTau = "tau (ton/m2): Esfuerzo tangencial movilizado.";
-inline constexpr const char* LeyendaSigma3 = "£3 (ton/m2): Esfuerzo principal menor.";
-inline constexpr const char* LeyendaSigma1 = "£1 (ton/m2): Esfuerzo principal mayor.";
+inline constexpr const char* LeyendaSigma3 = "σ3 (ton/m2): Esfuerzo principal menor.";
+inline constexpr const char* LeyendaSigma1 = "σ1 (ton/m2): Esfuerzo principal mayor.";
 inline constexpr const char* EncabezadoNo = "No";
 inline constexpr const char* EncabezadoDx = "dx";
 inline constexpr const char* EncabezadoXoDovela = "xo";
@@ -240,12 +243,12 @@ inline constexpr const char* EncabezadoU = "u";
 inline constexpr const char* EncabezadoC = "c";
 inline constexpr const char* EncabezadoFricciónSuelo = "Ø";
 inline constexpr const char* EncabezadoFricciónRoca = "fi";
-inline constexpr const char* EncabezadoPeso = "þ";
-inline constexpr const char* EncabezadoSigma = "£";
-inline constexpr const char* EncabezadoSigmaEfectivo = "£'";
+inline constexpr const char* EncabezadoPeso = "γ";
+inline constexpr const char* EncabezadoSigma = "σ";
+inline constexpr const char* EncabezadoSigmaEfectivo = "σ'";
 inline constexpr const char* EncabezadoTau = "tau";
-inline constexpr const char* EncabezadoSigma3 = "£3";
-inline constexpr const char* EncabezadoSigma1 = "£1";
+inline constexpr const char* EncabezadoSigma3 = "σ3";
+inline constexpr const char* EncabezadoSigma1 = "σ1";
 
 // Stress sums and anchors.
 inline constexpr const char* SumaEsfuerzos = "Suma esfuerzos actuantes en la superficie de falla (ton/m2)";

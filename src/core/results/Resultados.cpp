@@ -32,6 +32,12 @@ bool PermitirResultados(const Module1& m, MaterialResultados material, Interacci
     return true;
 }
 
+std::string TítuloResultados(const Module1& m, MaterialResultados material) {
+    if (material == MaterialResultados::Suelo) return msj::TítuloResultadosSuelo;
+    const bool instantáneos = m.DefiniciónDeParámetrosInstantáneos == 1 || m.DefiniciónDeParámetrosInstantáneos == 2;
+    return instantáneos ? msj::TítuloParámetrosInstantáneos : msj::TítuloResultadosRoca;
+}
+
 std::vector<std::string> EncabezadosResultados(MaterialResultados material) {
     std::vector<std::string> e = {"No", "dx (m)", "xo (m)", "yt (m)", "yo (m)", "u (ton/m2)"};
     if (material == MaterialResultados::Roca) e.insert(e.end(), {"m", "s"});
@@ -208,8 +214,7 @@ std::optional<ContenidoResultados> ActivarResultados(const Module1& m, MaterialR
     }
     const bool roca = material == MaterialResultados::Roca;
     ContenidoResultados c;
-    if (roca && (m.DefiniciónDeParámetrosInstantáneos == 1 || m.DefiniciónDeParámetrosInstantáneos == 2))
-        c.Título = msj::TítuloParámetrosInstantáneos;
+    c.Título = TítuloResultados(m, material);
     c.Filas = FilasResultados(m, material);
 
     const char* máscaraFinal = roca ? "#0.00" : "#0.000";

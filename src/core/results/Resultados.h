@@ -26,6 +26,9 @@ bool PermitirResultados(const Module1& m, MaterialResultados material, Interacci
 
 // Column headings of ResultadosDelCálculo: 14 for rock, 12 for soil.
 std::vector<std::string> EncabezadosResultados(MaterialResultados material);
+// The window's caption for the project shown: the rock window says when the calculation used
+// instantaneous parameters found point by point or between points (options 1 and 2).
+std::string TítuloResultados(const Module1& m, MaterialResultados material);
 
 // One row per slice 1..K-1: the slice number (" 1", " 2", ...) and the values of the
 // other columns through their masks. K <= 1 gives no rows; a value whose array the project
@@ -80,7 +83,7 @@ struct TextosAnclaje {
 
 // Everything an activation puts into the window.
 struct ContenidoResultados {
-    std::optional<std::string> Título;  // new window caption, when it changes
+    std::string Título;  // the window's caption, which follows the project shown
     std::vector<std::vector<std::string>> Filas;
     std::string PrimerMultiplicador;
     std::string SegundoMultiplicador;

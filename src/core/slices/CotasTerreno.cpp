@@ -251,9 +251,11 @@ bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& 
             freáticoBorde(j) = *y;
         }
     } else {
-        // Without a water table no base has water above it.
+        // Without a water table no base has water above it, and no boundary keeps the water
+        // of an earlier slicing.
         const Tramo yCentro = std::as_const(m.OrdenadaCentroDovela).Tramo(1, K - 1);
         for (int i = 1; i <= K - 1; ++i) freáticoCentro(i) = yCentro(i);
+        for (int j = 1; j <= K; ++j) freáticoBorde(j) = 0;
     }
 
     for (int i = 1; i <= K - 1; ++i) {

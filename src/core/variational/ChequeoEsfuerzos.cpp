@@ -75,6 +75,11 @@ int ChequeoEsfuerzos::PrimeraQueNoChequea() const {
 }
 
 void ChequeoEsfuerzos::Activar() {
+    Llenar();
+    Comprobar();
+}
+
+void ChequeoEsfuerzos::Llenar() {
     modo_ = r_.modo;
     Título = modo_ == ModoChequeo::Roca ? mensajes::variacional::TítuloChequeoRoca : mensajes::variacional::TítuloChequeoSuelo;
     TextoDelNúmeroDeDovela = std::to_string(r_.DovelaQueNoChequea);
@@ -92,8 +97,9 @@ void ChequeoEsfuerzos::Activar() {
         fila.SigMín = f.mínimo ? Formato(*f.mínimo, "#0.00") : std::string();
         Filas.push_back(std::move(fila));
     }
+}
 
-    // The check only informs.
+void ChequeoEsfuerzos::Comprobar() {
     if (PrimeraQueNoChequea() != 0) {
         const char* aviso = modo_ == ModoChequeo::Suelo              ? mensajes::variacional::AvisoSuelo
                             : modo_ == ModoChequeo::RocaInstantáneos ? mensajes::variacional::AvisoRocaInstantáneos

@@ -34,9 +34,13 @@ class ChequeoEsfuerzos {
 public:
     ChequeoEsfuerzos(ResumenChequeo r, Interacción& ui) : r_(std::move(r)), ui_(ui) {}
 
-    // Form_Activate: caption, failing slice, the rows, then the check of the current
-    // stresses, which only informs.
+    // Form_Activate: Llenar, then Comprobar.
     void Activar();
+    // Caption, failing slice and the rows.
+    void Llenar();
+    // The check of the current stresses, which only informs; the window shows the rows it
+    // is about before it asks.
+    void Comprobar();
     // A click on row i (1-based) selects it and copies its Sig_act into the box.
     void SeleccionarFila(int i);
     // Modificar: the box's number into the selected row's Sig_act.

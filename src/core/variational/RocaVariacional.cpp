@@ -208,14 +208,12 @@ std::array<double, 3> SistemaRocaVariacional::Sumas(const std::vector<double>& z
     return {F[N + 1], F[N + 2], F[N + 3]};
 }
 
-void SistemaRocaVariacional::Evaluar(const std::vector<double>& z, std::vector<double>& F, Arreglo2<double>* J) const {
+void SistemaRocaVariacional::Evaluar(const std::vector<double>& z, std::vector<double>& F, MatrizBordeada* J) const {
     const int N = n_;
     const int n = N + 3;
     F.assign(Z(n) + 1, 0.0);
     const double λ1 = z[1], λ2 = z[2], Fs = z[3];
-    if (J != nullptr)
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j) (*J)(i, j) = 0;
+    if (J != nullptr) J->Limpiar();
 
     std::vector<HoekBrown> hb(Z(N) + 1);
     for (int j = 1; j <= N; ++j) hb[Z(j)] = Resistencia(j, z);
@@ -246,7 +244,7 @@ void SistemaRocaVariacional::Evaluar(const std::vector<double>& z, std::vector<d
         const double ay = y_[k] - λ2, ax = x_[k] - λ1;
         F[k] = ay * Fs * Sσ + ax * Sτ - (1 + kv_) * Fs * γ_[k] * ax + kh_ * Fs * γ_[k] * ay + 2 * hb[k].τ;
         if (J == nullptr) continue;
-        Arreglo2<double>& M = *J;
+        MatrizBordeada& M = *J;
         M(i, 1) = -Sτ + (1 + kv_) * Fs * γ_[k];
         M(i, 2) = -Fs * Sσ - kh_ * Fs * γ_[k];
         M(i, 3) = ay * Sσ - (1 + kv_) * γ_[k] * ax + kh_ * γ_[k] * ay;
@@ -279,7 +277,7 @@ void SistemaRocaVariacional::Evaluar(const std::vector<double>& z, std::vector<d
         cx += (-t * σt - kh_ * W) * b + fx;
         cy += (σt - (1 + kv_) * W) * b + fy;
         cm += (-(t * y + x) * σt + (1 + kv_) * W * x - sísmico) * b + fm;
-        Arreglo2<double>& M = *J;
+        MatrizBordeada& M = *J;
         M(N + 1, 3 + p) = (r.dτ - Fs * t * r.dσn) * b;
         M(N + 2, 3 + p) = (r.dτ * t + Fs * r.dσn) * b;
         M(N + 3, 3 + p) = ((y - t * x) * r.dτ - Fs * (t * y + x) * r.dσn) * b;
@@ -344,20 +342,10 @@ void EscribirResultadosRoca(Module1& m, const ResultadosRoca& r) {
 // A pivot that is zero to rounding stops it like an exact zero: the correction it would give
 // is rounding magnified, and no shortening of the step makes it a direction of descent.
 struct SistemaNewton {
-    explicit SistemaNewton(int orden) : n(orden) {
-        A.ReDim(n, n);
-        b.ReDim(n, 1);
-        d.ReDim(n, 1);
-    }
-    ResultadoBordeado Resolver() {
-        const ResultadoBordeado r = ResolverBordeado(n, 3, 3, A, b, x, trabajo, PruebaPivote::Relativa);
-        if (r.estado == GaussJordan::Resuelto)
-            for (int i = 1; i <= n; ++i) d(i, 1) = x[static_cast<std::size_t>(i)];
-        return r;
-    }
-    int n;
-    Arreglo2<double> A{"MatrizIteración"}, b{"TérminoIndependienteIteración"}, d{"Corrección"};
-    std::vector<double> x;
+    explicit SistemaNewton(int N) : A(MatrizDelSistema(N)), b(Z(N + 3) + 1, 0.0) {}
+    ResultadoBordeado Resolver() { return ResolverBordeado(A, b, d, trabajo, PruebaPivote::Relativa); }
+    MatrizBordeada A;
+    std::vector<double> b, d;
     TrabajoBordeado trabajo;
 };
 
@@ -368,7 +356,7 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
     const int N = K - 1;
     // The last slice's equation takes its slope from the centres of four slices.
     if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N));
-    std::variant<TablaDovelas, std::string> construida = ConstruirTablaDovelas(m, f, LecturaDovelas::Variacional);
+    std::variant<TablaDovelas, std::string> construida = ConstruirTablaDovelas(m, f, LecturaDovelas::VariacionalRoca);
     if (const std::string* error = std::get_if<std::string>(&construida)) return FallaVariacional(ui, *error);
     const TablaDovelas& tabla = std::get<TablaDovelas>(construida);
     if (const std::optional<std::string> error = ComprobarRoca(tabla)) return FallaVariacional(ui, *error, tx::TítuloEnCálculo);
@@ -408,10 +396,10 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
         for (int j = 1; j <= N; ++j) m.Sigma3PorIteración(sistema.Dovela(j), e) = v[Z(3 + j)];
     };
 
-    SistemaNewton newton(n);
+    SistemaNewton newton(N);
     for (;;) {
         sistema.Evaluar(z, F, &newton.A);
-        for (int i = 1; i <= n; ++i) newton.b(i, 1) = -F[Z(i)];
+        for (int i = 1; i <= n; ++i) newton.b[Z(i)] = -F[Z(i)];
         const ResultadoBordeado solución = newton.Resolver();
         if (solución.estado != GaussJordan::Resuelto) return FallaVariacional(ui, tx::DeterminanteNuloRoca, tx::TítuloEnCálculo);
 
@@ -421,7 +409,7 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
         double paso = 1;
         bool aceptado = false;
         for (int mitad = 0; mitad <= MáximasMitades && !aceptado; ++mitad, paso /= 2) {
-            for (int j = 1; j <= n; ++j) nuevo[Z(j)] = z[Z(j)] + paso * newton.d(j, 1);
+            for (int j = 1; j <= n; ++j) nuevo[Z(j)] = z[Z(j)] + paso * newton.d[Z(j)];
             // A σ3 that the step would take to or below its limit goes a tenth of the way
             // there instead, so the other unknowns need not stop with it.
             for (int j = 1; j <= N; ++j) {
@@ -475,12 +463,12 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
 
         double residuoDovelas = 0, corrección = 0, correcciónMultiplicadores = 0;
         for (int i = 1; i <= N; ++i) residuoDovelas = std::max(residuoDovelas, std::fabs(Fn[Z(i)]));
-        for (int j = 1; j <= N; ++j) corrección = std::max(corrección, std::fabs(paso * newton.d(3 + j, 1)));
-        correcciónMultiplicadores = std::max(std::fabs(paso * newton.d(1, 1)), std::fabs(paso * newton.d(2, 1)));
+        for (int j = 1; j <= N; ++j) corrección = std::max(corrección, std::fabs(paso * newton.d[Z(3 + j)]));
+        correcciónMultiplicadores = std::max(std::fabs(paso * newton.d[1]), std::fabs(paso * newton.d[2]));
         const bool convergido = std::fabs(m.SumaFuerzasHorizontales) <= 0.001 &&
                                 std::fabs(m.SumaFuerzasVerticales) <= 0.001 && std::fabs(m.SumaMomentos) <= 0.009 &&
                                 residuoDovelas <= ToleranciaDovela && paso == 1 &&
-                                std::fabs(newton.d(3, 1)) <= ToleranciaFactor &&
+                                std::fabs(newton.d[3]) <= ToleranciaFactor &&
                                 correcciónMultiplicadores <= ToleranciaMultiplicador && corrección <= ToleranciaSigma3;
         if (convergido) {
             if (!resultados()) return {FinIterativo::Fallido, tx::FactorNoPositivo(k, m.FactorDeSeguridad(k))};

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "project/Arreglo.h"
-#include "project/EstadoForm1.h"
+#include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/TablaDovelas.h"
+#include "variational/SistemaBordeado.h"
 #include "variational/SueloVariacional.h"
 
 namespace pendix {
@@ -55,9 +56,9 @@ public:
 
     // The three sums at a state (system frame).
     std::array<double, 3> Sumas(const std::vector<double>& z) const;
-    // Residuals F(1..N+3) (index 0 unused) and, when J is given, the Jacobian in rows and
-    // columns 1..N+3 of J (every other entry of those rows and columns is set to 0).
-    void Evaluar(const std::vector<double>& z, std::vector<double>& F, Arreglo2<double>* J) const;
+    // Residuals F(1..N+3) (index 0 unused) and, when J is given, the Jacobian (a matrix of the
+    // structure MatrizDelSistema(N), written in full).
+    void Evaluar(const std::vector<double>& z, std::vector<double>& F, MatrizBordeada* J) const;
 
 private:
     HoekBrown Resistencia(int j, const std::vector<double>& z) const;

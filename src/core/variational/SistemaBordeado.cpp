@@ -4,8 +4,41 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
 
 namespace pendix {
+
+MatrizBordeada::MatrizBordeada(int n, int borde, int densas, const std::vector<std::pair<int, int>>& bandas)
+    : n_(n), borde_(borde), densas_(densas) {
+    const std::size_t filas = static_cast<std::size_t>(n) + 1;
+    inicio_.assign(filas + 1, 0);
+    desde_.assign(filas, 1);
+    hasta_.assign(filas, 0);
+    std::size_t tamaño = 0;
+    for (int i = 1; i <= n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        inicio_[k] = tamaño;
+        if (i > n - densas) {
+            tamaño += static_cast<std::size_t>(n);
+            continue;
+        }
+        const std::pair<int, int> banda = i <= static_cast<int>(bandas.size()) ? bandas[k - 1] : std::pair{1, 0};
+        if (banda.first <= banda.second && (banda.first <= borde || banda.second > n))
+            throw ErrorDeArreglo("banda de la fila " + std::to_string(i) + " fuera de la matriz bordeada");
+        desde_[k] = banda.first;
+        hasta_[k] = banda.second;
+        tamaño += static_cast<std::size_t>(borde + std::max(0, banda.second - banda.first + 1));
+    }
+    inicio_[filas] = tamaño;
+    valores_.assign(tamaño, 0.0);
+}
+
+void MatrizBordeada::Limpiar() { std::fill(valores_.begin(), valores_.end(), 0.0); }
+
+void MatrizBordeada::FueraDeLaEstructura(int i, int j) const {
+    throw ErrorDeArreglo("elemento (" + std::to_string(i) + ", " + std::to_string(j) +
+                         ") fuera de la estructura de la matriz bordeada");
+}
 
 namespace {
 
@@ -13,9 +46,10 @@ using std::size_t;
 
 class Eliminación {
 public:
-    Eliminación(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B, TrabajoBordeado& w,
-                PruebaPivote prueba)
-        : n_(n), nb_(borde), ns_(n - densas), M_(M), B_(B), w_(w), relativa_(prueba == PruebaPivote::Relativa) {
+    Eliminación(const MatrizBordeada& M, const std::vector<double>& B, TrabajoBordeado& w, PruebaPivote prueba)
+        : n_(M.Orden()), nb_(M.Borde()), ns_(M.Orden() - M.Densas()), M_(M), B_(B), w_(w),
+          relativa_(prueba == PruebaPivote::Relativa) {
+        const int n = n_;
         const size_t filas = static_cast<size_t>(n) + 1;
         w.explícita.assign(filas, -1);
         w.desde.clear();
@@ -40,8 +74,8 @@ public:
         w.últimas.assign(filas, 0);
         w.activos.clear();
         for (int i = 1; i <= ns_; ++i) {
-            for (int c = nb_ + 1; c <= n; ++c)
-                if (M(i, c) != 0.0) {
+            for (int c = M.Desde(i); c <= M.Hasta(i); ++c)
+                if (M.Valor(i, c) != 0.0) {
                     if (w.primera[static_cast<size_t>(i)] > n) w.primera[static_cast<size_t>(i)] = c;
                     w_.últimas[static_cast<size_t>(i)] = c;
                 }
@@ -51,9 +85,9 @@ public:
                 std::min(w.primera[static_cast<size_t>(i)], w.mínimaPosterior[static_cast<size_t>(i) + 1]);
         for (int i = ns_ + 1; i <= n; ++i) {
             const int bloque = NuevoBloque(i, 1, n);
-            for (int c = 1; c <= n; ++c) Valor(bloque, c) = M(i, c);
-            w.b[static_cast<size_t>(bloque)] = B(i, 1);
-            w.magnitudFila[static_cast<size_t>(bloque)] = std::abs(M(i, i));
+            for (int c = 1; c <= n; ++c) Valor(bloque, c) = M.Valor(i, c);
+            w.b[static_cast<size_t>(bloque)] = B[static_cast<size_t>(i)];
+            w.magnitudFila[static_cast<size_t>(bloque)] = std::abs(M.Valor(i, i));
         }
         w.pivotes.clear();
         w.inicioPivote.assign(filas, 0);
@@ -181,18 +215,18 @@ private:
             const int i = siguiente++;
             const int última = w_.últimas[static_cast<size_t>(i)];
             const int bloque = NuevoBloque(i, k, std::max({gHasta_, última, k}));
-            double bi = B_(i, 1);
+            double bi = B_[static_cast<size_t>(i)];
             double magnitud = 0;
             for (int f = 0; f < nb_; ++f) {
-                const double a = M_(i, f + 1);
+                const double a = M_.Valor(i, f + 1);
                 if (a == 0.0) continue;
                 for (int c = k; c <= gHasta_; ++c) Valor(bloque, c) += a * G(f, c);
                 bi -= a * w_.h[static_cast<size_t>(f)];
                 if (relativa_ && i <= gHasta_) magnitud += std::abs(a) * MagnitudG(f, i);
             }
             const int propia = std::max(k, w_.primera[static_cast<size_t>(i)]);
-            for (int c = propia; c <= última; ++c) Valor(bloque, c) += M_(i, c);
-            if (propia <= i && i <= última) magnitud += std::abs(M_(i, i));
+            for (int c = propia; c <= última; ++c) Valor(bloque, c) += M_.Valor(i, c);
+            if (propia <= i && i <= última) magnitud += std::abs(M_.Valor(i, i));
             w_.magnitudFila[static_cast<size_t>(bloque)] = magnitud;
             w_.b[static_cast<size_t>(bloque)] = bi;
         }
@@ -200,8 +234,8 @@ private:
     }
 
     int n_, nb_, ns_;
-    const Arreglo2<double>& M_;
-    const Arreglo2<double>& B_;
+    const MatrizBordeada& M_;
+    const std::vector<double>& B_;
     TrabajoBordeado& w_;
     bool relativa_;
     int gHasta_ = 0;
@@ -209,10 +243,11 @@ private:
 
 }  // namespace
 
-ResultadoBordeado ResolverBordeado(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& B,
-                                   std::vector<double>& x, TrabajoBordeado& w, PruebaPivote prueba) {
-    if (n < 1) return {};
-    Eliminación e(n, borde, densas, M, B, w, prueba);
+ResultadoBordeado ResolverBordeado(const MatrizBordeada& A, const std::vector<double>& b, std::vector<double>& x,
+                                   TrabajoBordeado& w, PruebaPivote prueba) {
+    if (A.Orden() < 1) return {};
+    if (static_cast<int>(b.size()) <= A.Orden()) throw ErrorDeArreglo("término independiente más corto que la matriz");
+    Eliminación e(A, b, w, prueba);
     return e.Resolver(x);
 }
 

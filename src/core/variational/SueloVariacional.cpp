@@ -1,16 +1,18 @@
 #include "variational/SueloVariacional.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "methods/Desenlace.h"
 #include "methods/MarcoCalculo.h"
 #include "slices/Mensajes.h"
+#include "variational/BandaConBorde.h"
 #include "variational/GaussJordan.h"
 #include "variational/Mensajes.h"
-#include "variational/SistemaBordeado.h"
 
 namespace pendix {
 
@@ -90,6 +92,18 @@ SistemaSueloVariacional::SistemaSueloVariacional(const TablaDovelas& t) {
     }
 }
 
+int SistemaSueloVariacional::CambioDeSigno(const std::vector<double>& z) const {
+    auto D = [&](int j) {
+        const std::size_t k = static_cast<std::size_t>(j);
+        return (yo_[k] - z[2]) * z[3] + (xo_[k] - z[1]) * tan_[k];
+    };
+    const double primero = D(1);
+    if (primero == 0) return 1;
+    for (int j = 2; j <= n_; ++j)
+        if (!(D(j) * primero > 0)) return j - 1;
+    return 0;
+}
+
 int SistemaSueloVariacional::DovelaNoFinita() const {
     for (int i = 1; i <= n_; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
@@ -146,14 +160,12 @@ std::array<double, 3> SistemaSueloVariacional::Sumas(const std::vector<double>& 
 }
 
 void SistemaSueloVariacional::Evaluar(const std::vector<double>& z, double sigmaCresta, std::vector<double>& F,
-                                      Arreglo2<double>* J) const {
+                                      MatrizBordeada* J) const {
     const int N = n_;
     const int n = N + 3;
     F.assign(static_cast<std::size_t>(n) + 1, 0.0);
     const double L1 = z[1], L2 = z[2], FS = z[3];
-    if (J != nullptr)
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j) (*J)(i, j) = 0;
+    if (J != nullptr) J->Limpiar();
 
     for (int i = 1; i <= N; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
@@ -163,7 +175,7 @@ void SistemaSueloVariacional::Evaluar(const std::vector<double>& z, double sigma
         F[k] = D * q + 2 * tan_[k] * (σ - u_[k]) + 2 * c_[k] -
                ((1 + kv_) * g_[k] * FS + G_[k] * tan_[k]) * (xo_[k] - L1) + kh_ * FS * g_[k] * (yo_[k] - L2);
         if (J == nullptr) continue;
-        Arreglo2<double>& M = *J;
+        MatrizBordeada& M = *J;
         M(i, 1) = -tan_[k] * q + (1 + kv_) * g_[k] * FS + tan_[k] * G_[k];
         // The seismic term of the slice equation, +kh·FS·g·(yo − L2), falls with L2.
         M(i, 2) = -FS * q - kh_ * FS * g_[k];
@@ -185,7 +197,7 @@ void SistemaSueloVariacional::Evaluar(const std::vector<double>& z, double sigma
     F[static_cast<std::size_t>(N + 3)] = s[2];
     if (J == nullptr) return;
 
-    Arreglo2<double>& M = *J;
+    MatrizBordeada& M = *J;
     double cx = 0, cy = 0, cm = 0;
     for (int i = 1; i <= N; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
@@ -212,11 +224,20 @@ void SistemaSueloVariacional::Evaluar(const std::vector<double>& z, double sigma
     M(N + 3, 3) = cm - alturaEmpuje_ * empujeGrieta_;
 }
 
-void SistemaSueloVariacional::SistemaInicial(double L1, double L2, double FS, double sigmaCresta,
-                                             Arreglo2<double>& A, Arreglo2<double>& b) const {
+MatrizBordeada SistemaSueloVariacional::MatrizInicial() const {
     const int N = n_;
+    std::vector<std::pair<int, int>> bandas(static_cast<std::size_t>(N));
+    for (int i = 1; i <= N; ++i)
+        bandas[static_cast<std::size_t>(i - 1)] = i < N ? std::pair{std::max(1, i - 1), i + 1} : std::pair{N - 3, N};
+    return MatrizBordeada(N, 0, 0, bandas);
+}
+
+void SistemaSueloVariacional::SistemaInicial(double L1, double L2, double FS, double sigmaCresta,
+                                             MatrizBordeada& A, std::vector<double>& b) const {
+    const int N = n_;
+    A.Limpiar();
+    b.assign(static_cast<std::size_t>(N) + 1, 0.0);
     for (int i = 1; i <= N; ++i) {
-        for (int j = 1; j <= N; ++j) A(i, j) = 0;
         const std::size_t k = static_cast<std::size_t>(i);
         const double D = (yo_[k] - L2) * FS + (xo_[k] - L1) * tan_[k];
         double rhs = ((1 + kv_) * g_[k] * FS + G_[k] * tan_[k]) * (xo_[k] - L1) + 2 * tan_[k] * u_[k] - 2 * c_[k] -
@@ -231,7 +252,7 @@ void SistemaSueloVariacional::SistemaInicial(double L1, double L2, double FS, do
             for (int a = 0; a < 4; ++a) A(i, N - 3 + a) = D * w_[static_cast<std::size_t>(a)];
             A(i, N) += 2 * tan_[k];
         }
-        b(i, 1) = rhs;
+        b[k] = rhs;
     }
 }
 
@@ -247,27 +268,17 @@ FinIteraciones FallaDelSistema(Interacción& ui, GaussJordan estado) {
                             tx::TítuloEnCálculo);
 }
 
-// The arrays of one linear solve of order n: the matrix, the right-hand side and the
-// solution. `borde` leading unknowns touch every row and `densas` trailing rows touch every
-// unknown; the solver works on that structure, so a solve costs a few operations a slice.
-// They are dimensioned once, for every solve of the command.
+// One linear solve: the matrix, of the structure of its system, the right-hand side and the
+// solution (both numbered from 1), kept for every solve of the command; the solver works on
+// the structure, with row exchanges, so a solve costs a few operations a slice.
 struct SistemaLineal {
-    SistemaLineal(int orden, int borde, int densas, const char* matriz, const char* términos, const char* solución)
-        : n(orden), borde(borde), densas(densas), A{matriz}, b{términos}, d{solución} {
-        A.ReDim(n, n);
-        b.ReDim(n, 1);
-        d.ReDim(n, 1);
+    explicit SistemaLineal(MatrizBordeada estructura) : A(std::move(estructura)) {
+        b.assign(static_cast<std::size_t>(A.Orden()) + 1, 0.0);
     }
-    GaussJordan Resolver() {
-        const ResultadoBordeado r = ResolverBordeado(n, borde, densas, A, b, x, trabajo);
-        if (r.estado == GaussJordan::Resuelto)
-            for (int i = 1; i <= n; ++i) d(i, 1) = x[static_cast<std::size_t>(i)];
-        return r.estado;
-    }
-    int n, borde, densas;
-    Arreglo2<double> A, b, d;
-    std::vector<double> x;
-    TrabajoBordeado trabajo;
+    GaussJordan Resolver() { return ResolverBandaConBorde(A, b, d, trabajo); }
+    MatrizBordeada A;
+    std::vector<double> b, d;
+    TrabajoBanda trabajo;
 };
 
 // The stresses on the slice bases at entry k.
@@ -277,12 +288,19 @@ EsfuerzosBases EsfuerzosDeLaEntrada(const Module1& m, const TablaDovelas& t, int
     return EsfuerzosConNormales(t, σ, m.FactorDeSeguridad(k));
 }
 
-// The results of entry k; false (with the message shown) when its factor of safety cannot
-// divide the shear strength.
-bool GuardarResultados(Module1& m, const TablaDovelas& t, int k, Interacción& ui, std::string& mensaje) {
+// The results of entry k (state z of the system); false (with the message shown) when its
+// factor of safety cannot divide the shear strength or the state is no solution of the method.
+bool GuardarResultados(Module1& m, const TablaDovelas& t, const SistemaSueloVariacional& sistema,
+                       const std::vector<double>& z, int k, Interacción& ui, std::string& mensaje) {
     const double FS = m.FactorDeSeguridad(k);
     if (!(FS >= FactorSeguridadMínimo)) {
         mensaje = tx::FactorNoPositivo(k, FS);
+        ui.Mensaje(mensaje, tx::TítuloEnCálculo);
+        return false;
+    }
+    if (const int j = sistema.CambioDeSigno(z); j != 0) {
+        const int a = sistema.Dovela(j), b = sistema.Dovela(j + 1);
+        mensaje = tx::RectaCortaLaSuperficie(k, std::min(a, b), std::max(a, b));
         ui.Mensaje(mensaje, tx::TítuloEnCálculo);
         return false;
     }
@@ -326,12 +344,12 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
 
     // Start system: the normal stresses for the start multipliers and factor of safety.
     {
-        SistemaLineal inicial(N, 0, 0, "MatrizInicial", "TérminoIndependienteInicial", "SoluciónInicial");
+        SistemaLineal inicial(sistema.MatrizInicial());
         sistema.SistemaInicial(sentido * m.PrimerMultiplicador(1), m.SegundoMultiplicador(1), m.FactorDeSeguridad(1),
                                sigmaCresta, inicial.A, inicial.b);
         const GaussJordan r = inicial.Resolver();
         if (r != GaussJordan::Resuelto) return FallaDelSistema(ui, r);
-        for (int i = 1; i <= N; ++i) m.SigmaPorIteración(sistema.Dovela(i) + 1, k) = inicial.d(i, 1);
+        for (int i = 1; i <= N; ++i) m.SigmaPorIteración(sistema.Dovela(i) + 1, k) = inicial.d[static_cast<std::size_t>(i)];
     }
 
     // Stresses handed back by the stress-check dialog of an earlier run of this method with
@@ -346,10 +364,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
 
     // The iteration.
     const int n = N + 3;
-    SistemaLineal newton(n, 3, 3, "MatrizIteración", "TérminoIndependienteIteración", "Corrección");
-    Arreglo2<double>& M = newton.A;
-    Arreglo2<double>& r = newton.b;
-    const Arreglo2<double>& d = newton.d;
+    SistemaLineal newton(MatrizDelSistema(N));
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 0.0), F;
     std::vector<double> nuevo(static_cast<std::size_t>(n) + 1, 0.0);
     for (;;) {
@@ -359,15 +374,15 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
         z[3] = m.FactorDeSeguridad(k);
         for (int i = 1; i <= N; ++i) z[static_cast<std::size_t>(3 + i)] = m.SigmaPorIteración(sistema.Dovela(i) + 1, k);
 
-        sistema.Evaluar(z, sigmaCresta, F, &M);
-        for (int i = 1; i <= n; ++i) r(i, 1) = -F[static_cast<std::size_t>(i)];
+        sistema.Evaluar(z, sigmaCresta, F, &newton.A);
+        for (int i = 1; i <= n; ++i) newton.b[static_cast<std::size_t>(i)] = -F[static_cast<std::size_t>(i)];
         const GaussJordan solución = newton.Resolver();
         if (solución != GaussJordan::Resuelto) return FallaDelSistema(ui, solución);
 
         // The new state is checked before any of it is stored.
         bool finito = true;
         for (int j = 1; j <= n; ++j) {
-            nuevo[static_cast<std::size_t>(j)] = z[static_cast<std::size_t>(j)] + d(j, 1);
+            nuevo[static_cast<std::size_t>(j)] = z[static_cast<std::size_t>(j)] + newton.d[static_cast<std::size_t>(j)];
             finito = finito && Finito(nuevo[static_cast<std::size_t>(j)]);
         }
         const std::array<double, 3> sumas = finito ? sistema.Sumas(nuevo, sigmaCresta) : std::array<double, 3>{};
@@ -396,7 +411,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
         PreguntarIteración(m, MaterialVariacional::Suelo, ui);
         if (m.EsLaSolución != Falso) {
             std::string mensaje;
-            if (!GuardarResultados(m, tabla, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Aceptado, ""};
         }
         if (m.SalirDelCálculo != Falso) {
@@ -406,7 +421,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
         if (std::fabs(m.SumaFuerzasHorizontales) <= 0.001 && std::fabs(m.SumaFuerzasVerticales) <= 0.001 &&
             std::fabs(m.SumaMomentos) <= 0.009) {
             std::string mensaje;
-            if (!GuardarResultados(m, tabla, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             ui.Mensaje(tx::MensajeFinalVariacionalSuelos);
             return {FinIterativo::Convergido, ""};
         }

@@ -52,16 +52,24 @@ public:
     // own values.
     int DovelaNoFinita() const;
 
+    // The coefficient of the stress slope in the equation of system slice j at a state,
+    // (yo − L2)·FS + (xo − L1)·tanφ: it vanishes where the line through the multipliers' point
+    // meets the failure surface. A state where it takes both signs (or vanishes) has a singular
+    // point of the stress equation inside the surface, so its stresses and factor of safety
+    // belong to no solution of the method. The first system slice j where the coefficient does
+    // not keep the strict sign of slice 1 (comparing j with j + 1), 0 when it keeps it over all.
+    int CambioDeSigno(const std::vector<double>& z) const;
     // The three sums at a state.
     std::array<double, 3> Sumas(const std::vector<double>& z, double sigmaCresta) const;
-    // Residuals F(1..N+3) (index 0 unused) and, when J is given, the Jacobian in rows and
-    // columns 1..N+3 of J (every other entry of those rows and columns is set to 0).
+    // Residuals F(1..N+3) (index 0 unused) and, when J is given, the Jacobian (a matrix of the
+    // structure MatrizDelSistema(N), written in full).
     void Evaluar(const std::vector<double>& z, double sigmaCresta, std::vector<double>& F,
-                 Arreglo2<double>* J) const;
-    // The start system of order N at fixed multipliers and factor of safety: the matrix in
-    // columns 1..N of A and the right-hand side in column 1 of b.
-    void SistemaInicial(double L1, double L2, double FS, double sigmaCresta, Arreglo2<double>& A,
-                        Arreglo2<double>& b) const;
+                 MatrizBordeada* J) const;
+    // The start system of order N at fixed multipliers and factor of safety: the matrix in A,
+    // of the structure MatrizInicial(), and the right-hand side in b(1..N).
+    MatrizBordeada MatrizInicial() const;
+    void SistemaInicial(double L1, double L2, double FS, double sigmaCresta, MatrizBordeada& A,
+                        std::vector<double>& b) const;
 
 private:
     double Q(int i, const std::vector<double>& z, double sigmaCresta) const;

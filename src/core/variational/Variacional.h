@@ -3,15 +3,14 @@
 // calculation ends, the histories of the run, the external loads in the frame of the system,
 // the progress window's answer and the stress check's hand-over.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "methods/Desenlace.h"
-#include "project/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/TablaDovelas.h"
+#include "variational/SistemaBordeado.h"
 
 namespace pendix {
 
@@ -52,6 +51,12 @@ struct CargaDovela {
 // abscissas, slopes and horizontal forces change sign), 1-based, in their stored order.
 std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t);
 
+// The structure of the Newton system of N slices (order N + 3): the two multipliers and the
+// factor of safety in every row, each slice row over the stresses of its stencil (the previous
+// point, its own and the next; the last four slices for the last row), and the three rows of
+// the equilibrium sums in full.
+MatrizBordeada MatrizDelSistema(int N);
+
 // Height of the water thrust in the tension crack: a third of the water above the crack's
 // second point.
 double AlturaEmpujeGrieta(const TablaDovelas& t);
@@ -64,12 +69,5 @@ RespuestaIteración PreguntarIteración(Module1& m, MaterialVariacional material
 // stress-check dialog, whose corrections are handed over to the next run.
 FinIteraciones EsfuerzosNoChequean(Module1& m, int dovela, const char* mensaje, const char* título,
                                    Interacción& ui);
-
-// A variational command after its checks: in a transaction, the preparation, then the
-// method's own computation. A result (converged or accepted) confirms the transaction; any
-// other end puts the project back as it was, except the stresses typed in the stress-check
-// dialog, which are kept for the next run.
-Desenlace CorridaVariacional(Module1& m, EstadoForm1& f, const std::function<Fin()>& preparar,
-                             const std::function<FinIterativo()>& calcular);
 
 }  // namespace pendix

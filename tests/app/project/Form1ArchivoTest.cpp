@@ -119,6 +119,22 @@ TEST(Form1Archivo, AbrirMuestraElArchivoEnElTítuloYLaDescripción) {
     EXPECT_EQ(ventana.TextoProyecto->toPlainText(), QString());
 }
 
+// Text typed into the description of a saved project is not lost without a question.
+TEST(Form1Archivo, UnaDescripciónEditadaHacePreguntarASalir) {
+    Module1 m;
+    EstadoForm1 f;
+    Form1 ventana(m, f);
+    ventana.show();
+    ventana.TextoProyecto->insertPlainText(QStringLiteral("Presa sur"));
+    {
+        Usuario u;
+        u.Caja(QStringLiteral("No ha guardado los datos actuales, ¿desea guardarlos?"), Usuario::Cierre);
+        ventana.MenúArchivoSalir->trigger();
+    }
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_EQ(ventana.TextoProyecto->toPlainText(), QStringLiteral("Presa sur"));
+}
+
 TEST(Form1Archivo, LaCajaDeCierreHaceLasPreguntasDeSalir) {
     Module1 m;
     EstadoForm1 f;

@@ -19,9 +19,10 @@
 #include <vector>
 
 #include "InteraccionGuionada.h"
-#include "project/ArchivoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/ComandosVentana.h"
 #include "project/Form1.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "results/Informe.h"
 #include "results/PintorInforme.h"
 #include "results/Mensajes.h"
@@ -67,6 +68,37 @@ std::vector<Palabra> Palabras(const QString& pdf) {
     return palabras;
 }
 
+// Every word inside the page, and every text clear of the next one on its line: a gap between
+// two words narrower than the narrowest blank the report prints (2.2 points, at 8 points) means
+// that two columns ran into each other, or that one was squeezed to end just before the next.
+void ComprobarColumnasSeparadas(const std::vector<Palabra>& palabras) {
+    ASSERT_FALSE(palabras.empty());
+    std::map<std::pair<int, int>, std::vector<Palabra>> líneas;
+    for (const Palabra& p : palabras) {
+        EXPECT_GE(p.x0, 0);
+        EXPECT_LE(p.x1, 612) << p.texto.toStdString();
+        EXPECT_GE(p.y0, 0);
+        EXPECT_LE(p.y1, 792) << p.texto.toStdString();
+        líneas[{p.página, static_cast<int>(std::lround((p.y0 - 18) / 12))}].push_back(p);
+    }
+    for (auto& [lugar, enLínea] : líneas) {
+        std::sort(enLínea.begin(), enLínea.end(), [](const Palabra& a, const Palabra& b) { return a.x0 < b.x0; });
+        for (std::size_t i = 0; i + 1 < enLínea.size(); ++i)
+            EXPECT_GE(enLínea[i + 1].x0 - enLínea[i].x1, 2.0)
+                << "página " << lugar.first << " línea " << lugar.second << ": " << enLínea[i].texto.toStdString()
+                << " / " << enLínea[i + 1].texto.toStdString();
+    }
+}
+
+QString PdfDeEjemplo(const QTemporaryDir& carpeta, const char* archivo, const Informe& informe) {
+    const QString pdf = carpeta.filePath(QString::fromUtf8(archivo) + QStringLiteral(".pdf"));
+    QPdfWriter escritor(pdf);
+    escritor.setPageSize(QPageSize(QPageSize::Letter));
+    escritor.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    EXPECT_EQ(PintarInforme(informe, escritor), ResultadoImpresión::Impreso);
+    return pdf;
+}
+
 Informe InformeDeEjemplo(const char* archivo) {
     Module1 m;
     EstadoForm1 f;
@@ -79,13 +111,7 @@ Informe InformeDeEjemplo(const char* archivo) {
 TEST(PintorInforme, PdfCartaConMárgenesDeUnCuartoDePulgada) {
     const Informe informe = InformeDeEjemplo("talud_homogeneo_circulo.cod");
     QTemporaryDir carpeta;
-    const QString pdf = carpeta.filePath(QStringLiteral("informe.pdf"));
-    {
-        QPdfWriter escritor(pdf);
-        escritor.setPageSize(QPageSize(QPageSize::Letter));
-        escritor.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-        ASSERT_EQ(PintarInforme(informe, escritor), ResultadoImpresión::Impreso);
-    }
+    const QString pdf = PdfDeEjemplo(carpeta, "talud_homogeneo_circulo", informe);
     EXPECT_EQ(Páginas(pdf), static_cast<int>(informe.páginas.size()));
     EXPECT_TRUE(Ejecutar("pdfinfo", {pdf}).contains(QStringLiteral("612 x 792 pts")));
 
@@ -99,26 +125,25 @@ TEST(PintorInforme, PdfCartaConMárgenesDeUnCuartoDePulgada) {
     EXPECT_NEAR(descripción->x0, 18 + 6 * 15, 0.5);
     EXPECT_NEAR(descripción->y0, 18 + 12 * 4, 1.5);
 
-    // Every word on the page; no word runs into the next one on its line.
-    std::map<std::pair<int, int>, std::vector<Palabra>> líneas;
-    for (const Palabra& p : palabras) {
-        EXPECT_GE(p.x0, 0);
-        EXPECT_LE(p.x1, 612) << p.texto.toStdString();
-        EXPECT_GE(p.y0, 0);
-        EXPECT_LE(p.y1, 792) << p.texto.toStdString();
-        líneas[{p.página, static_cast<int>(std::lround((p.y0 - 18) / 12))}].push_back(p);
-    }
-    for (auto& [lugar, enLínea] : líneas) {
-        std::sort(enLínea.begin(), enLínea.end(), [](const Palabra& a, const Palabra& b) { return a.x0 < b.x0; });
-        for (std::size_t i = 0; i + 1 < enLínea.size(); ++i)
-            EXPECT_LE(enLínea[i].x1, enLínea[i + 1].x0 + 0.1)
-                << "página " << lugar.first << " línea " << lugar.second << ": " << enLínea[i].texto.toStdString()
-                << " / " << enLínea[i + 1].texto.toStdString();
-    }
+    ComprobarColumnasSeparadas(palabras);
 
     const QString texto = Ejecutar("pdftotext", {pdf, "-"});
-    for (const char* símbolo : {"Ø", "Þ", "µ", "º", "°", "£"})
+    for (const char* símbolo : {"Ø", "γh", "σ", "µ", "º", "°"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(símbolo))) << símbolo;
+}
+
+// A rock project has the widest headings (the strata table's unit weights and strength) and
+// the principal stresses: γ and σ print as themselves, never as the Latin-1 letters that once
+// stood for them.
+TEST(PintorInforme, PdfDeRocaConSímbolosGriegosYColumnasSeparadas) {
+    const Informe informe = InformeDeEjemplo("talud_roca.cod");
+    QTemporaryDir carpeta;
+    const QString pdf = PdfDeEjemplo(carpeta, "talud_roca", informe);
+    ComprobarColumnasSeparadas(Palabras(pdf));
+    const QString texto = Ejecutar("pdftotext", {pdf, "-"});
+    for (const char* símbolo : {"γh", "γs", "σ3", "σ1", "σo"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(símbolo))) << símbolo;
+    for (const char* extraño : {"Þ", "£", "þ"}) EXPECT_FALSE(texto.contains(QString::fromUtf8(extraño))) << extraño;
 }
 
 // A smaller paint area scales the whole grid down by one factor: A5 is 5.83 in wide, so the

@@ -100,7 +100,9 @@ TEST(Form14, SinCálculoConservaLoQueMostraba) {
     EXPECT_EQ(ventana.ResultadosDelCálculo->model()->rowCount(), 4);
 }
 
-TEST(Form12, RocaConParámetrosInstantáneosCambiaElTítulo) {
+// The caption says "instantaneous" for a rock project calculated with options 1 or 2, and
+// only while the project shown was.
+TEST(Form12, ElTítuloSigueAlProyectoMostrado) {
     Module1 m = TaludPlanoRoca();
     m.DefiniciónDeParámetrosInstantáneos = 1;
     InteracciónGuionada ui;
@@ -113,6 +115,14 @@ TEST(Form12, RocaConParámetrosInstantáneosCambiaElTítulo) {
     EXPECT_EQ(ventana.TextoPrimerMultiplicador->text(), QStringLiteral("0.13"));
     EXPECT_EQ(ventana.TextoSumaEsfuerzosPrincipalesMayores->text(), QStringLiteral("36.00"));
     Capturar(ventana, "Form12.png");
+    for (const Entero opción : {0, 3}) {
+        m.DefiniciónDeParámetrosInstantáneos = opción;
+        ventana.Form_Activate();
+        EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Resultados obtenidos del cálculo para rocas")) << opción;
+    }
+    m.DefiniciónDeParámetrosInstantáneos = 2;
+    ventana.Form_Activate();
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Cálculo con parámetros instantáneos"));
 }
 
 TEST(Form1Resultados, LosComandosAbrenLaVentanaDeSuMaterial) {

@@ -3,6 +3,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "InteraccionGuionada.h"
 #include "variational/Form13.h"
 #include "variational/Mensajes.h"
@@ -99,4 +101,42 @@ TEST(Form13, RocaRechazaElLimiteYAceptaSobreEl) {
     d.Modificar_Click();
     d.BotónAceptar_Click();
     EXPECT_EQ(d.Núcleo().Respuesta(), (std::optional<std::vector<double>>{{-1.99, 2.0, 3.0}}));
+}
+
+// The message of a failed check is about the table: the rows and the failing slice are on
+// screen when it appears.
+TEST(Form13, AvisaConLaTablaYaLlena) {
+    ResumenChequeo r = [] {
+        ResumenChequeo r;
+        r.modo = ModoChequeo::Suelo;
+        r.DovelaQueNoChequea = 2;
+        for (int i = 1; i <= 3; ++i) {
+            FilaChequeo f;
+            f.c = 1;
+            f.tanφ = 0.5;
+            f.mínimo = -2;
+            f.anterior = i;
+            f.actual = i == 2 ? -2.5 : i;  // slice 2 below its limit
+            r.filas.push_back(f);
+        }
+        return r;
+    }();
+    struct Mirón : prueba::InteracciónGuionada {
+        std::function<void()> alAvisar;
+        void Mensaje(const std::string& texto, const std::string& título) override {
+            alAvisar();
+            InteracciónGuionada::Mensaje(texto, título);
+        }
+    } ui;
+    Form13 d(r, ui);
+    int filasAlAvisar = -1;
+    QString dovelaAlAvisar;
+    ui.alAvisar = [&] {
+        filasAlAvisar = d.ListaValoresDeSigma3->topLevelItemCount();
+        dovelaAlAvisar = d.TextoDelNúmeroDeDovela->text();
+    };
+    ui.EsperarMensaje(mensajes::variacional::AvisoSuelo, mensajes::variacional::TítuloEsfuerzoNormal);
+    d.Form_Activate();
+    EXPECT_EQ(filasAlAvisar, 3);
+    EXPECT_EQ(dovelaAlAvisar, QStringLiteral("2"));
 }

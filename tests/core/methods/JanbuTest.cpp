@@ -20,11 +20,10 @@
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
 #include "TransformarSeccion.h"
-#include "methods/Bishop.h"
+#include "commands/ComandosCalculo.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/NuevoProyecto.h"
-#include "variational/ProcesoIterativoEnSuelos.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/NuevoProyecto.h"
 
 using namespace pendix;
 using namespace pendix::prueba;

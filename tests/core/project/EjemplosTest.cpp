@@ -6,8 +6,9 @@
 #include <cmath>
 
 #include "InteraccionGuionada.h"
-#include "project/ArchivoProyecto.h"
-#include "project/NuevoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/NuevoProyecto.h"
+#include "project/ArchivoSecuencial.h"
 #include "slices/CentroCirculo.h"
 
 using namespace pendix;
@@ -120,6 +121,37 @@ TEST(Ejemplos, CadaEjemploSeAbreYEsUnaSecciónCalculable) {
                 EXPECT_NEAR(m.Parámetro_m(k), m.Parámetro_m_intacto(k) * std::exp((m.Parámetro_GSI(k) - 100) / 28), 0.001);
                 EXPECT_NEAR(m.Parámetro_s(k), std::exp((m.Parámetro_GSI(k) - 100) / 9), 0.00001);
                 EXPECT_GT(m.CompresiónSimple(k), 0);
+            }
+        }
+    }
+}
+
+// A UTF-8 byte-order mark, as Windows Notepad writes it, is no part of the first record: the
+// file reads as it does without it (a description with a comma and one without, the text in
+// Windows-1252 or in UTF-8) and is saved back without it.
+TEST(Ejemplos, UnaMarcaDeOrdenDeBytesAlPrincipioNoCambiaNada) {
+    const std::string marca = "\xEF\xBB\xBF";
+    for (const char* archivo : {"talud_homogeneo_circulo.cod", "talud_estratificado_freatico.cod", "talud_roca.cod"}) {
+        const std::optional<std::string> leído =
+            LeerBytesArchivo(std::string(PENDIX_EXAMPLES) + "/" + archivo, MáximoTamañoArchivoProyecto);
+        ASSERT_TRUE(leído) << archivo;
+        const std::string conComa = *leído;
+        const std::string sinComa = "\"Sin coma\"" + conComa.substr(conComa.find("\r\n"));
+        for (const std::string& bytes : {conComa, sinComa}) {
+            Module1 esperado;
+            EstadoForm1 fEsperado;
+            ASSERT_TRUE(LeerProyectoDeTexto(bytes, esperado, fEsperado)) << archivo;
+            Module1 copia = esperado;
+            EstadoForm1 fCopia = fEsperado;
+            const std::string guardado = ContenidoArchivoProyecto(copia, fCopia);
+            for (const std::string& conMarca : {marca + bytes, marca + Windows1252AUTF8(bytes)}) {
+                SCOPED_TRACE(std::string(archivo) + ": " + conMarca.substr(0, 40));
+                Module1 m;
+                EstadoForm1 f;
+                ASSERT_TRUE(LeerProyectoDeTexto(conMarca, m, f));
+                EXPECT_EQ(f.TextoProyecto, fEsperado.TextoProyecto);
+                EXPECT_TRUE(m == esperado);
+                EXPECT_EQ(ContenidoArchivoProyecto(m, f), guardado);
             }
         }
     }

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "InteraccionGuionada.h"
-#include "project/ArchivoProyecto.h"
-#include "project/Editor.h"
-#include "project/NuevoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/ComandosVentana.h"
+#include "commands/Editor.h"
+#include "commands/NuevoProyecto.h"
 #include "project/Numeros.h"
 #include "results/Informe.h"
 
@@ -185,12 +186,12 @@ p2 l10 c22 10 µ1,µ2: Multiplicadores de Lagrange
 p2 l11 c22 10 µ1/µ2: Abscisa definida a través de los multiplicadores
 p2 l12 c22 10 1/µ2: Ordenada definida a través de los multiplicadores
 p2 l13 c22 10 FS: Factor de seguridad
-p2 l14 c22 10 £o: Esfuerzo inicial en la cresta del talud
+p2 l14 c22 10 σo: Esfuerzo inicial en la cresta del talud
 p2 l15 c22 10 ND: Número de dovelas iniciales consideradas
 p2 l17 c22 12BU µ1/µ2 (m)
 p2 l17 c32 12BU 1/µ2 (m)
 p2 l17 c42 12BU FS
-p2 l17 c52 12BU £o
+p2 l17 c52 12BU σo
 p2 l17 c62 12BU ND
 p2 l18 c23 10 12.50
 p2 l18 c32 10 0.04
@@ -244,7 +245,7 @@ p3 l5 c32 12BU yo (m)
 p3 l5 c42 12BU xf (m)
 p3 l5 c52 12BU yf (m)
 p3 l5 c62 12BU qx (ton/m2)
-p3 l5 c72 12BU qy (ton/m2)
+p3 l5 c75 12BU qy (ton/m2)
 p3 l8 c22 12BU Cargas puntuales.
 p3 l9 c22 10 xp: Abscisa de aplicación de la carga puntual.
 p3 l10 c22 10 yp: Ordenada de aplicación de la carga puntual.
@@ -262,9 +263,9 @@ p3 l21 c10 10 yt (m): Ordenada del talud en el centro de cada dovela.
 p3 l22 c10 10 u (ton/m2): Presión de poros en el centro de cada dovela.
 )";
 
-const char* const LeyendaDovelasComún = R"(p3 l24 c10 10 þ (ton/m3): Peso unitario promedio.
-p3 l25 c10 10 £ (ton/m2): Esfuerzo normal en la base de cada dovela.
-p3 l26 c10 10 £' (ton/m2): Esfuerzo efectivo en la base de cada dovela.
+const char* const LeyendaDovelasComún = R"(p3 l24 c10 10 γ (ton/m3): Peso unitario promedio.
+p3 l25 c10 10 σ (ton/m2): Esfuerzo normal en la base de cada dovela.
+p3 l26 c10 10 σ' (ton/m2): Esfuerzo efectivo en la base de cada dovela.
 p3 l27 c10 10 tau (ton/m2): Esfuerzo tangencial movilizado.
 )";
 
@@ -272,8 +273,8 @@ TEST(Informe, ProyectoDeSueloPequeñoEnTresPáginas) {
     const std::string esperado = std::string(PrimerasLíneas) +
         "p1 l13 c15 12 Nota:Cálculo hecho por el método de Bishop\n" + CoordenadasPágina1 +
         R"(p1 l53 c22 10 C, Ø: Cohesión y fricción del material
-p1 l55 c22 10 Þh: Peso unitario húmedo
-p1 l56 c22 10 Þs: Peso unitario saturado
+p1 l55 c22 10 γh: Peso unitario húmedo
+p1 l56 c22 10 γs: Peso unitario saturado
 p1 l57 c22 10 A/B: A: Terraplenes o rellenos. B: Estratos naturales.
 p1 l58 c22 10 B: Parámetro de presión de poros
 p1 l59 c22 10 Cv:Coeficiente de consolidación vertical.
@@ -282,8 +283,8 @@ p1 l61 c48 10  1
 p2 l6 c12 12BU Est No
 p2 l6 c20 12BU c (ton/m2)
 p2 l6 c31 12BU Ø º
-p2 l6 c38 12BU Þh(ton/m3)
-p2 l6 c50 12BU Þs(ton/m3
+p2 l6 c38 12BU γh(ton/m3)
+p2 l6 c50 12BU γs(ton/m3
 p2 l6 c62 12BU A/B
 p2 l6 c67 12BU B 
 p2 l6 c72 12BU CV(cm2/s
@@ -312,9 +313,9 @@ p3 l30 c30 10BU yt
 p3 l30 c35 10BU u
 p3 l30 c40 10BU c
 p3 l30 c45 10BU Ø
-p3 l30 c51 10BU þ
-p3 l30 c55 10BU £
-p3 l30 c60 10BU £'
+p3 l30 c51 10BU γ
+p3 l30 c55 10BU σ
+p3 l30 c60 10BU σ'
 p3 l30 c65 10BU tau
 p3 l32 c10 10  1
 p3 l32 c15 10 5.00
@@ -365,11 +366,11 @@ p3 l35 c55 10 4.00
 p3 l35 c60 10 4.00
 p3 l35 c65 10 2.00
 p3 l36 c10 12BU Suma esfuerzos actuantes en la superficie de falla (ton/m2)
-p3 l37 c14 12BU £
-p3 l37 c22 12BU £'
+p3 l37 c14 12BU σ
+p3 l37 c22 12BU σ'
 p3 l37 c30 12BU tau
-p3 l37 c38 12BU £3
-p3 l37 c46 12BU £1
+p3 l37 c38 12BU σ3
+p3 l37 c46 12BU σ1
 p3 l38 c12 10 24.00
 p3 l38 c20 10 23.50
 p3 l38 c28 10 12.00
@@ -427,34 +428,34 @@ TEST(Informe, ProyectoDeRocaPequeñoConAnclajes) {
         "p1 l13 c15 12 Nota:Cálculo hecho por el método de Leshchinsky and Ching-Chuan Huang\n" + CoordenadasPágina1 +
         R"(p1 l53 c22 10 (mi,si); (m,s): Parámetros de la roca roca intacta y del macizo rocoso.
 p1 l54 c22 10 GSI: Indice de calidad del macizo rocoso.
-p1 l55 c22 10 Þh: Peso unitario húmedo
-p1 l56 c22 10 Þs: Peso unitario saturado
+p1 l55 c22 10 γh: Peso unitario húmedo
+p1 l56 c22 10 γs: Peso unitario saturado
 p1 l57 c22 10 cs: Compresión simple
 p1 l61 c48 10  1
 p2 l6 c12 12BU Est No
-p2 l6 c23 12BU mi
-p2 l6 c33 12BU GSI
-p2 l6 c43 12BU m
-p2 l6 c53 12BU s
-p2 l6 c62 12BU Þn(ton/m3)
-p2 l6 c72 12BU Þs(ton/m3)
-p2 l6 c82 12BU cs (ton/m2)
+p2 l6 c21 12BU mi
+p2 l6 c30 12BU GSI
+p2 l6 c39 12BU m
+p2 l6 c48 12BU s
+p2 l6 c57 12BU γn(ton/m3)
+p2 l6 c70 12BU γs(ton/m3)
+p2 l6 c83 12BU cs (ton/m2)
 p2 l7 c13 10  1
-p2 l7 c22 10 10.0000
-p2 l7 c32 10 45.0000
-p2 l7 c42 10 1.4020
-p2 l7 c52 10 0.0022
-p2 l7 c63 10 2.50
-p2 l7 c73 10 2.60
-p2 l7 c84 10 5000.00
+p2 l7 c20 10 10.0000
+p2 l7 c29 10 45.0000
+p2 l7 c38 10 1.4020
+p2 l7 c47 10 0.0022
+p2 l7 c58 10 2.50
+p2 l7 c71 10 2.60
+p2 l7 c85 10 5000.00
 )" + ParámetrosPágina2 +
         R"(p2 l28 c22 10 3.46
 p2 l28 c32 10 -0.03
 p2 l28 c42 10 1.432
 )" + CargasPáginas2y3 + "p3 l23 c10 10 m,s: Parámetros de caracterización de la roca.\n" +
         LeyendaDovelasComún +
-        R"(p3 l28 c10 10 £3 (ton/m2): Esfuerzo principal menor.
-p3 l29 c10 10 £1 (ton/m2): Esfuerzo principal mayor.
+        R"(p3 l28 c10 10 σ3 (ton/m2): Esfuerzo principal menor.
+p3 l29 c10 10 σ1 (ton/m2): Esfuerzo principal mayor.
 p3 l30 c10 10BU No
 p3 l30 c15 10BU dx
 p3 l30 c20 10BU xo
@@ -463,12 +464,12 @@ p3 l30 c30 10BU yt
 p3 l30 c35 10BU u
 p3 l30 c40 10BU m
 p3 l30 c45 10BU s
-p3 l30 c51 10BU þ
-p3 l30 c55 10BU £
-p3 l30 c60 10BU £'
+p3 l30 c51 10BU γ
+p3 l30 c55 10BU σ
+p3 l30 c60 10BU σ'
 p3 l30 c65 10BU tau
-p3 l30 c70 10BU £3
-p3 l30 c75 10BU £1
+p3 l30 c70 10BU σ3
+p3 l30 c75 10BU σ1
 p3 l32 c10 10  1
 p3 l32 c15 10 5.00
 p3 l32 c20 10 17.50
@@ -512,11 +513,11 @@ p3 l34 c65 10 3.00
 p3 l34 c70 10 1.50
 p3 l34 c75 10 13.50
 p3 l35 c10 12BU Suma esfuerzos actuantes en la superficie de falla (ton/m2)
-p3 l36 c14 12BU £
-p3 l36 c22 12BU £'
+p3 l36 c14 12BU σ
+p3 l36 c22 12BU σ'
 p3 l36 c30 12BU tau
-p3 l36 c38 12BU £3
-p3 l36 c46 12BU £1
+p3 l36 c38 12BU σ3
+p3 l36 c46 12BU σ1
 p3 l37 c12 10 18.00
 p3 l37 c20 10 18.00
 p3 l37 c28 10 9.00

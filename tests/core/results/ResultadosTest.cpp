@@ -121,7 +121,7 @@ TEST(ResultadosActivación, ValoresFinalesSumasYAnclajesGuardados) {
     ValoresVentanaResultados v;
     auto c = ActivarResultados(m, MaterialResultados::Suelo, v, ui);
     ASSERT_TRUE(c);
-    EXPECT_FALSE(c->Título);
+    EXPECT_EQ(c->Título, "Resultados del suelo");
     EXPECT_EQ(c->Filas.size(), 4u);
     // Bishop: the multiplier boxes hold a single blank; FS(2) = 1.2 with three decimals.
     EXPECT_EQ(c->PrimerMultiplicador, " ");
@@ -161,10 +161,9 @@ TEST(ResultadosActivación, RocaConDosDecimalesYTítuloDeParámetrosInstantáneo
         ValoresVentanaResultados v;
         auto c = ActivarResultados(m, MaterialResultados::Roca, v, ui);
         ASSERT_TRUE(c);
-        EXPECT_EQ(c->Título.has_value(), caso.cambia) << caso.opción;
-        if (caso.cambia) {
-            EXPECT_EQ(*c->Título, "Cálculo con parámetros instantáneos");
-        }
+        EXPECT_EQ(c->Título, caso.cambia ? "Cálculo con parámetros instantáneos"
+                                         : "Resultados obtenidos del cálculo para rocas")
+            << caso.opción;
         // 0.125 rounds half away from zero.
         EXPECT_EQ(c->PrimerMultiplicador, "0.13");
         EXPECT_EQ(c->SegundoMultiplicador, "-0.33");

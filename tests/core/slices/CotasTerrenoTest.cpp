@@ -117,6 +117,9 @@ TEST(CotasTerreno, SinFreáticoYSegundaCorridaSinRestos) {
     EstadoForm1 f;
     DeslizamientoPlano(m, f);
     InteracciónGuionada ui;
+    // Twice, so that the arrays the second run replaces, which hold the water of the first,
+    // are the room the run without water fills.
+    ASSERT_TRUE(CalcularCotasTerrenoYFreático(m, f, ui));
     ASSERT_TRUE(CalcularCotasTerrenoYFreático(m, f, ui));
     // Fewer slices and no water table: every array is made anew for the three boundaries.
     m.NúmeroPuntosFreático = 0;

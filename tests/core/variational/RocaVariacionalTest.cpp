@@ -10,8 +10,8 @@
 
 #include "DovelasDeMano.h"
 #include "InteraccionGuionada.h"
-#include "methods/Comandos.h"
-#include "project/ArchivoProyecto.h"
+#include "commands/Comandos.h"
+#include "commands/AbrirGuardar.h"
 #include "slices/Preparacion.h"
 #include "variational/Mensajes.h"
 #include "variational/SistemaBordeado.h"
@@ -62,8 +62,7 @@ TEST(RocaVariacional, JacobianoIgualADiferenciasFinitas) {
         const int n = 9;
         const std::vector<double> z = {0, 14.0 * sentido, 19.0, 1.3, 1.2, 2.5, 3.4, 4.1, 3.0, 2.2};
         ASSERT_TRUE(s.Admisible(z));
-        Arreglo2<double> J;
-        J.ReDim(n, 2 * n);
+        MatrizBordeada J = MatrizDelSistema(s.N());
         std::vector<double> F, Fmás, Fmenos;
         s.Evaluar(z, F, &J);
         for (int j = 1; j <= n; ++j) {
@@ -75,7 +74,7 @@ TEST(RocaVariacional, JacobianoIgualADiferenciasFinitas) {
             s.Evaluar(zm, Fmenos, nullptr);
             for (int i = 1; i <= n; ++i) {
                 const double dif = (Fmás[static_cast<std::size_t>(i)] - Fmenos[static_cast<std::size_t>(i)]) / (2 * δ);
-                EXPECT_NEAR(J(i, j), dif, 1e-5 * std::max(1.0, std::fabs(dif)))
+                EXPECT_NEAR(J.Valor(i, j), dif, 1e-5 * std::max(1.0, std::fabs(dif)))
                     << "sentido " << sentido << ", fila " << i << ", columna " << j;
             }
         }
@@ -164,15 +163,14 @@ TEST(RocaVariacional, UnSistemaSingularAlRedondeoTerminaComoUnDeterminanteNulo) 
     const int n = p.N + 3;
     std::vector<double> z(static_cast<std::size_t>(n) + 1, p.σ3), F;
     z[1] = t.sentido * p.m.MultiplicadorLagrange1, z[2] = p.m.MultiplicadorLagrange2, z[3] = p.F;
-    Arreglo2<double> J, b;
-    J.ReDim(n, n);
-    b.ReDim(n, 1);
+    MatrizBordeada J = MatrizDelSistema(p.N);
     s.Evaluar(z, F, &J);
-    for (int i = 1; i <= n; ++i) b(i, 1) = -F[static_cast<std::size_t>(i)];
+    std::vector<double> b(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) b[static_cast<std::size_t>(i)] = -F[static_cast<std::size_t>(i)];
     TrabajoBordeado w;
     std::vector<double> x;
-    EXPECT_EQ(ResolverBordeado(n, 3, 3, J, b, x, w).estado, GaussJordan::Resuelto);
-    const ResultadoBordeado r = ResolverBordeado(n, 3, 3, J, b, x, w, PruebaPivote::Relativa);
+    EXPECT_EQ(ResolverBordeado(J, b, x, w).estado, GaussJordan::Resuelto);
+    const ResultadoBordeado r = ResolverBordeado(J, b, x, w, PruebaPivote::Relativa);
     EXPECT_EQ(r.estado, GaussJordan::DeterminanteNulo);
     EXPECT_EQ(r.filaPivote, p.N + 2);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "DovelasDeMano.h"
@@ -39,6 +40,48 @@ Arreglo2<double> Términos(const Arreglo2<double>& M, int n, const std::vector<d
     return b;
 }
 
+// The same matrix kept by its structure: the band of each sparse row from its first to its
+// last nonzero entry past the border.
+MatrizBordeada Estructura(const Arreglo2<double>& M, int n, int borde, int densas) {
+    std::vector<std::pair<int, int>> bandas;
+    for (int i = 1; i <= n - densas; ++i) {
+        std::pair<int, int> banda{1, 0};
+        for (int c = borde + 1; c <= n; ++c)
+            if (M(i, c) != 0.0) {
+                if (banda.second < banda.first) banda.first = c;
+                banda.second = c;
+            }
+        bandas.push_back(banda);
+    }
+    MatrizBordeada A(n, borde, densas, bandas);
+    for (int i = 1; i <= n; ++i)
+        for (int c = 1; c <= n; ++c)
+            if (M(i, c) != 0.0) A(i, c) = M(i, c);
+    return A;
+}
+
+// A matrix kept by its structure written out in full, beside room for the identity.
+Arreglo2<double> Densa(const MatrizBordeada& A) {
+    const int n = A.Orden();
+    Arreglo2<double> M;
+    M.ReDim(n, 2 * n);
+    for (int i = 1; i <= n; ++i)
+        for (int c = 1; c <= n; ++c) M(i, c) = A.Valor(i, c);
+    return M;
+}
+
+std::vector<double> Vector(const Arreglo2<double>& b, int n) {
+    std::vector<double> v(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) v[static_cast<std::size_t>(i)] = b(i, 1);
+    return v;
+}
+
+// The solver on a dense matrix of that structure.
+ResultadoBordeado Resolver(int n, int borde, int densas, const Arreglo2<double>& M, const Arreglo2<double>& b,
+                           std::vector<double>& x, TrabajoBordeado& w, PruebaPivote prueba = PruebaPivote::Exacta) {
+    return ResolverBordeado(Estructura(M, n, borde, densas), Vector(b, n), x, w, prueba);
+}
+
 double DiferenciaRelativa(const std::vector<double>& a, const std::vector<double>& b, int n) {
     double peor = 0;
     for (int i = 1; i <= n; ++i) {
@@ -46,6 +89,24 @@ double DiferenciaRelativa(const std::vector<double>& a, const std::vector<double
         peor = std::max(peor, std::abs(x - y) / std::max(1.0, std::abs(y)));
     }
     return peor;
+}
+
+TEST(SistemaBordeado, LaMatrizGuardaSoloSuEstructura) {
+    // Order 7: two border columns, rows 1..4 with their bands, rows 5..7 in full.
+    MatrizBordeada A(7, 2, 3, {{3, 4}, {3, 5}, {1, 0}, {6, 7}});
+    A(1, 1) = 1, A(1, 4) = 2, A(2, 5) = 3, A(3, 2) = 4, A(4, 7) = 5, A(6, 3) = 6, A(7, 7) = 7;
+    EXPECT_EQ(A.Valor(1, 4), 2);
+    EXPECT_EQ(A.Valor(6, 3), 6);
+    EXPECT_EQ(A.Valor(1, 5), 0);  // past the band: zero, and not writable
+    EXPECT_EQ(A.Valor(3, 3), 0);  // a row with no band
+    for (const auto& [i, j] : std::vector<std::pair<int, int>>{{1, 5}, {3, 3}, {4, 5}, {8, 1}, {1, 0}})
+        EXPECT_THROW(A(i, j), ErrorDeArreglo) << i << ", " << j;
+    A.Limpiar();
+    EXPECT_EQ(A.Valor(7, 7), 0);
+    EXPECT_EQ(A.Valor(1, 1), 0);
+    // A band that reaches into the border or past the last column is a fault of the caller.
+    EXPECT_THROW(MatrizBordeada(5, 2, 1, {{2, 3}}), ErrorDeArreglo);
+    EXPECT_THROW(MatrizBordeada(5, 2, 1, {{3, 6}}), ErrorDeArreglo);
 }
 
 // The full Gauss-Jordan elimination as the reference: the same pivots, so the same stops, and
@@ -60,7 +121,7 @@ TEST(SistemaBordeado, IgualQueGaussJordanEnSistemasBordeados) {
             for (int i = 1; i <= n; ++i) xReal[static_cast<std::size_t>(i)] = std::sin(i);
             const Arreglo2<double> b = Términos(M, n, xReal);
             std::vector<double> x;
-            const ResultadoBordeado r = ResolverBordeado(n, 3, 3, M, b, x, w);
+            const ResultadoBordeado r = Resolver(n, 3, 3, M, b, x, w);
             Arreglo2<double> X, d;
             const ResultadoGaussJordan gj = InversiónGaussJordan(n, M, b, X, d);
             ASSERT_EQ(gj.estado, GaussJordan::Resuelto);
@@ -145,9 +206,9 @@ TEST(SistemaBordeado, UnPivoteCeroAlRedondeoEsUnDeterminanteNulo) {
             std::vector<double> x;
             // Unscaled, the pivot is rounding and not zero: the exact test lets it through.
             if (&e == &escalas.front()) {
-                EXPECT_EQ(ResolverBordeado(n, 3, 3, E, b, x, w).estado, GaussJordan::Resuelto) << caso.nombre;
+                EXPECT_EQ(Resolver(n, 3, 3, E, b, x, w).estado, GaussJordan::Resuelto) << caso.nombre;
             }
-            const ResultadoBordeado r = ResolverBordeado(n, 3, 3, E, b, x, w, PruebaPivote::Relativa);
+            const ResultadoBordeado r = Resolver(n, 3, 3, E, b, x, w, PruebaPivote::Relativa);
             EXPECT_EQ(r.estado, GaussJordan::DeterminanteNulo) << caso.nombre << ", " << e.nombre;
             EXPECT_EQ(r.filaPivote, caso.fila) << caso.nombre << ", " << e.nombre;
         }
@@ -158,7 +219,7 @@ TEST(SistemaBordeado, UnPivoteCeroAlRedondeoEsUnDeterminanteNulo) {
     const Arreglo2<double> b = Términos(M, n, std::vector<double>(static_cast<std::size_t>(n) + 1, 1.0));
     std::vector<double> x;
     for (PruebaPivote prueba : {PruebaPivote::Exacta, PruebaPivote::Relativa}) {
-        const ResultadoBordeado r = ResolverBordeado(n, 3, 3, M, b, x, w, prueba);
+        const ResultadoBordeado r = Resolver(n, 3, 3, M, b, x, w, prueba);
         EXPECT_EQ(r.estado, GaussJordan::DeterminanteNulo);
         EXPECT_EQ(r.filaPivote, 6);
     }
@@ -175,7 +236,7 @@ TEST(SistemaBordeado, LaPruebaRelativaNoDependeDeLasUnidades) {
             std::vector<double> xReal(static_cast<std::size_t>(n) + 1), x;
             for (int i = 1; i <= n; ++i) xReal[static_cast<std::size_t>(i)] = (1 + 0.5 * std::sin(i)) / e.columna(i);
             const ResultadoBordeado r =
-                ResolverBordeado(n, 3, 3, E, Términos(E, n, xReal), x, w, PruebaPivote::Relativa);
+                Resolver(n, 3, 3, E, Términos(E, n, xReal), x, w, PruebaPivote::Relativa);
             ASSERT_EQ(r.estado, GaussJordan::Resuelto) << "N " << N << ", " << e.nombre;
             double peor = 0;
             for (int i = 1; i <= n; ++i) {
@@ -198,7 +259,7 @@ TEST(SistemaBordeado, SinBordeNiFilasDensasEsUnaBanda) {
     for (int i = 1; i <= n; ++i) xReal[static_cast<std::size_t>(i)] = 1.0 / i;
     TrabajoBordeado w;
     std::vector<double> x;
-    ASSERT_EQ(ResolverBordeado(n, 0, 0, M, Términos(M, n, xReal), x, w).estado, GaussJordan::Resuelto);
+    ASSERT_EQ(Resolver(n, 0, 0, M, Términos(M, n, xReal), x, w).estado, GaussJordan::Resuelto);
     EXPECT_LT(DiferenciaRelativa(x, xReal, n), 1e-12);
 }
 
@@ -214,7 +275,7 @@ TEST(SistemaBordeado, ParaEnElMismoPivoteQueGaussJordan) {
     }
     TrabajoBordeado w;
     std::vector<double> x;
-    const ResultadoBordeado r = ResolverBordeado(4, 1, 1, M, b, x, w);
+    const ResultadoBordeado r = Resolver(4, 1, 1, M, b, x, w);
     Arreglo2<double> X, d;
     const ResultadoGaussJordan gj = InversiónGaussJordan(4, M, b, X, d);
     EXPECT_EQ(r.estado, GaussJordan::DeterminanteNulo);
@@ -232,14 +293,14 @@ TEST(SistemaBordeado, IgualQueGaussJordanEnElJacobianoVariacional) {
     const int n = s.N() + 3;
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 5.0), F;
     z[1] = 12, z[2] = 18, z[3] = 1.5;
-    Arreglo2<double> J, b;
-    J.ReDim(n, 2 * n);
-    s.Evaluar(z, 0, F, &J);
+    MatrizBordeada A = MatrizDelSistema(s.N());
+    s.Evaluar(z, 0, F, &A);
+    Arreglo2<double> J = Densa(A), b;
     b.ReDim(n, 1);
     for (int i = 1; i <= n; ++i) b(i, 1) = -F[static_cast<std::size_t>(i)];
     TrabajoBordeado w;
     std::vector<double> x;
-    const ResultadoBordeado r = ResolverBordeado(n, 3, 3, J, b, x, w);
+    const ResultadoBordeado r = Resolver(n, 3, 3, J, b, x, w);
     Arreglo2<double> X, d;
     const ResultadoGaussJordan gj = InversiónGaussJordan(n, J, b, X, d);
     ASSERT_EQ(gj.estado, GaussJordan::Resuelto);
@@ -259,14 +320,14 @@ TEST(SistemaBordeado, JacobianoVariacionalAMilDovelas) {
     const int n = s.N() + 3;
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 5.0), F;
     z[1] = 12, z[2] = 18, z[3] = 1.5;
-    Arreglo2<double> J;
-    J.ReDim(n, 2 * n);
-    s.Evaluar(z, 0, F, &J);
+    MatrizBordeada A = MatrizDelSistema(s.N());
+    s.Evaluar(z, 0, F, &A);
+    const Arreglo2<double> J = Densa(A);
     std::vector<double> xReal(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) xReal[static_cast<std::size_t>(i)] = 1 + std::cos(0.01 * i);
     TrabajoBordeado w;
     std::vector<double> x;
-    const ResultadoBordeado r = ResolverBordeado(n, 3, 3, J, Términos(J, n, xReal), x, w);
+    const ResultadoBordeado r = Resolver(n, 3, 3, J, Términos(J, n, xReal), x, w);
     ASSERT_EQ(r.estado, GaussJordan::Resuelto);
     EXPECT_TRUE(std::isfinite(r.logDeterminante));
     // The system is ill-conditioned at this size (the error of the solution is the condition

@@ -55,8 +55,7 @@ TEST(SueloVariacional, JacobianoIgualADiferenciasFinitas) {
     const int n = 9;
     std::vector<double> z = {0, 14.0, 19.0, 1.7, 3.1, 5.2, 6.0, 7.9, 6.4, 2.2};
     const double crest = 0.5;
-    Arreglo2<double> J;
-    J.ReDim(n, 2 * n);
+    MatrizBordeada J = MatrizDelSistema(s.N());
     std::vector<double> F, Fmás, Fmenos;
     s.Evaluar(z, crest, F, &J);
     // Each residual is linear in each unknown taken alone (products are only of a multiplier
@@ -71,7 +70,7 @@ TEST(SueloVariacional, JacobianoIgualADiferenciasFinitas) {
         s.Evaluar(zm, crest, Fmenos, nullptr);
         for (int i = 1; i <= n; ++i) {
             const double dif = (Fmás[static_cast<std::size_t>(i)] - Fmenos[static_cast<std::size_t>(i)]) / (2 * δ);
-            EXPECT_NEAR(J(i, j), dif, 1e-7 * std::max(1.0, std::fabs(dif))) << "fila " << i << ", columna " << j;
+            EXPECT_NEAR(J.Valor(i, j), dif, 1e-7 * std::max(1.0, std::fabs(dif))) << "fila " << i << ", columna " << j;
         }
     }
 }

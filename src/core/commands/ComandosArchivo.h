@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 
@@ -25,6 +25,10 @@ std::string NombreConExtensión(const std::string& nombre);
 // The project counts as saved only when neither the data nor the editor changed since the
 // last new project or save.
 bool ProyectoGuardado(const Module1& m, const EstadoForm1& f);
+
+// The description box: a text that differs from the one held leaves the project unsaved, as
+// an edit of the geometry does, so that Nuevo, Abrir and Salir ask before it is lost.
+void CambiarDescripción(Module1& m, EstadoForm1& f, const std::string& texto);
 
 // The checks before every save, in order; only the first failing one speaks. The last one is
 // a question: going on without a calculation is the user's choice. True = save.

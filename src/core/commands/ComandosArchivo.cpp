@@ -1,12 +1,12 @@
-#include "project/ComandosArchivo.h"
+#include "commands/ComandosArchivo.h"
 
 #include <filesystem>
 
 #include "project/Mensajes.h"
-#include "project/TransaccionForm1.h"
-#include "project/ArchivoProyecto.h"
-#include "project/Editor.h"
-#include "project/NuevoProyecto.h"
+#include "commands/TransaccionForm1.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/Editor.h"
+#include "commands/NuevoProyecto.h"
 
 namespace pendix {
 
@@ -71,6 +71,12 @@ std::string NombreConExtensión(const std::string& nombre) {
 
 bool ProyectoGuardado(const Module1& m, const EstadoForm1& f) {
     return m.DatosGuardados == Verdadero && f.EditorSinCambios == Verdadero;
+}
+
+void CambiarDescripción(Module1& m, EstadoForm1& f, const std::string& texto) {
+    if (texto == f.TextoProyecto) return;
+    f.TextoProyecto = texto;
+    m.DatosGuardados = Falso;
 }
 
 bool ComprobacionesParaGuardar(const Module1& m, Interacción& ui) {

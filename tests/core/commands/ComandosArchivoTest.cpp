@@ -1,16 +1,23 @@
-#include "project/ComandosArchivo.h"
+#include "commands/ComandosArchivo.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <iostream>
 
 #include "InteraccionGuionada.h"
-#include "ProyectosDePrueba.h"
-#include "project/ArchivoProyecto.h"
+#include "../project/ProyectosDePrueba.h"
+#include "commands/AbrirGuardar.h"
 
 using namespace pendix;
 using namespace pendix::prueba;
@@ -266,6 +273,95 @@ TEST(ComandosArchivo, GuardarEnUnaCarpetaQueNoExisteAvisaYNoMarcaGuardado) {
     EXPECT_EQ(m.DatosGuardados, Falso);
 }
 
+// Guardar writes only onto a regular file, a link that leads to one or a new name: a link
+// that leads nowhere, a FIFO or a device stays what it was, with the save-error message.
+TEST(ComandosArchivo, GuardarRehúsaLoQueNoEsUnArchivo) {
+    const std::string enlaceRoto = "el enlace no lleva a ningún archivo";
+    const std::string noArchivo = "ese nombre no corresponde a un archivo común";
+    struct Caso {
+        const char* nombre;
+        std::function<bool(const std::string&)> crear;  // false: the system does not allow it here
+        std::string motivo;
+    } casos[] = {
+        {"enlace roto", [](const std::string& n) { fs::create_symlink(n + ".falta", n); return true; }, enlaceRoto},
+        {"enlaces en bucle",
+         [](const std::string& n) {
+             fs::create_symlink(n + ".otro", n);
+             fs::create_symlink(n, n + ".otro");
+             return true;
+         },
+         enlaceRoto},
+        {"FIFO", [](const std::string& n) { return ::mkfifo(n.c_str(), 0644) == 0; }, noArchivo},
+        {"enlace a un FIFO",
+         [](const std::string& n) {
+             fs::create_symlink(n + ".fifo", n);
+             return ::mkfifo((n + ".fifo").c_str(), 0644) == 0;
+         },
+         noArchivo},
+        // A twin of /dev/null, so that a fault could not replace the real one.
+        {"dispositivo", [](const std::string& n) { return ::mknod(n.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         noArchivo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Carpeta carpeta;
+        const std::string nombre = carpeta / "p.cod";
+        if (!c.crear(nombre)) {
+            std::cout << "Sin permiso para crear el caso " << c.nombre << ": no se prueba.\n";
+            continue;
+        }
+        struct stat antes {};
+        ASSERT_EQ(::lstat(nombre.c_str(), &antes), 0);
+        const std::size_t archivos = carpeta.Archivos();
+        Module1 m;
+        EstadoForm1 f;
+        Listo(m, f);
+        m.CálculoRealizado = Verdadero;
+        f.NombreArchivo = nombre;
+        Diálogos d;
+        InteracciónGuionada ui;
+        ui.EsperarMensaje("No se pudo guardar el proyecto en el archivo \"" + nombre + "\": " + c.motivo +
+                              ". Si el archivo ya existía, quedó como estaba; el proyecto sigue sin guardar.",
+                          "Error guardando archivo");
+        EXPECT_FALSE(ArchivoGuardar(m, f, ui, d.Conectar()));
+        EXPECT_EQ(m.DatosGuardados, Falso);
+        struct stat después {};
+        ASSERT_EQ(::lstat(nombre.c_str(), &después), 0);
+        EXPECT_EQ(después.st_mode, antes.st_mode);
+        EXPECT_EQ(después.st_ino, antes.st_ino);
+        EXPECT_EQ(carpeta.Archivos(), archivos);  // no temporary file left behind
+    }
+}
+
+// Abrir reads only regular files, and never waits on a FIFO that has no writer.
+TEST(ComandosArchivo, AbrirRehúsaLoQueNoEsUnArchivoSinEsperar) {
+    Carpeta carpeta;
+    const std::string fifo = carpeta / "fifo.cod";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string enlace = carpeta / "enlace.cod";
+    fs::create_symlink(fifo, enlace);
+    for (const std::string& nombre : {fifo, enlace, std::string("/dev/null")}) {
+        SCOPED_TRACE(nombre);
+        Module1 m;
+        EstadoForm1 f;
+        BishopCírculo(m, f);
+        const Module1 antes = m;
+        std::future<bool> leído = std::async(std::launch::async, [&] {
+            InteracciónGuionada ui;
+            ui.EsperarMensaje("Error leyendo archivo");
+            return LeerArchivoProyecto(m, f, nombre, ui);
+        });
+        if (leído.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // A writer that comes and goes lets a reader waiting in open() go on.
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            ADD_FAILURE() << "la lectura esperó";
+        }
+        EXPECT_FALSE(leído.get());
+        EXPECT_TRUE(m == antes);
+    }
+}
+
 TEST(ComandosArchivo, AbrirLeeElArchivoYLoMarcaSinGuardar) {
     const std::string nombre = std::string(PENDIX_TEST_DATA) + "/janbu_empujes.cod";
     Module1 m;
@@ -426,6 +522,22 @@ TEST(ComandosArchivo, ElEstadoGuardadoSigueAlEditorYAlGuardar) {
         EXPECT_TRUE(ArchivoGuardar(m, f, ui, d.Conectar()));
         EXPECT_TRUE(ArchivoNuevo(m, f, ui, d.Conectar()));
     }
+}
+
+// Typing in the description leaves the project unsaved; putting back the same text does not.
+TEST(ComandosArchivo, UnaDescripciónCambiadaHacePreguntarASalir) {
+    Module1 m;
+    EstadoForm1 f;
+    NuevoProyecto(m, f);
+    Diálogos d;
+    CambiarDescripción(m, f, "");
+    EXPECT_TRUE(ProyectoGuardado(m, f));
+    CambiarDescripción(m, f, "Presa sur, sección 3");
+    EXPECT_EQ(f.TextoProyecto, "Presa sur, sección 3");
+    EXPECT_FALSE(ProyectoGuardado(m, f));
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(Guardarlos, false);
+    EXPECT_TRUE(ArchivoSalir(m, f, ui, d.Conectar()));
 }
 
 // Escape or the close box on the question whether to save is no answer: the command is
