@@ -154,12 +154,12 @@ inline constexpr const char* PreguntaPresionesExistentes =
 inline constexpr const char* MensajeFreáticoCorto = "El nivel freático debe tener al menos dos puntos.";
 inline constexpr const char* MensajeEstratosNoDefinidos = "No hay estratos definidos. Inserte los estratos antes de calcular.";
 inline constexpr const char* MensajeSinCaracterísticas = "No se han dado las características de los estratos.";
-inline constexpr const char* MensajeCrestaNoPositiva =
-    "La cota de la cresta del talud debe ser mayor que 0 para estimar la presión de poros de construcción de los "
-    "rellenos.";
-inline constexpr const char* MensajePrimerPuntoFallaNoPositivo =
-    "La ordenada del primer punto de la superficie de falla debe ser mayor que 0 para estimar la presión de poros "
-    "de construcción de los rellenos.";
+inline constexpr const char* MensajeCrestaBajoLosRellenos =
+    "La cresta del talud debe quedar por encima de la base de los rellenos para estimar la presión de poros de "
+    "construcción de los rellenos.";
+inline constexpr const char* MensajePrimerPuntoFallaBajoLosRellenos =
+    "El primer punto de la superficie de falla debe quedar por encima de la base de los rellenos para estimar la "
+    "presión de poros de construcción de los rellenos.";
 
 inline std::string MensajeFueraDelTalud(double x) {
     return "Las dovelas llegan a la abscisa " + Formato(x) +
