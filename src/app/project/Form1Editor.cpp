@@ -30,7 +30,8 @@ void Form1::CrearEditor(QWidget* central, QVBoxLayout* columna) {
     ListaCoordenadas->setHeaderLabels({QStringLiteral("x (m)"), QStringLiteral("y (m)")});
     ListaCoordenadas->setRootIsDecorated(false);
     ListaCoordenadas->setUniformRowHeights(true);
-    ListaCoordenadas->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Borrar removes one point, the one selected.
+    ListaCoordenadas->setSelectionMode(QAbstractItemView::SingleSelection);
     ListaCoordenadas->setToolTip(QStringLiteral(
         " Recuadros superiores para insertar un número. Si existe ya la información en la lista de coordenadas, "
         "seleccione con el ratón para eliminar o modificar."));

@@ -137,7 +137,7 @@ const std::array<ComandoCálculo, 7> comandos{{
      CI::PreguntarSiContinuar, nullptr, true, nullptr, L::Janbu, &JanbuSuelos, mj::FinalJanbuSuelos, true, nullptr},
     {"variacional-roca", MétodoVariacional, "&Rocas", "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)",
      "ProcesoIterativoEnRocas", "Leshchinsky and Ching-Chuan Huang para rocas", pasosVariacionalRoca, CM::Roca,
-     CI::Rechazar, nullptr, false, nullptr, L::Variacional, &VariacionalRocas, mj::FinalVariacionalRocas, false,
+     CI::Rechazar, nullptr, false, nullptr, L::VariacionalRoca, &VariacionalRocas, mj::FinalVariacionalRocas, false,
      nullptr},
     {"janbu-roca", MétodoDeJanbu, "&Rocas", "&Método de Janbu aplicado a rocas", "MétodoJanbuEnRocas",
      "Janbu aplicado a rocas", pasosJanbuRoca, CM::Roca, CI::Rechazar, mj::InformaciónJanbuRocas, false,

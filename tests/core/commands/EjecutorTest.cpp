@@ -144,8 +144,8 @@ TEST(Ejecutor, LosParámetrosAceptadosEnMedioDeUnComandoSeQuedan) {
     }
 }
 
-// Factors of safety of a thousandth or less are no result in any command: each of these data
-// made a method converge towards zero. The project stays as it was.
+// Factors of safety below a thousandth are no result in any command. The project stays as it
+// was.
 TEST(Ejecutor, UnFactorCasiNuloNoEsUnResultadoEnNingúnMétodo) {
     struct Caso {
         const char* nombre;
@@ -155,17 +155,26 @@ TEST(Ejecutor, UnFactorCasiNuloNoEsUnResultadoEnNingúnMétodo) {
         const char* método;
     };
     const Caso casos[] = {
-        // A plane from the crest to the toe, every base inclined the same way: from 1e-12 the
-        // first passes differ by less than the tolerance.
+        // Nearly no strength (c = 0, φ = 0.01°) on a plane from the crest to the toe: the factor
+        // of safety is tan φ / tan α = 0.000175 / 0.4; Janbu starts from 1e-12.
         {"janbu", "janbu", Datos("fredlund_krahn.cod"),
          [](Module1& m) {
              m.XFalla(1) = 140, m.YFalla(1) = 60, m.XFalla(2) = 40, m.YFalla(2) = 20;
              m.TipoUnión(1) = "L";
+             m.Cohesión(1) = 0, m.Fricción(1) = 0.01;
              m.FSInicial = 1e-12;
          },
          "Janbu"},
-        {"janbu para rocas", "janbu-roca", Ejemplo("talud_roca.cod"), [](Module1& m) { m.FSInicial = 1e-6; },
+        // The rock mass's strength from GSI 0, mi 1.0001 and σc 0.001 ton/m2: c ≈ 1e-5 ton/m2,
+        // φ ≈ 0.0016°; the method starts from 1e-6.
+        {"janbu para rocas", "janbu-roca", Ejemplo("talud_roca.cod"),
+         [](Module1& m) {
+             for (int k = 1; k <= m.NúmeroEstratos; ++k)
+                 m.Parámetro_GSI(k) = 0, m.Parámetro_m_intacto(k) = 1.0001, m.CompresiónSimple(k) = 0.001;
+             m.FSInicial = 1e-6;
+         },
          "Janbu aplicado a rocas"},
+        // A horizontal seismic coefficient of −5 drives the rock method to a factor of 1e-20.
         {"variacional para rocas", "variacional-roca", Datos("hammah_roca.cod"),
          [](Module1& m) { m.CoeficienteSísmicoHorizontal = -5; }, "Leshchinsky and Ching-Chuan Huang para rocas"},
     };

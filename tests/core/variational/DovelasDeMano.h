@@ -88,7 +88,8 @@ inline FinIteraciones ResolverSuelo(const Module1& m, const EstadoDovelas& f, In
 // The rock method likewise.
 inline FinIteraciones ResolverRoca(const Module1& m, const EstadoDovelas& f, Interacción& ui, CorridaVariacional& r,
                                    std::optional<std::vector<double>> esfuerzos = {}) {
-    return ResolverRocaVariacional(TablaVariacional(m, f), InicioDelProyecto(m, std::move(esfuerzos)), ui, r);
+    const TablaDovelas t = std::get<TablaDovelas>(ConstruirTablaDovelas(m, f, LecturaDovelas::VariacionalRoca));
+    return ResolverRocaVariacional(t, InicioDelProyecto(m, std::move(esfuerzos)), ui, r);
 }
 
 // A 1:1 slope 10 m high between x = 10 (toe) and x = 20 (crest), flat beyond.
