@@ -2,8 +2,8 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "commands/EstadoForm1.h"
 #include "project/EnPantalla.h"
-#include "project/EstadoForm1.h"
 #include "project/Form1.h"
 #include "project/Module1.h"
 #include "project/Traducciones.h"

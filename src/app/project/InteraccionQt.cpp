@@ -10,7 +10,7 @@
 #include "project/EnPantalla.h"
 #include "project/Form4.h"
 #include "project/Mensajes.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "variational/Form13.h"
 #include "variational/form9.h"
 

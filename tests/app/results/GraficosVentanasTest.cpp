@@ -18,7 +18,7 @@
 
 #include "FixturasResultados.h"
 #include "InteraccionGuionada.h"
-#include "project/Editor.h"
+#include "commands/Editor.h"
 #include "project/Form1.h"
 #include "results/Form11.h"
 #include "project/Form1.h"

@@ -24,13 +24,13 @@
 #include "InteraccionGuionada.h"
 #include "TransformarSeccion.h"
 #include "methods/Bishop.h"
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "methods/Fellenius.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/Editor.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/Editor.h"
 #include "slices/Preparacion.h"
-#include "variational/ProcesoIterativoEnSuelos.h"
+#include "commands/ComandosCalculo.h"
 
 using namespace pendix;
 using pendix::prueba::Extender;
@@ -206,6 +206,50 @@ TEST(SeccionesCompletas, MoverReflejarYExtenderNoCambianElFactorDeSeguridad) {
                         << archivo << " " << método << " " << t.nombre << " dovela " << i + 1;
                 }
             }
+        }
+    }
+}
+
+TEST(SeccionesCompletas, UnRellenoQueConsolidaNoDependeDeLaCotaDeLaSección) {
+    // The stratified example with its upper stratum a fill that consolidates and the stratum
+    // below consolidating too: the construction pore pressures share the construction time out
+    // by heights above the base of the fill (y = 6), wherever the section is drawn, the crest
+    // below y = 0 included.
+    Module1 base;
+    EstadoForm1 f;
+    Leer(Estratificado, base, f);
+    base.MétodoDeCálculo = 0;
+    base.TipoEstrato(1) = 1;
+    base.ParámetroPresiónIntersticial(1) = 0.4;
+    base.CoeficienteConsolidaciónVertical(1) = 0.002;
+    base.TiempoDeConstrucción(1) = 18;
+    base.ParámetroPresiónIntersticial(2) = 0.3;
+    base.CoeficienteConsolidaciónVertical(2) = 0.001;
+    base.TiempoDeConstrucción(2) = 6;
+    for (const char* método : {"fellenius", "bishop", "janbu", "variacional"}) {
+        const Resultado referencia = Calcular(método, base);
+        ASSERT_TRUE(referencia.hay) << método;
+        // The excess pore pressures of the fill lower the factor of safety.
+        const Resultado natural = [&] {
+            Module1 m = base;
+            m.TipoEstrato(1) = 2;
+            return Calcular(método, m);
+        }();
+        ASSERT_TRUE(natural.hay) << método;
+        EXPECT_LT(referencia.fs, natural.fs * 0.99) << método;
+        const double tolerancia = std::string(método) == "variacional" ? 1e-4 : 1e-6;
+        const struct {
+            const char* nombre;
+            Module1 m;
+        } casos[] = {
+            {"arriba 100", Mover(base, 0, 100)},
+            {"abajo 37.5, la cresta bajo y = 0", Mover(base, 0, -37.5)},
+            {"izquierda y arriba", Mover(base, -250.25, 12)},
+        };
+        for (const auto& t : casos) {
+            const Resultado r = Calcular(método, t.m);
+            ASSERT_TRUE(r.hay) << método << " " << t.nombre;
+            EXPECT_NEAR(r.fs, referencia.fs, tolerancia * referencia.fs) << método << " " << t.nombre;
         }
     }
 }

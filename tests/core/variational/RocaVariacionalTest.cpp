@@ -10,8 +10,8 @@
 
 #include "DovelasDeMano.h"
 #include "InteraccionGuionada.h"
-#include "methods/Comandos.h"
-#include "project/ArchivoProyecto.h"
+#include "commands/Comandos.h"
+#include "commands/AbrirGuardar.h"
 #include "slices/Preparacion.h"
 #include "variational/Mensajes.h"
 #include "variational/SistemaBordeado.h"
