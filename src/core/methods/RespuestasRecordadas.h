@@ -16,10 +16,11 @@ class RespuestasRecordadas : public InteracciónDelegada {
 public:
     explicit RespuestasRecordadas(Interacción& ui) : InteracciónDelegada(ui) {}
 
-    bool Pregunta(const std::string& texto, const std::string& título = "") override {
+    bool Pregunta(const std::string& texto, const std::string& título = "",
+                  BotónPredeterminado predeterminado = BotónPredeterminado::Sí) override {
         auto clave = std::make_pair(título, texto);
         if (auto it = respuestas_.find(clave); it != respuestas_.end()) return it->second;
-        const bool sí = InteracciónDelegada::Pregunta(texto, título);
+        const bool sí = InteracciónDelegada::Pregunta(texto, título, predeterminado);
         respuestas_.emplace(std::move(clave), sí);
         return sí;
     }
