@@ -9,8 +9,8 @@
 
 #include "../tests/support/InteraccionFija.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/NuevoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/NuevoProyecto.h"
 
 namespace pendix::banco {
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Proyectos.h"
+#include "commands/ComandosCalculo.h"
 #include "methods/Bishop.h"
 #include "slices/Preparacion.h"
 

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "../tests/support/InteraccionFija.h"
+#include "commands/ComandosCalculo.h"
 #include "methods/Bishop.h"
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
+#include "commands/AbrirGuardar.h"
 #include "slices/Preparacion.h"
 
 namespace {

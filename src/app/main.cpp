@@ -2,7 +2,8 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
+#include "project/EnPantalla.h"
 #include "project/Form1.h"
 #include "project/Module1.h"
 #include "project/Traducciones.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     Aplicación aplicación(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pendix"));
     pendix::CargarTraduccionesQt(aplicación);
+    pendix::GuardiánDePantalla::Instalar(aplicación);
     pendix::Module1 datos;
     pendix::EstadoForm1 estado;
     pendix::Form1 ventana(datos, estado);

@@ -10,10 +10,11 @@
 
 #include "ContadorAsignaciones.h"
 #include "InteraccionFija.h"
+#include "commands/ComandosCalculo.h"
 #include "methods/Bishop.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/NuevoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/NuevoProyecto.h"
 
 namespace pendix {
 namespace {

@@ -1,9 +1,18 @@
 // What every window of the program shares: nothing typed is dropped without the window's own
-// question.
+// question, every window opens wholly on a 1366 × 768 screen, and a message opens over the
+// window it is about.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -11,14 +20,31 @@
 #include <memory>
 #include <string>
 
+#include "FixturasResultados.h"
 #include "InteraccionGuionada.h"
+#include "dialogs/Form10.h"
+#include "dialogs/Form16.h"
 #include "dialogs/Form18.h"
 #include "dialogs/Form19.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form5.h"
+#include "dialogs/Form6.h"
 #include "dialogs/Mensajes.h"
+#include "dialogs/VentanaCargas.h"
 #include "methods/Form17.h"
 #include "methods/Mensajes.h"
+#include "project/Form1.h"
+#include "project/Form15.h"
+#include "project/Form4.h"
+#include "project/InteraccionQt.h"
+#include "project/frmAbout.h"
+#include "results/Form11.h"
+#include "results/Form12.h"
+#include "results/Form14.h"
+#include "results/Form3.h"
 #include "variational/Form13.h"
 #include "variational/Mensajes.h"
+#include "variational/form9.h"
 
 using namespace pendix;
 using prueba::InteracciónGuionada;
@@ -163,4 +189,177 @@ TEST(Ventanas, EscapeYCierrePreguntanComoSuBotónDeSalida) {
             EXPECT_TRUE(e.nadaDevuelto());
         }
     }
+}
+
+namespace {
+
+QRect Pantalla() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+std::string Texto(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+}  // namespace
+
+// Every top-level window of the program, filled as a calculated rock project fills it and
+// opened from a main window the user moved to the screen's lower right corner, lies wholly on
+// the screen: a window larger than the screen is shrunk and scrolls inside.
+TEST(Ventanas, CadaVentanaCabeEnLaPantalla) {
+    ASSERT_EQ(Pantalla(), QRect(0, 0, 1366, 768));
+    Module1 m = prueba::TaludPlanoRoca();
+    m.NúmeroEstratos = 3;
+    EstadoForm1 f;
+    InteracciónGuionada ui;
+    ui.OlvidarPendientes();
+    Form1 principal(m, f);
+    principal.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Pantalla().contains(principal.frameGeometry())) << Texto(principal.frameGeometry());
+    principal.move(1000, 600);
+    QApplication::processEvents();
+
+    ResumenAlturasEmpuje alturas;
+    alturas.SueloRoca = "R";
+    alturas.inclinación.assign(30, 0.1);
+    alturas.alturas.assign(30, 1.0);
+    QPrinter impresora;
+    std::vector<std::unique_ptr<QWidget>> ventanas;
+    ventanas.emplace_back(new Form2(m, ui, &principal));
+    ventanas.emplace_back(new Form4(&principal));
+    ventanas.emplace_back(new Form5(m, ui, &principal));
+    ventanas.emplace_back(new Form6(m, f, ui, &principal));
+    ventanas.emplace_back(new Form7(m, f, ui, &principal));
+    ventanas.emplace_back(new Form8(m, f, ui, &principal));
+    ventanas.emplace_back(new form9(&principal));
+    ventanas.emplace_back(new Form10(m, ui, &principal));
+    ventanas.emplace_back(new Form13(ChequeoSinFallos(), ui, &principal));
+    ventanas.emplace_back(new Form15(m, ui, &principal));
+    ventanas.emplace_back(new Form16(ui, &principal));
+    ventanas.emplace_back(new Form17(alturas, ui, &principal));
+    ventanas.emplace_back(new Form18(ui, &principal));
+    ventanas.emplace_back(new Form19(m, ui, &principal));
+    ventanas.emplace_back(new frmAbout(&principal));
+    ventanas.emplace_back(new Form3(m, &ui, &principal));
+    ventanas.emplace_back(new Form11(m, &ui, &principal));
+    ventanas.emplace_back(new Form12(m, &ui, &principal));
+    ventanas.emplace_back(new Form14(m, &ui, &principal));
+    ventanas.emplace_back(new QPrintDialog(&impresora, &principal));
+    auto* archivos = new QFileDialog(&principal);
+    archivos->setOption(QFileDialog::DontUseNativeDialog);
+    ventanas.emplace_back(archivos);
+    for (auto& v : ventanas) {
+        v->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(Pantalla().contains(v->frameGeometry()))
+            << v->metaObject()->className() << " " << v->windowTitle().toStdString() << ": "
+            << Texto(v->frameGeometry());
+        v->hide();
+    }
+}
+
+namespace {
+
+// The frame of the first message box that opens while `acción` runs; the box is answered at once.
+QRect MarcoDeLaCaja(const std::function<void()>& acción) {
+    QRect marco;
+    QTimer reloj;
+    reloj.setInterval(5);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            marco = caja->frameGeometry();
+            caja->buttons().constFirst()->click();
+        }
+    });
+    reloj.start();
+    acción();
+    return marco;
+}
+
+}  // namespace
+
+// A message raised from a dialog opens over the dialog's centre, wherever the user moved the
+// dialog, and wholly on the screen.
+TEST(Ventanas, UnMensajeSeAbreSobreElCentroDelDiálogo) {
+    QWidget principal;
+    principal.resize(900, 620);
+    principal.show();
+    InteracciónQt ui(&principal);
+    QDialog diálogo(&principal);
+    diálogo.setModal(true);
+    diálogo.resize(700, 500);
+    diálogo.show();
+    QApplication::processEvents();
+    const QRect pantalla = Pantalla();
+    for (const QPoint esquina : {QPoint(0, 0), QPoint(660, 260), QPoint(300, 120), QPoint(660, 0), QPoint(0, 260)}) {
+        diálogo.move(esquina);
+        QApplication::processEvents();
+        const QRect marco = MarcoDeLaCaja([&] { ui.Mensaje("Debe introducir un número para la cohesión"); });
+        SCOPED_TRACE(Texto(diálogo.frameGeometry()) + " / " + Texto(marco));
+        ASSERT_FALSE(marco.isNull());
+        EXPECT_TRUE(pantalla.contains(marco));
+        EXPECT_TRUE(marco.contains(diálogo.frameGeometry().center()));
+    }
+}
+
+// A question about the numbers a progress window shows stands below it, or beside it when
+// there is no room below, never over it, and wholly on the screen.
+TEST(Ventanas, LaPreguntaDeLaVentanaDeProgresoNoTapaSusNúmeros) {
+    QWidget principal;
+    principal.show();
+    InteracciónQt ui(&principal);
+    form9 progreso(&principal);
+    progreso.show();
+    QApplication::processEvents();
+    const QRect pantalla = Pantalla();
+    for (const QPoint esquina : {QPoint(400, 200), QPoint(400, 580), QPoint(0, 580), QPoint(970, 580)}) {
+        progreso.move(esquina);
+        QApplication::processEvents();
+        const QRect marco = MarcoDeLaCaja([&] { ui.Pregunta("¿Considera que es la solución?"); });
+        SCOPED_TRACE(Texto(progreso.frameGeometry()) + " / " + Texto(marco));
+        ASSERT_FALSE(marco.isNull());
+        EXPECT_TRUE(pantalla.contains(marco));
+        EXPECT_FALSE(marco.intersects(progreso.frameGeometry()));
+    }
+}
+
+namespace {
+
+// Every heading of a list is as wide as its text, and the list's columns all fit in view.
+void ComprobarEncabezadosEnteros(QTreeWidget* lista) {
+    lista->show();
+    QApplication::processEvents();
+    const QHeaderView* cabecera = lista->header();
+    const QFontMetrics métrica(cabecera->font());
+    for (int c = 0; c < lista->columnCount(); ++c) {
+        const QString texto = lista->headerItem()->text(c);
+        EXPECT_GE(cabecera->sectionSize(c), métrica.horizontalAdvance(texto)) << texto.toStdString();
+    }
+    EXPECT_LE(cabecera->length(), lista->viewport()->width());
+}
+
+}  // namespace
+
+// The thrust-height list and the load lists show their headings whole.
+TEST(Ventanas, LosEncabezadosDeLasListasSeLeenEnteros) {
+    Module1 m;
+    EstadoForm1 f;
+    InteracciónGuionada ui;
+    ResumenAlturasEmpuje r;
+    r.SueloRoca = "S";
+    r.NúmeroDeIteración = 3;
+    r.inclinación = {0.25, -0.125, 0};
+    r.alturas = {1.5, 0.75, 0};
+    ui.EsperarPregunta(mensajes::métodos::PreguntaEsLaSolución, false)
+        .EsperarPregunta(mensajes::métodos::PreguntaSalirDelCálculo, false);
+    Form17 alturas(r, ui);
+    alturas.show();
+    alturas.Form_Activate();
+    ComprobarEncabezadosEnteros(alturas.ListaValoresDEht);
+    Form7 distribuidas(m, f, ui);
+    distribuidas.show();
+    ComprobarEncabezadosEnteros(distribuidas.Lista);
+    Form8 puntuales(m, f, ui);
+    puntuales.show();
+    ComprobarEncabezadosEnteros(puntuales.Lista);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "project/ArchivoProyecto.h"
-#include "project/NuevoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/NuevoProyecto.h"
 
 using namespace pendix;
 

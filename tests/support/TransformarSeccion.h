@@ -29,6 +29,29 @@ inline Module1 Mover(Module1 m, double dx, double dy) {
     return m;
 }
 
+// The section drawn wider: the outer ends of the ground, the water table and every stratum
+// boundary carried `distancia` further out along their end segments, so that nothing changes
+// under the failure surface.
+inline Module1 Extender(Module1 m, double distancia) {
+    auto lista = [&](auto x, auto y, int n) {
+        if (n < 2) return;
+        auto alargar = [&](int extremo, int vecino, double sentido) {
+            const double pendiente = (y(extremo) - y(vecino)) / (x(extremo) - x(vecino));
+            x(extremo) += sentido * distancia;
+            y(extremo) += sentido * distancia * pendiente;
+        };
+        alargar(1, 2, 1);
+        alargar(n, n - 1, -1);
+    };
+    lista([&](int i) -> double& { return m.XTalud(i); }, [&](int i) -> double& { return m.YTalud(i); }, m.NúmeroPuntosTalud);
+    lista([&](int i) -> double& { return m.XFreático(i); }, [&](int i) -> double& { return m.YFreático(i); },
+          m.NúmeroPuntosFreático);
+    for (int k = 1; k <= m.NúmeroEstratos; ++k)
+        lista([&](int i) -> double& { return m.XEstrato(k, i); }, [&](int i) -> double& { return m.YEstrato(k, i); },
+              m.NúmeroPuntosEstrato(k));
+    return m;
+}
+
 // The section seen from the other side: x → −x, every list reordered so that its abscissas
 // still decrease; joints keep their kinds between the renumbered points; horizontal point
 // forces and the first multiplier (an abscissa) change sign.

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "InteraccionFija.h"
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/NuevoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/NuevoProyecto.h"
 #include "project/Numeros.h"
 
 using namespace pendix;

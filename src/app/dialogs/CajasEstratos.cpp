@@ -32,7 +32,11 @@ QGridLayout* RejillaDeCajas(QWidget* padre, std::initializer_list<Caja> cajas) {
 
 std::string Texto(const QLineEdit* caja) { return caja->text().toStdString(); }
 
-void PonerTexto(QLineEdit* caja, const std::string& texto) { caja->setText(QString::fromStdString(texto)); }
+void PonerTexto(QLineEdit* caja, const std::string& texto) {
+    caja->setText(QString::fromStdString(texto));
+    // A value longer than the box (an m or s at full precision) shows its leading digits.
+    caja->setCursorPosition(0);
+}
 
 int FilaActual(const QTreeWidget* lista) { return lista->indexOfTopLevelItem(lista->currentItem()) + 1; }
 

@@ -31,7 +31,11 @@ VentanaCargas::VentanaCargas(std::unique_ptr<EditorCargas> núcleo, const Textos
     Lista->setRootIsDecorated(false);
     Lista->setUniformRowHeights(true);
     Lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Lista->header()->setSectionResizeMode(QHeaderView::Stretch);  // every column in view
+    // Every column as wide as its heading and values, the last one taking what is left; the
+    // headings stand over their numbers, right-aligned like them.
+    Lista->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Lista->header()->setStretchLastSection(true);
+    Lista->header()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Each box under its label, in the order of the list's columns.
     auto* cajas = new QGridLayout;

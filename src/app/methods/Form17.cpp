@@ -12,11 +12,13 @@
 #include <QVBoxLayout>
 
 #include "dialogs/BotonesEdicion.h"
+#include "project/EnPantalla.h"
 
 namespace pendix {
 
 Form17::Form17(const ResumenAlturasEmpuje& r, Interacción& ui, QWidget* padre) : QDialog(padre), núcleo_(r, ui) {
     setModal(true);
+    PreguntasAlLado(*this);
     setWindowTitle(QStringLiteral("Form17"));
 
     auto* marco = new QGroupBox(
@@ -30,6 +32,7 @@ Form17::Form17(const ResumenAlturasEmpuje& r, Interacción& ui, QWidget* padre) 
         " Recuadros superiores para insertar un número. Si existe ya la información en la lista de coordenadas, "
         "seleccione con el ratón para eliminar o modificar."));
     ListaValoresDEht->header()->setStretchLastSection(false);
+    ListaValoresDEht->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ListaValoresDEht->setMinimumWidth(420);
     auto* columnaMarco = new QVBoxLayout(marco);
     columnaMarco->addWidget(ListaValoresDEht);

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "project/ComandosArchivo.h"
+#include "commands/ComandosArchivo.h"
 #include "project/Form15.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "project/frmAbout.h"
 
 namespace pendix {

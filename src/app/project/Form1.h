@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <vector>
 
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/InteraccionQt.h"
 #include "project/Module1.h"
 

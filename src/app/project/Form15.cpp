@@ -17,6 +17,7 @@ Form15::Form15(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m
     auto* formulario = new QFormLayout(marco);
     auto caja = [&](const char* etiqueta) {
         auto* t = new QLineEdit(marco);
+        t->setMinimumWidth(320);  // a company's or an engineer's full name
         formulario->addRow(QString::fromUtf8(etiqueta), t);
         return t;
     };

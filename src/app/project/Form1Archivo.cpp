@@ -6,7 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "project/ComandosArchivo.h"
+#include "commands/ComandosArchivo.h"
 #include "project/Form1.h"
 
 namespace pendix {

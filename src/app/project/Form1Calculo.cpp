@@ -1,6 +1,6 @@
 #include <QAction>
 
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "project/Form1.h"
 
 namespace pendix {

@@ -10,10 +10,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "project/Editor.h"
+#include "commands/ComandosEstratos.h"
+#include "commands/Editor.h"
 #include "project/Estratos.h"
 #include "project/Form1.h"
-#include "project/ImportarGeometria.h"
+#include "commands/ImportarGeometria.h"
 #include "project/Numeros.h"
 
 namespace pendix {
@@ -29,7 +30,8 @@ void Form1::CrearEditor(QWidget* central, QVBoxLayout* columna) {
     ListaCoordenadas->setHeaderLabels({QStringLiteral("x (m)"), QStringLiteral("y (m)")});
     ListaCoordenadas->setRootIsDecorated(false);
     ListaCoordenadas->setUniformRowHeights(true);
-    ListaCoordenadas->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Borrar removes one point, the one selected.
+    ListaCoordenadas->setSelectionMode(QAbstractItemView::SingleSelection);
     ListaCoordenadas->setToolTip(QStringLiteral(
         " Recuadros superiores para insertar un número. Si existe ya la información en la lista de coordenadas, "
         "seleccione con el ratón para eliminar o modificar."));

@@ -1,5 +1,6 @@
 #include <QAction>
 
+#include "commands/ComandosVentana.h"
 #include "dialogs/VentanaCargas.h"
 #include "dialogs/Form6.h"
 #include "dialogs/UnionesFalla.h"

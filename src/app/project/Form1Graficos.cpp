@@ -1,6 +1,6 @@
 #include <QAction>
 
-#include "project/Editor.h"
+#include "commands/Editor.h"
 #include "project/Form1.h"
 #include "results/Form11.h"
 #include "results/Form3.h"

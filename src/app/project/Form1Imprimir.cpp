@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "commands/ComandosVentana.h"
 #include "project/Form1.h"
 #include "results/Informe.h"
 #include "results/PintorInforme.h"

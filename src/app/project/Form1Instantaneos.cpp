@@ -3,7 +3,7 @@
 #include "dialogs/CambioParametros.h"
 #include "dialogs/ComandosProtegidos.h"
 #include "dialogs/Form19.h"
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "methods/ParametrosInstantaneos.h"
 #include "project/Form1.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/Form2.h"
 #include "dialogs/ParametrosCalculo.h"
-#include "project/Editor.h"
+#include "commands/Editor.h"
 #include "project/Form1.h"
 
 #include <QAction>

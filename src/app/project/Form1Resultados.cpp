@@ -1,6 +1,6 @@
 #include <QAction>
 
-#include "project/Editor.h"
+#include "commands/Editor.h"
 #include "project/Form1.h"
 #include "results/Form12.h"
 #include "results/Form14.h"

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include "methods/Form17.h"
 #include "dialogs/Form16.h"
 #include "dialogs/Form18.h"
+#include "project/EnPantalla.h"
 #include "project/Form4.h"
 #include "project/Mensajes.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "variational/Form13.h"
 #include "variational/form9.h"
 
@@ -31,58 +31,46 @@ QWidget* VentanaQuePregunta(QWidget* principal) {
     return nullptr;
 }
 
-// A box asked from another window goes below it, or beside it when there is no room below, so
-// that the numbers the question is about stay readable.
-void Colocar(QMessageBox& caja, QWidget* ventana) {
-    if (ventana == nullptr) return;
-    caja.adjustSize();
-    const QRect marco = ventana->frameGeometry();
-    QScreen* pantalla = ventana->screen();
-    const QRect libre = pantalla != nullptr ? pantalla->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
-    const QSize tamaño = caja.frameGeometry().size().expandedTo(caja.sizeHint());
-    const int separación = 8;
-    const QPoint candidatos[] = {
-        {marco.left(), marco.bottom() + separación},               // below
-        {marco.right() + separación, marco.top()},                 // right
-        {marco.left() - separación - tamaño.width(), marco.top()},  // left
-    };
-    for (const QPoint& p : candidatos) {
-        if (libre.contains(QRect(p, tamaño))) {
-            caja.move(p);
-            return;
-        }
+// A box that places itself once its size is known: centred on the window it is asked from, or
+// beside or below a window whose numbers the question is about.
+class Caja : public QMessageBox {
+public:
+    Caja(const std::string& texto, const std::string& título, QWidget* ventana, QWidget* principal, bool pregunta)
+        : QMessageBox(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton,
+                      ventana != nullptr ? ventana : principal),
+          ventana_(ventana != nullptr ? ventana : principal),
+          alLado_(pregunta && ventana != nullptr && PreguntaAlLado(ventana)) {}
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        QMessageBox::showEvent(evento);
+        ColocarCaja(*this, ventana_, alLado_);
     }
-    // No room anywhere: below, as far down as the screen allows.
-    caja.move(marco.left(), std::max(libre.top(), libre.bottom() - tamaño.height()));
-}
+
+private:
+    QWidget* ventana_;
+    bool alLado_;
+};
 
 }  // namespace
 
 void InteracciónQt::Mensaje(const std::string& texto, const std::string& título) {
-    QWidget* ventana = VentanaQuePregunta(padre_);
-    QMessageBox caja(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton,
-                     ventana != nullptr ? ventana : padre_);
+    Caja caja(texto, título, VentanaQuePregunta(padre_), padre_, false);
     caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
-    Colocar(caja, ventana);
     caja.exec();
 }
 
 bool InteracciónQt::Pregunta(const std::string& texto, const std::string& título) {
-    QWidget* ventana = VentanaQuePregunta(padre_);
-    QMessageBox caja(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton,
-                     ventana != nullptr ? ventana : padre_);
+    Caja caja(texto, título, VentanaQuePregunta(padre_), padre_, true);
     QPushButton* sí = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
     caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     caja.setDefaultButton(sí);
-    Colocar(caja, ventana);
     caja.exec();
     return caja.clickedButton() == sí;
 }
 
 std::optional<bool> InteracciónQt::PreguntaCancelable(const std::string& texto, const std::string& título) {
-    QWidget* ventana = VentanaQuePregunta(padre_);
-    QMessageBox caja(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton,
-                     ventana != nullptr ? ventana : padre_);
+    Caja caja(texto, título, VentanaQuePregunta(padre_), padre_, true);
     QPushButton* sí = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
     QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     // Escape and the close box press this unseen button: closing the box is no answer.
@@ -90,7 +78,6 @@ std::optional<bool> InteracciónQt::PreguntaCancelable(const std::string& texto,
     cerrar->hide();
     caja.setEscapeButton(cerrar);
     caja.setDefaultButton(sí);
-    Colocar(caja, ventana);
     caja.exec();
     if (caja.clickedButton() == sí) return true;
     if (caja.clickedButton() == no) return false;

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
+#include "project/EnPantalla.h"
 #include "results/Graficos.h"
 #include "results/Mensajes.h"
 
@@ -33,6 +36,15 @@ void Form11::MostrarExtras(const Escena& e) {
         etiquetas[i]->setText(QString::fromStdString(l.texto));
         etiquetas[i]->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)").arg(l.color.r).arg(l.color.g).arg(l.color.b));
         etiquetas[i]->adjustSize();
+    }
+    // The legend is as wide as its longest text: the window widens to show it whole, on screen
+    // and on paper, which prints the window.
+    int derecha = 0;
+    for (const QLabel* l : etiquetas) derecha = std::max(derecha, l->geometry().right() + 1);
+    const int margen = 8;
+    if (derecha + margen > width()) {
+        resize(derecha + margen, height());
+        MantenerEnPantalla(*this);
     }
 }
 

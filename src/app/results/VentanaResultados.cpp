@@ -65,6 +65,9 @@ void VentanaResultados::CrearControles() {
     modelo_->setHorizontalHeaderLabels(encabezados);
     ResultadosDelCálculo->setModel(modelo_);
     ResultadosDelCálculo->verticalHeader()->hide();
+    // Rows as high as their text, so that the table shows as many slices as it can.
+    ResultadosDelCálculo->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ResultadosDelCálculo->verticalHeader()->setDefaultSectionSize(ResultadosDelCálculo->fontMetrics().height() + 6);
     ResultadosDelCálculo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ResultadosDelCálculo->setSelectionBehavior(QAbstractItemView::SelectRows);
     ResultadosDelCálculo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

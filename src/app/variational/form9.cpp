@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "project/EnPantalla.h"
 #include "variational/ResultadosIteraciones.h"
 
 namespace pendix {
@@ -12,6 +13,7 @@ namespace pendix {
 form9::form9(QWidget* padre) : QDialog(padre) {
     setWindowTitle(QString::fromUtf8(mensajes::variacional::TítuloResultadosIteraciones));
     setModal(true);
+    PreguntasAlLado(*this);
     auto* rejilla = new QGridLayout(this);
     EtiquetaDeTexto = new QLabel(QStringLiteral("RESULTADOS DE LAS ITERACIONES:"), this);
     rejilla->addWidget(EtiquetaDeTexto, 0, 0, 1, 2);

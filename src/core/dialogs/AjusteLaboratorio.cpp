@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "dialogs/Mensajes.h"
-#include "project/Editor.h"
+#include "project/Estratos.h"
 #include "project/Numeros.h"
 
 namespace pendix {

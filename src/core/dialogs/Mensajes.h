@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "slices/Mensajes.h"
+
 namespace pendix::mensajes::diálogos {
 
 // Calculation parameters and tension crack.
@@ -50,7 +52,7 @@ inline constexpr const char* SísmicoVertical =
 inline constexpr const char* DovelasNoNumérico =
     "Debe introducir un número para la cantidad de dovelas a tomar en consideración en el análisis";
 inline constexpr const char* DovelasNoEntero = "Debe dar un número razonable de dovelas y que sea entero";
-inline constexpr const char* DovelasDemasiadas = "Debe dar un número de dovelas no mayor que 1000.";
+inline constexpr const char* DovelasDemasiadas = dovelas::DovelasDemasiadas;
 inline constexpr const char* GrietaNoNumérico = "Debe introducir un número 'incluyendo el cero' cuando no exista.";
 inline constexpr const char* TítuloAbscisaPrimero = "Abscisa del primer pto de la grieta:";
 inline constexpr const char* TítuloOrdenadaPrimero = "Ordenada del primer pto de la grieta:";
@@ -129,7 +131,7 @@ inline constexpr const char* AbscisaFinalCarga = "Debe introducir un número par
 inline constexpr const char* OrdenadaFinalCarga = "Debe introducir un número para la ordenada final";
 inline constexpr const char* CargaQx = "Debe introducir un número para la carga 'qx'. Si no existe el valor es cero";
 inline constexpr const char* CargaQy = "Debe introducir un número para la carga 'qy'. Si no existe el valor es cero";
-inline constexpr const char* AbscisasCarga = "El valor de la abscisa inicial tiene que ser menor la abscisa final";
+inline constexpr const char* AbscisasCarga = datos::AbscisasCarga;
 inline constexpr const char* LeerQx =
     "'qx' es positiva cuando aplique compresión al talud. Esta dirigida en dirección horizontal (eje de las abscisas).";
 inline constexpr const char* LeerQy =

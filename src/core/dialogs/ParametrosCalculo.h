@@ -38,10 +38,6 @@ struct TextosParámetrosCálculo {
     friend bool operator==(const TextosParámetrosCálculo&, const TextosParámetrosCálculo&) = default;
 };
 
-// The largest number of slices accepted: the variational method solves a dense system of
-// order N + 3 at every iteration.
-inline constexpr int MáximoNúmeroDovelas = 1000;
-
 // The menu command's precondition: failure points exist and their joints are defined; otherwise
 // shows why and returns false.
 bool PuedeMostrarParámetrosCálculo(const Module1& m, Interacción& ui);

@@ -6,10 +6,8 @@
 
 #include "dialogs/EditorLista.h"
 #include "dialogs/Mensajes.h"
-#include "project/Editor.h"
 #include "project/Numeros.h"
 #include "project/Texto.h"
-#include "project/TransaccionForm1.h"
 #include "slices/Mensajes.h"
 
 namespace pendix {
@@ -28,13 +26,6 @@ Entero FinalDeLaÚltima(const std::vector<UniónFalla>& filas) {
 }
 
 }  // namespace
-
-bool PuedeMostrarUniones(Module1& m, EstadoForm1& f, Interacción& ui) {
-    return EnTransacción(m, f, [&] {
-        GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-        return PuedeDefinirUnionesFalla(m, ui);
-    });
-}
 
 void UnionesSuperficieFalla::Form_Activate(const Module1& m) {
     n_ = m.NúmeroPuntosFalla;

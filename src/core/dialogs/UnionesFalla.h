@@ -11,16 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "project/EstadoForm1.h"
+#include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/CadenaUniones.h"
 
 namespace pendix {
-
-// The menu command "&Geometría entre puntos de la superficie de falla": commits the editor's
-// working copy, then checks it (PuedeDefinirUnionesFalla). Returns whether the dialog may open.
-bool PuedeMostrarUniones(Module1& m, EstadoForm1& f, Interacción& ui);
 
 class UnionesSuperficieFalla {
 public:

@@ -9,8 +9,6 @@
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
 #include "methods/RespuestasRecordadas.h"
-#include "project/Editor.h"
-#include "project/Transaccion.h"
 #include "slices/BorradorDovelas.h"
 #include "slices/Preparacion.h"
 
@@ -318,8 +316,6 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
     return evaluar(m, f, cadena, ui);
 }
 
-namespace {
-
 Fin CálculoBishop(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iteraciónAnterior, const EvaluarRadio& evaluar) {
     // Every preparation of this command, the first one and one per trial radius, asks its
     // questions through one memory, so each question is asked once per command.
@@ -338,31 +334,6 @@ Fin CálculoBishop(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iterac
         m.OrdenadaCentroCírculo = m.OrdenadaCentroReferencia;
     }
     return std::nullopt;
-}
-
-}  // namespace
-
-Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui) {
-    return MétodoBishop(m, f, ui, &EvaluarRadioConCadena);
-}
-
-Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui, const EvaluarRadio& evaluar) {
-    ConfirmarCopiaDeTrabajo(m, f);
-    PreguntarDesembalseRápido(f, ui);
-    if (auto fin = PreguntarRecalcular(m, ui)) return *fin;
-    if (auto fin = ComprobarMétodo(m, ui, MétodoDeBishop)) return *fin;
-    if (auto fin = ComprobarGrieta(m, ui)) return *fin;
-    if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::SueloSalvoInstantáneos)) return *fin;
-    if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::PreguntarSiContinuar)) return *fin;
-
-    Transacción transacción(m, f);
-    const Entero iteraciónAnterior = m.NúmeroDeIteración;
-    m.NúmeroDeIteración = 0;
-    if (auto fin = CálculoBishop(m, f, ui, iteraciónAnterior, evaluar)) return *fin;
-    m.MétodoDeCálculo = MétodoDeBishop;  // the result is saved under the method that made it
-    FinalizarCálculo(m, ui, mensajes::métodos::FinalBishop);
-    transacción.Confirmar();
-    return Desenlace::Resultado;
 }
 
 }  // namespace pendix

@@ -1,12 +1,12 @@
 #pragma once
 // The simplified Bishop method: the factor-of-safety iteration on the prepared slices, the
-// search of the critical radius of a single circle, and the menu command.
+// search of the critical radius of a single circle, and the command's own computation.
 
 #include <functional>
 
 #include "methods/CalculoDovelas.h"
 #include "methods/Desenlace.h"
-#include "project/EstadoForm1.h"
+#include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/Cargas.h"
@@ -55,9 +55,9 @@ CentroDePrueba CentroRadioDePrueba(const EstadoDovelas& f, double radio);
 // empty with the chosen circle's result in place, or with the end of the command.
 Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar);
 
-// The menu command "&Bishop A. W.". The second form takes the evaluation of a trial radius
-// (the search's, tests give a synthetic one). The command runs as one transaction.
-Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui);
-Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui, const EvaluarRadio& evaluar);
+// The command's own computation after its checks, with the history started anew: the
+// preparation with the instantaneous path, the Bishop iteration, the radius search when asked,
+// and the stresses on the slice bases. iteraciónAnterior is the entry of the previous result.
+Fin CálculoBishop(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iteraciónAnterior, const EvaluarRadio& evaluar);
 
 }  // namespace pendix

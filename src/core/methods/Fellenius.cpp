@@ -5,8 +5,6 @@
 
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
-#include "project/Editor.h"
-#include "project/Transaccion.h"
 
 namespace pendix {
 
@@ -96,25 +94,6 @@ Fin Fellenius(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovel
     EscribirPasada(m, d, r);
     EscribirEsfuerzos(m, EsfuerzosEnLasBases(*t, r));
     return std::nullopt;
-}
-
-Desenlace MétodoFellenius(Module1& m, EstadoForm1& f, Interacción& ui) {
-    ConfirmarCopiaDeTrabajo(m, f);
-    EstadoDovelas& d = f;
-    PreguntarDesembalseRápido(d, ui);
-    if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::SueloSiempre)) return *fin;
-    if (auto fin = ComprobarMétodo(m, ui, MétodoDeFellenius)) return *fin;
-    if (auto fin = PreguntarRecalcular(m, ui)) return *fin;
-
-    Transacción transacción(m, d);
-    std::optional<CopiaParámetrosDovelas> sinCopia;
-    Fin fin = PrepararCálculo(m, d, ui, false, m.NúmeroDeIteración, sinCopia);
-    if (!fin) fin = Fellenius(m, d, ui);
-    if (fin) return *fin;
-    m.MétodoDeCálculo = MétodoDeFellenius;  // the result is saved under the method that made it
-    FinalizarCálculo(m, ui, mensajes::métodos::FinalFellenius);
-    transacción.Confirmar();
-    return Desenlace::Resultado;
 }
 
 }  // namespace pendix

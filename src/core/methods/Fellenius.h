@@ -3,7 +3,7 @@
 
 #include "methods/CalculoDovelas.h"
 #include "methods/Desenlace.h"
-#include "project/EstadoForm1.h"
+#include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/Cargas.h"
@@ -17,9 +17,5 @@ Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela
 // entry 1 of the history (cut back to it), the stresses per slice and their sums. Empty on
 // success; a failure has shown its message.
 Fin Fellenius(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento = &MomentoCargasExternas);
-
-// The menu command "&Fellenius W.": the frame's checks, the preparation, the computation and
-// the end, as one transaction.
-Desenlace MétodoFellenius(Module1& m, EstadoForm1& f, Interacción& ui);
 
 }  // namespace pendix

@@ -8,8 +8,7 @@
 #include "methods/CalculoDovelas.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
-#include "project/Editor.h"
-#include "project/Transaccion.h"
+#include "methods/SistemaBanda.h"
 #include "slices/Mensajes.h"
 
 namespace pendix {
@@ -18,11 +17,14 @@ namespace mj = mensajes::métodos;
 
 namespace {
 
-// One slice in the order of calculation, from the crest end of the surface. A section drawn
-// the other way round is taken as its mirror image: its slices are numbered from the other
-// end, and slopes, abscissa differences and horizontal point forces change sign.
+// One slice of the calculation, in order from the crest end of the surface: a slice of the
+// section, or the part of one on either side of a point where the failure surface bends
+// inside it. A section drawn the other way round is taken as its mirror image: its slices are
+// numbered from the other end, and slopes, abscissa differences and horizontal point forces
+// change sign.
 struct DovelaCálculo {
-    int real = 0;             // the slice's number in the section
+    int real = 0;             // the section's slice this one is, or is part of
+    double parte = 1;         // its share of that slice's width
     double dx = 0, W = 0;     // width, weight
     double tanα = 0, α = 0, cos2α = 0;
     double tanφ = 0, c = 0, u = 0;
@@ -30,12 +32,14 @@ struct DovelaCálculo {
     double A0 = 0, B0 = 0;    // resisting and driving terms without the shear difference
     double S = 0;             // the slice's share of the shear force on each of its boundaries
     double alturaPrograma = 0;  // a third of the sliding mass's height at its toe-side boundary
+    bool bordeInterior = false;  // its toe-side boundary lies inside the section's slice
+    bool bordeQuiebre = false;   // its toe-side boundary is a bend of the base or a change of stratum
 };
 
 class Janbu {
 public:
     Janbu(const TablaDovelas& t, const EntradaJanbu& e, Interacción& ui, ResultadoJanbu& r)
-        : t_(t), e_(e), ui_(ui), r_(r), N_(t.Dovelas()) {}
+        : t_(t), e_(e), ui_(ui), r_(r), Nr_(t.Dovelas()) {}
 
     Fin Ejecutar() {
         if (!(t_.fsInicial > 0) || !std::isfinite(t_.fsInicial)) return Falla(mj::FSInicialNoPositivo);
@@ -67,8 +71,7 @@ public:
                 máximoE = std::max(máximoE, std::abs(E_[static_cast<std::size_t>(i)]));
             }
             const bool convergido = std::abs(resumen.FsActual - resumen.FsAnterior) <= 0.001 && cambioT <= 0.001 * máximoE;
-            if (respuesta.alturas.size() == static_cast<std::size_t>(N_))
-                ht_ = EnOrdenDeCálculo(respuesta.alturas);
+            if (respuesta.alturas.size() == static_cast<std::size_t>(Nr_)) ht_ = EnOrdenDeCálculo(respuesta.alturas);
             if (convergido) return Resultados();
             anterior = T_;
         }
@@ -82,27 +85,66 @@ private:
     const DovelaCálculo& D(int p) const { return d_[static_cast<std::size_t>(p)]; }
     double Factorn(int p, double F) const { return D(p).cos2α * (D(p).tanα * D(p).tanφ / F + 1); }
 
-    // Per-slice values in the order of calculation into the section's numbering, and back.
+    // Values on the toe-side boundaries of the calculation's slices, in the section's
+    // numbering of the boundaries it shows (one per slice of the section), and back. A
+    // boundary inside a slice of the section follows the heights of that slice's own two
+    // boundaries the way the program's heights do: the program's height there, corrected by
+    // the share of the changes made at the two.
     std::vector<double> EnOrdenReal(const std::vector<double>& v) const {
-        std::vector<double> real(static_cast<std::size_t>(N_), 0.0);
-        for (int p = 1; p <= N_; ++p) real[static_cast<std::size_t>(D(p).real - 1)] = v[static_cast<std::size_t>(p)];
+        std::vector<double> real(static_cast<std::size_t>(Nr_), 0.0);
+        for (int p = 1; p <= N_; ++p)
+            if (!D(p).bordeInterior) real[static_cast<std::size_t>(D(p).real - 1)] = v[static_cast<std::size_t>(p)];
         return real;
     }
     std::vector<double> EnOrdenDeCálculo(const std::vector<double>& real) const {
         std::vector<double> v(static_cast<std::size_t>(N_) + 1, 0.0);
-        for (int p = 1; p <= N_; ++p) v[static_cast<std::size_t>(p)] = real[static_cast<std::size_t>(D(p).real - 1)];
+        double cambioAnterior = 0;  // the change at the crest-side boundary of the section's slice
+        int primera = 1;            // first calculation slice of that slice
+        for (int p = 1; p <= N_; ++p) {
+            if (D(p).bordeInterior) continue;
+            const double cambio = real[static_cast<std::size_t>(D(p).real - 1)] - D(p).alturaPrograma;
+            double recorrido = 0;
+            for (int q = primera; q <= p; ++q) {
+                recorrido += D(q).parte;
+                v[static_cast<std::size_t>(q)] = D(q).alturaPrograma + cambioAnterior + (cambio - cambioAnterior) * recorrido;
+            }
+            v[static_cast<std::size_t>(p)] = real[static_cast<std::size_t>(D(p).real - 1)];
+            cambioAnterior = cambio;
+            primera = p + 1;
+        }
         return v;
+    }
+
+    // The bends of the failure surface strictly inside the slice between the abscissas
+    // izquierda < derecha, in the order of calculation.
+    std::vector<std::pair<double, double>> EsquinasDentro(double izquierda, double derecha) const {
+        const double tolerancia = 1e-9 * std::max(1.0, std::abs(t_.abscisaMáximaFalla - t_.abscisaMínimaFalla));
+        std::vector<std::pair<double, double>> dentro;
+        for (const auto& e : t_.esquinasFalla)
+            if (izquierda + tolerancia < e.first && e.first < derecha - tolerancia) dentro.push_back(e);
+        std::sort(dentro.begin(), dentro.end());
+        if (t_.sentido > 0) std::reverse(dentro.begin(), dentro.end());
+        return dentro;
+    }
+    bool EsQuiebre(double x) const {
+        const double tolerancia = 1e-9 * std::max(1.0, std::abs(t_.abscisaMáximaFalla - t_.abscisaMínimaFalla));
+        for (const auto& e : t_.esquinasFalla)
+            if (std::abs(e.first - x) <= tolerancia) return true;
+        for (double c : t_.cambiosEstrato)
+            if (std::abs(c - x) <= tolerancia) return true;
+        return false;
     }
 
     Fin Dovelas() {
         const double s = t_.sentido;
         const bool reflejada = s < 0;
         const double kh = t_.kh, kv = t_.kv;
-        d_.assign(static_cast<std::size_t>(N_) + 1, DovelaCálculo{});
-        for (int p = 1; p <= N_; ++p) {
-            const int i = reflejada ? N_ + 1 - p : p;
+        d_.assign(1, DovelaCálculo{});
+        r_.ángulo.assign(static_cast<std::size_t>(Nr_) + 1, 0.0);
+        for (int p = 1; p <= Nr_; ++p) {
+            const int i = reflejada ? Nr_ + 1 - p : p;
             const Dovela& v = t_(i);
-            DovelaCálculo& d = d_[static_cast<std::size_t>(p)];
+            DovelaCálculo d;
             d.real = i;
             d.dx = v.ancho;
             d.tanα = s * v.pendienteBase;
@@ -111,6 +153,7 @@ private:
             d.tanφ = v.tanφ;
             d.c = v.c;
             d.u = v.u;
+            r_.ángulo[static_cast<std::size_t>(i)] = d.α;
             const double h = v.yt - v.yo;
             if (e_.material == MaterialJanbu::Suelo) {
                 d.W = v.PesoPorAncho() * d.dx;
@@ -137,14 +180,63 @@ private:
                 horizontal += px;
                 S += s * (c.x - v.xo) * (py * 0.5) / d.dx + (c.y - v.yo) * (px * 0.5) / d.dx;
             }
-            d.V0 = V;
             d.S = S;
-            d.A0 = (V - d.u * d.dx) * d.tanφ + d.c * d.dx;
-            d.B0 = d.tanα * V + kh * d.W - horizontal;
             d.alturaPrograma = reflejada ? (v.yTerrenoDerecha - v.yFallaDerecha) / 3 : (v.yTerrenoIzquierda - v.yFallaIzquierda) / 3;
+            d.bordeQuiebre = EsQuiebre(reflejada ? v.xDerecha : v.xIzquierda);
+
+            const std::vector<std::pair<double, double>> esquinas = EsquinasDentro(v.xIzquierda, v.xDerecha);
+            if (esquinas.empty()) {
+                d.V0 = V;
+                d.A0 = (V - d.u * d.dx) * d.tanφ + d.c * d.dx;
+                d.B0 = d.tanα * V + kh * d.W - horizontal;
+                d_.push_back(d);
+                continue;
+            }
+            // A base that bends inside the slice is taken as the straight pieces it is made of:
+            // the slice's weight shared by their areas under the ground (straight between the
+            // slice's boundaries), its loads by their widths.
+            struct Punto {
+                double x, yFalla, yTerreno;
+            };
+            const double xInicio = reflejada ? v.xIzquierda : v.xDerecha;
+            auto terreno = [&](double x) {
+                return v.yTerrenoIzquierda + (v.yTerrenoDerecha - v.yTerrenoIzquierda) * (x - v.xIzquierda) / v.ancho;
+            };
+            std::vector<Punto> puntos{{xInicio, reflejada ? v.yFallaIzquierda : v.yFallaDerecha,
+                                       reflejada ? v.yTerrenoIzquierda : v.yTerrenoDerecha}};
+            for (const auto& [xc, yc] : esquinas) puntos.push_back({xc, yc, terreno(xc)});
+            puntos.push_back({reflejada ? v.xDerecha : v.xIzquierda, reflejada ? v.yFallaDerecha : v.yFallaIzquierda,
+                              reflejada ? v.yTerrenoDerecha : v.yTerrenoIzquierda});
+            const double cargaV = V - (d.W + kv * d.W);
+            std::vector<double> áreas;
+            double áreaTotal = 0;
+            for (std::size_t k = 0; k + 1 < puntos.size(); ++k) {
+                const Punto &a = puntos[k], &b = puntos[k + 1];
+                const double área = std::max(0.0, std::abs(a.x - b.x) * ((a.yTerreno - a.yFalla) + (b.yTerreno - b.yFalla)) / 2);
+                áreas.push_back(área);
+                áreaTotal += área;
+            }
+            for (std::size_t k = 0; k + 1 < puntos.size(); ++k) {
+                const Punto &a = puntos[k], &b = puntos[k + 1];
+                DovelaCálculo pieza = d;
+                pieza.dx = std::abs(a.x - b.x);
+                pieza.parte = pieza.dx / d.dx;
+                pieza.W = d.W * (áreaTotal > 0 ? áreas[k] / áreaTotal : pieza.parte);
+                pieza.tanα = s * (a.yFalla - b.yFalla) / (a.x - b.x);
+                pieza.α = std::atan(pieza.tanα);
+                pieza.cos2α = std::cos(pieza.α) * std::cos(pieza.α);
+                const double V = pieza.W + kv * pieza.W + cargaV * pieza.parte;
+                pieza.V0 = V;
+                pieza.A0 = (V - pieza.u * pieza.dx) * pieza.tanφ + pieza.c * pieza.dx;
+                pieza.B0 = pieza.tanα * V + kh * pieza.W - horizontal * pieza.parte;
+                const bool última = k + 2 == puntos.size();
+                pieza.bordeInterior = !última;
+                pieza.bordeQuiebre = !última || d.bordeQuiebre;
+                if (!última) pieza.alturaPrograma = (b.yTerreno - b.yFalla) / 3;
+                d_.push_back(pieza);
+            }
         }
-        r_.ángulo.assign(static_cast<std::size_t>(N_) + 1, 0.0);
-        for (int p = 1; p <= N_; ++p) r_.ángulo[static_cast<std::size_t>(D(p).real)] = D(p).α;
+        N_ = static_cast<int>(d_.size()) - 1;
         return std::nullopt;
     }
 
@@ -182,7 +274,7 @@ private:
 
     void Alturas() {
         const auto& guardadas = e_.alturasGuardadas;
-        const bool usar = guardadas && guardadas->size() == static_cast<std::size_t>(N_) &&
+        const bool usar = guardadas && guardadas->size() == static_cast<std::size_t>(Nr_) &&
                           !ui_.Pregunta(mj::PreguntaAlturasDelPrograma);
         if (usar) {
             ht_ = EnOrdenDeCálculo(*guardadas);
@@ -193,11 +285,9 @@ private:
     }
 
     // The shear differences, terms, normal-force differences and normal forces of the shear
-    // forces T (T[0] = T[N] = 0), and the right-hand side of the shear formula at every inner
-    // boundary, at the factor of safety F and the factors n of the pass.
-    void Evaluar(const std::vector<double>& T, double F, std::vector<double>& lado) {
-        const double Pw = t_.empujeGrieta;
-        double E = Pw;
+    // forces T (T[0] = T[N] = 0), at the factor of safety F and the factors n of the pass.
+    void Evaluar(const std::vector<double>& T, double F) {
+        double E = t_.empujeGrieta;
         for (int p = 1; p <= N_; ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
             const DovelaCálculo& d = D(p);
@@ -208,63 +298,68 @@ private:
             E += dE_[i];
             E_[i] = E;
         }
-        lado.assign(static_cast<std::size_t>(N_) + 1, 0.0);
-        for (int p = 1; p <= N_ - 1; ++p) {
-            const std::size_t i = static_cast<std::size_t>(p);
-            lado[i] = -std::tan(inclinación_[i]) * E_[i] +
-                      ht_[i] * (dE_[i] + dE_[i + 1]) / (D(p).dx + D(p + 1).dx) + D(p).S + D(p + 1).S;
-        }
     }
 
-    // Shear forces that equal the right-hand side of their own formula, solved as the linear
-    // system they form: a pass that took them from the previous pass's forces would make the
-    // height term a numerical derivative whose gain grows as the slices get thinner.
+    // Shear forces that equal the right-hand side of their own formula at every inner boundary,
+    // T = −tanα_t·E + ht·dE/dx + S, solved as the linear system they form: a pass that took them
+    // from the previous pass's forces would make the height term a numerical derivative whose
+    // gain grows as the slices get thinner. Each slice's normal-force difference is
+    // dE = e0 + κ·dT, so with the normal forces E as unknowns beside T every equation reaches
+    // only its neighbours: the system is banded, and its cost grows with the number of slices.
+    //
+    // dE/dx is the mean over the two slices of the boundary, except where the base bends or
+    // changes stratum: there it is taken over the next slice, as the slope of the line of thrust
+    // is, so that the change of both across the bend falls on the same slice however the
+    // boundaries lie about it. Its part κ·dT/dx, the derivative of the unknown shear force, is
+    // taken on the side from which the formula draws its value (κ > 0: the next slice; κ < 0:
+    // the one before), and not at all where κ changes sign: a difference across the other side,
+    // or across both where κ jumps at a bend, makes a system whose solution swings from one
+    // slicing to the next or has no bound.
     Fin FuerzasDeCorte(double F) {
         const int M = N_ - 1;
         const std::size_t tam = static_cast<std::size_t>(N_) + 1;
         T_.assign(tam, 0.0);
         dT_.assign(tam, 0.0), A_.assign(tam, 0.0), B_.assign(tam, 0.0), dE_.assign(tam, 0.0), E_.assign(tam, 0.0);
         if (M < 1) return std::nullopt;
-        std::vector<double> c, columna, unidad(tam, 0.0);
-        Evaluar(unidad, F, c);
-        // G = I − ∂(lado)/∂T, row-major, unknowns T_1..T_M at 0..M−1.
-        std::vector<double> G(static_cast<std::size_t>(M) * static_cast<std::size_t>(M), 0.0);
-        auto g = [&](int fila, int col) -> double& {
-            return G[static_cast<std::size_t>(fila) * static_cast<std::size_t>(M) + static_cast<std::size_t>(col)];
-        };
-        for (int j = 1; j <= M; ++j) {
-            unidad[static_cast<std::size_t>(j)] = 1;
-            Evaluar(unidad, F, columna);
-            unidad[static_cast<std::size_t>(j)] = 0;
-            for (int i = 1; i <= M; ++i)
-                g(i - 1, j - 1) = (i == j ? 1.0 : 0.0) - (columna[static_cast<std::size_t>(i)] - c[static_cast<std::size_t>(i)]);
+        e0_.assign(tam, 0.0), κ_.assign(tam, 0.0);
+        for (int p = 1; p <= N_; ++p) {
+            const std::size_t i = static_cast<std::size_t>(p);
+            const DovelaCálculo& d = D(p);
+            e0_[i] = d.B0 - d.A0 / (n_[i] * F);
+            κ_[i] = d.tanα - d.tanφ / (n_[i] * F);
         }
-        std::vector<double> b(c.begin() + 1, c.begin() + 1 + M);
-        double escala = 0;
-        for (double x : G) escala = std::max(escala, std::abs(x));
-        if (!std::isfinite(escala)) return Falla(mj::JanbuSistemaSingular);
-        for (int k = 0; k < M; ++k) {
-            int pivote = k;
-            for (int i = k + 1; i < M; ++i)
-                if (std::abs(g(i, k)) > std::abs(g(pivote, k))) pivote = i;
-            if (!(std::abs(g(pivote, k)) > 1e-12 * escala)) return Falla(mj::JanbuSistemaSingular);
-            if (pivote != k) {
-                for (int j = k; j < M; ++j) std::swap(g(k, j), g(pivote, j));
-                std::swap(b[static_cast<std::size_t>(k)], b[static_cast<std::size_t>(pivote)]);
+        // Unknowns T_i at 2(i − 1) and E_i at 2(i − 1) + 1; row 2(i − 1) is the shear formula
+        // at boundary i, row 2(i − 1) + 1 the force balance of slice i.
+        auto T = [](int i) { return 2 * (i - 1); };
+        auto E = [](int i) { return 2 * (i - 1) + 1; };
+        sistema_.Dimensionar(2 * M, 3, 2);
+        for (int i = 1; i <= M; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            const DovelaCálculo &antes = D(i), &después = D(i + 1);
+            const double ht = ht_[k];
+            // dE/dx = e + a·dT_i + b·dT_(i+1), with dT_i = T_i − T_(i−1).
+            const double e = antes.bordeQuiebre ? e0_[k + 1] / después.dx : (e0_[k] + e0_[k + 1]) / (antes.dx + después.dx);
+            double a = 0, b = 0;
+            if (κ_[k] > 0 && κ_[k + 1] > 0) b = κ_[k + 1] / después.dx;
+            if (κ_[k] < 0 && κ_[k + 1] < 0) a = κ_[k] / antes.dx;
+            const int fila = T(i);
+            sistema_(fila, T(i)) = 1 - ht * a + ht * b;
+            if (i > 1) sistema_(fila, T(i - 1)) = ht * a;
+            if (i < M) sistema_(fila, T(i + 1)) = -ht * b;
+            sistema_(fila, E(i)) = tanInclinación_[k];
+            sistema_.Independiente(fila) = ht * e + antes.S + después.S;
+            // E_i = E_(i−1) + e0_i + κ_i·(T_i − T_(i−1)), E_0 the water thrust in the crack.
+            const int balance = E(i);
+            sistema_(balance, E(i)) = 1;
+            sistema_(balance, T(i)) = -κ_[k];
+            if (i > 1) {
+                sistema_(balance, E(i - 1)) = -1;
+                sistema_(balance, T(i - 1)) = κ_[k];
             }
-            for (int i = k + 1; i < M; ++i) {
-                const double f = g(i, k) / g(k, k);
-                if (f == 0) continue;
-                for (int j = k; j < M; ++j) g(i, j) -= f * g(k, j);
-                b[static_cast<std::size_t>(i)] -= f * b[static_cast<std::size_t>(k)];
-            }
+            sistema_.Independiente(balance) = e0_[k] + (i == 1 ? t_.empujeGrieta : 0.0);
         }
-        for (int i = M - 1; i >= 0; --i) {
-            double x = b[static_cast<std::size_t>(i)];
-            for (int j = i + 1; j < M; ++j) x -= g(i, j) * T_[static_cast<std::size_t>(j + 1)];
-            T_[static_cast<std::size_t>(i + 1)] = x / g(i, i);
-            if (!std::isfinite(T_[static_cast<std::size_t>(i + 1)])) return Falla(mj::JanbuSistemaSingular);
-        }
+        if (!sistema_.Resolver(1e-12)) return Falla(mj::JanbuSistemaSingular);
+        for (int i = 1; i <= M; ++i) T_[static_cast<std::size_t>(i)] = sistema_.Solución(T(i));
         return std::nullopt;
     }
 
@@ -273,14 +368,15 @@ private:
         for (int p = 1; p <= N_; ++p) n_[static_cast<std::size_t>(p)] = Factorn(p, F);
         // The line of thrust between the heights at the two boundaries of the next slice.
         inclinación_.assign(static_cast<std::size_t>(N_) + 1, 0.0);
+        tanInclinación_.assign(static_cast<std::size_t>(N_) + 1, 0.0);
         for (int p = 1; p <= N_ - 1; ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
             const DovelaCálculo& siguiente = D(p + 1);
             inclinación_[i] = std::atan((siguiente.tanα * siguiente.dx + ht_[i] - ht_[i + 1]) / siguiente.dx);
+            tanInclinación_[i] = std::tan(inclinación_[i]);
         }
         if (auto fin = FuerzasDeCorte(F)) return fin;
-        std::vector<double> lado;
-        Evaluar(T_, F, lado);  // dT, A, B, dE and E of the solved forces
+        Evaluar(T_, F);  // dT, A, B, dE and E of the solved forces
         double sumaA = 0, sumaB = 0;
         for (int p = 1; p <= N_; ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
@@ -290,25 +386,31 @@ private:
         return Agregar(sumaA, sumaB);
     }
 
+    // The stresses of each slice of the section: those of its pieces, by their widths.
     Fin Resultados() {
         const double F = r_.Factor();
-        r_.esfuerzos = EsfuerzosBases(N_);
-        r_.principales = PrincipalesBases(N_);
+        r_.esfuerzos = EsfuerzosBases(Nr_);
+        r_.principales = PrincipalesBases(Nr_);
+        double tau = 0, sigma = 0, efectivo = 0;
         for (int p = 1; p <= N_; ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
             const DovelaCálculo& d = D(p);
             // A base so steep that n vanishes has no normal force that balances it.
             if (!(Factorn(p, F) > 0) || !(n_[i] > 0)) return Falla(mj::JanbuBaseEmpinada(d.real));
             const double V = d.V0 + dT_[i];
-            const double tau = d.cos2α * A_[i] / (F * n_[i] * d.dx);
-            const double sigma = V / d.dx - d.tanα * tau;
-            const double efectivo = sigma - d.u;
+            const double τ = d.cos2α * A_[i] / (F * n_[i] * d.dx);
+            const double σ = V / d.dx - d.tanα * τ;
+            tau += d.parte * τ;
+            sigma += d.parte * σ;
+            efectivo += d.parte * (σ - d.u);
+            if (d.bordeInterior) continue;
             const std::size_t j = static_cast<std::size_t>(d.real);
             r_.esfuerzos.Poner(j, tau, sigma, efectivo);
             if (e_.material == MaterialJanbu::Roca) {
                 const EsfuerzosPrincipales e = CírculoDeMohr(efectivo, F * tau, d.tanφ);
                 r_.principales.Poner(j, e.mayor, e.menor);
             }
+            tau = sigma = efectivo = 0;
         }
         r_.alturas = EnOrdenReal(ht_);
         return std::nullopt;
@@ -318,55 +420,13 @@ private:
     const EntradaJanbu& e_;
     Interacción& ui_;
     ResultadoJanbu& r_;
-    const int N_;
+    const int Nr_;  // slices of the section
+    int N_ = 0;     // slices of the calculation
     std::vector<DovelaCálculo> d_;
-    std::vector<double> n_, ht_, inclinación_;  // index p = 1..N in the order of calculation
-    std::vector<double> T_, dT_, A_, B_, dE_, E_;
+    std::vector<double> n_, ht_, inclinación_, tanInclinación_;  // index p = 1..N in the order of calculation
+    std::vector<double> T_, dT_, A_, B_, dE_, E_, e0_, κ_;
+    SistemaBanda sistema_;
 };
-
-// The results into the project data.
-void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, MaterialJanbu material) {
-    const int N = static_cast<int>(r.ángulo.size()) - 1;
-    f.ÁnguloBaseDovela.ReDim(N);
-    for (int i = 1; i <= N; ++i) f.ÁnguloBaseDovela(i) = r.ángulo[static_cast<std::size_t>(i)];
-    const int k = static_cast<int>(r.historial.size()) - 1;
-    m.FactorDeSeguridad.ReDim(MáximaEntradaJanbu);
-    for (int e = 1; e <= k; ++e) m.FactorDeSeguridad(e) = r.historial[static_cast<std::size_t>(e)];
-    m.NúmeroDeIteración = static_cast<Entero>(k);
-    f.FactorSeguridadActual = r.Factor();
-
-    EscribirEsfuerzos(m, r.esfuerzos);
-    if (material == MaterialJanbu::Roca) EscribirPrincipales(m, r.principales);
-    m.AlturaAplicaciónEmpuje.ReDim(N);
-    for (int i = 1; i <= N; ++i) m.AlturaAplicaciónEmpuje(i) = r.alturas[static_cast<std::size_t>(i - 1)];
-    m.AlturasEmpujeDadas = Verdadero;
-    m.InclinaciónEmpuje.Borrar();
-    m.EsLaSolución = ABandera(r.respuesta == RespuestaIteración::EsLaSolución);
-    m.SalirDelCálculo = Falso;
-}
-
-// The Janbu run on the prepared slices, from the slice table to the results in the project.
-Fin CálculoJanbuEnProyecto(Module1& m, EstadoForm1& f, Interacción& ui, MaterialJanbu material) {
-    const std::optional<TablaDovelas> t = TablaParaMétodo(m, f, ui, LecturaDovelas::Janbu);
-    if (!t) return Desenlace::Fallido;
-    EntradaJanbu e;
-    e.material = material;
-    e.sueloRoca = m.SueloRoca;
-    e.sigmaUsuarioAceptado = m.SigmaUsuarioAceptado != Falso;
-    // Kept heights are offered only when there is one for every slice now cut.
-    const int N = t->Dovelas();
-    if (m.CálculoRealizado != Falso && m.AlturasEmpujeDadas != Falso && m.AlturaAplicaciónEmpuje.Dimensionado() &&
-        m.AlturaAplicaciónEmpuje.UBound() == N) {
-        std::vector<double> h;
-        for (int i = 1; i <= N; ++i) h.push_back(m.AlturaAplicaciónEmpuje(i));
-        e.alturasGuardadas = std::move(h);
-    }
-    ResultadoJanbu r;
-    const Fin fin = CálculoJanbu(*t, e, ui, r);
-    if (fin) return fin;
-    EscribirJanbu(m, f, r, material);
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -413,51 +473,48 @@ Fin ParámetrosRocaJanbu(Module1& m, Interacción& ui) {
     return std::nullopt;
 }
 
-Desenlace MétodoJanbu(Module1& m, EstadoForm1& f, Interacción& ui) {
-    ConfirmarCopiaDeTrabajo(m, f);
-    m.SalirDelCálculo = Falso;
-    m.EsLaSolución = Falso;
-    PreguntarDesembalseRápido(f, ui);
-    if (auto fin = PreguntarRecalcular(m, ui)) return *fin;
-    if (auto fin = ComprobarMétodo(m, ui, MétodoDeJanbu)) return *fin;
-    if (auto fin = ComprobarGrieta(m, ui)) return *fin;
-    if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::Suelo)) return *fin;
-    if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::PreguntarSiContinuar)) return *fin;
+// The results into the project data.
+void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, MaterialJanbu material) {
+    const int N = static_cast<int>(r.ángulo.size()) - 1;
+    f.ÁnguloBaseDovela.ReDim(N);
+    for (int i = 1; i <= N; ++i) f.ÁnguloBaseDovela(i) = r.ángulo[static_cast<std::size_t>(i)];
+    const int k = static_cast<int>(r.historial.size()) - 1;
+    m.FactorDeSeguridad.ReDim(MáximaEntradaJanbu);
+    for (int e = 1; e <= k; ++e) m.FactorDeSeguridad(e) = r.historial[static_cast<std::size_t>(e)];
+    m.NúmeroDeIteración = static_cast<Entero>(k);
+    f.FactorSeguridadActual = r.Factor();
 
-    Transacción transacción(m, f);
-    const Entero iteraciónAnterior = m.NúmeroDeIteración;
-    m.NúmeroDeIteración = 1;
-    std::optional<CopiaParámetrosDovelas> copia;
-    if (auto fin = PrepararCálculo(m, f, ui, true, iteraciónAnterior, copia)) return *fin;
-    if (auto fin = PasoInstantáneo(m, f, ui, copia)) return *fin;
-    if (auto fin = RecalcularTangentesFricción(m, ui)) return *fin;
-    if (auto fin = CálculoJanbuEnProyecto(m, f, ui, MaterialJanbu::Suelo)) return *fin;
-    FinalizarCálculo(m, ui, mj::FinalJanbuSuelos);
-    transacción.Confirmar();
-    return Desenlace::Resultado;
+    EscribirEsfuerzos(m, r.esfuerzos);
+    if (material == MaterialJanbu::Roca) EscribirPrincipales(m, r.principales);
+    m.AlturaAplicaciónEmpuje.ReDim(N);
+    for (int i = 1; i <= N; ++i) m.AlturaAplicaciónEmpuje(i) = r.alturas[static_cast<std::size_t>(i - 1)];
+    m.AlturasEmpujeDadas = Verdadero;
+    m.InclinaciónEmpuje.Borrar();
+    m.EsLaSolución = ABandera(r.respuesta == RespuestaIteración::EsLaSolución);
+    m.SalirDelCálculo = Falso;
 }
 
-Desenlace MétodoJanbuEnRocas(Module1& m, EstadoForm1& f, Interacción& ui) {
-    ConfirmarCopiaDeTrabajo(m, f);
-    ui.Mensaje(mj::InformaciónJanbuRocas, mj::TítuloNoEsSuelo);
-    if (auto fin = ComprobarMaterial(m, ui, ComprobaciónMaterial::Roca)) return *fin;
-    if (auto fin = ComprobarModoInstantáneo(m, f, ui, ComprobaciónInstantáneos::Rechazar)) return *fin;
-    m.SalirDelCálculo = Falso;
-    m.EsLaSolución = Falso;
-    PreguntarDesembalseRápido(f, ui);
-    if (auto fin = PreguntarRecalcular(m, ui)) return *fin;
-    if (auto fin = ComprobarMétodo(m, ui, MétodoDeJanbu)) return *fin;
-    if (auto fin = ComprobarGrieta(m, ui)) return *fin;
-
-    Transacción transacción(m, f);
-    if (auto fin = ParámetrosRocaJanbu(m, ui)) return *fin;
-    m.NúmeroDeIteración = 1;
-    std::optional<CopiaParámetrosDovelas> copia;
-    if (auto fin = PrepararCálculo(m, f, ui, false, m.NúmeroDeIteración, copia)) return *fin;
-    if (auto fin = CálculoJanbuEnProyecto(m, f, ui, MaterialJanbu::Roca)) return *fin;
-    FinalizarCálculo(m, ui, mj::FinalJanbuRocas);
-    transacción.Confirmar();
-    return Desenlace::Resultado;
+// The Janbu run on the prepared slices, from the slice table to the results in the project.
+Fin CálculoJanbuEnProyecto(Module1& m, EstadoDovelas& f, Interacción& ui, MaterialJanbu material) {
+    const std::optional<TablaDovelas> t = TablaParaMétodo(m, f, ui, LecturaDovelas::Janbu);
+    if (!t) return Desenlace::Fallido;
+    EntradaJanbu e;
+    e.material = material;
+    e.sueloRoca = m.SueloRoca;
+    e.sigmaUsuarioAceptado = m.SigmaUsuarioAceptado != Falso;
+    // Kept heights are offered only when there is one for every slice now cut.
+    const int N = t->Dovelas();
+    if (m.CálculoRealizado != Falso && m.AlturasEmpujeDadas != Falso && m.AlturaAplicaciónEmpuje.Dimensionado() &&
+        m.AlturaAplicaciónEmpuje.UBound() == N) {
+        std::vector<double> h;
+        for (int i = 1; i <= N; ++i) h.push_back(m.AlturaAplicaciónEmpuje(i));
+        e.alturasGuardadas = std::move(h);
+    }
+    ResultadoJanbu r;
+    const Fin fin = CálculoJanbu(*t, e, ui, r);
+    if (fin) return fin;
+    EscribirJanbu(m, f, r, material);
+    return std::nullopt;
 }
 
 }  // namespace pendix

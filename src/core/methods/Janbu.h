@@ -10,7 +10,7 @@
 
 #include "methods/CalculoDovelas.h"
 #include "methods/Desenlace.h"
-#include "project/EstadoForm1.h"
+#include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/TablaDovelas.h"
@@ -62,8 +62,11 @@ Fin CálculoJanbu(const TablaDovelas& t, const EntradaJanbu& e, Interacción& ui
 // outside 0..90 degrees are refused with a message naming the stratum, before anything changes.
 Fin ParámetrosRocaJanbu(Module1& m, Interacción& ui);
 
-// The two commands.
-Desenlace MétodoJanbu(Module1& m, EstadoForm1& f, Interacción& ui);
-Desenlace MétodoJanbuEnRocas(Module1& m, EstadoForm1& f, Interacción& ui);
+// The results into the project data and the slice state.
+void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, MaterialJanbu material);
+
+// The calculation on the prepared slices of the project, from the slice table to the results
+// in the project data.
+Fin CálculoJanbuEnProyecto(Module1& m, EstadoDovelas& f, Interacción& ui, MaterialJanbu material);
 
 }  // namespace pendix

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "methods/Comandos.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
-#include "project/Editor.h"
 #include "slices/Mensajes.h"
 #include "slices/ParametrosDovelas.h"
 
@@ -214,62 +212,6 @@ bool EstimaciónParámetrosInstantáneos(Module1& m, EstadoDovelas& f, Interacci
         m.FricciónDovela(i) = v.φ;
     }
     return true;
-}
-
-Desenlace CálculoParámetrosInstantáneos(Module1& m, EstadoForm1& f, Interacción& ui) {
-    ConfirmarCopiaDeTrabajo(m, f);
-    if (!m.CálculoRealizado) {
-        ui.Mensaje(msj::HagaElCálculo, msj::TítuloHagaElCálculo);
-        return Desenlace::Rechazado;
-    }
-    const Entero opción = m.DefiniciónDeParámetrosInstantáneos;
-    if (opción < 1 || opción > 3) {
-        ui.Mensaje(msj::DefinaLaForma, msj::TítuloDefinaLaForma);
-        return Desenlace::Rechazado;
-    }
-    if (m.SueloRoca == "S" && opción == 1) {
-        ui.Mensaje(msj::PuntualesEnSuelos);
-        return Desenlace::Rechazado;
-    }
-    if (m.ParámetrosInstantáneosSN == "S" && m.ParámetrosInstantáneosDisponibles) {
-        if (!ui.Pregunta(msj::PreguntaYaCalculóInstantáneos)) return Desenlace::Abandonado;
-        if (ui.Pregunta(msj::PreguntaReutilizarInstantáneos)) {
-            f.ReutilizarParámetrosInstantáneos = Verdadero;
-        } else if (opción == 3) {
-            ui.Mensaje(msj::OpciónTresSinRecálculo);
-            return Desenlace::Abandonado;
-        } else {
-            ui.Mensaje(msj::NuevosParámetrosInstantáneos, msj::TítuloOjo);
-        }
-    }
-    const Entero método = m.MétodoDeCálculo;
-    if (método == MétodoDeFellenius) {
-        ui.Mensaje(msj::FelleniusSinInstantáneos, msj::TítuloNoSeHaceElCálculo);
-        return Desenlace::Rechazado;
-    }
-    const char* confirmación = método == MétodoVariacional ? msj::ContinuarLeshchinsky
-                               : método == MétodoDeBishop  ? msj::ContinuarBishop
-                               : método == MétodoDeJanbu   ? msj::ContinuarJanbu
-                                                           : nullptr;
-    if (confirmación != nullptr && !ui.Pregunta(confirmación)) return Desenlace::Abandonado;
-    if ((opción == 1 || opción == 2) && !f.ReutilizarParámetrosInstantáneos) ui.Mensaje(msj::EstimaráParámetros);
-
-    m.ParámetrosInstantáneos = Verdadero;
-    m.ParámetrosInstantáneosSN = "S";
-    f.CálculoPorParámetrosInstantáneos = Verdadero;
-
-    // The soil command of the method takes the instantaneous path from here.
-    const char* nombre = método == MétodoVariacional ? "variacional"
-                         : método == MétodoDeBishop  ? "bishop"
-                         : método == MétodoDeJanbu   ? "janbu"
-                                                     : nullptr;
-    if (nombre == nullptr) return Desenlace::Abandonado;
-    const ComandoCálculo* comando = BuscarComando(nombre);
-    if (comando == nullptr) {
-        ui.Mensaje(msj::MétodoNoDisponible);
-        return Desenlace::Rechazado;
-    }
-    return comando->ejecutar(m, f, ui);
 }
 
 }  // namespace pendix

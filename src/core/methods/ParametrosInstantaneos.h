@@ -1,13 +1,11 @@
 #pragma once
 // Instantaneous cohesion and friction per slice: the straight Mohr-Coulomb line that gives,
 // at each slice's effective normal stress, the shear strength the previous calculation found
-// there; and the menu command that switches a project into instantaneous mode and runs the
-// chosen method with them.
+// there.
 
 #include <optional>
 
 #include "methods/Desenlace.h"
-#include "project/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/EstadoDovelas.h"
@@ -28,11 +26,5 @@ std::optional<double> FricciónDeLaPendiente(double k);
 // (σ1, σ3) on it: 1 + a·m·((σ1 − σ3)/σc)^((a − 1)/a). Nothing unless σ1 > σ3, σc > 0, a > 0
 // and the result is finite.
 std::optional<double> PendienteHoekBrown(double σ1, double σ3, double m, double σc, double a);
-
-// The menu command "&Suelos o Rocas  (parámetros instantáneos c,fi)": its checks and
-// questions, the instantaneous mode switched on, and the calculation command of the chosen
-// method (variational for soil, Bishop or Janbu). Method 0 switches the mode on and runs
-// nothing (Abandonado).
-Desenlace CálculoParámetrosInstantáneos(Module1& m, EstadoForm1& f, Interacción& ui);
 
 }  // namespace pendix

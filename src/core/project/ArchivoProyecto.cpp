@@ -4,9 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "project/Editor.h"
 #include "project/Mensajes.h"
-#include "project/NuevoProyecto.h"
 
 namespace pendix {
 
@@ -99,8 +97,8 @@ bool EsRoca(const Module1& m) { return m.SueloRoca == "R"; }
 int DovelasCalculadas(const Module1& m) { return std::max(m.NúmeroLíneasDovelas - 1, 0); }
 
 // Description, project information, material, method and the iterations' start values.
-void EscribirEncabezado(Escritor& w, const Module1& m, const EstadoForm1& f) {
-    w.Cadena(DescripciónEnUnaLínea(f.TextoProyecto));
+void EscribirEncabezado(Escritor& w, const Module1& m, std::string_view descripción) {
+    w.Cadena(DescripciónEnUnaLínea(descripción));
     for (const std::string* s : {&m.ProgresivaInicial, &m.ProgresivaFinal, &m.FechaProyecto, &m.IngResponsable, &m.Empresa})
         w.Cadena(*s);
     w.Cadena(m.SueloRoca);
@@ -108,8 +106,8 @@ void EscribirEncabezado(Escritor& w, const Module1& m, const EstadoForm1& f) {
     w.Entero(m.MétodoDeCálculo);
     for (double v : {m.MultiplicadorLagrange1, m.MultiplicadorLagrange2, m.FSInicial, m.EsfuerzoInicialCresta}) w.Doble(v);
 }
-void LeerEncabezado(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
-    f.TextoProyecto = l.Cadena();
+void LeerEncabezado(LectorSecuencial& l, Module1& m, std::string& descripción) {
+    descripción = l.Cadena();
     for (std::string* s : {&m.ProgresivaInicial, &m.ProgresivaFinal, &m.FechaProyecto, &m.IngResponsable, &m.Empresa})
         *s = l.Cadena();
     m.SueloRoca = l.Cadena();
@@ -169,13 +167,9 @@ void EscribirGeometría(Escritor& w, const Module1& m) {
     if (LlevaVaríaElRadio(m)) w.Cadena(m.VaríaElRadioSN);
     w.Puntos(m.NúmeroPuntosFreático, m.XFreático, m.YFreático);
 }
-void LeerGeometría(LectorSecuencial& l, Module1& m, EstadoForm1& f) {
+void LeerGeometría(LectorSecuencial& l, Module1& m) {
     LeerPuntos(l, m.NúmeroPuntosTalud, m.XTalud, m.YTalud);
     LeerPuntos(l, m.NúmeroPuntosFalla, m.XFalla, m.YFalla);
-    if (m.NúmeroPuntosFalla >= 1) {
-        f.OrdenadaPrimerPuntoFalla = m.YFalla(1);
-        f.OrdenadaÚltimoPuntoFalla = m.YFalla(m.NúmeroPuntosFalla);
-    }
 
     m.NúmeroUniones = l.Cuenta(3);
     m.PuntoInicialUnión.ReDim(m.NúmeroUniones);
@@ -501,32 +495,27 @@ void LeerCierre(LectorSecuencial& l, Module1& m) {
 
 // Reads the records into a new project; throws ErrorDeLectura at the first value that is not
 // what the format holds at that place.
-void Leer(LectorSecuencial& l, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo) {
+void Leer(LectorSecuencial& l, Module1& m, std::string& descripción, const ObservadorLectura& alLeerGrupo) {
     auto grupo = [&](std::string_view nombre) {
         if (alLeerGrupo) alLeerGrupo(nombre);
     };
-    grupo("encabezado"), LeerEncabezado(l, m, f);
+    grupo("encabezado"), LeerEncabezado(l, m, descripción);
     grupo("parámetros"), LeerParámetros(l, m);
-    grupo("geometría"), LeerGeometría(l, m, f);
+    grupo("geometría"), LeerGeometría(l, m);
     grupo("estratos"), LeerEstratos(l, m);
     grupo("cargas"), LeerCargas(l, m);
     grupo("resultados"), LeerResultados(l, m);
     grupo("grieta"), LeerGrieta(l, m);
     grupo("laboratorio"), LeerLaboratorio(l, m);
     grupo("cierre"), LeerCierre(l, m);
-
-    f.CoordenadasEnEdición = CoordenadasTalud;
-    f.EstratoEnEdición = 1;
-    MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
     m.InformaciónProyectoDada = Verdadero;
 }
 
 }  // namespace
 
-std::string ContenidoArchivoProyecto(Module1& m, EstadoForm1& f) {
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+std::string RegistrosProyecto(Module1& m, std::string_view descripción) {
     Escritor w;
-    EscribirEncabezado(w, m, f);
+    EscribirEncabezado(w, m, descripción);
     EscribirParámetros(w, m);
     EscribirGeometría(w, m);
     EscribirEstratos(w, m);
@@ -538,38 +527,10 @@ std::string ContenidoArchivoProyecto(Module1& m, EstadoForm1& f) {
     return w.e.Contenido();
 }
 
-ResultadoEscritura GuardarArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre) {
-    std::string contenido;
-    try {
-        contenido = ContenidoArchivoProyecto(m, f);
-    } catch (const ErrorDeEscritura& error) {
-        return {false, error.what()};
-    }
-    return EscribirArchivoAtómico(nombre, contenido);
-}
-
-bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo) {
-    // The open project stays as it is until the whole file has been read. Only a malformed
-    // file is a refusal: any other exception is a fault of the program and goes on up.
-    Module1 nuevo = m;
-    EstadoForm1 estado = f;
-    NuevoProyecto(nuevo, estado);
-    try {
-        LectorSecuencial lector(bytes);
-        Leer(lector, nuevo, estado, alLeerGrupo);
-    } catch (const ErrorDeLectura&) {
-        return false;
-    }
-    m = std::move(nuevo);
-    f = std::move(estado);
-    return true;
-}
-
-bool LeerArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre, Interacción& ui) {
-    std::optional<std::string> bytes = LeerBytesArchivo(nombre, MáximoTamañoArchivoProyecto);
-    if (bytes && LeerProyectoDeTexto(*bytes, m, f)) return true;
-    ui.Mensaje(mensajes::proyecto::ErrorLeyendoArchivo);
-    return false;
+void LeerRegistrosProyecto(std::string_view bytes, Module1& m, std::string& descripción,
+                           const ObservadorLectura& alLeerGrupo) {
+    LectorSecuencial lector(bytes);
+    Leer(lector, m, descripción, alLeerGrupo);
 }
 
 }  // namespace pendix

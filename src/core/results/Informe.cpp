@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "project/Editor.h"
 #include "project/Numeros.h"
 #include "results/Mensajes.h"
 
@@ -688,11 +687,6 @@ Informe ConstruirInforme(const Module1& m, const std::string& textoProyecto) {
     ImprimirSumaEsfuerzos(r, m);
     ImprimirAnclajes(r, m);
     return r.Terminar();
-}
-
-Informe PrepararInforme(Module1& m, EstadoForm1& f) {
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-    return ConstruirInforme(m, f.TextoProyecto);
 }
 
 std::string VolcadoInforme(const Informe& informe) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "project/EstadoForm1.h"
 #include "project/Module1.h"
 
 namespace pendix {
@@ -41,10 +40,6 @@ inline constexpr int ColumnaNúmeroDePágina = 48;
 // values (results never computed, erased arrays, a stratum without properties) print as empty
 // cells; nothing in the project data is read outside its bounds, and nothing is changed.
 Informe ConstruirInforme(const Module1& m, const std::string& textoProyecto);
-
-// The print command's core: stores the editor's working copy into the project data (as a save
-// does), then builds the report of what the editor shows.
-Informe PrepararInforme(Module1& m, EstadoForm1& f);
 
 // One line per cell, pages in order and each page's cells by line and column, for example
 // "p1 l4 c15 12BU Descripción del proyecto:".

@@ -93,6 +93,7 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
     namespace t = mensajes::dovelas;
     // Slices asked for: the nominal width divides by this number.
     if (!(m.NúmeroDovelas >= 3) || !EsEntero(m.NúmeroDovelas)) return Mostrar(ui, t::NúmeroDovelasInválido(m.NúmeroDovelas));
+    if (m.NúmeroDovelas > MáximoNúmeroDovelas) return Mostrar(ui, t::DovelasDemasiadas);
 
     // Failure points, from the largest abscissa to the smallest.
     const int n = m.NúmeroPuntosFalla;

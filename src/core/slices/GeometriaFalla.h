@@ -14,7 +14,12 @@
 
 namespace pendix {
 
-// Refuses, with its message, a section that cannot be sliced: fewer than 3 slices asked for,
+// The largest number of slices accepted, from the calculation-parameters dialog or a file: the
+// variational method solves a dense system of order N + 3 at every iteration.
+inline constexpr int MáximoNúmeroDovelas = 1000;
+
+// Refuses, with its message, a section that cannot be sliced: fewer than 3 slices asked for or
+// more than MáximoNúmeroDovelas,
 // a failure surface without joints or with joints that do not chain its points, a failure
 // surface outside the ground surface's range, no strata or strata that leave part of the
 // failure surface uncovered. Run at the start of the first step of the preparation.

@@ -33,6 +33,8 @@ inline std::string NúmeroDovelasInválido(double n) {
     return "El número de dovelas (" + NúmeroATexto(n) +
            ") debe ser un número entero mayor que 2. Corríjalo en \"Parámetros de cálculo iniciales...\".";
 }
+// The calculation-parameters dialog's own words, for a file that asks for more.
+inline constexpr const char* DovelasDemasiadas = "Debe dar un número de dovelas no mayor que 1000.";
 inline const char* FallaSinPuntos = "La superficie de falla debe tener al menos dos puntos.";
 inline std::string FallaDesordenada(int k) {
     return "Las abscisas de la superficie de falla deben ir de mayor a menor: el punto " + N(k) +
@@ -152,12 +154,12 @@ inline constexpr const char* PreguntaPresionesExistentes =
 inline constexpr const char* MensajeFreáticoCorto = "El nivel freático debe tener al menos dos puntos.";
 inline constexpr const char* MensajeEstratosNoDefinidos = "No hay estratos definidos. Inserte los estratos antes de calcular.";
 inline constexpr const char* MensajeSinCaracterísticas = "No se han dado las características de los estratos.";
-inline constexpr const char* MensajeCrestaNoPositiva =
-    "La cota de la cresta del talud debe ser mayor que 0 para estimar la presión de poros de construcción de los "
-    "rellenos.";
-inline constexpr const char* MensajePrimerPuntoFallaNoPositivo =
-    "La ordenada del primer punto de la superficie de falla debe ser mayor que 0 para estimar la presión de poros "
-    "de construcción de los rellenos.";
+inline constexpr const char* MensajeCrestaBajoLosRellenos =
+    "La cresta del talud debe quedar por encima de la base de los rellenos para estimar la presión de poros de "
+    "construcción de los rellenos.";
+inline constexpr const char* MensajePrimerPuntoFallaBajoLosRellenos =
+    "El primer punto de la superficie de falla debe quedar por encima de la base de los rellenos para estimar la "
+    "presión de poros de construcción de los rellenos.";
 
 inline std::string MensajeFueraDelTalud(double x) {
     return "Las dovelas llegan a la abscisa " + Formato(x) +
@@ -194,16 +196,23 @@ inline std::string MensajeTiempoNegativo(int dovela) {
 namespace pendix::mensajes::datos {
 
 inline std::string Estrato(int e) { return "El estrato " + std::to_string(e); }
-inline std::string CohesiónNegativa(int e) {
-    return Estrato(e) + " tiene cohesión negativa; la cohesión debe ser mayor o igual que cero.";
-}
-inline std::string FricciónFueraDeRango(int e) {
-    return Estrato(e) +
-           " tiene un ángulo de fricción fuera de rango; debe ser mayor o igual que 0° y menor que 90°.";
-}
+inline std::string Dovela(int i) { return "La dovela " + std::to_string(i); }
+inline constexpr const char* TieneCohesiónNegativa =
+    " tiene cohesión negativa; la cohesión debe ser mayor o igual que cero.";
+inline constexpr const char* TieneFricciónFueraDeRango =
+    " tiene un ángulo de fricción fuera de rango; debe ser mayor o igual que 0° y menor que 90°.";
+inline std::string CohesiónNegativa(int e) { return Estrato(e) + TieneCohesiónNegativa; }
+inline std::string FricciónFueraDeRango(int e) { return Estrato(e) + TieneFricciónFueraDeRango; }
+// The same for the strength of one slice, wherever it came from (the strata, a file, the
+// per-slice edit, the instantaneous parameters).
+inline std::string CohesiónNegativaDovela(int i) { return Dovela(i) + TieneCohesiónNegativa; }
+inline std::string FricciónFueraDeRangoDovela(int i) { return Dovela(i) + TieneFricciónFueraDeRango; }
 inline std::string PesoNoPositivo(int e) {
     return Estrato(e) + " tiene un peso unitario que no es positivo; los pesos unitarios deben ser mayores que cero.";
 }
+// The distributed-load dialog's own words, and the same for a load read from a file.
+inline constexpr const char* AbscisasCarga = "El valor de la abscisa inicial tiene que ser menor la abscisa final";
+inline std::string CargaAlRevés(int j) { return "Carga distribuida " + std::to_string(j) + ": " + AbscisasCarga; }
 inline constexpr const char* SísmicoVertical =
     "El coeficiente sísmico vertical hace que 1 + kv no sea positivo: el peso de las dovelas cambiaría de sentido.";
 inline std::string TaludRetrocede(int i) {

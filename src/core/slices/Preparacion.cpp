@@ -58,6 +58,12 @@ bool ComprobarDatosDelProblema(const Module1& m, Interacción& ui) {
             if (Hay(*peso, e) && !(((*peso)(e)) > 0)) return Refusar(ui, t::PesoNoPositivo(e));
     }
 
+    // The distributed-load dialog refuses a span that runs backwards; one from a file would act
+    // on no slice.
+    for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
+        if (Hay(m.CargaUniformeXo, j) && Hay(m.CargaUniformeXf, j) && m.CargaUniformeXo(j) > m.CargaUniformeXf(j))
+            return Refusar(ui, t::CargaAlRevés(j));
+
     const int n = m.NúmeroPuntosTalud;
     if (n >= 1 && Hay(m.XTalud, n) && Hay(m.YTalud, n)) {
         for (int i = 2; i <= n; ++i)

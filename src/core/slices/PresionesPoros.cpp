@@ -39,6 +39,16 @@ bool MismasDovelasQueLasPresiones(const Module1& m, const EstadoDovelas& f, int 
 
 }  // namespace
 
+double BaseDeRellenos(const Module1& m) {
+    int último = 0;
+    for (int j = 1; j <= m.NúmeroEstratos; ++j)
+        if (Alcanza(m.TipoEstrato, j) && m.TipoEstrato(j) == 1) último = j;
+    if (último == 0 || m.NúmeroPuntosEstrato(último) < 1) return 0;
+    double base = m.YEstrato(último, 1);
+    for (int k = 2; k <= m.NúmeroPuntosEstrato(último); ++k) base = std::min(base, m.YEstrato(último, k));
+    return base;
+}
+
 double GradoDeConsolidación(double Tv) {
     if (!(Tv > 0)) return 0;
     double U = 100 * std::sqrt(4 * Tv / 3.1415);
@@ -46,7 +56,8 @@ double GradoDeConsolidación(double Tv) {
     return U;
 }
 
-ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDovelas& f, int i, double cresta, double& T) {
+ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDovelas& f, int i, double cresta,
+                                              double base, double& T) {
     ExcesoConstrucción r;
     const double yo = m.OrdenadaCentroDovela(i);
     const double yt = m.OrdenadaTaludDovela(i);
@@ -64,6 +75,11 @@ ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDo
         r.error = std::move(texto);
         return r;
     };
+    // The construction time is shared out by the height of the fill above a point: crest,
+    // ground and first failure point are taken as heights above the base of the fills, so
+    // that the section may stand at any ordinate.
+    const double hCresta = cresta - base;
+    auto altura = [base](double y) { return y - base; };
 
     double anterior = 0;  // lower boundary of the stratum visited before
     for (int j = 1; j <= NE; ++j) {
@@ -73,10 +89,10 @@ ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDo
             if (yo >= yb) {
                 r.S += relleno(1) ? (yt - yo) * gm + aguaSobreTalud : 0;
                 if (cv(1) > 0 && yt > yb) {
-                    if (!(cresta > 0)) return fallo(mensajes::dovelas::MensajeCrestaNoPositiva);
-                    if (yt == cresta) r.te = (cresta - yo) * t1 / cresta;
-                    // t1·yt/crest·(yt - yo)/yt, with the ground ordinate cancelled.
-                    else if (yt < cresta) r.te = t1 * (yt - yo) / cresta;
+                    if (!(hCresta > 0)) return fallo(mensajes::dovelas::MensajeCrestaBajoLosRellenos);
+                    if (yt == cresta) r.te = (cresta - yo) * t1 / hCresta;
+                    // t1·yt/crest·(yt - yo)/yt in heights, with the ground's height cancelled.
+                    else if (yt < cresta) r.te = t1 * (yt - yo) / hCresta;
                 }
                 if (cv(1) > 0) r.Tv = factorTiempo(cv(1), r.te, yt - yo);
                 r.estratoBase = 1;
@@ -104,20 +120,20 @@ ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDo
                 } else if (j < NE && cotaJ > cotaSiguiente) {
                     r.te = (t1 - tn) * (cresta - yo) / (cresta - cotaJ);
                 } else if (j < NE) {
-                    if (!(cresta > 0)) return fallo(mensajes::dovelas::MensajeCrestaNoPositiva);
-                    r.te = (cresta - yo) * t1 / cresta;
+                    if (!(hCresta > 0)) return fallo(mensajes::dovelas::MensajeCrestaBajoLosRellenos);
+                    r.te = (cresta - yo) * t1 / hCresta;
                 } else {
                     r.te = (cresta - yo) * t1 / (cresta - cotaJ);
                 }
             } else if (yt < cresta && yt > yb) {
                 if (j < NE) {
-                    if (!(cresta > 0)) return fallo(mensajes::dovelas::MensajeCrestaNoPositiva);
-                    if (cotaJ > cotaSiguiente) r.te = (yt * t1 / cresta - tn) * (yt - yo) / (yt - yb);
-                    else r.te = (yt - yo) * t1 / cresta;
+                    if (!(hCresta > 0)) return fallo(mensajes::dovelas::MensajeCrestaBajoLosRellenos);
+                    if (cotaJ > cotaSiguiente) r.te = (altura(yt) * t1 / hCresta - tn) * (yt - yo) / (yt - yb);
+                    else r.te = (yt - yo) * t1 / hCresta;
                 } else {
-                    const double y1 = f.OrdenadaPrimerPuntoFalla;
-                    if (!(y1 > 0)) return fallo(mensajes::dovelas::MensajePrimerPuntoFallaNoPositivo);
-                    r.te = t1 * yt / y1 * (yt - yo) / (yt - yb);
+                    const double h1 = altura(f.OrdenadaPrimerPuntoFalla);
+                    if (!(h1 > 0)) return fallo(mensajes::dovelas::MensajePrimerPuntoFallaBajoLosRellenos);
+                    r.te = t1 * altura(yt) / h1 * (yt - yo) / (yt - yb);
                 }
             }
             if (anterior > yb) {
@@ -244,16 +260,11 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
         return false;
     }
 
-    // Only fills carry a construction excess and only consolidating strata can refuse one: a
-    // section with neither has none at any slice, which is the usual case and spares the walk
-    // through the strata at every slice. It is exactly the zero that walk ends with (B · 0 · 1)
-    // only for a finite B that is not negative, so any other B takes the walk.
+    // Only fills carry a construction excess: a section without one has none at any slice, which
+    // is the usual case and spares the walk through the strata at every slice.
     bool sinExceso = true;
-    for (int j = 1; j <= NE && sinExceso && suelo; ++j) {
-        const double B = m.ParámetroPresiónIntersticial(j);
-        sinExceso = m.TipoEstrato(j) != 1 && !(m.CoeficienteConsolidaciónVertical(j) > 0) && std::isfinite(B) &&
-                    !std::signbit(B);
-    }
+    for (int j = 1; j <= NE && sinExceso && suelo; ++j) sinExceso = m.TipoEstrato(j) != 1;
+    const double baseRellenos = sinExceso ? 0 : BaseDeRellenos(m);
 
     double cresta = -100000000;
     for (int p = 1; p <= m.NúmeroPuntosTalud; ++p) cresta = std::max(cresta, m.YTalud(p));
@@ -309,7 +320,7 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
 
         double E = 0;
         if (suelo && !sinExceso) {
-            ExcesoConstrucción r = CalcularExcesoConstrucción(m, f, i, cresta, T);
+            ExcesoConstrucción r = CalcularExcesoConstrucción(m, f, i, cresta, baseRellenos, T);
             if (!r.error.empty()) {
                 ui.Mensaje(r.error);
                 return false;

@@ -25,9 +25,15 @@ struct ExcesoConstrucción {
 };
 
 // Slice i of a soil problem, once its ground, water and strata ordinates exist. `cresta` is the
-// highest ordinate of the slope; `T`, the upper drainage ordinate, is carried from slice to
-// slice. A slice without water above its base has no excess.
-ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDovelas& f, int i, double cresta, double& T);
+// highest ordinate of the slope and `base` the base of the fills (BaseDeRellenos), from which
+// the heights that share out the construction time are measured; `T`, the upper drainage
+// ordinate, is carried from slice to slice. A slice without water above its base has no excess.
+ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDovelas& f, int i, double cresta,
+                                              double base, double& T);
+
+// The ordinate the fills stand on: the lowest point of the lower boundary of the lowest fill
+// stratum; 0 for a section without fills.
+double BaseDeRellenos(const Module1& m);
 
 // Terzaghi's average degree of consolidation, in percent, for the time factor Tv (0 for Tv <= 0).
 double GradoDeConsolidación(double Tv);

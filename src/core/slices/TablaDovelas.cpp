@@ -64,7 +64,8 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
     if (n < 1) return rehusar(mensajes::dovelas::SinDovelas);
     const Superficie s = TipoDeSuperficie(m);
     const bool compuesta = s == Superficie::Compuesta;
-    const bool variacional = lectura == LecturaDovelas::Variacional;
+    const bool variacional = lectura == LecturaDovelas::Variacional || lectura == LecturaDovelas::VariacionalRoca;
+    const bool mohrCoulomb = lectura != LecturaDovelas::VariacionalRoca;
     const bool fellenius = lectura == LecturaDovelas::Fellenius;
     const bool janbu = lectura == LecturaDovelas::Janbu;
     // The arrays every reader needs, and those only some of them read.
@@ -95,7 +96,7 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
               gradiente = Último(d.GradientePresiónPorosDovela), pendienteBase = Último(d.PendienteBaseDovela),
               pendienteTerreno = Último(d.PendienteTerrenoDovela), yTerreno = Último(d.YTerrenoBordeDovela),
               mHB = Último(m.Parámetro_mDovela), sHB = Último(m.Parámetro_sDovela), aHB = Último(m.Parámetro_aDovela),
-              σci = Último(m.CompresiónSimpleDovela);
+              σci = Último(m.CompresiónSimpleDovela), φ = Último(m.FricciónDovela);
     const int estrato1 = d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1
                              ? d.YEstratoDovela.UBound(2)
                              : -1;
@@ -117,7 +118,7 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
                 tTerreno = tramo(d.YTerrenoBordeDovela, std::min(yTerreno, n + 1)),
                 tmHB = tramo(m.Parámetro_mDovela, std::min(mHB, n)), tsHB = tramo(m.Parámetro_sDovela, std::min(sHB, n)),
                 taHB = tramo(m.Parámetro_aDovela, std::min(aHB, n)),
-                tσci = tramo(m.CompresiónSimpleDovela, std::min(σci, n));
+                tσci = tramo(m.CompresiónSimpleDovela, std::min(σci, n)), tφ = tramo(m.FricciónDovela, std::min(φ, n));
     const BloqueArreglo2<const double> tEstrato1 = d.YEstratoDovela.Bloque(1, 1, 1, std::min(estrato1, n));
     auto opcional = [](Tramo a, int último, int i) { return i <= último ? a(i) : NoDado; };
     for (int i = 1; i <= n; ++i) {
@@ -160,6 +161,15 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
         if (fallaPedida) finita = finita && std::isfinite(v.yFallaDerecha) && std::isfinite(v.yFallaIzquierda);
         if (janbu) finita = finita && std::isfinite(v.yTerrenoDerecha) && std::isfinite(v.yTerrenoIzquierda);
         if (!finita) return rehusar(mensajes::dovelas::NoFinita(i));
+        // Whatever gave the slice its strength (the strata, a file, the per-slice edit, the
+        // instantaneous parameters), no method may work with a negative one. The angle is
+        // checked where the slice has one, its tangent always.
+        if (mohrCoulomb) {
+            if (!(v.c >= 0)) return rehusar(mensajes::datos::CohesiónNegativaDovela(i));
+            const double ángulo = opcional(tφ, φ, i);
+            if (!(v.tanφ >= 0) || (!std::isnan(ángulo) && !(ángulo >= 0 && ángulo < 90)))
+                return rehusar(mensajes::datos::FricciónFueraDeRangoDovela(i));
+        }
     }
 
     t.superficie = s;
@@ -185,6 +195,18 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
     t.yFreáticoGrieta = m.OrdenadaNivelFreáticoGrieta;
     t.desembalseRápido = d.DesembalseRápido != Falso;
     t.fsInicial = m.FSInicial;
+    t.esquinasFalla.clear();
+    for (int u = 1; u < m.NúmeroUniones; ++u) {
+        const double k = m.PuntoFinalUnión.Dimensionado() && m.PuntoFinalUnión.UBound() >= u ? m.PuntoFinalUnión(u) : 0;
+        const int punto = static_cast<int>(std::lround(k));
+        if (punto >= 1 && m.XFalla.Dimensionado() && m.YFalla.Dimensionado() && punto <= m.XFalla.UBound() &&
+            punto <= m.YFalla.UBound())
+            t.esquinasFalla.emplace_back(m.XFalla(punto), m.YFalla(punto));
+    }
+    t.cambiosEstrato.clear();
+    if (d.AbscisasCambioEstrato.Dimensionado())
+        for (int a = 2; a < std::min<int>(d.NúmeroAbscisasCambioEstrato, d.AbscisasCambioEstrato.UBound() + 1); ++a)
+            t.cambiosEstrato.push_back(d.AbscisasCambioEstrato(a));
     t.uniformes.clear();
     t.puntuales.clear();
     for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)

@@ -4,6 +4,7 @@
 // never meets a missing or non-finite per-slice value and never divides by a zero width.
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,8 +28,10 @@ Superficie TipoDeSuperficie(const Module1& m);
 double SentidoDeCálculo(const EstadoDovelas& d);
 
 // Which per-slice values beyond the common ones a reader of the table needs: only these are
-// required to be present, the others are NaN when the slice state lacks them.
-enum class LecturaDovelas { Fellenius, Bishop, Variacional, Janbu };
+// required to be present, the others are NaN when the slice state lacks them. Every reader but
+// the variational method for rock, which works with the Hoek-Brown parameters, takes the
+// strength from the cohesion and the friction angle.
+enum class LecturaDovelas { Fellenius, Bishop, Variacional, VariacionalRoca, Janbu };
 
 struct Dovela {
     double xDerecha = 0, xIzquierda = 0;             // boundaries i and i + 1
@@ -87,6 +90,11 @@ public:
     double fsInicial = 0;                              // start value of the iterations
     std::vector<CargaUniforme> uniformes;
     std::vector<CargaPuntual> puntuales;
+    // Where the base of the slices bends or changes material: the points where two joints of
+    // the failure surface meet, and the abscissas where the base passes from one stratum to
+    // another (the slices have a boundary there).
+    std::vector<std::pair<double, double>> esquinasFalla;
+    std::vector<double> cambiosEstrato;
 
 private:
     friend bool ReconstruirTablaDovelas(TablaDovelas&, const Module1&, const EstadoDovelas&, LecturaDovelas,
@@ -95,7 +103,8 @@ private:
 };
 
 // The table, or the message that refuses the slices: no slices, a value missing from a
-// per-slice array, a width that is not positive, a value that is not finite.
+// per-slice array, a width that is not positive, a value that is not finite, and for a reader
+// of the cohesion and friction a negative cohesion or a friction angle outside [0°, 90°).
 std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, const EstadoDovelas& d,
                                                               LecturaDovelas lectura);
 // The same into t, reusing its storage (a calculation that builds a table for every trial

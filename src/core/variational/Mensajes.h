@@ -84,6 +84,12 @@ inline std::string IteraciónNoFinita(int k) {
            ". Varie los multiplicadores de Lagrange, el factor de seguridad inicial o el esfuerzo inicial en la "
            "cresta del talud.";
 }
+inline std::string RectaCortaLaSuperficie(int k, int dovela1, int dovela2) {
+    return "En la iteración " + std::to_string(k) + " la recta de los multiplicadores de Lagrange corta la superficie de "
+           "falla entre las dovelas " + std::to_string(dovela1) + " y " + std::to_string(dovela2) +
+           ": allí la ecuación de los esfuerzos normales no tiene solución y el resultado no es válido. Varie los "
+           "multiplicadores de Lagrange o el factor de seguridad inicial.";
+}
 inline std::string FactorNoPositivo(int k, double FS) {
     return "El factor de seguridad de la iteración " + std::to_string(k) + (FS > 0 ? " es menor que 0.001 (" : " no es positivo (") + Formato(FS, "#0.000") +
            "); no se guardan resultados. Varie los multiplicadores de Lagrange o el factor de seguridad inicial.";

@@ -345,7 +345,7 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
     const int N = K - 1;
     // The last slice's equation takes its slope from the centres of four slices.
     if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N));
-    std::variant<TablaDovelas, std::string> construida = ConstruirTablaDovelas(m, f, LecturaDovelas::Variacional);
+    std::variant<TablaDovelas, std::string> construida = ConstruirTablaDovelas(m, f, LecturaDovelas::VariacionalRoca);
     if (const std::string* error = std::get_if<std::string>(&construida)) return FallaVariacional(ui, *error);
     const TablaDovelas& tabla = std::get<TablaDovelas>(construida);
     if (const std::optional<std::string> error = ComprobarRoca(tabla)) return FallaVariacional(ui, *error, tx::TítuloEnCálculo);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "project/Arreglo.h"
-#include "project/EstadoForm1.h"
+#include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/TablaDovelas.h"

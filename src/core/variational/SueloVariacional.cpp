@@ -1,7 +1,7 @@
 #include "variational/SueloVariacional.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -10,9 +10,9 @@
 #include "methods/Desenlace.h"
 #include "methods/MarcoCalculo.h"
 #include "slices/Mensajes.h"
+#include "variational/BandaConBorde.h"
 #include "variational/GaussJordan.h"
 #include "variational/Mensajes.h"
-#include "variational/SistemaBordeado.h"
 
 namespace pendix {
 
@@ -90,6 +90,18 @@ SistemaSueloVariacional::SistemaSueloVariacional(const TablaDovelas& t) {
         const double a3 = xN - x(N - 3), a2 = xN - x(N - 2), a1 = xN - x(N - 1);
         w_[3] = ((a3 + a2) * a1 + a3 * a2) / (a2 * a3 * a1);
     }
+}
+
+int SistemaSueloVariacional::CambioDeSigno(const std::vector<double>& z) const {
+    auto D = [&](int j) {
+        const std::size_t k = static_cast<std::size_t>(j);
+        return (yo_[k] - z[2]) * z[3] + (xo_[k] - z[1]) * tan_[k];
+    };
+    const double primero = D(1);
+    if (primero == 0) return 1;
+    for (int j = 2; j <= n_; ++j)
+        if (!(D(j) * primero > 0)) return j - 1;
+    return 0;
 }
 
 int SistemaSueloVariacional::DovelaNoFinita() const {
@@ -258,15 +270,15 @@ FinIteraciones FallaDelSistema(Interacción& ui, GaussJordan estado) {
 
 // One linear solve: the matrix, of the structure of its system, the right-hand side and the
 // solution (both numbered from 1), kept for every solve of the command; the solver works on
-// the structure, so a solve costs a few operations a slice.
+// the structure, with row exchanges, so a solve costs a few operations a slice.
 struct SistemaLineal {
     explicit SistemaLineal(MatrizBordeada estructura) : A(std::move(estructura)) {
         b.assign(static_cast<std::size_t>(A.Orden()) + 1, 0.0);
     }
-    GaussJordan Resolver() { return ResolverBordeado(A, b, d, trabajo).estado; }
+    GaussJordan Resolver() { return ResolverBandaConBorde(A, b, d, trabajo); }
     MatrizBordeada A;
     std::vector<double> b, d;
-    TrabajoBordeado trabajo;
+    TrabajoBanda trabajo;
 };
 
 // The stresses on the slice bases at entry k.
@@ -276,12 +288,19 @@ EsfuerzosBases EsfuerzosDeLaEntrada(const Module1& m, const TablaDovelas& t, int
     return EsfuerzosConNormales(t, σ, m.FactorDeSeguridad(k));
 }
 
-// The results of entry k; false (with the message shown) when its factor of safety cannot
-// divide the shear strength.
-bool GuardarResultados(Module1& m, const TablaDovelas& t, int k, Interacción& ui, std::string& mensaje) {
+// The results of entry k (state z of the system); false (with the message shown) when its
+// factor of safety cannot divide the shear strength or the state is no solution of the method.
+bool GuardarResultados(Module1& m, const TablaDovelas& t, const SistemaSueloVariacional& sistema,
+                       const std::vector<double>& z, int k, Interacción& ui, std::string& mensaje) {
     const double FS = m.FactorDeSeguridad(k);
     if (!(FS >= FactorSeguridadMínimo)) {
         mensaje = tx::FactorNoPositivo(k, FS);
+        ui.Mensaje(mensaje, tx::TítuloEnCálculo);
+        return false;
+    }
+    if (const int j = sistema.CambioDeSigno(z); j != 0) {
+        const int a = sistema.Dovela(j), b = sistema.Dovela(j + 1);
+        mensaje = tx::RectaCortaLaSuperficie(k, std::min(a, b), std::max(a, b));
         ui.Mensaje(mensaje, tx::TítuloEnCálculo);
         return false;
     }
@@ -393,7 +412,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
         PreguntarIteración(m, MaterialVariacional::Suelo, ui);
         if (m.EsLaSolución != Falso) {
             std::string mensaje;
-            if (!GuardarResultados(m, tabla, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Aceptado, ""};
         }
         if (m.SalirDelCálculo != Falso) {
@@ -402,7 +421,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
         }
         if (medida.Sumas(m.SumaFuerzasHorizontales, m.SumaFuerzasVerticales, m.SumaMomentos) <= ToleranciaEquilibrio) {
             std::string mensaje;
-            if (!GuardarResultados(m, tabla, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             ui.Mensaje(tx::MensajeFinalVariacionalSuelos);
             return {FinIterativo::Convergido, ""};
         }

@@ -52,6 +52,13 @@ public:
     // own values.
     int DovelaNoFinita() const;
 
+    // The coefficient of the stress slope in the equation of system slice j at a state,
+    // (yo − L2)·FS + (xo − L1)·tanφ: it vanishes where the line through the multipliers' point
+    // meets the failure surface. A state where it takes both signs (or vanishes) has a singular
+    // point of the stress equation inside the surface, so its stresses and factor of safety
+    // belong to no solution of the method. The first system slice j where the coefficient does
+    // not keep the strict sign of slice 1 (comparing j with j + 1), 0 when it keeps it over all.
+    int CambioDeSigno(const std::vector<double>& z) const;
     // The three sums at a state.
     std::array<double, 3> Sumas(const std::vector<double>& z, double sigmaCresta) const;
     // Residuals F(1..N+3) (index 0 unused) and, when J is given, the Jacobian (a matrix of the

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "project/Transaccion.h"
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/ResultadosIteraciones.h"
 
@@ -47,7 +46,7 @@ std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t) {
         for (const CargaPuntual& p : t.puntuales) {
             if (const double parte = t.FracciónCargaPuntual(i, p.x); parte > 0) {
                 const double px = sentido * parte * p.px, py = parte * p.py;
-                c.push_back({-px, -py, sentido * p.x * py - p.y * px});
+                c.push_back({px, -py, sentido * p.x * py + p.y * px});
             }
         }
     }
@@ -127,31 +126,6 @@ FinIteraciones EsfuerzosNoChequean(Module1& m, int dovela, const char* mensaje, 
     const ResumenChequeo resumen = ResumirChequeo(m);
     if (const auto corregidos = ui.MostrarChequeoEsfuerzos(resumen)) EntregarSigmaUsuario(m, resumen.modo, *corregidos);
     return {FinIterativo::Fallido, mensaje};
-}
-
-Desenlace CorridaVariacional(Module1& m, EstadoForm1& f, const std::function<Fin()>& preparar,
-                             const std::function<FinIterativo()>& calcular) {
-    Fin fin;
-    Module1 alFinal;
-    {
-        Transacción transacción(m, f);
-        fin = preparar();
-        if (!fin) {
-            switch (calcular()) {
-                case FinIterativo::Convergido:
-                case FinIterativo::Aceptado: transacción.Confirmar(); return Desenlace::Resultado;
-                case FinIterativo::Abandonado: fin = Desenlace::Abandonado; break;
-                case FinIterativo::Fallido: fin = Desenlace::Fallido; break;
-            }
-        }
-        alFinal = m;
-    }
-    m.SigmaUsuario = alFinal.SigmaUsuario;
-    m.SigmaUsuarioAceptado = alFinal.SigmaUsuarioAceptado;
-    m.SigmaUsuarioTipo = alFinal.SigmaUsuarioTipo;
-    m.SigmaUsuarioLíneasDovelas = alFinal.SigmaUsuarioLíneasDovelas;
-    m.DovelaQueNoChequea = alFinal.DovelaQueNoChequea;
-    return *fin;
 }
 
 }  // namespace pendix

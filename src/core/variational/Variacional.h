@@ -3,12 +3,10 @@
 // calculation ends, the histories of the run, the external loads in the frame of the system,
 // the progress window's answer and the stress check's hand-over.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "methods/Desenlace.h"
-#include "project/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/TablaDovelas.h"
@@ -103,12 +101,5 @@ RespuestaIteración PreguntarIteración(Module1& m, MaterialVariacional material
 // stress-check dialog, whose corrections are handed over to the next run.
 FinIteraciones EsfuerzosNoChequean(Module1& m, int dovela, const char* mensaje, const char* título,
                                    Interacción& ui);
-
-// A variational command after its checks: in a transaction, the preparation, then the
-// method's own computation. A result (converged or accepted) confirms the transaction; any
-// other end puts the project back as it was, except the stresses typed in the stress-check
-// dialog, which are kept for the next run.
-Desenlace CorridaVariacional(Module1& m, EstadoForm1& f, const std::function<Fin()>& preparar,
-                             const std::function<FinIterativo()>& calcular);
 
 }  // namespace pendix

@@ -148,6 +148,28 @@ TEST(Form10, PreguntaYaVisible) {
     EXPECT_FALSE(d.isVisible());
 }
 
+// A value longer than its box shows its leading digits, not its tail.
+TEST(Form10, LasCajasMuestranElComienzoDelValor) {
+    Module1 m = Proyecto("R", 1);
+    m.CaracterísticasEstratosDadas = Verdadero;
+    m.NúmeroEstratosCaracterizados = 1;
+    for (Arreglo<double>* a : {&m.Parámetro_m_intacto, &m.Parámetro_GSI, &m.Parámetro_m, &m.Parámetro_s,
+                               &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado, &m.CompresiónSimple})
+        a->ReDim(1);
+    m.Parámetro_m(1) = 1.6769968647975;
+    m.Parámetro_s(1) = 0.0038659201394728;
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(texto::PreguntaRecalcularMS, false);
+    Form10 d(m, ui);
+    d.show();
+    d.Form_Activate();
+    Clic(d.CaracterísticasEstratosEnRoca, 1);
+    for (const QLineEdit* caja : {d.TextoParámetro_m, d.TextoParámetro_s}) {
+        EXPECT_GT(caja->text().size(), 12) << caja->text().toStdString();
+        EXPECT_EQ(caja->cursorPosition(), 0) << caja->text().toStdString();
+    }
+}
+
 TEST(Form16, BorrarModificarYCancelar) {
     Module1 m = Proyecto("R", 2);
     m.CaracterísticasEstratosDadas = Verdadero;

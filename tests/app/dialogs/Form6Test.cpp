@@ -12,7 +12,7 @@
 
 #include "InteraccionGuionada.h"
 #include "dialogs/Form2.h"
-#include "project/Editor.h"
+#include "commands/Editor.h"
 #include "project/Form1.h"
 
 using namespace pendix;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -34,9 +35,21 @@ void Agregar(Form1& v, const char* x, const char* y) {
     v.BotónAgregar->click();
 }
 
+// Clicks the rows as the user would: the first alone, each other one with Ctrl held.
 void Seleccionar(Form1& v, std::initializer_list<int> filas) {
-    v.ListaCoordenadas->clearSelection();
-    for (int fila : filas) v.ListaCoordenadas->topLevelItem(fila - 1)->setSelected(true);
+    QTreeWidget* lista = v.ListaCoordenadas;
+    if (!v.isVisible()) v.show();
+    lista->clearSelection();
+    Qt::KeyboardModifiers teclas = Qt::NoModifier;
+    for (int fila : filas) {
+        const QPoint punto = lista->visualItemRect(lista->topLevelItem(fila - 1)).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent evento(tipo, punto, lista->viewport()->mapToGlobal(punto), Qt::LeftButton,
+                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, teclas);
+            QApplication::sendEvent(lista->viewport(), &evento);
+        }
+        teclas = Qt::ControlModifier;
+    }
 }
 
 }  // namespace
@@ -64,7 +77,13 @@ TEST(Form1Editor, LosBotonesYElMenúMantienenLasListasOrdenadas) {
     ASSERT_EQ(v.ListaCoordenadas->selectedItems().size(), 1);
     EXPECT_EQ(v.ListaCoordenadas->indexOfTopLevelItem(v.ListaCoordenadas->selectedItems()[0]), 0);
 
+    // One row at a time: a Ctrl-click on row 3 leaves row 1 unselected, and Borrar removes
+    // row 3 only.
     Seleccionar(v, {1, 3});
+    EXPECT_EQ(v.ListaCoordenadas->selectedItems().size(), 1);
+    v.BotónBorrar->click();
+    EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"12.50 | 1.00", "10.00 | 2.35"}));
+    Seleccionar(v, {1});
     v.BotónBorrar->click();
     EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"10.00 | 2.35"}));
     // Nothing selected now: Modificar does nothing.

@@ -18,7 +18,7 @@
 
 #include "FixturasResultados.h"
 #include "InteraccionGuionada.h"
-#include "project/Editor.h"
+#include "commands/Editor.h"
 #include "project/Form1.h"
 #include "results/Form11.h"
 #include "project/Form1.h"
@@ -103,6 +103,11 @@ TEST(Form11, ElTipoOchoTrasElSieteDejaLaTerceraEtiquetaVacía) {
     EXPECT_EQ(ventana.EsfuerzosNormalesTotales->text(), QStringLiteral("Esf. princiapal mayor"));
     EXPECT_EQ(ventana.EsfuerzosNormalesEfectivos->text(), QStringLiteral("Esf. principal menor"));
     EXPECT_EQ(ventana.EsfuerzosTangenciales->text(), QString());
+    // The whole legend shows, on screen as on paper.
+    for (const QLabel* l : {ventana.EsfuerzosNormalesTotales, ventana.EsfuerzosNormalesEfectivos}) {
+        EXPECT_TRUE(ventana.rect().contains(l->geometry())) << l->text().toStdString();
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+    }
 
     // Without a calculation: the message, and the drawing stays.
     m.CálculoRealizado = Falso;

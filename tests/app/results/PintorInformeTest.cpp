@@ -19,9 +19,10 @@
 #include <vector>
 
 #include "InteraccionGuionada.h"
-#include "project/ArchivoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/ComandosVentana.h"
 #include "project/Form1.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "results/Informe.h"
 #include "results/PintorInforme.h"
 #include "results/Mensajes.h"

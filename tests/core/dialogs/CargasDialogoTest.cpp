@@ -9,9 +9,9 @@
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
+#include "commands/AbrirGuardar.h"
 #include "slices/Preparacion.h"
 
 using namespace pendix;

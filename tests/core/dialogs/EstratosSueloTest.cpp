@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "InteraccionGuionada.h"
+#include "commands/ComandosEstratos.h"
 #include "dialogs/Mensajes.h"
-#include "project/Editor.h"
+#include "commands/Editor.h"
 #include "project/Estratos.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
 

@@ -7,7 +7,8 @@
 
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
-#include "project/Editor.h"
+#include "commands/ComandosVentana.h"
+#include "commands/Editor.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;

@@ -14,15 +14,16 @@
 
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
+#include "commands/ComandosEstratos.h"
 #include "methods/Bishop.h"
 #include "methods/CalculoDovelas.h"
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/Editor.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/Editor.h"
 #include "project/Estratos.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "slices/GeometriaFalla.h"
 #include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
@@ -316,6 +317,22 @@ TEST(EdiciónYCálculo, DatosSinSentidoSeRechazanNombrandoElEstratoOElPunto) {
         {"peso húmedo negativo", [](Module1& m) { m.PesoUnitarioHúmedo(1) = -1.8; }, t::PesoNoPositivo(1)},
         {"peso saturado nulo", [](Module1& m) { m.PesoUnitarioSaturado(1) = 0; }, t::PesoNoPositivo(1)},
         {"1 + kv nulo", [](Module1& m) { m.CoeficienteSísmicoVertical = -1; }, t::SísmicoVertical},
+        // A span written backwards, which the load dialog refuses, on the crest: the first load
+        // is a proper one.
+        {"carga distribuida al revés",
+         [](Module1& m) {
+             m.NúmeroCargasUniformes = 2;
+             for (Arreglo<double>* a : {&m.CargaUniformeXo, &m.CargaUniformeYo, &m.CargaUniformeXf, &m.CargaUniformeYf,
+                                        &m.CargaUniformeQx, &m.CargaUniformeQy})
+                 a->ReDim(2);
+             m.CargaUniformeXo(1) = 31, m.CargaUniformeXf(1) = 33, m.CargaUniformeQy(1) = 10;
+             m.CargaUniformeXo(2) = 38, m.CargaUniformeXf(2) = 32, m.CargaUniformeQy(2) = 10;
+             m.CargaUniformeYo(1) = m.CargaUniformeYf(1) = m.CargaUniformeYo(2) = m.CargaUniformeYf(2) = 20;
+             m.CargasUniformesDadas = Verdadero;
+         },
+         t::CargaAlRevés(2)},
+        // More slices than the calculation-parameters dialog accepts.
+        {"1001 dovelas", [](Module1& m) { m.NúmeroDovelas = 1001; }, mensajes::dovelas::DovelasDemasiadas},
         {"falla sobre el terreno",
          [](Module1& m) { m.YFalla(1) = 20.5; }, t::FallaSobreTerreno(1)},
         {"terreno que vuelve atrás", [](Module1& m) { m.XTalud(3) = 30; }, t::TaludRetrocede(3)},

@@ -24,15 +24,16 @@
 #include "InteraccionGuionada.h"
 #include "TransformarSeccion.h"
 #include "methods/Bishop.h"
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 #include "methods/Fellenius.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/Editor.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/Editor.h"
 #include "slices/Preparacion.h"
-#include "variational/ProcesoIterativoEnSuelos.h"
+#include "commands/ComandosCalculo.h"
 
 using namespace pendix;
+using pendix::prueba::Extender;
 using pendix::prueba::InteracciónFija;
 using pendix::prueba::Mover;
 using pendix::prueba::Reflejar;
@@ -94,6 +95,29 @@ Resultado Calcular(const std::string& método, const std::string& archivo) {
     return Calcular(método, m);
 }
 
+// One point load on the face, at 0.37 of its second ground segment, and one distributed load
+// on the crest (pressures `q`).
+Module1 ConCargas(Module1 m, double px, double py, double q) {
+    const double t = 0.37;
+    m.NúmeroCargasPuntuales = 1;
+    for (auto* a : {&m.CargaPuntualX, &m.CargaPuntualY, &m.CargaPuntualPx, &m.CargaPuntualPy}) a->ReDim(1);
+    m.CargaPuntualX(1) = m.XTalud(2) + t * (m.XTalud(3) - m.XTalud(2));
+    m.CargaPuntualY(1) = m.YTalud(2) + t * (m.YTalud(3) - m.YTalud(2));
+    m.CargaPuntualPx(1) = px;
+    m.CargaPuntualPy(1) = py;
+    m.CargasPuntualesDadas = Verdadero;
+    m.NúmeroCargasUniformes = 1;
+    for (auto* a : {&m.CargaUniformeXo, &m.CargaUniformeYo, &m.CargaUniformeXf, &m.CargaUniformeYf, &m.CargaUniformeQx,
+                    &m.CargaUniformeQy})
+        a->ReDim(1);
+    m.CargaUniformeXo(1) = m.XTalud(2) + 1;
+    m.CargaUniformeXf(1) = m.XTalud(2) + 9;
+    m.CargaUniformeQx(1) = q / 2;
+    m.CargaUniformeQy(1) = q;
+    m.CargasUniformesDadas = Verdadero;
+    return m;
+}
+
 }  // namespace
 
 TEST(FredlundKrahn, ResultadosPublicados) {
@@ -133,15 +157,27 @@ TEST(FredlundKrahn, SinFricciónBishopEsFelleniusYElVariacionalLosIguala) {
     EXPECT_NEAR(variacional.fs, bishop.fs, 0.001 * bishop.fs);
 }
 
-TEST(SeccionesCompletas, MoverYReflejarNoCambianElFactorDeSeguridad) {
-    for (const std::string& archivo : {FredlundKrahn, Estratificado}) {
+TEST(SeccionesCompletas, MoverReflejarYExtenderNoCambianElFactorDeSeguridad) {
+    // Loads of about a twentieth of the sliding mass's weight (the first file is in pounds).
+    const struct {
+        std::string archivo;
+        double px, py, q;
+    } secciones[] = {{FredlundKrahn, 8000, 5000, 200}, {Estratificado, 10, 6, 2}};
+    for (const auto& sección : secciones) {
+        const std::string& archivo = sección.archivo;
         Module1 base;
         EstadoForm1 f;
         Leer(archivo, base, f);
         base.MétodoDeCálculo = 0;
+        base = ConCargas(base, sección.px, sección.py, sección.q);
         for (const char* método : {"fellenius", "bishop", "variacional"}) {
             const Resultado referencia = Calcular(método, base);
             ASSERT_TRUE(referencia.hay) << archivo << " " << método;
+            // The variational iteration stops when its sums meet fixed tolerances, and a moment
+            // sum about an origin far from the section meets its own an iteration later: the
+            // results agree as closely as those tolerances leave them (a load taken with the
+            // wrong sign in one frame moves them by percents).
+            const double tolerancia = std::string(método) == "variacional" ? 1e-4 : 1e-6;
             struct Transformación {
                 const char* nombre;
                 Module1 m;
@@ -152,24 +188,68 @@ TEST(SeccionesCompletas, MoverYReflejarNoCambianElFactorDeSeguridad) {
                 {"izquierda y arriba", Mover(base, -250.25, 12)},
                 {"reflejo", Reflejar(base)},
                 {"reflejo movido", Mover(Reflejar(base), 500, -20)},
+                {"extendido", Extender(base, 35)},
             };
             for (const Transformación& t : casos) {
                 const bool reflejo = std::string(t.nombre).find("reflejo") == 0;
                 const Resultado r = Calcular(método, t.m);
                 ASSERT_TRUE(r.hay) << archivo << " " << método << " " << t.nombre;
-                EXPECT_NEAR(r.fs, referencia.fs, 1e-6 * referencia.fs)
-                    << archivo << " " << método << " " << t.nombre;
+                EXPECT_NEAR(r.fs, referencia.fs, tolerancia * referencia.fs) << archivo << " " << método << " " << t.nombre;
                 // The same stresses on the same slices; a mirror numbers them from the other end.
                 ASSERT_EQ(r.sigma.size(), referencia.sigma.size()) << t.nombre;
                 const std::size_t n = r.sigma.size();
                 for (std::size_t i = 0; i < n; ++i) {
                     const std::size_t j = reflejo ? n - 1 - i : i;
-                    EXPECT_NEAR(r.sigma[j], referencia.sigma[i], 1e-6 * (1 + std::abs(referencia.sigma[i])))
+                    EXPECT_NEAR(r.sigma[j], referencia.sigma[i], tolerancia * (1 + std::abs(referencia.sigma[i])))
                         << archivo << " " << método << " " << t.nombre << " dovela " << i + 1;
-                    EXPECT_NEAR(r.tau[j], referencia.tau[i], 1e-6 * (1 + std::abs(referencia.tau[i])))
+                    EXPECT_NEAR(r.tau[j], referencia.tau[i], tolerancia * (1 + std::abs(referencia.tau[i])))
                         << archivo << " " << método << " " << t.nombre << " dovela " << i + 1;
                 }
             }
+        }
+    }
+}
+
+TEST(SeccionesCompletas, UnRellenoQueConsolidaNoDependeDeLaCotaDeLaSección) {
+    // The stratified example with its upper stratum a fill that consolidates and the stratum
+    // below consolidating too: the construction pore pressures share the construction time out
+    // by heights above the base of the fill (y = 6), wherever the section is drawn, the crest
+    // below y = 0 included.
+    Module1 base;
+    EstadoForm1 f;
+    Leer(Estratificado, base, f);
+    base.MétodoDeCálculo = 0;
+    base.TipoEstrato(1) = 1;
+    base.ParámetroPresiónIntersticial(1) = 0.4;
+    base.CoeficienteConsolidaciónVertical(1) = 0.002;
+    base.TiempoDeConstrucción(1) = 18;
+    base.ParámetroPresiónIntersticial(2) = 0.3;
+    base.CoeficienteConsolidaciónVertical(2) = 0.001;
+    base.TiempoDeConstrucción(2) = 6;
+    for (const char* método : {"fellenius", "bishop", "janbu", "variacional"}) {
+        const Resultado referencia = Calcular(método, base);
+        ASSERT_TRUE(referencia.hay) << método;
+        // The excess pore pressures of the fill lower the factor of safety.
+        const Resultado natural = [&] {
+            Module1 m = base;
+            m.TipoEstrato(1) = 2;
+            return Calcular(método, m);
+        }();
+        ASSERT_TRUE(natural.hay) << método;
+        EXPECT_LT(referencia.fs, natural.fs * 0.99) << método;
+        const double tolerancia = std::string(método) == "variacional" ? 1e-4 : 1e-6;
+        const struct {
+            const char* nombre;
+            Module1 m;
+        } casos[] = {
+            {"arriba 100", Mover(base, 0, 100)},
+            {"abajo 37.5, la cresta bajo y = 0", Mover(base, 0, -37.5)},
+            {"izquierda y arriba", Mover(base, -250.25, 12)},
+        };
+        for (const auto& t : casos) {
+            const Resultado r = Calcular(método, t.m);
+            ASSERT_TRUE(r.hay) << método << " " << t.nombre;
+            EXPECT_NEAR(r.fs, referencia.fs, tolerancia * referencia.fs) << método << " " << t.nombre;
         }
     }
 }
@@ -342,8 +422,8 @@ TEST(Hammah, ConvergeCercaDeBishopNoLinealYElAguaLoBaja) {
     EXPECT_LT(mojado.fs, seco.fs - 0.01);
 }
 
-TEST(Hammah, MoverYReflejarNoCambianElFactorDeSeguridad) {
-    const Module1 base = HammahCon(20);
+TEST(Hammah, MoverReflejarYExtenderNoCambianElFactorDeSeguridad) {
+    const Module1 base = ConCargas(HammahCon(20), 4, 3, 1);
     const Resultado referencia = Calcular("variacional-roca", base);
     ASSERT_TRUE(referencia.hay);
     const struct {
@@ -355,6 +435,7 @@ TEST(Hammah, MoverYReflejarNoCambianElFactorDeSeguridad) {
         {"izquierda y arriba", Mover(base, -250.25, 12), false},
         {"reflejo", Reflejar(base), true},
         {"reflejo movido", Mover(Reflejar(base), 500, -20), true},
+        {"extendido", Extender(base, 35), false},
     };
     for (const auto& t : casos) {
         const Resultado r = Calcular("variacional-roca", t.m);
@@ -367,5 +448,149 @@ TEST(Hammah, MoverYReflejarNoCambianElFactorDeSeguridad) {
             EXPECT_NEAR(r.sigma[j], referencia.sigma[i], 1e-6 * (1 + std::abs(referencia.sigma[i]))) << t.nombre;
             EXPECT_NEAR(r.tau[j], referencia.tau[i], 1e-6 * (1 + std::abs(referencia.tau[i]))) << t.nombre;
         }
+    }
+}
+
+// A 6 m embankment on three undrained clays (φ = 0; c 3.058, 2.039 and 15.29 ton/m2 above
+// y = 9, 5 and 0), on a surface of four straight joints. With no friction and slices of equal
+// width the stress equations weigh their own stress by zero and the first slices' columns of
+// the first multiplier and of the factor of safety are proportional: a linear solve that
+// divides by what stands on the diagonal returned corrections of no meaning, and the iteration
+// went to roots where the multipliers' point lies at the height of the surface (factors of 2.06
+// or 20 for one slicing, 4.2 for its neighbours).
+namespace {
+
+const std::string Terraplén = std::string(PENDIX_TEST_DATA) + "/terraplen_arcillas.cod";
+
+Module1 TerraplénCon(int dovelas, const std::vector<std::pair<double, double>>& falla = {}) {
+    Module1 m;
+    EstadoForm1 f;
+    Leer(Terraplén, m, f);
+    m.MétodoDeCálculo = 0;
+    m.NúmeroDovelas = dovelas;
+    if (!falla.empty()) {
+        m.NúmeroPuntosFalla = static_cast<Entero>(falla.size());
+        m.XFalla.ReDim(m.NúmeroPuntosFalla);
+        m.YFalla.ReDim(m.NúmeroPuntosFalla);
+        for (std::size_t i = 0; i < falla.size(); ++i)
+            m.XFalla(static_cast<int>(i) + 1) = falla[i].first, m.YFalla(static_cast<int>(i) + 1) = falla[i].second;
+    }
+    return m;
+}
+
+}  // namespace
+
+TEST(TerraplénSobreArcillas, ElVariacionalNoDependeDeLaDivisiónEnDovelas) {
+    const std::vector<std::pair<double, double>> superficies[] = {
+        {},  // the file's own
+        {{50, 14}, {43, 8}, {36, 4.2}, {28, 4.2}, {18, 8}},
+    };
+    for (const auto& falla : superficies) {
+        SCOPED_TRACE(falla.empty() ? "superficie del archivo" : "superficie más profunda");
+        std::vector<double> factores;
+        int rechazadas = 0;
+        for (int dovelas = 20; dovelas <= 60; dovelas += 2) {
+            const Resultado r = Calcular("variacional", TerraplénCon(dovelas, falla));
+            if (r.hay) factores.push_back(r.fs);
+            else ++rechazadas;
+        }
+        EXPECT_LE(rechazadas, 1);
+        ASSERT_FALSE(factores.empty());
+        std::vector<double> orden = factores;
+        std::sort(orden.begin(), orden.end());
+        const double mediana = orden[orden.size() / 2];
+        for (double fs : factores) EXPECT_NEAR(fs, mediana, 0.03 * mediana);
+        // Bishop, on the same surface, is the independent measure.
+        const Resultado bishop = Calcular("bishop", TerraplénCon(40, falla));
+        ASSERT_TRUE(bishop.hay);
+        EXPECT_NEAR(mediana, bishop.fs, 0.05 * bishop.fs);
+    }
+}
+
+TEST(TerraplénSobreArcillas, UnaSoluciónConLaRectaDeLosMultiplicadoresSobreLaSuperficieSeRechaza) {
+    // Started with the second multiplier below the crest end of the surface (y = 14), the
+    // iteration meets its equations at a point of no meaning (factor of safety about 1.2 with
+    // the second multiplier at 10, where Bishop gives 3.4): the calculation refuses it.
+    Module1 m = TerraplénCon(40);
+    m.MultiplicadorLagrange2 = 10;
+    EstadoForm1 f;
+    std::vector<std::string> mensajes;
+    InteracciónFija ui = Usuario();
+    ui.anotar = [&](const std::string& texto, const std::string&) { mensajes.push_back(texto); };
+    EXPECT_EQ(BuscarComando("variacional")->ejecutar(m, f, ui), Desenlace::Fallido);
+    ASSERT_FALSE(mensajes.empty());
+    EXPECT_NE(mensajes.back().find("la recta de los multiplicadores de Lagrange corta la superficie de falla"),
+              std::string::npos)
+        << mensajes.back();
+    EXPECT_EQ(m.CálculoRealizado, Falso);
+}
+
+// A point load acts as a distributed load of the same total over a span that shrinks to it:
+// over the slices j − n .. j + n around the slice j under the load, a horizontal pressure qx
+// on the face gives the force qx·(width of the span)·(slope of the face), applied at each
+// slice's ground point; over slice j alone it is the point load at that slice's ground point.
+// Pushing into the slope (+x here, where the slopes face −x) it raises every method's factor.
+TEST(CargaPuntual, ActúaComoUnaCargaRepartidaQueSeEstrechaHastaElla) {
+    struct Caso {
+        const char* método;
+        std::string archivo;
+        double total;
+    };
+    const Caso tabla[] = {{"fellenius", FredlundKrahn, 8000}, {"bishop", FredlundKrahn, 8000},
+                          {"janbu", FredlundKrahn, 8000},     {"variacional", FredlundKrahn, 8000},
+                          {"variacional-roca", Hammah, 8}};
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(c.método);
+        Module1 base;
+        EstadoForm1 f0;
+        Leer(c.archivo, base, f0);
+        base.MétodoDeCálculo = 0;
+        if (c.archivo == Hammah) base.NúmeroDovelas = 20;
+        // The slices, to place the loads.
+        Module1 m = base;
+        EstadoForm1 f;
+        InteracciónFija ui = Usuario();
+        ASSERT_EQ(PrepararDovelas(m, f, ui), Preparación::Hecha);
+        const double xCara = m.XTalud(2) + 0.4 * (m.XTalud(3) - m.XTalud(2));
+        int j = 1;
+        for (int i = 1; i < m.NúmeroLíneasDovelas; ++i)
+            if (std::abs(m.AbscisaCentroDovela(i) - xCara) < std::abs(m.AbscisaCentroDovela(j) - xCara)) j = i;
+        ASSERT_GT(j, 3);
+        ASSERT_LT(j, m.NúmeroLíneasDovelas - 4);
+        const double pendiente = f.PendienteTerrenoDovela(j);
+
+        const Resultado sinCarga = Calcular(c.método, base);
+        Module1 puntual = base;
+        puntual.NúmeroCargasPuntuales = 1;
+        for (auto* a : {&puntual.CargaPuntualX, &puntual.CargaPuntualY, &puntual.CargaPuntualPx, &puntual.CargaPuntualPy})
+            a->ReDim(1);
+        puntual.CargaPuntualX(1) = m.AbscisaCentroDovela(j);
+        puntual.CargaPuntualY(1) = m.OrdenadaTaludDovela(j);
+        puntual.CargaPuntualPx(1) = c.total;
+        const Resultado conPuntual = Calcular(c.método, puntual);
+        ASSERT_TRUE(sinCarga.hay && conPuntual.hay);
+        EXPECT_GT(conPuntual.fs, sinCarga.fs + 0.002);
+
+        double anterior = INFINITY;
+        for (int n : {3, 1, 0}) {
+            SCOPED_TRACE(n);
+            for (int i = j - n; i <= j + n; ++i) ASSERT_EQ(f.PendienteTerrenoDovela(i), pendiente);
+            Module1 repartida = base;
+            repartida.NúmeroCargasUniformes = 1;
+            for (auto* a : {&repartida.CargaUniformeXo, &repartida.CargaUniformeYo, &repartida.CargaUniformeXf,
+                            &repartida.CargaUniformeYf, &repartida.CargaUniformeQx, &repartida.CargaUniformeQy})
+                a->ReDim(1);
+            repartida.CargaUniformeXo(1) = f.XBordeDovela(j + n + 1);
+            repartida.CargaUniformeXf(1) = f.XBordeDovela(j - n);
+            repartida.CargaUniformeQx(1) = c.total / (pendiente * (f.XBordeDovela(j - n) - f.XBordeDovela(j + n + 1)));
+            const Resultado r = Calcular(c.método, repartida);
+            ASSERT_TRUE(r.hay);
+            // On a straight face a load spread evenly about the point has the same moment about
+            // any point as the point load: there the difference is rounding from the start.
+            const double diferencia = std::abs(r.fs - conPuntual.fs);
+            EXPECT_LE(diferencia, anterior + 1e-12 * conPuntual.fs);
+            anterior = diferencia;
+        }
+        EXPECT_NEAR(anterior, 0, 1e-6 * conPuntual.fs);
     }
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "methods/CalculoDovelas.h"
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Module1.h"
 #include "SeccionDePrueba.h"
 

@@ -6,6 +6,7 @@
 
 #include "DovelasManuales.h"
 #include "InteraccionGuionada.h"
+#include "commands/ComandosCalculo.h"
 #include "methods/Mensajes.h"
 #include "slices/Preparacion.h"
 

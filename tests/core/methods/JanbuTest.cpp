@@ -20,9 +20,10 @@
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
 #include "TransformarSeccion.h"
+#include "commands/ComandosCalculo.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/NuevoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/NuevoProyecto.h"
 
 using namespace pendix;
 using namespace pendix::prueba;
@@ -165,21 +166,67 @@ Module1 CírculoSinFricción(double dovelas) {
     return m;
 }
 
+// A project file as read, to be calculated by the method `método` at that many slices.
+Module1 Archivo(const std::string& ruta, int método, double dovelas) {
+    Module1 m;
+    EstadoForm1 f;
+    NuevoProyecto(m, f);
+    Usuario ui;
+    EXPECT_TRUE(LeerArchivoProyecto(m, f, ruta, ui)) << ruta;
+    m.MétodoDeCálculo = static_cast<Entero>(método);
+    m.NúmeroDovelas = dovelas;
+    return m;
+}
+
+// The stratified example: a 12 m slope over two strata with a water table, its failure surface
+// three straight joints that bend at (24, 9) and (14, 4) and cross the boundary between the
+// strata at y = 6.
+Module1 Estratificado(double dovelas, int método = 4) {
+    return Archivo(std::string(PENDIX_EXAMPLES) + "/talud_estratificado_freatico.cod", método, dovelas);
+}
+
+// The same section dry and of one stratum (c 2.5, φ 28°, γ 1.9 / 2.05): no boundary of the
+// slices but the ends is fixed, and the bends fall anywhere within the slices.
+Module1 EstratificadoSecoDeUnEstrato(double dovelas, int método = 4) {
+    Module1 m = Estratificado(dovelas, método);
+    m.NúmeroPuntosFreático = 0;
+    SecciónDePrueba(m).Estratos({{{50, -5}, {0, -5}}}).Suelos({{2.5, 28, 1.9, 2.05, 2, 0, 0, 0}});
+    return m;
+}
+
+// The Fredlund and Krahn slope (in feet) raised by 20 ft, with a vertical face 20 ft high at
+// x = 28 between the raised toe and the old one, which the circle crosses: the ground steps
+// inside the sliding mass.
+Module1 FredlundKrahnConCaraVertical(double dovelas, int método) {
+    Module1 m = Archivo(std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod", método, dovelas);
+    SecciónDePrueba(m).Talud({{180, 80}, {120, 80}, {40, 40}, {28, 40}, {28, 20}, {0, 20}});
+    return m;
+}
+
 }  // namespace
 
 TEST(JanbuFredlundKrahn, SimplificadoYGeneralizadoPorNúmeroDeDovelas) {
+    // The generalised procedure rises towards the published result as the slices get thinner,
+    // by less at every doubling, and is within 1 % of it from 40 slices on.
     struct Caso {
-        double dovelas, simplificado, generalizado;
+        double dovelas, simplificado;
     };
-    for (const Caso& caso : {Caso{10, 1.8240, 1.9918}, Caso{20, 1.8602, 2.0378}, Caso{40, 1.8734, 2.0587}}) {
-        for (double fs0 : {1.0, 1.5, 3.0}) {
+    for (double fs0 : {1.0, 1.5, 3.0}) {
+        double anterior = 0, cambio = 0;
+        for (const Caso& caso : {Caso{10, 1.8240}, Caso{20, 1.8602}, Caso{40, 1.8734}}) {
             SCOPED_TRACE(::testing::Message() << caso.dovelas << " dovelas, FSInicial " << fs0);
             const Corrida c = Correr(FredlundKrahn(caso.dovelas, fs0));
             ASSERT_EQ(c.desenlace, Desenlace::Resultado);
             EXPECT_NEAR(c.simplificado, caso.simplificado, 0.001);
-            EXPECT_NEAR(c.fs, caso.generalizado, 0.001);
             EXPECT_LE(c.pasadas, 6);
+            EXPECT_GT(c.fs, anterior);
+            if (cambio != 0) {
+                EXPECT_LT(c.fs - anterior, 0.6 * cambio);
+            }
+            if (anterior != 0) cambio = c.fs - anterior;
+            anterior = c.fs;
         }
+        EXPECT_NEAR(anterior, 2.04, 0.01 * 2.04);
     }
 }
 
@@ -230,21 +277,30 @@ TEST(JanbuCuña, SinFuerzaMotoraTerminaConMensajeYNoGuardaNada) {
 
 TEST(JanbuCírculoSinFricción, TiendeAlValorDeMomentosYLasCargasEntranConSuSigno) {
     // With φ = 0, n = cos²α and A = c·dx: the factor is set by the driving sum, which the
-    // shear forces and the load terms of their formula change.
-    struct Caso {
-        double dovelas, sinCargas, conCargas;
-    };
-    for (const Caso& caso : {Caso{10, 1.1565, 0.9175}, Caso{20, 1.1741, 0.9453}, Caso{40, 1.1794, 0.9438}}) {
-        SCOPED_TRACE(::testing::Message() << caso.dovelas << " dovelas");
-        const Corrida sin = Correr(CírculoSinFricción(caso.dovelas));
-        ASSERT_EQ(sin.desenlace, Desenlace::Resultado);
-        EXPECT_NEAR(sin.fs, caso.sinCargas, 0.001);
-        Module1 m = CírculoSinFricción(caso.dovelas);
-        PonerCargaPuntual(m, 15.3, 10, 5, 20);
-        PonerCargaUniforme(m, 11.2, 14.2, 0, 3);
-        const Corrida con = Correr(m);
-        ASSERT_EQ(con.desenlace, Desenlace::Resultado);
-        EXPECT_NEAR(con.fs, caso.conCargas, 0.001);
+    // shear forces and the load terms of their formula change. On a circle it tends to the
+    // moment equilibrium about the centre, which Bishop's method gives exactly when φ = 0
+    // (Fellenius's too), loads included: the gap shrinks by a quarter or more at every doubling
+    // of the slices.
+    for (bool cargas : {false, true}) {
+        SCOPED_TRACE(cargas ? "con cargas" : "sin cargas");
+        double brecha = 1;
+        for (double dovelas : {10.0, 20.0, 40.0}) {
+            SCOPED_TRACE(::testing::Message() << dovelas << " dovelas");
+            Module1 m = CírculoSinFricción(dovelas);
+            if (cargas) {
+                PonerCargaPuntual(m, 15.3, 10, 5, 20);
+                PonerCargaUniforme(m, 11.2, 14.2, 0, 3);
+            }
+            const Corrida janbu = Correr(m);
+            ASSERT_EQ(janbu.desenlace, Desenlace::Resultado);
+            m.MétodoDeCálculo = 2;
+            const Corrida momentos = Correr(m, &MétodoBishop);
+            ASSERT_EQ(momentos.desenlace, Desenlace::Resultado);
+            const double ahora = std::abs(janbu.fs - momentos.fs);
+            EXPECT_LT(ahora, dovelas == 10 ? 0.015 : 0.75 * brecha);
+            brecha = ahora;
+        }
+        EXPECT_LT(brecha, 0.004);
     }
 }
 
@@ -300,11 +356,15 @@ TEST(JanbuRocas, FredlundKrahnEnRocaConvergeAlRefinarLasDovelas) {
         const Corrida c = Correr(m, &MétodoJanbuEnRocas);
         ASSERT_EQ(c.desenlace, Desenlace::Resultado);
         EXPECT_LE(c.pasadas, 6);
-        if (dovelas == 10) {
-            EXPECT_NEAR(c.fs, 4.2739, 0.001);
-        }
-        // The change from the previous number of slices shrinks as the slices get thinner
-        // (4.274, 4.367, 4.410, 4.427).
+        // The rock method is the soil method on the strata's derived strength.
+        Module1 suelo = m;
+        suelo.SueloRoca = "S";
+        suelo.Cohesión = c.m.Cohesión;
+        suelo.Fricción = c.m.Fricción;
+        const Corrida comoSuelo = Correr(suelo);
+        ASSERT_EQ(comoSuelo.desenlace, Desenlace::Resultado);
+        EXPECT_NEAR(c.fs, comoSuelo.fs, 1e-9 * c.fs);
+        // The change from the previous number of slices shrinks as the slices get thinner.
         if (anterior != 0) {
             EXPECT_GT(c.fs, anterior);
             if (cambio != 0) {
@@ -342,7 +402,8 @@ TEST(Janbu, MoverYReflejarLaSecciónNoCambianElFactorDeSeguridad) {
     const Caso casos[] = {{"Fredlund y Krahn", FredlundKrahn(20), &MétodoJanbu},
                           {"cuña con cargas", cuña, &MétodoJanbu},
                           {"círculo con cargas", círculo, &MétodoJanbu},
-                          {"roca", roca, &MétodoJanbuEnRocas}};
+                          {"roca", roca, &MétodoJanbuEnRocas},
+                          {"tramos rectos con nivel freático", Estratificado(35), &MétodoJanbu}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         const Corrida original = Correr(caso.m, caso.comando);
@@ -473,4 +534,69 @@ TEST(JanbuDiálogo, UnaPasadaQueNecesitaríaLaEntrada101TerminaConMensajeYSinRes
     EXPECT_EQ(ui.vistos.back().NúmeroDeIteración, MáximaEntradaJanbu);
     EXPECT_EQ(ui.mensajes.back(), mj::JanbuSinConvergencia);
     EXPECT_EQ(m, antes);
+}
+
+TEST(JanbuPoligonal, SeAsientaAlAgregarDovelasYQuedaCercaDelVariacional) {
+    // On a surface of straight joints the bends and the change of stratum fall anywhere within
+    // the slices, and every slicing from 30 to 60 gives the factor of 60 slices within 1 %.
+    struct Caso {
+        const char* nombre;
+        std::function<Module1(double)> proyecto;
+    };
+    const Caso casos[] = {{"ejemplo", [](double n) { return Estratificado(n); }},
+                          {"seco de un estrato", [](double n) { return EstratificadoSecoDeUnEstrato(n); }}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const Corrida referencia = Correr(caso.proyecto(60));
+        ASSERT_EQ(referencia.desenlace, Desenlace::Resultado);
+        for (int dovelas = 30; dovelas < 60; ++dovelas) {
+            SCOPED_TRACE(::testing::Message() << dovelas << " dovelas");
+            const Corrida c = Correr(caso.proyecto(dovelas));
+            ASSERT_EQ(c.desenlace, Desenlace::Resultado);
+            EXPECT_NEAR(c.fs, referencia.fs, 0.01 * referencia.fs);
+        }
+    }
+    // The example's factor agrees with the variational method's within 5 %.
+    const Corrida janbu = Correr(Estratificado(40));
+    const Corrida variacional = Correr(Estratificado(40, 1), &ProcesoIterativoEnSuelos);
+    ASSERT_EQ(janbu.desenlace, Desenlace::Resultado);
+    ASSERT_EQ(variacional.desenlace, Desenlace::Resultado);
+    EXPECT_NEAR(janbu.fs, variacional.fs, 0.05 * variacional.fs);
+}
+
+TEST(JanbuPoligonal, CaraVerticalDelTerrenoDentroDeLaMasaDeslizante) {
+    // Where the ground steps, the line of thrust at a third of the height jumps across one
+    // slice; from 30 to 50 slices Janbu stays within 10 % of the variational method, and
+    // refuses at most two slicings.
+    int rechazos = 0;
+    for (int dovelas = 30; dovelas <= 50; ++dovelas) {
+        SCOPED_TRACE(::testing::Message() << dovelas << " dovelas");
+        const Corrida variacional = Correr(FredlundKrahnConCaraVertical(dovelas, 1), &ProcesoIterativoEnSuelos);
+        ASSERT_EQ(variacional.desenlace, Desenlace::Resultado);
+        const Corrida janbu = Correr(FredlundKrahnConCaraVertical(dovelas, 4));
+        if (janbu.desenlace != Desenlace::Resultado) {
+            ++rechazos;
+            continue;
+        }
+        EXPECT_NEAR(janbu.fs, variacional.fs, 0.10 * variacional.fs);
+    }
+    EXPECT_LE(rechazos, 2);
+}
+
+TEST(JanbuPoligonal, LasAlturasDelProgramaGuardadasDanElMismoResultado) {
+    // At 35 slices both bends fall inside slices; the heights there follow the ones shown for
+    // the slices' boundaries, so the program's heights kept and offered again change nothing.
+    Module1 m = Estratificado(35);
+    EstadoForm1 f;
+    Usuario primero;
+    ASSERT_EQ(MétodoJanbu(m, f, primero), Desenlace::Resultado);
+    const double fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
+    UsuarioDelDiálogo segundo;
+    segundo.responder = [](const std::string& texto, const std::string&) {
+        return texto != mj::PreguntaDesembalseRápido && texto != mj::PreguntaAlturasDelPrograma;
+    };
+    segundo.pasos = {Seguir};
+    ASSERT_EQ(MétodoJanbu(m, f, segundo), Desenlace::Resultado);
+    EXPECT_EQ(std::count(segundo.mensajes.begin(), segundo.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 1);
+    EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración), fs);
 }

@@ -11,6 +11,7 @@
 
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
+#include "commands/ComandosCalculo.h"
 #include "methods/Mensajes.h"
 
 using namespace pendix;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "ProyectosDePrueba.h"
-#include "project/ArchivoProyecto.h"
+#include "commands/AbrirGuardar.h"
 
 using namespace pendix;
 using namespace pendix::prueba;

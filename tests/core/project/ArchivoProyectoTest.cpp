@@ -1,4 +1,4 @@
-#include "project/ArchivoProyecto.h"
+#include "commands/AbrirGuardar.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "InteraccionGuionada.h"
-#include "project/ArchivoProyecto.h"
-#include "project/NuevoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/NuevoProyecto.h"
 #include "project/ArchivoSecuencial.h"
 #include "slices/CentroCirculo.h"
 

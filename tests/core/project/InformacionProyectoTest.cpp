@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "InteraccionGuionada.h"
-#include "project/EstadoForm1.h"
-#include "project/NuevoProyecto.h"
+#include "commands/EstadoForm1.h"
+#include "commands/NuevoProyecto.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;

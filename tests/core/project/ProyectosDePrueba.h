@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "project/Editor.h"
-#include "project/EstadoForm1.h"
+#include "commands/Editor.h"
+#include "commands/EstadoForm1.h"
 #include "project/Module1.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "SeccionDePrueba.h"
 
 namespace pendix::prueba {

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "InteraccionGuionada.h"
-#include "project/ArchivoProyecto.h"
-#include "project/Editor.h"
-#include "project/NuevoProyecto.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/ComandosVentana.h"
+#include "commands/Editor.h"
+#include "commands/NuevoProyecto.h"
 #include "project/Numeros.h"
 #include "results/Informe.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "InteraccionGuionada.h"
-#include "project/ArchivoProyecto.h"
+#include "commands/AbrirGuardar.h"
 #include "slices/Preparacion.h"
 
 using namespace pendix;

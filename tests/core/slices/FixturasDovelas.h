@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Module1.h"
 #include "SeccionDePrueba.h"
 

@@ -37,6 +37,9 @@ TEST(ValidarGeometríaDovelas, RehúsaLoQueNoPuedeDividirseEnDovelas) {
         {"proyecto nuevo", [](Module1& m) { m.NúmeroDovelas = 0; }, t::NúmeroDovelasInválido(0)},
         {"dos dovelas", [](Module1& m) { m.NúmeroDovelas = 2; }, t::NúmeroDovelasInválido(2)},
         {"no entero", [](Module1& m) { m.NúmeroDovelas = 7.5; }, t::NúmeroDovelasInválido(7.5)},
+        // The calculation-parameters dialog's limit holds for a file too.
+        {"1001 dovelas", [](Module1& m) { m.NúmeroDovelas = 1001; }, t::DovelasDemasiadas},
+        {"30000 dovelas", [](Module1& m) { m.NúmeroDovelas = 30000; }, t::DovelasDemasiadas},
         {"un punto", [](Module1& m) { PonerFallaRecta(m, {{25, 10}}); }, t::FallaSinPuntos},
         {"desordenada", [](Module1& m) { PonerFallaRecta(m, {{25, 10}, {5, 0}, {8, 1}}); }, t::FallaDesordenada(3)},
         {"sin extensión", [](Module1& m) { PonerFallaRecta(m, {{15, 10}, {15, 0}}); }, t::FallaSinExtensión},
@@ -79,6 +82,8 @@ TEST(ValidarGeometríaDovelas, RehúsaLoQueNoPuedeDividirseEnDovelas) {
     Sección s;
     Plano(s.m);
     InteracciónGuionada ui;
+    EXPECT_TRUE(ValidarGeometríaDovelas(s.m, ui));
+    s.m.NúmeroDovelas = 1000;
     EXPECT_TRUE(ValidarGeometríaDovelas(s.m, ui));
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "FixturasDovelas.h"
 #include "InteraccionGuionada.h"
@@ -29,25 +32,26 @@ void EsperarArreglo(const Arreglo<double>& a, const std::vector<double>& esperad
 }
 
 // Level ground and crest at 10, failure level at 7, water level at 9, two slices 5 m wide.
-// Stratum 1 is a fill down to 5: moist 2.0, saturated 2.1, B 0.6, built in 30 months, with
-// Cv = 0.2/131.4 cm2/s; stratum 2, natural, down to -20.
-// Per slice: S = (10 - 7)·2.0 = 6; at the crest te = (10 - 7)·30/10 = 9 months;
-// Tv = 3153.6·Cv·9/24/(10 - 7)² = 131.4·Cv = 0.2; U = 100·√(0.8/3.1415) = 50.46339459307546;
-// E = 0.6·6·(1 - 0.5046339459307546) = 1.7833177946492833; u = (9 - 7) + E.
+// Stratum 1 is a fill 5 m high standing on y = 5: moist 2.0, saturated 2.1, B 0.6, built in
+// 30 months, with Cv = 0.1/131.4 cm2/s; stratum 2, natural, down to -20.
+// Per slice: S = (10 - 7)·2.0 = 6; at the crest, 3 m below it in a fill 5 m high,
+// te = (10 - 7)·30/(10 - 5) = 18 months; Tv = 3153.6·Cv·18/24/(10 - 7)² = 2·131.4·Cv = 0.2;
+// U = 100·√(0.8/3.1415) = 50.46339459307546; E = 0.6·6·(1 - 0.5046339459307546)
+// = 1.7833177946492833; u = (9 - 7) + E.
 const double ExcesoRelleno = 1.7833177946492833;
 void Relleno(Module1& m, EstadoForm1& f) {
     Talud(m, {{20, 10}, {0, 10}});
     Dovelas(m, f, {10, 5, 0}, [](double) { return 7.0; });
     Freático(m, {{20, 9}, {0, 9}});
     Estratos(m, {{{20, 5}, {0, 5}}, {{20, -20}, {0, -20}}});
-    PropiedadesSuelo(m, {{1, 25, 2.0, 2.1, 1, 0.6, 0.2 / 131.4, 30}, {2, 30, 1.8, 2.0, 2, 0, 0, 0}});
+    PropiedadesSuelo(m, {{1, 25, 2.0, 2.1, 1, 0.6, 0.1 / 131.4, 30}, {2, 30, 1.8, 2.0, 2, 0, 0, 0}});
 }
 
 // One slice (centre 1) described by its ordinates alone, for the per-slice computations.
 struct Columna {
     double cresta, y1F, yt, yo, yw;
-    std::vector<double> yb;     // boundary of each stratum at the slice
-    std::vector<double> cotas;  // highest point of each boundary
+    std::vector<double> yb;     // boundary of each stratum at the slice, its lowest point
+    std::vector<double> cotas;  // highest point of each boundary (yb when not given)
     std::vector<Suelo> suelos;
     bool freático = true;
 };
@@ -67,7 +71,7 @@ void Preparar(Module1& m, EstadoForm1& f, const Columna& c) {
     for (int j = 1; j <= NE; ++j) {
         f.YEstratoDovela(j, 1) = c.yb[static_cast<std::size_t>(j - 1)];
         double cota = c.cotas.empty() ? c.yb[static_cast<std::size_t>(j - 1)] : c.cotas[static_cast<std::size_t>(j - 1)];
-        fronteras.push_back({{20, cota}, {0, cota}});
+        fronteras.push_back({{20, cota}, {0, c.yb[static_cast<std::size_t>(j - 1)]}});
     }
     Estratos(m, fronteras);
     PropiedadesSuelo(m, c.suelos);
@@ -139,29 +143,32 @@ TEST(PresionesPoros, AguaSobreElTaludYDesembalseRápido) {
 }
 
 TEST(PresionesPoros, ExcesoDeConstrucciónDeRellenos) {
-    const double Cv02 = 0.2 / 131.4, Cv05 = 0.5 / 131.4;
+    // The fill of the first cases stands on y = 5 and is 5 m high: the construction time is
+    // shared out by heights above its base, and Cv makes Tv 0.2 and 0.5 at the crest.
+    const double Cv02 = 0.1 / 131.4, Cv05 = 0.25 / 131.4;
     const Suelo natural{2, 30, 1.8, 2.0, 2, 0, 0, 0};
     struct Caso {
         const char* nombre;
         Columna columna;
         double S, te, Tv, U, E;
     } casos[] = {
-        // The fill of the fixture above: te = 9, Tv = 0.2, U = 50.46, E = 0.6·6·(1 - U/100).
+        // The fill of the fixture above: te = (10 - 7)·30/(10 - 5) = 18, Tv = 0.2, U = 50.46,
+        // E = 0.6·6·(1 - U/100).
         {"relleno en la cresta, Tv 0.2",
          {10, 7, 10, 7, 9, {5, -20}, {}, {{1, 25, 2.0, 2.1, 1, 0.6, Cv02, 30}, natural}},
-         6, 9, 0.2, 50.46339459307546, 1.7833177946492833},
+         6, 18, 0.2, 50.46339459307546, 1.7833177946492833},
         // Tv = 0.5: U = 100·√(2/3.1415) = 79.8 > 60, so U = 100 - 10^((1.781 - 0.5)/0.933) = 76.40.
         {"relleno en la cresta, Tv 0.5",
          {10, 7, 10, 7, 9, {5, -20}, {}, {{1, 25, 2.0, 2.1, 1, 0.6, Cv05, 30}, natural}},
-         6, 9, 0.5, 76.3957419583837, 0.8497532894981867},
+         6, 18, 0.5, 76.3957419583837, 0.8497532894981867},
         // Cv = 0: no consolidation, E = B·S = 0.6·6.
         {"relleno sin consolidación", {10, 7, 10, 7, 9, {5, -20}, {}, {{1, 25, 2.0, 2.1, 1, 0.6, 0, 30}, natural}},
          6, 0, 0, 0, 3.6},
-        // Ground 1 mm below the crest: te = 30·(9.999 - 7)/10 = 8.997, S = 2.999·2 = 5.998,
-        // Tv = 131.4·Cv·8.997/2.999² = 0.2·8.997/8.994001 = 0.2000666889, U = 50.4718072.
+        // Ground 1 mm below the crest: te = 30·(9.999 - 7)/(10 - 5) = 17.994, S = 2.999·2 = 5.998,
+        // Tv = 131.4·Cv·17.994/2.999² = 0.1·17.994/8.994001 = 0.2000666889, U = 50.4718072.
         {"relleno 1 mm bajo la cresta",
          {10, 7, 9.999, 7, 9, {5, -20}, {}, {{1, 25, 2.0, 2.1, 1, 0.6, Cv02, 30}, natural}},
-         5.998, 8.997, 0.20006668889629875, 50.47180726206666, 1.7824206002527452},
+         5.998, 17.994, 0.20006668889629875, 50.47180726206666, 1.7824206002527452},
         // Base in a natural stratum under a fill: S = (10 - 6)·2.0 = 8, E = 0.4·8.
         {"natural bajo un relleno",
          {10, 7, 10, 2, 5, {6, -20}, {}, {{1, 25, 2.0, 2.1, 1, 0, 0, 0}, {2, 30, 1.8, 2.0, 2, 0.4, 0, 0}}},
@@ -183,24 +190,36 @@ TEST(PresionesPoros, ExcesoDeConstrucciónDeRellenos) {
         // Water at the base: no excess, whatever the fill above.
         {"sin agua sobre la base",
          {10, 7, 10, 7, 7, {5, -20}, {}, {{1, 25, 2.0, 2.1, 1, 0.6, Cv02, 30}, natural}}, 0, 0, 0, 0, 0},
-        // A natural stratum 1 holding the base: nothing weighs on it, E = 0.
+        // A natural stratum 1 holding the base, no fill anywhere: nothing weighs on it, E = 0
+        // (heights from y = 0: te = 3·30/10 = 9, Tv = 131.4·(0.2/131.4)·9/9 = 0.2).
         {"natural en el estrato 1",
-         {10, 7, 10, 7, 9, {5, -20}, {}, {{1, 25, 2.0, 2.1, 2, 0.6, Cv02, 30}, natural}},
+         {10, 7, 10, 7, 9, {5, -20}, {}, {{1, 25, 2.0, 2.1, 2, 0.6, 0.2 / 131.4, 30}, natural}},
          0, 9, 0.2, 50.46339459307546, 0},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        Module1 m;
-        EstadoForm1 f;
-        Preparar(m, f, c.columna);
-        double T = 0;
-        ExcesoConstrucción r = CalcularExcesoConstrucción(m, f, 1, c.columna.cresta, T);
-        EXPECT_EQ(r.error, "");
-        EXPECT_NEAR(r.S, c.S, 1e-12);
-        EXPECT_NEAR(r.te, c.te, 1e-12);
-        EXPECT_NEAR(r.Tv, c.Tv, 1e-12);
-        EXPECT_NEAR(r.U, c.U, 1e-9);
-        EXPECT_NEAR(r.E, c.E, 1e-9);
+        // The same column drawn 37.5 m lower (the crest below y = 0) or 100 m higher: the fills
+        // stand elsewhere, nothing else changes. A section without fills is never walked.
+        const bool relleno = std::any_of(c.columna.suelos.begin(), c.columna.suelos.end(),
+                                         [](const Suelo& s) { return s.tipo == 1; });
+        for (const double dy : {0.0, -37.5, 100.0}) {
+            if (!relleno && dy != 0) continue;
+            SCOPED_TRACE(std::string(c.nombre) + ", movida " + std::to_string(dy));
+            Columna movida = c.columna;
+            for (double* y : {&movida.cresta, &movida.y1F, &movida.yt, &movida.yo, &movida.yw}) *y += dy;
+            for (std::vector<double>* v : {&movida.yb, &movida.cotas})
+                for (double& y : *v) y += dy;
+            Module1 m;
+            EstadoForm1 f;
+            Preparar(m, f, movida);
+            double T = 0;
+            ExcesoConstrucción r = CalcularExcesoConstrucción(m, f, 1, movida.cresta, BaseDeRellenos(m), T);
+            EXPECT_EQ(r.error, "");
+            EXPECT_NEAR(r.S, c.S, 1e-12);
+            EXPECT_NEAR(r.E, c.E, 1e-9);
+            EXPECT_NEAR(r.te, c.te, 1e-9);
+            EXPECT_NEAR(r.Tv, c.Tv, 1e-9);
+            EXPECT_NEAR(r.U, c.U, 1e-9);
+        }
     }
 }
 
@@ -224,8 +243,12 @@ TEST(PresionesPoros, RellenosQueNoSePuedenCalcular) {
         Columna columna;
         std::string mensaje;
     } casos[] = {
-        {"cresta en 0", {0, 7, 0, -3, -1, {-5, -20}, {}, {fill, fill}}, mensajes::dovelas::MensajeCrestaNoPositiva},
-        {"primer punto de falla en 0", {12, 0, 6, 1, 5, {4, 0}, {4, 3}, {fill, fill}}, mensajes::dovelas::MensajePrimerPuntoFallaNoPositivo},
+        // Boundary 2, the lower one of the fills, drawn above the crest everywhere but at this
+        // slice: the fills have no height to share the construction time out by.
+        {"cresta bajo la base de los rellenos", {0, 7, 0, -3, -1, {-5, 2}, {-5, 2}, {fill, fill}},
+         mensajes::dovelas::MensajeCrestaBajoLosRellenos},
+        {"primer punto de falla en la base de los rellenos", {12, 0, 6, 1, 5, {4, 0}, {4, 3}, {fill, fill}},
+         mensajes::dovelas::MensajePrimerPuntoFallaBajoLosRellenos},
         // The upper drainage boundary (the ground, 6) coincides with the base of stratum 2.
         {"sin altura de drenaje", {12, 10, 6, 6.5, 8, {7, 6}, {7, 6}, {fill, fill}},
          "En la dovela 1 el estrato 2 no tiene altura de drenaje: no se puede estimar su consolidación."},
@@ -241,7 +264,7 @@ TEST(PresionesPoros, RellenosQueNoSePuedenCalcular) {
         EstadoForm1 f;
         Preparar(m, f, c.columna);
         double T = 0;
-        EXPECT_EQ(CalcularExcesoConstrucción(m, f, 1, c.columna.cresta, T).error, c.mensaje);
+        EXPECT_EQ(CalcularExcesoConstrucción(m, f, 1, c.columna.cresta, BaseDeRellenos(m), T).error, c.mensaje);
     }
 }
 
@@ -382,20 +405,6 @@ TEST(PresionesPoros, DatosQueNoPermitenCalcular) {
          mensajes::dovelas::MensajeSinCaracterísticas},
         {"base fuera de los estratos", [](Module1&, EstadoForm1& f) { f.YEstratoDovela(1, 3) = 5; },
          mensajes::dovelas::MensajeSinEstratoBase(3)},
-        {"relleno con la cresta en 0",
-         [](Module1& m, EstadoForm1&) {
-             m.TipoEstrato(1) = 1;
-             m.CoeficienteConsolidaciónVertical(1) = 0.001;
-             for (int p = 1; p <= m.NúmeroPuntosTalud; ++p) m.YTalud(p) = m.YTalud(p) - 10;
-         },
-         mensajes::dovelas::MensajeCrestaNoPositiva},
-        // No fill, so no excess anywhere, but a consolidating stratum still refuses the crest.
-        {"natural que consolida con la cresta en 0",
-         [](Module1& m, EstadoForm1&) {
-             m.CoeficienteConsolidaciónVertical(1) = 0.001;
-             for (int p = 1; p <= m.NúmeroPuntosTalud; ++p) m.YTalud(p) = m.YTalud(p) - 10;
-         },
-         mensajes::dovelas::MensajeCrestaNoPositiva},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -411,5 +420,44 @@ TEST(PresionesPoros, DatosQueNoPermitenCalcular) {
         EXPECT_FALSE(m.PresiónPorosDovela.Dimensionado());
         EXPECT_FALSE(m.PesoUnitarioDovela.Dimensionado());
         EXPECT_FALSE(f.GradientePresiónPorosDovela.Dimensionado());
+    }
+}
+
+// The construction pore pressures of a consolidating fill do not depend on where the section is
+// drawn, the crest below y = 0 included; without a fill a consolidating stratum has none.
+TEST(PresionesPoros, LaCotaDeLaSecciónNoCambiaLasPresionesDeConstrucción) {
+    for (const Entero tipo : {1, 2}) {
+        SCOPED_TRACE(tipo == 1 ? "relleno" : "natural");
+        std::vector<double> u0, G0;
+        for (const double dy : {0.0, -10.0, -37.5, 100.0}) {
+            SCOPED_TRACE(dy);
+            Module1 m;
+            EstadoForm1 f;
+            // The planar slide of the fixtures, its one stratum a fill 15 m high on y = -5
+            // (B 0.5, Cv 0.001 cm2/s, built in 12 months), moved up by dy.
+            SecciónDePrueba(m, f)
+                .Talud({{40, 10 + dy}, {20, 10 + dy}, {10, dy}, {0, dy}})
+                .Dovelas({30, 25, 20, 15, 10}, [dy](double x) { return 0.5 * (x - 10) + dy; })
+                .Freático({{40, 12 + dy}, {15, 4.5 + dy}, {10, dy - 1}, {0, dy - 1}})
+                .Estratos({{{40, dy - 5}, {0, dy - 5}}})
+                .Suelos({{2, 30, 1.8, 2.0, tipo, 0.5, 0.001, 12}});
+            InteracciónGuionada ui;
+            ASSERT_TRUE(Pasos4a6(m, f, ui));
+            std::vector<double> u, G;
+            for (int i = 1; i <= 4; ++i) u.push_back(m.PresiónPorosDovela(i)), G.push_back(f.GradientePresiónPorosDovela(i));
+            if (dy == 0) {
+                u0 = u, G0 = G;
+                // Slice 2, at the crest, base 6.25, water 6.75: S = 3.75·1.8 = 6.75; te = (10 - 6.25)·12/15
+                // = 3; Tv = 131.4·0.001·3/3.75² = 0.028032, U = 100·√(4·Tv/3.1415) = 18.8924597607;
+                // E = 0.5·6.75·(1 - U/100); slice 1 is dry.
+                EXPECT_NEAR(u[1], 0.5 + (tipo == 1 ? 2.7373794830752587 : 0), 1e-9);
+                EXPECT_EQ(u[0], 0);
+                continue;
+            }
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_NEAR(u[i], u0[i], 1e-9) << i + 1;
+                EXPECT_NEAR(G[i], G0[i], 1e-9) << i + 1;
+            }
+        }
     }
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Module1.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "SeccionDePrueba.h"
 
 namespace pendix::prueba {

@@ -92,6 +92,29 @@ TEST(TablaDovelas, ReconstruidaEnSuLugarComoUnaNueva) {
     EXPECT_EQ(rechazo, "La dovela 2 tiene ancho nulo.");
 }
 
+// Slice i's friction angle, with its tangent.
+void Fricción(Module1& m, int i, double grados) {
+    m.FricciónDovela(i) = grados;
+    m.TangenteFricciónDovela(i) = std::tan(4 * std::atan(1.0) * grados / 180);
+}
+
+TEST(TablaDovelas, AceptaLaResistenciaEnLosBordesDeSuIntervalo) {
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Cuña(), m, f);
+    f.GradientePresiónPorosDovela.ReDim(4);
+    m.CohesiónDovela(1) = 0;
+    Fricción(m, 1, 0);
+    Fricción(m, 2, 89.9);
+    for (LecturaDovelas l : {LecturaDovelas::Fellenius, LecturaDovelas::Bishop, LecturaDovelas::Variacional,
+                             LecturaDovelas::Janbu})
+        EXPECT_TRUE(std::holds_alternative<TablaDovelas>(ConstruirTablaDovelas(m, f, l)));
+    // The variational method for rock reads the Hoek-Brown parameters, not these.
+    m.CohesiónDovela(3) = -1;
+    Fricción(m, 4, 120);
+    EXPECT_TRUE(std::holds_alternative<TablaDovelas>(ConstruirTablaDovelas(m, f, LecturaDovelas::VariacionalRoca)));
+}
+
 struct CasoRechazo {
     const char* nombre;
     LecturaDovelas lectura;
@@ -136,7 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Module1& m, EstadoForm1&) { m.CohesiónDovela(3) = NaN; }, mensajes::dovelas::NoFinita(3)},
         CasoRechazo{"PendienteInfinita", LecturaDovelas::Fellenius,
                     [](Module1&, EstadoForm1& f) { f.PendienteTerrenoDovela(1) = 1 / 0.0; },
-                    mensajes::dovelas::NoFinita(1)}),
+                    mensajes::dovelas::NoFinita(1)},
+        // A slice's own strength, as a file, the per-slice edit or the instantaneous parameters
+        // leave it (angle and tangent together, as the commands recompute the tangent).
+        CasoRechazo{"CohesiónNegativa", LecturaDovelas::Bishop, [](Module1& m, EstadoForm1&) { m.CohesiónDovela(3) = -1; },
+                    mensajes::datos::CohesiónNegativaDovela(3)},
+        CasoRechazo{"FricciónNegativa", LecturaDovelas::Janbu,
+                    [](Module1& m, EstadoForm1&) { Fricción(m, 2, -1); }, mensajes::datos::FricciónFueraDeRangoDovela(2)},
+        CasoRechazo{"FricciónDe90", LecturaDovelas::Variacional,
+                    [](Module1& m, EstadoForm1&) { Fricción(m, 4, 90); }, mensajes::datos::FricciónFueraDeRangoDovela(4)},
+        CasoRechazo{"FricciónDe120", LecturaDovelas::Fellenius,
+                    [](Module1& m, EstadoForm1&) { Fricción(m, 1, 120); }, mensajes::datos::FricciónFueraDeRangoDovela(1)},
+        CasoRechazo{"TangenteNegativaSinÁngulo", LecturaDovelas::Bishop,
+                    [](Module1& m, EstadoForm1&) {
+                        m.FricciónDovela.Borrar();
+                        m.TangenteFricciónDovela(2) = -0.1;
+                    },
+                    mensajes::datos::FricciónFueraDeRangoDovela(2)}),
     [](const ::testing::TestParamInfo<CasoRechazo>& i) { return prueba::NombreDeCaso(i.param.nombre); });
 
 }  // namespace

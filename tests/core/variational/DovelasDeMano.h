@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Module1.h"
 #include "slices/TablaDovelas.h"
 #include "../../support/SeccionDePrueba.h"

@@ -8,9 +8,9 @@
 
 #include "InteraccionFija.h"
 #include "methods/Mensajes.h"
-#include "project/ArchivoProyecto.h"
-#include "project/EstadoForm1.h"
-#include "variational/ProcesoIterativoEnSuelos.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/EstadoForm1.h"
+#include "commands/ComandosCalculo.h"
 
 namespace pendix {
 namespace {

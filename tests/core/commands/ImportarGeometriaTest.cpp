@@ -1,4 +1,4 @@
-#include "project/ImportarGeometria.h"
+#include "commands/ImportarGeometria.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "InteraccionGuionada.h"
-#include "project/Editor.h"
+#include "commands/Editor.h"
 #include "project/Mensajes.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;

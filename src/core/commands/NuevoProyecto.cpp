@@ -1,5 +1,5 @@
 #include "project/Mensajes.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 
 namespace pendix {
 

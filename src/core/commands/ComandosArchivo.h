@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 

@@ -1,14 +1,9 @@
-#include "methods/Comandos.h"
+#include "commands/Comandos.h"
 
 #include <array>
 
-#include "methods/Bishop.h"
-#include "methods/Fellenius.h"
-#include "methods/Janbu.h"
+#include "commands/ComandosCalculo.h"
 #include "methods/MarcoCalculo.h"
-#include "variational/ProcesoIterativoEnRocas.h"
-#include "methods/ParametrosInstantaneos.h"
-#include "variational/ProcesoIterativoEnSuelos.h"
 
 namespace pendix {
 

@@ -1,11 +1,11 @@
-#include "project/Transaccion.h"
+#include "commands/Transaccion.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "project/EstadoForm1.h"
-#include "project/NuevoProyecto.h"
+#include "commands/EstadoForm1.h"
+#include "commands/NuevoProyecto.h"
 
 namespace pendix {
 namespace {

@@ -7,15 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 
 namespace pendix {
 
-
-// Largest element over the indices 1 to the upper bound, never less than 0.
-Entero MáximoArregloEnteros(const Arreglo<Entero>& arreglo);
 
 // Commits the working copy into the list of that kind (1 slope, 2 failure surface, 3 water
 // table, 4 stratum); any other kind does nothing. A commit that changes a point of the list
@@ -29,9 +26,6 @@ bool ConfirmarCopiaDeTrabajo(Module1& m, EstadoForm1& f);
 // Loads the list of that kind into the working copy and records it as the one shown. The
 // remembered row is forgotten: it belonged to the rows shown before.
 void MostrarCoordenadasEditor(const Module1& m, EstadoForm1& f, Entero tipo, Entero estrato);
-
-// Text of a stratum in the strata lists: the number with a leading blank (" 1").
-std::string TextoEstrato(Entero estrato);
 
 // "Agregar": adds the point typed in TextoX and TextoY at its place in the order (a point
 // whose abscissa equals an existing one goes before it). Returns the new row, or nothing

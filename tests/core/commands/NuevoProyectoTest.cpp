@@ -1,4 +1,4 @@
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "project/ComandosArchivo.h"
+#include "commands/ComandosArchivo.h"
 
 #include <filesystem>
 
 #include "project/Mensajes.h"
-#include "project/TransaccionForm1.h"
-#include "project/ArchivoProyecto.h"
-#include "project/Editor.h"
-#include "project/NuevoProyecto.h"
+#include "commands/TransaccionForm1.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/Editor.h"
+#include "commands/NuevoProyecto.h"
 
 namespace pendix {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "methods/Desenlace.h"
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 

@@ -1,4 +1,4 @@
-#include "project/Editor.h"
+#include "commands/Editor.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "InteraccionGuionada.h"
+#include "project/Estratos.h"
 #include "project/Mensajes.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 #include "project/Numeros.h"
 
 using namespace pendix;

@@ -1,5 +1,5 @@
 #pragma once
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Module1.h"
 
 namespace pendix {

@@ -1,4 +1,4 @@
-#include "project/ImportarGeometria.h"
+#include "commands/ImportarGeometria.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "project/Mensajes.h"
-#include "project/TransaccionForm1.h"
-#include "project/Editor.h"
+#include "commands/TransaccionForm1.h"
+#include "commands/Editor.h"
 #include "project/Numeros.h"
 
 namespace pendix {

@@ -1,12 +1,13 @@
-#include "project/Editor.h"
+#include "commands/Editor.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
 
+#include "project/Estratos.h"
 #include "project/Mensajes.h"
-#include "project/TransaccionForm1.h"
+#include "commands/TransaccionForm1.h"
 #include "project/Numeros.h"
 
 namespace pendix {
@@ -38,12 +39,6 @@ const char* RótuloDelTipo(Entero tipo) {
 }
 
 }  // namespace
-
-Entero MáximoArregloEnteros(const Arreglo<Entero>& arreglo) {
-    Entero máximo = 0;
-    for (int i = 1; i <= arreglo.UBound(); ++i) máximo = std::max(máximo, arreglo(i));
-    return máximo;
-}
 
 namespace {
 
@@ -150,8 +145,6 @@ void MostrarCoordenadasEditor(const Module1& m, EstadoForm1& f, Entero tipo, Ent
     f.CoordenadasEnEdición = tipo;
     f.CopiaCargada = true;
 }
-
-std::string TextoEstrato(Entero estrato) { return Str(estrato); }
 
 namespace {
 

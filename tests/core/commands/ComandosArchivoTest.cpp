@@ -1,4 +1,4 @@
-#include "project/ComandosArchivo.h"
+#include "commands/ComandosArchivo.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 #include <iostream>
 
 #include "InteraccionGuionada.h"
-#include "ProyectosDePrueba.h"
-#include "project/ArchivoProyecto.h"
+#include "../project/ProyectosDePrueba.h"
+#include "commands/AbrirGuardar.h"
 
 using namespace pendix;
 using namespace pendix::prueba;

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "project/EstadoForm1.h"
-#include "project/Transaccion.h"
+#include "commands/EstadoForm1.h"
+#include "commands/Transaccion.h"
 
 namespace pendix {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "project/EstadoForm1.h"
+#include "commands/EstadoForm1.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 

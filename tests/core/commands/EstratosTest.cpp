@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "InteraccionGuionada.h"
-#include "project/Editor.h"
+#include "commands/ComandosEstratos.h"
+#include "commands/Editor.h"
 #include "project/Mensajes.h"
-#include "project/NuevoProyecto.h"
+#include "commands/NuevoProyecto.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;

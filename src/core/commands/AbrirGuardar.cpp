@@ -1,0 +1,57 @@
+#include "commands/AbrirGuardar.h"
+
+#include <optional>
+#include <utility>
+
+#include "commands/Editor.h"
+#include "commands/NuevoProyecto.h"
+#include "project/Mensajes.h"
+
+namespace pendix {
+
+std::string ContenidoArchivoProyecto(Module1& m, EstadoForm1& f) {
+    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+    return RegistrosProyecto(m, f.TextoProyecto);
+}
+
+ResultadoEscritura GuardarArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre) {
+    std::string contenido;
+    try {
+        contenido = ContenidoArchivoProyecto(m, f);
+    } catch (const ErrorDeEscritura& error) {
+        return {false, error.what()};
+    }
+    return EscribirArchivoAtómico(nombre, contenido);
+}
+
+bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo) {
+    // The open project stays as it is until the whole file has been read. Only a malformed
+    // file is a refusal: any other exception is a fault of the program and goes on up.
+    Module1 nuevo = m;
+    EstadoForm1 estado = f;
+    NuevoProyecto(nuevo, estado);
+    try {
+        LeerRegistrosProyecto(bytes, nuevo, estado.TextoProyecto, alLeerGrupo);
+    } catch (const ErrorDeLectura&) {
+        return false;
+    }
+    if (nuevo.NúmeroPuntosFalla >= 1) {
+        estado.OrdenadaPrimerPuntoFalla = nuevo.YFalla(1);
+        estado.OrdenadaÚltimoPuntoFalla = nuevo.YFalla(nuevo.NúmeroPuntosFalla);
+    }
+    estado.CoordenadasEnEdición = CoordenadasTalud;
+    estado.EstratoEnEdición = 1;
+    MostrarCoordenadasEditor(nuevo, estado, CoordenadasTalud, 1);
+    m = std::move(nuevo);
+    f = std::move(estado);
+    return true;
+}
+
+bool LeerArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre, Interacción& ui) {
+    std::optional<std::string> bytes = LeerBytesArchivo(nombre, MáximoTamañoArchivoProyecto);
+    if (bytes && LeerProyectoDeTexto(*bytes, m, f)) return true;
+    ui.Mensaje(mensajes::proyecto::ErrorLeyendoArchivo);
+    return false;
+}
+
+}  // namespace pendix

@@ -1,0 +1,34 @@
+#pragma once
+// The open project and its file: saving what the main window holds, and opening a file in its
+// place.
+
+#include <string>
+#include <string_view>
+
+#include "commands/EstadoForm1.h"
+#include "project/ArchivoProyecto.h"
+#include "project/Interaccion.h"
+#include "project/Module1.h"
+
+namespace pendix {
+
+// The bytes of the project file. First commits the editor's working copy, so that points
+// typed but not committed are saved, and makes the writer's adjustments in memory
+// (RegistrosProyecto). Throws ErrorDeEscritura on a value the format cannot carry.
+std::string ContenidoArchivoProyecto(Module1& m, EstadoForm1& f);
+
+// Writes the project to the file, atomically: on failure the previous file is untouched.
+// Checks nothing and leaves DatosGuardados alone: the commands do both.
+ResultadoEscritura GuardarArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre);
+
+// Reads a whole project from the bytes of a file into the data, which are replaced only when
+// every record was read; returns whether they were, false for a malformed file (ErrorDeLectura).
+// Any other exception is a fault of the program: it propagates, the data untouched. Shows nothing.
+bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo = {});
+
+// Reads the named file as LeerProyectoDeTexto does; on any failure (missing file, a value of
+// the wrong type, a count the file does not hold) shows "Error leyendo archivo" and leaves the
+// open project, its file name and the caption as they were.
+bool LeerArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre, Interacción& ui);
+
+}  // namespace pendix

@@ -1,0 +1,39 @@
+#pragma once
+// The calculation commands of the menu "&Calcular factor de seguridad": each one's checks and
+// questions, then, as one transaction, the slice preparation, the method's own computation and
+// the end. A command that ends without a result leaves the project as it was.
+
+#include "commands/EstadoForm1.h"
+#include "methods/Bishop.h"
+#include "methods/Desenlace.h"
+#include "project/Interaccion.h"
+#include "project/Module1.h"
+
+namespace pendix {
+
+// "&Fellenius W.".
+Desenlace MétodoFellenius(Module1& m, EstadoForm1& f, Interacción& ui);
+
+// "&Bishop A. W.". The second form takes the evaluation of a trial radius of the search (tests
+// give a synthetic one).
+Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui);
+Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui, const EvaluarRadio& evaluar);
+
+// "&Janbu" and "&Método de Janbu aplicado a rocas".
+Desenlace MétodoJanbu(Module1& m, EstadoForm1& f, Interacción& ui);
+Desenlace MétodoJanbuEnRocas(Module1& m, EstadoForm1& f, Interacción& ui);
+
+// The variational methods for soil and for rock. Each ends with a result when the iteration
+// converged or the user accepted an iteration. Any other end puts the project back as it was
+// before the preparation, except the stresses the stress-check dialog handed back for the
+// next run.
+Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui);
+Desenlace ProcesoIterativoEnRocas(Module1& m, EstadoForm1& f, Interacción& ui);
+
+// "&Suelos o Rocas  (parámetros instantáneos c,fi)": its checks and questions, the
+// instantaneous mode switched on, and the calculation command of the chosen method
+// (variational for soil, Bishop or Janbu). Method 0 switches the mode on and runs nothing
+// (Abandonado).
+Desenlace CálculoParámetrosInstantáneos(Module1& m, EstadoForm1& f, Interacción& ui);
+
+}  // namespace pendix
