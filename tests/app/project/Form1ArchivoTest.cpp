@@ -68,7 +68,7 @@ private:
                 return;
             }
             for (QAbstractButton* b : caja->buttons())
-                if (b->text() == p.botón) return b->click();
+                if (QString(b->text()).remove(QLatin1Char('&')) == p.botón) return b->click();
             ADD_FAILURE() << "sin botón " << p.botón.toStdString();
             caja->reject();
         } else if (auto* diálogo = qobject_cast<QFileDialog*>(w)) {
