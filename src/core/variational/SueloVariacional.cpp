@@ -353,6 +353,7 @@ FinIteraciones ResolverSueloVariacional(const TablaDovelas& tabla, const InicioV
     // The iteration.
     const int n = N + 3;
     SistemaLineal newton(MatrizDelSistema(N));
+    const MedidaResiduos medida(tabla);
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 0.0), F;
     std::vector<double> nuevo(static_cast<std::size_t>(n) + 1, 0.0);
     for (;;) {
@@ -403,8 +404,7 @@ FinIteraciones ResolverSueloVariacional(const TablaDovelas& tabla, const InicioV
             return {FinIterativo::Aceptado, ""};
         }
         if (respuesta == RespuestaIteración::Salir) return {FinIterativo::Abandonado, ""};
-        if (std::fabs(m.SumaFuerzasHorizontales) <= 0.001 && std::fabs(m.SumaFuerzasVerticales) <= 0.001 &&
-            std::fabs(m.SumaMomentos) <= 0.009) {
+        if (medida.Sumas(m.SumaFuerzasHorizontales, m.SumaFuerzasVerticales, m.SumaMomentos) <= ToleranciaEquilibrio) {
             std::string mensaje;
             if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Convergido, ""};

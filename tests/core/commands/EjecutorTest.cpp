@@ -174,9 +174,13 @@ TEST(Ejecutor, UnFactorCasiNuloNoEsUnResultadoEnNingúnMétodo) {
              m.FSInicial = 1e-6;
          },
          "Janbu aplicado a rocas"},
-        // A horizontal seismic coefficient of −5 drives the rock method to a factor of 1e-20.
+        // A rock mass of almost no strength: m 0.0001 and σc 0.01 ton/m2 in place of 0.067 and
+        // 3059.
         {"variacional para rocas", "variacional-roca", Datos("hammah_roca.cod"),
-         [](Module1& m) { m.CoeficienteSísmicoHorizontal = -5; }, "Leshchinsky and Ching-Chuan Huang para rocas"},
+         [](Module1& m) {
+             for (int k = 1; k <= m.NúmeroEstratos; ++k) m.Parámetro_m(k) = 1e-4, m.CompresiónSimple(k) = 0.01;
+         },
+         "Leshchinsky and Ching-Chuan Huang para rocas"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
