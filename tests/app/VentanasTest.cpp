@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
@@ -362,4 +363,33 @@ TEST(Ventanas, LosEncabezadosDeLasListasSeLeenEnteros) {
     Form8 puntuales(m, f, ui);
     puntuales.show();
     ComprobarEncabezadosEnteros(puntuales.Lista);
+}
+
+// Yes/No boxes answer to Alt+S and Alt+N; Enter presses the button the question names, so
+// that Enter through the questions never starts a rapid-drawdown analysis.
+TEST(Ventanas, PreguntasConAtajosYBotónPredeterminado) {
+    QWidget principal;
+    principal.show();
+    InteracciónQt ui(&principal);
+    for (const BotónPredeterminado p : {BotónPredeterminado::Sí, BotónPredeterminado::No}) {
+        QStringList botones;
+        QString predeterminado;
+        bool respuesta = false;
+        QTimer reloj;
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (caja == nullptr || !botones.isEmpty()) return;
+            for (const QAbstractButton* b : caja->buttons()) botones << b->text();
+            predeterminado = caja->defaultButton()->text();
+            QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(caja, &intro);
+        });
+        reloj.start();
+        respuesta = ui.Pregunta(mensajes::métodos::PreguntaDesembalseRápido, "", p);
+        botones.sort();
+        EXPECT_EQ(botones, (QStringList{"&No", "&Sí"}));
+        EXPECT_EQ(predeterminado, p == BotónPredeterminado::No ? QStringLiteral("&No") : QStringLiteral("&Sí"));
+        EXPECT_EQ(respuesta, p == BotónPredeterminado::Sí);
+    }
 }

@@ -20,7 +20,8 @@ public:
     std::function<void(const std::string& texto, const std::string& título)> anotar;
 
     void Mensaje(const std::string& texto, const std::string& título = "") override { Anotar(texto, título); }
-    bool Pregunta(const std::string& texto, const std::string& título = "") override {
+    bool Pregunta(const std::string& texto, const std::string& título = "",
+                  BotónPredeterminado = BotónPredeterminado::Sí) override {
         Anotar(texto, título);
         return responder(texto, título);
     }

@@ -106,7 +106,9 @@ void InteracciónGuionada::Mensaje(const std::string& texto, const std::string& 
     Siguiente({"Mensaje", texto, Título(título)});
 }
 
-bool InteracciónGuionada::Pregunta(const std::string& texto, const std::string& título) {
+bool InteracciónGuionada::Pregunta(const std::string& texto, const std::string& título,
+                                   BotónPredeterminado predeterminado) {
+    predeterminados_[texto] = predeterminado;
     const Paso* p = Siguiente({"Pregunta", texto, Título(título)});
     if (p != nullptr && p->cerrada) ADD_FAILURE() << "Esta pregunta no se puede cerrar sin responder: " << texto;
     return p != nullptr && p->respuesta;

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,7 +64,8 @@ public:
     InteracciónGuionada& EsperarPreguntaCerrada(std::string texto, std::string título = "");
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
-    bool Pregunta(const std::string& texto, const std::string& título = "") override;
+    bool Pregunta(const std::string& texto, const std::string& título = "",
+                  BotónPredeterminado predeterminado = BotónPredeterminado::Sí) override;
     void MostrarParámetrosDeCálculo() override;
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
@@ -74,6 +76,11 @@ public:
     std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override;
 
     const std::vector<Llamada>& Registro() const { return registro_; }
+    // The button Enter pressed the last time that question was asked; nothing if never asked.
+    std::optional<BotónPredeterminado> PredeterminadoDe(const std::string& texto) const {
+        const auto it = predeterminados_.find(texto);
+        return it == predeterminados_.end() ? std::nullopt : std::optional(it->second);
+    }
     std::size_t Pendientes() const { return guion_.size(); }
     // Drops what is left of the script without failing (for tests that stop early on purpose).
     void OlvidarPendientes() { guion_.clear(); }
@@ -100,6 +107,7 @@ private:
     std::deque<Paso> guion_;
     Paso actual_;
     std::vector<Llamada> registro_;
+    std::map<std::string, BotónPredeterminado> predeterminados_;
 };
 
 }  // namespace pendix::prueba

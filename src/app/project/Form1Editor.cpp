@@ -88,6 +88,12 @@ void Form1::CrearEditor(QWidget* central, QVBoxLayout* columna) {
     connect(TextoY, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!mostrando_) f_.TextoY = t.toStdString();
     });
+    // Enter in either box changes the point the user clicked, or adds a new one when none is.
+    for (QLineEdit* caja : {TextoX, TextoY})
+        connect(caja, &QLineEdit::returnPressed, this, [this] {
+            if (FilasSeleccionadas().empty()) BotónAgregar_Click();
+            else BotónModificar_Click();
+        });
     connect(BotónAgregar, &QPushButton::clicked, this, [this] { BotónAgregar_Click(); });
     connect(BotónBorrar, &QPushButton::clicked, this, [this] { BotónBorrar_Click(); });
     connect(BotónModificar, &QPushButton::clicked, this, [this] { BotónModificar_Click(); });

@@ -31,6 +31,10 @@ QWidget* VentanaQuePregunta(QWidget* principal) {
     return nullptr;
 }
 
+// Alt+S and Alt+N answer a question from the keyboard.
+constexpr const char* TextoSí = "&Sí";
+constexpr const char* TextoNo = "&No";
+
 // A box that places itself once its size is known: centred on the window it is asked from, or
 // beside or below a window whose numbers the question is about.
 class Caja : public QMessageBox {
@@ -60,19 +64,20 @@ void InteracciónQt::Mensaje(const std::string& texto, const std::string& títul
     caja.exec();
 }
 
-bool InteracciónQt::Pregunta(const std::string& texto, const std::string& título) {
+bool InteracciónQt::Pregunta(const std::string& texto, const std::string& título,
+                             BotónPredeterminado predeterminado) {
     Caja caja(texto, título, VentanaQuePregunta(padre_), padre_, true);
-    QPushButton* sí = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
-    caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    caja.setDefaultButton(sí);
+    QPushButton* sí = caja.addButton(QString::fromUtf8(TextoSí), QMessageBox::YesRole);
+    QPushButton* no = caja.addButton(QString::fromUtf8(TextoNo), QMessageBox::NoRole);
+    caja.setDefaultButton(predeterminado == BotónPredeterminado::No ? no : sí);
     caja.exec();
     return caja.clickedButton() == sí;
 }
 
 std::optional<bool> InteracciónQt::PreguntaCancelable(const std::string& texto, const std::string& título) {
     Caja caja(texto, título, VentanaQuePregunta(padre_), padre_, true);
-    QPushButton* sí = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
-    QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton* sí = caja.addButton(QString::fromUtf8(TextoSí), QMessageBox::YesRole);
+    QPushButton* no = caja.addButton(QString::fromUtf8(TextoNo), QMessageBox::NoRole);
     // Escape and the close box press this unseen button: closing the box is no answer.
     QPushButton* cerrar = caja.addButton(QMessageBox::Cancel);
     cerrar->hide();

@@ -22,7 +22,8 @@ public:
     explicit InteracciónQt(QWidget* padre) : padre_(padre) {}
 
     void Mensaje(const std::string& texto, const std::string& título = "") override;
-    bool Pregunta(const std::string& texto, const std::string& título = "") override;
+    bool Pregunta(const std::string& texto, const std::string& título = "",
+                  BotónPredeterminado predeterminado = BotónPredeterminado::Sí) override;
     void MostrarParámetrosDeCálculo() override;
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;

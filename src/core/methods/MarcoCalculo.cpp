@@ -52,7 +52,9 @@ std::optional<CopiaParámetrosDovelas> Copiar(const Module1& m) {
 
 void PreguntarDesembalseRápido(EstadoDovelas& f, Interacción& ui) {
     f.DesembalseRápido = Falso;
-    if (ui.Pregunta(mensajes::métodos::PreguntaDesembalseRápido)) f.DesembalseRápido = Verdadero;
+    // Enter through the questions must not start a drawdown analysis by accident.
+    if (ui.Pregunta(mensajes::métodos::PreguntaDesembalseRápido, "", BotónPredeterminado::No))
+        f.DesembalseRápido = Verdadero;
 }
 
 Fin PreguntarRecalcular(const Module1& m, Interacción& ui) {

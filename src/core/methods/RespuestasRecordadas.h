@@ -17,10 +17,11 @@ public:
     explicit RespuestasRecordadas(Interacción& ui) : ui_(ui) {}
 
     void Mensaje(const std::string& texto, const std::string& título = "") override { ui_.Mensaje(texto, título); }
-    bool Pregunta(const std::string& texto, const std::string& título = "") override {
+    bool Pregunta(const std::string& texto, const std::string& título = "",
+                  BotónPredeterminado predeterminado = BotónPredeterminado::Sí) override {
         auto clave = std::make_pair(título, texto);
         if (auto it = respuestas_.find(clave); it != respuestas_.end()) return it->second;
-        const bool sí = ui_.Pregunta(texto, título);
+        const bool sí = ui_.Pregunta(texto, título, predeterminado);
         respuestas_.emplace(std::move(clave), sí);
         return sí;
     }

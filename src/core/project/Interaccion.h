@@ -99,6 +99,10 @@ struct ResumenParámetrosDovelas {
     std::vector<ParámetrosDovela> filas;
 };
 
+// The button of a Yes/No question that Enter presses: No for a question whose Yes would start
+// something the user must choose on purpose.
+enum class BotónPredeterminado { Sí, No };
+
 class Interacción {
 public:
     virtual ~Interacción() = default;
@@ -106,7 +110,8 @@ public:
     // A message box with an OK button. An empty title shows the application title.
     virtual void Mensaje(const std::string& texto, const std::string& título = "") = 0;
     // A Yes/No question; true for Yes.
-    virtual bool Pregunta(const std::string& texto, const std::string& título = "") = 0;
+    virtual bool Pregunta(const std::string& texto, const std::string& título = "",
+                          BotónPredeterminado predeterminado = BotónPredeterminado::Sí) = 0;
 
     // The calculation-parameters dialog, shown modally while the slices are prepared;
     // on acceptance it writes the project data, which the caller reads again.

@@ -131,9 +131,9 @@ TEST(Form10, PreguntaYaVisible) {
     Module1 m = Proyecto("R", 1);
     struct Mirón : InteracciónGuionada {
         std::function<void()> alPreguntar;
-        bool Pregunta(const std::string& texto, const std::string& título) override {
+        bool Pregunta(const std::string& texto, const std::string& título, BotónPredeterminado p) override {
             alPreguntar();
-            return InteracciónGuionada::Pregunta(texto, título);
+            return InteracciónGuionada::Pregunta(texto, título, p);
         }
     } ui;
     Form10 d(m, ui);

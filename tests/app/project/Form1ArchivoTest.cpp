@@ -6,14 +6,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
+#include <tuple>
 
 #include "project/Form1.h"
 #include "project/Traducciones.h"
@@ -68,7 +73,7 @@ private:
                 return;
             }
             for (QAbstractButton* b : caja->buttons())
-                if (b->text() == p.botón) return b->click();
+                if (QString(b->text()).remove(QLatin1Char('&')) == p.botón) return b->click();
             ADD_FAILURE() << "sin botón " << p.botón.toStdString();
             caja->reject();
         } else if (auto* diálogo = qobject_cast<QFileDialog*>(w)) {
@@ -222,4 +227,50 @@ TEST(Form1Archivo, LosDiálogosDeQtHablanEspañol) {
     QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Pendix"), QStringLiteral("texto"),
                      QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(caja.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancelar"));
+}
+
+// Every text Qt's own dialogs ask to translate reads in Spanish: the print dialog (its page
+// ranges and two-sided printing included) and its properties, the file dialog and the standard
+// buttons of a message box.
+TEST(Form1Archivo, CadaTextoDeLosDiálogosDeQtEstáEnEspañol) {
+    struct Registro : QTranslator {
+        mutable std::set<std::tuple<QByteArray, QByteArray, QByteArray>> vistos;
+        QString translate(const char* contexto, const char* texto, const char* desambiguación, int) const override {
+            if (texto != nullptr && *texto != '\0') vistos.insert({contexto, texto, desambiguación});
+            return {};
+        }
+        bool isEmpty() const override { return false; }
+    } registro;
+    QCoreApplication::installTranslator(&registro);
+    ASSERT_TRUE(CargarTraduccionesQt(*QCoreApplication::instance()));
+    {
+        QPrinter impresora;
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(QDir::temp().filePath(QStringLiteral("pendix_prueba.pdf")));
+        QPrintDialog diálogo(&impresora);
+        diálogo.show();
+        QApplication::processEvents();
+        auto* propiedades = diálogo.findChild<QPushButton*>(QStringLiteral("properties"));
+        ASSERT_NE(propiedades, nullptr);
+        QTimer::singleShot(100, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        propiedades->click();
+        QFileDialog archivos(nullptr, QStringLiteral("Abrir"), QDir::homePath());
+        archivos.setOption(QFileDialog::DontUseNativeDialog);
+        archivos.show();
+        QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Pendix"), QStringLiteral("texto"),
+                         QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+        caja.show();
+        QApplication::processEvents();
+    }
+    QCoreApplication::removeTranslator(&registro);
+    ASSERT_FALSE(registro.vistos.empty());
+    for (const auto& [contexto, texto, desambiguación] : registro.vistos) {
+        if (texto == "QT_LAYOUT_DIRECTION") continue;  // not a text: the direction of writing
+        EXPECT_FALSE(
+            TextoQtEnEspañol(contexto.constData(), texto.constData(), desambiguación.isNull() ? nullptr : desambiguación.constData())
+                .isEmpty())
+            << contexto.toStdString() << ": " << texto.toStdString();
+    }
 }

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -127,6 +128,33 @@ TEST(Form1Editor, LosBotonesYElMenúMantienenLasListasOrdenadas) {
     EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"20.00 | -2.00", "0.00 | -1.00"}));
     EXPECT_TRUE(v.MenúCoordenadasEstratos->isChecked());
     EXPECT_EQ(m.DatosGuardados, Falso);
+}
+
+// Enter in the x or the y box adds the point typed, or changes the point clicked.
+TEST(Form1Editor, IntroEnLasCajasAgregaOModifica) {
+    Module1 m;
+    EstadoForm1 f;
+    Form1 v(m, f);
+    v.show();
+    auto intro = [](QLineEdit* caja) {
+        caja->setFocus();
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(caja, &tecla);
+    };
+    v.TextoX->setText(QStringLiteral("5"));
+    v.TextoY->setText(QStringLiteral("1"));
+    intro(v.TextoY);
+    v.TextoX->setText(QStringLiteral("10"));
+    v.TextoY->setText(QStringLiteral("2"));
+    intro(v.TextoX);
+    EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"10.00 | 2.00", "5.00 | 1.00"}));
+
+    Seleccionar(v, {2});
+    v.TextoY->setText(QStringLiteral("3"));
+    intro(v.TextoY);
+    EXPECT_EQ(Filas(v.ListaCoordenadas), (QStringList{"10.00 | 2.00", "5.00 | 3.00"}));
+    m.DatosGuardados = Verdadero;
+    f.EditorSinCambios = Verdadero;  // the window closes without a question
 }
 
 TEST(Form4, ListaLasPosicionesYCerrarEsCancelar) {

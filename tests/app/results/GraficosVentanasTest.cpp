@@ -57,7 +57,7 @@ struct RespondedorNo {
             auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (caja == nullptr) return;
             for (QAbstractButton* b : caja->buttons())
-                if (b->text() == QStringLiteral("No")) {
+                if (b->text() == QStringLiteral("&No")) {
                     ++preguntas;
                     b->click();
                 }

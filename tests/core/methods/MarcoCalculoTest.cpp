@@ -355,3 +355,17 @@ TEST(RespuestasRecordadas, CadaPreguntaUnaVez) {
     EXPECT_FALSE(r.Pregunta("¿B?", "T"));
     r.Mensaje("m");
 }
+
+// Enter through the questions of a calculation never starts a rapid-drawdown analysis: its
+// question has No as the button Enter presses, and only Yes sets the flag.
+TEST(MarcoCálculo, DesembalseRápidoSóloConUnSíExpreso) {
+    for (const bool respuesta : {false, true}) {
+        EstadoForm1 f;
+        f.DesembalseRápido = Verdadero;
+        InteracciónGuionada ui;
+        ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, respuesta);
+        PreguntarDesembalseRápido(f, ui);
+        EXPECT_EQ(f.DesembalseRápido, respuesta ? Verdadero : Falso);
+        EXPECT_EQ(ui.PredeterminadoDe(mensajes::métodos::PreguntaDesembalseRápido), BotónPredeterminado::No);
+    }
+}
