@@ -1,12 +1,13 @@
 // Bishop: one trial surface as the radius search repeats it (the preparation chain and the
 // iteration) on a 40-slice circle through two strata with a water table, and the whole command
-// with its radius search on the Fredlund and Krahn circle. Each checks the factor of safety it
-// times against the one computed before timing.
+// with its radius search on the Fredlund and Krahn circle, each also as the first calculation
+// of a fresh process. Each checks the factor of safety it times against another computation of it.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "PrimeraVez.h"
 #include "Proyectos.h"
 #include "commands/ComandosCalculo.h"
 #include "methods/Bishop.h"
@@ -46,6 +47,16 @@ void BM_SuperficieBishop(benchmark::State& estado) {
 }
 BENCHMARK(BM_SuperficieBishop)->Arg(40)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", banco::Mínimo);
 
+// The first surface of a fresh process, checked against a second one computed after it.
+const bool primeraSuperficie = banco::RegistrarPrimeraVez("BM_SuperficieBishop/40", [](banco::Reloj& reloj) {
+    Proyecto p = banco::Leer("bishop_estratificado_circulo.cod");
+    p.m.NúmeroDovelas = 40;
+    prueba::InteracciónFija ui = banco::Usuario();
+    double primera = NAN;
+    reloj.Medir([&] { return std::isfinite(primera = Superficie(p.m, p.f, ui)); });
+    return primera > 0 && Superficie(p.m, p.f, ui) == primera;
+});
+
 void BM_ComandoBishopBusqueda(benchmark::State& estado) {
     Proyecto base = banco::Leer("fredlund_krahn.cod");
     base.m.MétodoDeCálculo = 2;
@@ -70,5 +81,18 @@ void BM_ComandoBishopBusqueda(benchmark::State& estado) {
     estado.counters["FS"] = esperado;
 }
 BENCHMARK(BM_ComandoBishopBusqueda)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", banco::Mínimo);
+
+// The first search of a fresh process, checked against a second one on another copy.
+const bool primeraBúsqueda = banco::RegistrarPrimeraVez("BM_ComandoBishopBusqueda", [](banco::Reloj& reloj) {
+    Proyecto base = banco::Leer("fredlund_krahn.cod");
+    base.m.MétodoDeCálculo = 2;
+    base.m.VaríaElRadio = Verdadero;
+    base.m.VaríaElRadioSN = "S";
+    prueba::InteracciónFija ui = banco::Usuario();
+    Proyecto p = base, q = base;
+    if (!reloj.Medir([&] { return MétodoBishop(p.m, p.f, ui) == Desenlace::Resultado; })) return false;
+    return MétodoBishop(q.m, q.f, ui) == Desenlace::Resultado &&
+           q.m.FactorDeSeguridad(q.m.NúmeroDeIteración) == p.m.FactorDeSeguridad(p.m.NúmeroDeIteración);
+});
 
 }  // namespace

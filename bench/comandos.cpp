@@ -1,12 +1,15 @@
 // Whole commands on the Fredlund and Krahn circle (40 slices) read from its project file:
 // the slice preparation with one Bishop iteration, the Bishop command with the critical-radius
-// search, and every command of the command table, each from the data as the file left them.
+// search, and every command of the command table, each from the data as the file left them,
+// repeated and as the first calculation of a fresh process.
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 #include "../tests/support/InteraccionFija.h"
+#include "PrimeraVez.h"
 #include "commands/ComandosCalculo.h"
 #include "methods/Bishop.h"
 #include "commands/Comandos.h"
@@ -37,6 +40,18 @@ Proyecto Leer(const char* archivo = "fredlund_krahn.cod") {
     return p;
 }
 
+using Ejecución = std::function<bool(Module1&, EstadoForm1&, Interacción&)>;
+
+// Registers the benchmark `nombre` (already registered as a repeated one) as the first
+// calculation of a fresh process too, on the project `base` gives.
+bool PrimeraVez(const std::string& nombre, std::function<Proyecto()> base, Ejecución ejecutar) {
+    return banco::RegistrarPrimeraVez(nombre, [base, ejecutar](banco::Reloj& reloj) {
+        Proyecto p = base();
+        prueba::InteracciónFija ui = Usuario();
+        return reloj.Medir([&] { return ejecutar(p.m, p.f, ui); });
+    });
+}
+
 template <class Ejecutar>
 void Medir(benchmark::State& estado, const Proyecto& base, Ejecutar ejecutar) {
     prueba::InteracciónFija ui = Usuario();
@@ -51,66 +66,79 @@ void Medir(benchmark::State& estado, const Proyecto& base, Ejecutar ejecutar) {
     if (!bien) estado.SkipWithError("el cálculo no terminó con un resultado");
 }
 
-void BM_PreparaciónEIteraciónBishop(benchmark::State& estado) {
-    Medir(estado, Leer(), [](Module1& m, EstadoForm1& f, Interacción& ui) {
-        return EjecutarCadenaPreparación(m, f, ui) && !CálculoFactorSeguridadBishop(m, f, ui);
-    });
+bool PreparaciónEIteraciónBishop(Module1& m, EstadoForm1& f, Interacción& ui) {
+    return EjecutarCadenaPreparación(m, f, ui) && !CálculoFactorSeguridadBishop(m, f, ui);
 }
+void BM_PreparaciónEIteraciónBishop(benchmark::State& estado) { Medir(estado, Leer(), PreparaciónEIteraciónBishop); }
 BENCHMARK(BM_PreparaciónEIteraciónBishop)->Unit(benchmark::kMicrosecond);
+const bool primeraPreparación = PrimeraVez("BM_PreparaciónEIteraciónBishop", [] { return Leer(); }, PreparaciónEIteraciónBishop);
 
-void BM_ComandoBishopConBúsquedaDelRadio(benchmark::State& estado) {
+Proyecto BúsquedaDelRadio() {
     Proyecto base = Leer();
     base.m.MétodoDeCálculo = 2;
     base.m.VaríaElRadio = Verdadero;
     base.m.VaríaElRadioSN.assign(1, 'S');
-    Medir(estado, base, [](Module1& m, EstadoForm1& f, Interacción& ui) {
-        return MétodoBishop(m, f, ui) == Desenlace::Resultado;
-    });
+    return base;
 }
+bool ComandoBishop(Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui) == Desenlace::Resultado; }
+void BM_ComandoBishopConBúsquedaDelRadio(benchmark::State& estado) { Medir(estado, BúsquedaDelRadio(), ComandoBishop); }
 BENCHMARK(BM_ComandoBishopConBúsquedaDelRadio)->Unit(benchmark::kMillisecond);
+const bool primeraBúsqueda = PrimeraVez("BM_ComandoBishopConBúsquedaDelRadio", BúsquedaDelRadio, ComandoBishop);
 
 // The whole rock variational calculation on the published rock slope, at that many slices.
-void BM_VariacionalRoca(benchmark::State& estado) {
+Proyecto RocaEn(int dovelas) {
     Proyecto base = Leer("hammah_roca.cod");
-    base.m.NúmeroDovelas = static_cast<double>(estado.range(0));
-    Medir(estado, base, [](Module1& m, EstadoForm1& f, Interacción& ui) {
-        return BuscarComando("variacional-roca")->ejecutar(m, f, ui) == Desenlace::Resultado;
-    });
+    base.m.NúmeroDovelas = dovelas;
+    return base;
+}
+bool VariacionalRoca(Module1& m, EstadoForm1& f, Interacción& ui) {
+    return BuscarComando("variacional-roca")->ejecutar(m, f, ui) == Desenlace::Resultado;
+}
+void BM_VariacionalRoca(benchmark::State& estado) {
+    Medir(estado, RocaEn(static_cast<int>(estado.range(0))), VariacionalRoca);
 }
 BENCHMARK(BM_VariacionalRoca)->Arg(40)->Unit(benchmark::kMillisecond);
+const bool primeraRoca = PrimeraVez("BM_VariacionalRoca/40", [] { return RocaEn(40); }, VariacionalRoca);
 
 // Every command of the table from the data as the file left them, with its own method code;
 // the rock commands on the rock slope.
+Proyecto BaseDelComando(const ComandoCálculo& c) {
+    const bool roca = std::string(c.nombre).find("roca") != std::string::npos;
+    Proyecto base = Leer(roca ? "hammah_roca.cod" : "fredlund_krahn.cod");
+    base.m.MétodoDeCálculo = c.método;
+    // The rock commands take the circle as a rock mass.
+    if (std::string(c.nombre) == "janbu-roca") {
+        base.m.SueloRoca = "R";
+        for (Arreglo<double>* a : {&base.m.CompresiónSimple, &base.m.Parámetro_GSI, &base.m.Parámetro_m_intacto,
+                                   &base.m.Parámetro_m, &base.m.Parámetro_s})
+            a->ReDim(base.m.NúmeroEstratos);
+        for (int j = 1; j <= base.m.NúmeroEstratos; ++j) {
+            base.m.CompresiónSimple(j) = 100;
+            base.m.Parámetro_GSI(j) = 35;
+            base.m.Parámetro_m_intacto(j) = 10;
+            base.m.Parámetro_m(j) = 1;
+            base.m.Parámetro_s(j) = 0.01;
+        }
+    }
+    // The instantaneous-parameter command recalculates a calculated project.
+    if (std::string(c.nombre) == "instantaneos") {
+        base.m.DefiniciónDeParámetrosInstantáneos = 2;
+        prueba::InteracciónFija ui = Usuario();
+        if (MétodoBishop(base.m, base.f, ui) != Desenlace::Resultado) std::abort();
+    }
+    return base;
+}
+
 const bool registrados = [] {
     for (const ComandoCálculo& c : ComandosDeCálculo()) {
-        benchmark::RegisterBenchmark((std::string("BM_Comando/") + c.nombre).c_str(), [&c](benchmark::State& estado) {
-            const bool roca = std::string(c.nombre).find("roca") != std::string::npos;
-            Proyecto base = Leer(roca ? "hammah_roca.cod" : "fredlund_krahn.cod");
-            base.m.MétodoDeCálculo = c.método;
-            // The rock commands take the circle as a rock mass.
-            if (std::string(c.nombre) == "janbu-roca") {
-                base.m.SueloRoca = "R";
-                for (Arreglo<double>* a : {&base.m.CompresiónSimple, &base.m.Parámetro_GSI, &base.m.Parámetro_m_intacto,
-                                           &base.m.Parámetro_m, &base.m.Parámetro_s})
-                    a->ReDim(base.m.NúmeroEstratos);
-                for (int j = 1; j <= base.m.NúmeroEstratos; ++j) {
-                    base.m.CompresiónSimple(j) = 100;
-                    base.m.Parámetro_GSI(j) = 35;
-                    base.m.Parámetro_m_intacto(j) = 10;
-                    base.m.Parámetro_m(j) = 1;
-                    base.m.Parámetro_s(j) = 0.01;
-                }
-            }
-            // The instantaneous-parameter command recalculates a calculated project.
-            if (std::string(c.nombre) == "instantaneos") {
-                base.m.DefiniciónDeParámetrosInstantáneos = 2;
-                prueba::InteracciónFija ui = Usuario();
-                if (MétodoBishop(base.m, base.f, ui) != Desenlace::Resultado) std::abort();
-            }
-            Medir(estado, base, [&c](Module1& m, EstadoForm1& f, Interacción& ui) {
-                return c.ejecutar(m, f, ui) == Desenlace::Resultado;
-            });
+        const std::string nombre = std::string("BM_Comando/") + c.nombre;
+        const Ejecución ejecutar = [&c](Module1& m, EstadoForm1& f, Interacción& ui) {
+            return c.ejecutar(m, f, ui) == Desenlace::Resultado;
+        };
+        benchmark::RegisterBenchmark(nombre.c_str(), [&c, ejecutar](benchmark::State& estado) {
+            Medir(estado, BaseDelComando(c), ejecutar);
         })->Unit(benchmark::kMillisecond);
+        PrimeraVez(nombre, [&c] { return BaseDelComando(c); }, ejecutar);
     }
     return true;
 }();

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "ChequeoDePrueba.h"
 #include "FixturasResultados.h"
 #include "InteraccionGuionada.h"
 #include "dialogs/Form10.h"
@@ -81,20 +82,16 @@ struct CasoCierre {
 };
 
 // Four slices of soil, every stress above its limit: the check shows no message.
-ResumenChequeo ChequeoSinFallos() {
-    ResumenChequeo r;
-    r.modo = ModoChequeo::Suelo;
-    r.DovelaQueNoChequea = 1;
-    for (int i = 1; i <= 4; ++i) {
-        FilaChequeo f;
-        f.c = 1;
-        f.tanφ = 0.5;
-        f.mínimo = -2;
-        f.anterior = i;
-        f.actual = 2 * i;
-        r.filas.push_back(f);
-    }
-    return r;
+ResumenChequeo ChequeoSinFallos() { return prueba::ChequeoDeSuelo(4, 1, [](int i) { return 2.0 * i; }); }
+
+// The thrust-height dialog on screen after its two questions were answered No.
+Form17* AlturasAbiertas(InteracciónGuionada& ui) {
+    ui.EsperarPregunta(mensajes::métodos::PreguntaEsLaSolución, false)
+        .EsperarPregunta(mensajes::métodos::PreguntaSalirDelCálculo, false);
+    auto* d = new Form17(prueba::TresAlturas(), ui);
+    d->show();
+    EXPECT_TRUE(d->Form_Activate());
+    return d;
 }
 
 void EditarFila(QTreeWidget* lista, int fila, const std::function<void(QTreeWidgetItem*)>& clic, QLineEdit* caja,
@@ -118,16 +115,7 @@ const CasoCierre CasosCierre[] = {
      }},
     {"Form17", mensajes::métodos::PreguntaUsarNuevasAlturas,
      [](InteracciónGuionada& ui, Module1&) {
-         ResumenAlturasEmpuje r;
-         r.SueloRoca = "S";
-         r.NúmeroDeIteración = 3;
-         r.inclinación = {0.25, -0.125, 0};
-         r.alturas = {1.5, 0.75, 0};
-         ui.EsperarPregunta(mensajes::métodos::PreguntaEsLaSolución, false)
-             .EsperarPregunta(mensajes::métodos::PreguntaSalirDelCálculo, false);
-         auto* d = new Form17(r, ui);
-         d->show();
-         EXPECT_TRUE(d->Form_Activate());
+         Form17* d = AlturasAbiertas(ui);
          EditarFila(d->ListaValoresDEht, 2, [d](QTreeWidgetItem* f) { d->ListaValoresDEht_ItemClick(f); },
                     d->TextoNuevoValorDeht, "-1.5", [d] { d->Modificar_Click(); });
          return DiálogoEditado{d, [d] { return d->ListaValoresDEht->topLevelItem(2)->text(3); },
@@ -255,6 +243,11 @@ TEST(Ventanas, CadaVentanaCabeEnLaPantalla) {
         EXPECT_TRUE(Pantalla().contains(v->frameGeometry()))
             << v->metaObject()->className() << " " << v->windowTitle().toStdString() << ": "
             << Texto(v->frameGeometry());
+        // Readable as well: no box squeezed below the height of its text.
+        for (const QLineEdit* caja : v->findChildren<QLineEdit*>())
+            if (caja->isVisible())
+                EXPECT_GE(caja->height(), caja->minimumSizeHint().height())
+                    << v->metaObject()->className() << " " << caja->toolTip().toStdString();
         v->hide();
     }
 }
@@ -346,23 +339,17 @@ TEST(Ventanas, LosEncabezadosDeLasListasSeLeenEnteros) {
     Module1 m;
     EstadoForm1 f;
     InteracciónGuionada ui;
-    ResumenAlturasEmpuje r;
-    r.SueloRoca = "S";
-    r.NúmeroDeIteración = 3;
-    r.inclinación = {0.25, -0.125, 0};
-    r.alturas = {1.5, 0.75, 0};
-    ui.EsperarPregunta(mensajes::métodos::PreguntaEsLaSolución, false)
-        .EsperarPregunta(mensajes::métodos::PreguntaSalirDelCálculo, false);
-    Form17 alturas(r, ui);
-    alturas.show();
-    alturas.Form_Activate();
-    ComprobarEncabezadosEnteros(alturas.ListaValoresDEht);
+    std::unique_ptr<Form17> alturas(AlturasAbiertas(ui));
+    ComprobarEncabezadosEnteros(alturas->ListaValoresDEht);
     Form7 distribuidas(m, f, ui);
     distribuidas.show();
     ComprobarEncabezadosEnteros(distribuidas.Lista);
     Form8 puntuales(m, f, ui);
     puntuales.show();
     ComprobarEncabezadosEnteros(puntuales.Lista);
+    Form6 uniones(m, f, ui);
+    uniones.show();
+    ComprobarEncabezadosEnteros(uniones.GeometríaDeFalla);
 }
 
 // Yes/No boxes answer to Alt+S and Alt+N; Enter presses the button the question names, so

@@ -117,6 +117,7 @@ void EstratosRoca::Modificar(Interacción& ui) {
     Fila v;
     v[Gsi] = LeerNúmero(cajas[Gsi]);
     if (!v[Gsi]) return ui.Mensaje(texto::NúmeroGSI);
+    if (*v[Gsi] < 0 || *v[Gsi] > 100) return ui.Mensaje(texto::GSIEnRango);
     // mi enters a logarithm at OK, whatever the mode.
     v[Mi] = LeerNúmero(cajas[Mi]);
     if (!v[Mi]) return ui.Mensaje(texto::NúmeroMIntacto);
@@ -176,6 +177,10 @@ bool EstratosRoca::Aceptar(Module1& m, Interacción& ui) {
         }
         if (!(*f[Mi] > 0)) {
             ui.Mensaje(texto::EnEstrato(texto::MIntactoPositivo, i));
+            return false;
+        }
+        if (*f[Gsi] < 0 || *f[Gsi] > 100) {
+            ui.Mensaje(texto::EnEstrato(texto::GSIEnRango, i));
             return false;
         }
         if (modo_ != ModoRoca::Calculado && !(*f[M] > 0)) {

@@ -249,6 +249,7 @@ inline constexpr const char* NúmeroM = "Debe introducir un número para el par�
 inline constexpr const char* NúmeroS = "Debe introducir un número para el parámetro 's'";
 inline constexpr const char* NúmeroCompresión = "Debe introducir un número para la resistencia a la compresión simple";
 inline constexpr const char* MIntactoPositivo = "El parámetro 'm' de la roca intacta debe ser mayor que cero";
+inline constexpr const char* GSIEnRango = "El índice de calidad de la roca GSI debe estar entre 0 y 100";
 inline constexpr const char* CompresiónPositiva = "La resistencia a la compresión simple debe ser mayor que cero";
 inline constexpr const char* MPositivo = "El parámetro 'm' debe ser mayor que cero";
 inline constexpr const char* FaltanDatosLaboratorio =

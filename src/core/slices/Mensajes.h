@@ -154,6 +154,10 @@ inline constexpr const char* PreguntaPresionesExistentes =
 inline constexpr const char* MensajeFreáticoCorto = "El nivel freático debe tener al menos dos puntos.";
 inline constexpr const char* MensajeEstratosNoDefinidos = "No hay estratos definidos. Inserte los estratos antes de calcular.";
 inline constexpr const char* MensajeSinCaracterísticas = "No se han dado las características de los estratos.";
+inline std::string GSIFueraDeRango(int estrato) {
+    return "El índice de calidad GSI del estrato " + std::to_string(estrato) +
+           " debe estar entre 0 y 100. Corríjalo en las características de los estratos.";
+}
 inline constexpr const char* MensajeCrestaBajoLosRellenos =
     "La cresta del talud debe quedar por encima de la base de los rellenos para estimar la presión de poros de "
     "construcción de los rellenos.";

@@ -60,6 +60,16 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
         ui.Mensaje(mensajes::dovelas::MensajeSinCaracterísticas);
         return false;
     }
+    // The rock-mass index is a score from 0 to 100: outside it m and s would describe a mass
+    // stronger than intact rock, or none at all.
+    if (roca) {
+        for (int j = 1; j <= NE; ++j) {
+            if (m.Parámetro_GSI(j) < 0 || m.Parámetro_GSI(j) > 100) {
+                ui.Mensaje(mensajes::dovelas::GSIFueraDeRango(j));
+                return false;
+            }
+        }
+    }
 
     BorradorDovelas& borrador = *f.borrador;
     Dimensionar(borrador.yEstrato, NE, K - 1);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include "methods/CalculoDovelas.h"
 #include "variational/GaussJordan.h"
+#include "variational/Globalizacion.h"
 #include "variational/SistemaBordeado.h"
 #include "variational/Mensajes.h"
 #include "variational/Variacional.h"
@@ -16,20 +18,14 @@ namespace pendix {
 
 namespace {
 
-constexpr int MáximasMitades = 40;  // halvings of one Newton step
-// Convergence beyond the three sums: the slice equations (ton/m2) and the last correction.
-constexpr double ToleranciaDovela = 0.001;
-constexpr double ToleranciaFactor = 1e-6;
-constexpr double ToleranciaMultiplicador = 1e-4;  // m
-constexpr double ToleranciaSigma3 = 1e-4;         // ton/m2
+// Convergence, in the problem's own units (MedidaResiduos): the slice equations as close to
+// zero as the sums, and the last correction of every unknown at most a millionth of its unit
+// (the factor of safety is a pure number).
+constexpr double ToleranciaCorrección = 1e-6;
+// Residuals this small, in those units, are rounding: no step can reduce them further.
+constexpr double ResiduosDeRedondeo = 1e-10;
 
 std::size_t Z(int j) { return static_cast<std::size_t>(j); }
-
-double Norma(const std::vector<double>& F) {
-    double s = 0;
-    for (std::size_t i = 1; i < F.size(); ++i) s += F[i] * F[i];
-    return std::sqrt(s);
-}
 
 }  // namespace
 
@@ -77,26 +73,19 @@ double Sigma3Inicial(const Dovela& d, bool desembalseRápido) {
     }
     const double φ = (2 * std::cos(θ / 3 + 4 * π / 3) + 1) * η / 3;
     const double T = std::tan((π / 2 + φ) / 2);
-    auto g = [&](double σe) -> std::optional<double> {
-        const double h = m * σe / σc + s;
-        if (!(h > 0)) return std::nullopt;
-        const double v = std::sqrt(1 + m / (2 * std::sqrt(h))) - T;
-        if (!std::isfinite(v)) return std::nullopt;
-        return v;
-    };
-    for (int n = 0; n <= 10000; ++n) {
-        const double σe = n == 0 ? 0.001 : n;
-        const std::optional<double> gv = g(σe);
-        if (!gv) return cotaInferior;
-        if (*gv >= 0) continue;
-        if (n == 0) return cotaInferior;  // already below the target at the first sample
-        const double σb = n == 1 ? 0.9 : n - 1;
-        const std::optional<double> gb = g(σb);
-        if (!gb) return cotaInferior;
-        const double r = σe - (σe - σb) * *gv / (*gv - *gb) + u;
-        return std::isfinite(r) ? r : cotaInferior;
-    }
-    return 0;
+    // The effective stress at which the slope of the criterion, sqrt(1 + m/(2·sqrt(H))), reaches
+    // the target T: H = m²/(4·(T² − 1)²). Sampling the slope a ton/m2 apart and stepping between
+    // the two samples that bracket it, as a table would, puts the start where the unit of the
+    // sampling happens to put it, and with it the whole iteration that follows: the same slope
+    // in other units of stress, or at another scale, would start elsewhere.
+    const double H = m * m / (4 * (T * T - 1) * (T * T - 1));
+    const double σe = (σc / m) * (H - s);
+    if (!(T > 1) || !std::isfinite(σe)) return cotaInferior;
+    // The slope falls with the stress: below the first stress sampled it is already under the
+    // target, beyond the last it never reaches it and the start stays at zero.
+    if (σe < 0.001) return cotaInferior;
+    if (σe > 10000) return 0;
+    return σe + u;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -397,35 +386,28 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
     };
 
     SistemaNewton newton(N);
+    const MedidaResiduos medida(tabla);
+    const EscalasVariacionales& escalas = medida.Escalas();
+    std::vector<CotaInferior> cotas;
+    for (int j = 1; j <= N; ++j) cotas.push_back({3 + j, sistema.Sigma3Límite(j)});
+    const auto normaEn = [&](const std::vector<double>& v) {
+        if (!sistema.Admisible(v)) return std::numeric_limits<double>::infinity();
+        sistema.Evaluar(v, Fn, nullptr);
+        return medida.Norma(Fn);
+    };
+    NormasRecientes normas;
     for (;;) {
         sistema.Evaluar(z, F, &newton.A);
         for (int i = 1; i <= n; ++i) newton.b[Z(i)] = -F[Z(i)];
         const ResultadoBordeado solución = newton.Resolver();
         if (solución.estado != GaussJordan::Resuelto) return FallaVariacional(ui, tx::DeterminanteNuloRoca, tx::TítuloEnCálculo);
 
-        // The step is shortened until every σ3 keeps the criterion defined and the residuals
-        // of all the equations decrease.
-        const double norma = Norma(F);
-        double paso = 1;
-        bool aceptado = false;
-        for (int mitad = 0; mitad <= MáximasMitades && !aceptado; ++mitad, paso /= 2) {
-            for (int j = 1; j <= n; ++j) nuevo[Z(j)] = z[Z(j)] + paso * newton.d[Z(j)];
-            // A σ3 that the step would take to or below its limit goes a tenth of the way
-            // there instead, so the other unknowns need not stop with it.
-            for (int j = 1; j <= N; ++j) {
-                const double límite = sistema.Sigma3Límite(j);
-                if (nuevo[Z(3 + j)] <= límite + 0.1 * (z[Z(3 + j)] - límite))
-                    nuevo[Z(3 + j)] = límite + 0.9 * (z[Z(3 + j)] - límite);
-            }
-            if (!sistema.Admisible(nuevo)) continue;
-            sistema.Evaluar(nuevo, Fn, nullptr);
-            bool finito = true;
-            for (std::size_t i = 1; i < Fn.size(); ++i) finito = finito && std::isfinite(Fn[i]);
-            // Residuals already at the level of rounding need not fall further.
-            aceptado = finito && (Norma(Fn) < norma || Norma(Fn) <= 1e-8);
-        }
-        if (!aceptado) return FallaVariacional(ui, tx::SinDescenso(k + 1), tx::TítuloEnCálculo);
-        paso *= 2;  // the loop halved once more after the accepted step
+        const double norma = medida.Norma(F);
+        normas.Añadir(norma);
+        const std::optional<PasoAceptado> paso =
+            PasoConDescenso(z, newton.d, norma, normas.Máxima(), cotas, normaEn, ResiduosDeRedondeo, nuevo);
+        if (!paso) return FallaVariacional(ui, tx::SinDescenso(k + 1), tx::TítuloEnCálculo);
+        sistema.Evaluar(nuevo, Fn, nullptr);
 
         ++k;
         m.NúmeroDeIteración = static_cast<Entero>(k);
@@ -461,15 +443,17 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
         }
         if (m.SalirDelCálculo != Falso) return {FinIterativo::Abandonado, ""};
 
-        double residuoDovelas = 0, corrección = 0, correcciónMultiplicadores = 0;
-        for (int i = 1; i <= N; ++i) residuoDovelas = std::max(residuoDovelas, std::fabs(Fn[Z(i)]));
-        for (int j = 1; j <= N; ++j) corrección = std::max(corrección, std::fabs(paso * newton.d[Z(3 + j)]));
-        correcciónMultiplicadores = std::max(std::fabs(paso * newton.d[1]), std::fabs(paso * newton.d[2]));
-        const bool convergido = std::fabs(m.SumaFuerzasHorizontales) <= 0.001 &&
-                                std::fabs(m.SumaFuerzasVerticales) <= 0.001 && std::fabs(m.SumaMomentos) <= 0.009 &&
-                                residuoDovelas <= ToleranciaDovela && paso == 1 &&
-                                std::fabs(newton.d[3]) <= ToleranciaFactor &&
-                                correcciónMultiplicadores <= ToleranciaMultiplicador && corrección <= ToleranciaSigma3;
+        // A full Newton step that changed no unknown by more than its tolerance, to residuals
+        // within theirs (the three sums as the progress window showed them): the next
+        // correction would be of the order of the square of this one.
+        double corrección = std::fabs(newton.d[3]);
+        for (int j = 1; j <= 2; ++j) corrección = std::max(corrección, std::fabs(newton.d[Z(j)]) / escalas.longitud);
+        for (int j = 1; j <= N; ++j) corrección = std::max(corrección, std::fabs(newton.d[Z(3 + j)]) / escalas.esfuerzo);
+        Fn[Z(N + 1)] = m.SumaFuerzasHorizontales;
+        Fn[Z(N + 2)] = m.SumaFuerzasVerticales;
+        Fn[Z(N + 3)] = m.SumaMomentos;
+        const bool convergido =
+            paso->paso == 1 && corrección <= ToleranciaCorrección && medida.Máximo(Fn) <= ToleranciaEquilibrio;
         if (convergido) {
             if (!resultados()) return {FinIterativo::Fallido, tx::FactorNoPositivo(k, m.FactorDeSeguridad(k))};
             ui.Mensaje(tx::FinalRocas);

@@ -1,8 +1,8 @@
 #pragma once
 // The variational limit-equilibrium method for rock masses of the generalised Hoek-Brown
 // criterion: two Lagrange multipliers, the factor of safety and the minor principal stress σ3
-// at the base of every slice, found by a controlled Newton iteration on the N slice equations
-// and the three equilibrium sums.
+// at the base of every slice, found by a Newton iteration on the N slice equations and the
+// three equilibrium sums, its steps kept inside the criterion (Globalizacion.h).
 
 #include <array>
 #include <vector>
@@ -29,8 +29,9 @@ HoekBrown ResistenciaHoekBrown(double σ3e, double m, double s, double a, double
 // Major principal stress σ1' = σ3' + σc·H^a.
 double EsfuerzoPrincipalMayorHB(double σ3e, double m, double s, double a, double σc);
 
-// The start value of σ3 of one slice: the cubic, the scan of the tangent of the criterion and
-// one secant step; the lower-bound start u − (s/m)·σc + 0.1 where a formula has no value.
+// The start value of σ3 of one slice: the cubic, then the stress at which the slope of the
+// criterion reaches the tangent it gives; the lower-bound start u − (s/m)·σc + 0.1 where a
+// formula has no value.
 double Sigma3Inicial(const Dovela& d, bool desembalseRápido);
 
 // The equations of the method over the slices of a table. The state z holds, 1-based, the

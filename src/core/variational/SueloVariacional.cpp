@@ -365,6 +365,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
     // The iteration.
     const int n = N + 3;
     SistemaLineal newton(MatrizDelSistema(N));
+    const MedidaResiduos medida(tabla);
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 0.0), F;
     std::vector<double> nuevo(static_cast<std::size_t>(n) + 1, 0.0);
     for (;;) {
@@ -418,8 +419,7 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
             m.SigmaPorIteración.Borrar();
             return {FinIterativo::Abandonado, ""};
         }
-        if (std::fabs(m.SumaFuerzasHorizontales) <= 0.001 && std::fabs(m.SumaFuerzasVerticales) <= 0.001 &&
-            std::fabs(m.SumaMomentos) <= 0.009) {
+        if (medida.Sumas(m.SumaFuerzasHorizontales, m.SumaFuerzasVerticales, m.SumaMomentos) <= ToleranciaEquilibrio) {
             std::string mensaje;
             if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             ui.Mensaje(tx::MensajeFinalVariacionalSuelos);

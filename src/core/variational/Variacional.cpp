@@ -1,6 +1,8 @@
 #include "variational/Variacional.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/ResultadosIteraciones.h"
@@ -49,6 +51,53 @@ std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t) {
         }
     }
     return cargas;
+}
+
+MedidaResiduos::MedidaResiduos(const TablaDovelas& t) {
+    const int N = t.Dovelas();
+    double fuerza = std::fabs(t.empujeGrieta), ancho = 0;
+    double arriba = -std::numeric_limits<double>::infinity(), abajo = std::numeric_limits<double>::infinity();
+    for (int i = 1; i <= N; ++i) {
+        const Dovela& d = t(i);
+        fuerza += std::fabs(d.PesoPorAncho() * d.ancho);
+        ancho += d.ancho;
+        arriba = std::max(arriba, d.yt);
+        abajo = std::min(abajo, d.yo);
+    }
+    for (const std::vector<CargaDovela>& cargas : CargasDelSistema(t))
+        for (const CargaDovela& c : cargas) fuerza += std::fabs(c.fx) + std::fabs(c.fy);
+    // A section without weight or size has no units of its own; its residuals are taken as they are.
+    auto positiva = [](double v) { return v > 0 && std::isfinite(v) ? v : 1.0; };
+    escalas_.fuerza = positiva(fuerza);
+    escalas_.longitud = positiva(std::max(arriba - abajo, ancho));
+    escalas_.esfuerzo = positiva(escalas_.fuerza / positiva(ancho));
+    pesos_.assign(static_cast<std::size_t>(N) + 1, 0.0);
+    for (int j = 1; j <= N; ++j) {
+        const int i = t.sentido > 0 ? j : N + 1 - j;
+        pesos_[static_cast<std::size_t>(j)] = ancho > 0 ? t(i).ancho / ancho : 1.0 / N;
+    }
+}
+
+double MedidaResiduos::Norma(const std::vector<double>& F) const {
+    const std::size_t N = pesos_.size() - 1;
+    const EscalasVariacionales& e = escalas_;
+    double suma = 0;
+    for (std::size_t j = 1; j <= N; ++j) suma += pesos_[j] * (F[j] / e.esfuerzo) * (F[j] / e.esfuerzo);
+    const double x = F[N + 1] / e.fuerza, y = F[N + 2] / e.fuerza, m = F[N + 3] / (e.fuerza * e.longitud);
+    return std::sqrt(suma + x * x + y * y + m * m);
+}
+
+double MedidaResiduos::Sumas(double horizontal, double vertical, double momento) const {
+    const EscalasVariacionales& e = escalas_;
+    return std::max({std::fabs(horizontal) / e.fuerza, std::fabs(vertical) / e.fuerza,
+                     std::fabs(momento) / (e.fuerza * e.longitud)});
+}
+
+double MedidaResiduos::Máximo(const std::vector<double>& F) const {
+    const std::size_t N = pesos_.size() - 1;
+    double máximo = Sumas(F[N + 1], F[N + 2], F[N + 3]);
+    for (std::size_t j = 1; j <= N; ++j) máximo = std::max(máximo, std::fabs(F[j]) / escalas_.esfuerzo);
+    return máximo;
 }
 
 MatrizBordeada MatrizDelSistema(int N) {

@@ -51,6 +51,38 @@ struct CargaDovela {
 // abscissas, slopes and horizontal forces change sign), 1-based, in their stored order.
 std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t);
 
+// An iteration has reached equilibrium when each of the three sums (MedidaResiduos::Sumas) is
+// within a millionth of the problem's own force, or force times length for the moments.
+inline constexpr double ToleranciaEquilibrio = 1e-6;
+
+// The problem's own units, so that a tolerance in them means the same for a section of any size
+// in any units: a force (the weight of the sliding mass and the external loads on it), a length
+// (the larger of its height and its width) and a stress (the force over the width).
+struct EscalasVariacionales {
+    double fuerza = 1, longitud = 1, esfuerzo = 1;
+};
+
+// The residuals of a variational system (the N slice equations, then the sums of horizontal
+// forces, vertical forces and moments, numbered from 1) measured in the problem's own units:
+// a slice equation against the stress, the force sums against the force and the moment sum
+// against the force times the length.
+class MedidaResiduos {
+public:
+    explicit MedidaResiduos(const TablaDovelas& t);
+    const EscalasVariacionales& Escalas() const { return escalas_; }
+    // A weighted Euclidean norm: each slice equation weighted by its slice's share of the
+    // width, so that the norm does not grow with the number of slices.
+    double Norma(const std::vector<double>& F) const;
+    // The largest residual in those units.
+    double Máximo(const std::vector<double>& F) const;
+    // The largest of the three sums in those units.
+    double Sumas(double horizontal, double vertical, double momento) const;
+
+private:
+    EscalasVariacionales escalas_;
+    std::vector<double> pesos_;  // per slice of the system
+};
+
 // The structure of the Newton system of N slices (order N + 3): the two multipliers and the
 // factor of safety in every row, each slice row over the stresses of its stencil (the previous
 // point, its own and the next; the last four slices for the last row), and the three rows of

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "ChequeoDePrueba.h"
 #include "InteraccionGuionada.h"
 #include "variational/Form13.h"
 #include "variational/Mensajes.h"
@@ -33,18 +34,7 @@ TEST(form9, MuestraLaIteracionPreguntaYSeOculta) {
 
 TEST(Form13, CopiaLasFilasYDevuelveLoEditado) {
     // Four slices of soil after iteration 2, every stress above its limit −c/tanφ = −2.
-    ResumenChequeo r;
-    r.modo = ModoChequeo::Suelo;
-    r.DovelaQueNoChequea = 2;
-    for (int i = 1; i <= 4; ++i) {
-        FilaChequeo f;
-        f.c = 1;
-        f.tanφ = 0.5;
-        f.mínimo = -2;
-        f.anterior = i;
-        f.actual = 2 * i;
-        r.filas.push_back(f);
-    }
+    const ResumenChequeo r = prueba::ChequeoDeSuelo(4, 2, [](int i) { return 2.0 * i; });
     prueba::InteracciónGuionada ui;
     Form13 d(r, ui);
     d.Form_Activate();
@@ -106,21 +96,8 @@ TEST(Form13, RocaRechazaElLimiteYAceptaSobreEl) {
 // The message of a failed check is about the table: the rows and the failing slice are on
 // screen when it appears.
 TEST(Form13, AvisaConLaTablaYaLlena) {
-    ResumenChequeo r = [] {
-        ResumenChequeo r;
-        r.modo = ModoChequeo::Suelo;
-        r.DovelaQueNoChequea = 2;
-        for (int i = 1; i <= 3; ++i) {
-            FilaChequeo f;
-            f.c = 1;
-            f.tanφ = 0.5;
-            f.mínimo = -2;
-            f.anterior = i;
-            f.actual = i == 2 ? -2.5 : i;  // slice 2 below its limit
-            r.filas.push_back(f);
-        }
-        return r;
-    }();
+    // Slice 2 below its limit of −2.
+    const ResumenChequeo r = prueba::ChequeoDeSuelo(3, 2, [](int i) { return i == 2 ? -2.5 : i; });
     struct Mirón : prueba::InteracciónGuionada {
         std::function<void()> alAvisar;
         void Mensaje(const std::string& texto, const std::string& título) override {

@@ -56,6 +56,9 @@ TEST(EstratosRoca, CadaCajaRechazadaConSuMensaje) {
         const char* mensaje;
     } casos[] = {
         {false, 1, "", texto::NúmeroGSI},
+        {false, 1, "-1", texto::GSIEnRango},
+        {true, 1, "101", texto::GSIEnRango},
+        {false, 1, "100.001", texto::GSIEnRango},
         {false, 0, "x", texto::NúmeroMIntacto},  // checked in every mode
         {true, 0, "", texto::NúmeroMIntacto},
         {false, 0, "0", texto::MIntactoPositivo},
@@ -92,6 +95,12 @@ TEST(EstratosRoca, CadaCajaRechazadaConSuMensaje) {
     d.cajas[2] = d.cajas[3] = "";
     d.Modificar(ui);
     EXPECT_TRUE(d.DatosModificados());
+    // Both ends of the index are scores a rock mass can have.
+    for (const char* gsi : {"0", "100"}) {
+        d.cajas[1] = gsi;
+        d.Modificar(ui);
+        EXPECT_EQ(d.Valores(1)[1], std::stod(gsi));
+    }
 }
 
 TEST(EstratosRoca, ModoCalculadoMuestraMySYGuardaCyFi) {
@@ -155,12 +164,15 @@ TEST(EstratosRoca, SeGuardaLoTecleadoYAceptarSinCambiosNoCambiaNada) {
 TEST(EstratosRoca, AceptarCompruebaCadaFilaNombrandoElEstrato) {
     struct Caso {
         const char* arreglo;
+        double valor;
         bool tecleado;
         std::string mensaje;
     } casos[] = {
-        {"mi", false, texto::EnEstrato(texto::MIntactoPositivo, 2)},
-        {"m", true, texto::EnEstrato(texto::MPositivo, 2)},
-        {"sc", true, texto::EnEstrato(texto::CompresiónPositiva, 2)},
+        {"mi", 0, false, texto::EnEstrato(texto::MIntactoPositivo, 2)},
+        {"m", 0, true, texto::EnEstrato(texto::MPositivo, 2)},
+        {"sc", 0, true, texto::EnEstrato(texto::CompresiónPositiva, 2)},
+        {"GSI", -1, true, texto::EnEstrato(texto::GSIEnRango, 2)},
+        {"GSI", 101, false, texto::EnEstrato(texto::GSIEnRango, 2)},
     };
     for (const Caso& c : casos) {
         InteracciónGuionada ui;
@@ -171,10 +183,12 @@ TEST(EstratosRoca, AceptarCompruebaCadaFilaNombrandoElEstrato) {
         TeclearFilas(d, ui, válidas);
         ASSERT_TRUE(d.Aceptar(m, ui));
         // Values no box let through, as a project file may hold them.
-        Arreglo<double>& a = std::string(c.arreglo) == "mi" ? m.Parámetro_m_intacto
-                             : std::string(c.arreglo) == "m" ? m.Parámetro_m
-                                                             : m.CompresiónSimple;
-        a(2) = 0;
+        const std::string nombre = c.arreglo;
+        Arreglo<double>& a = nombre == "mi" ? m.Parámetro_m_intacto
+                             : nombre == "m" ? m.Parámetro_m
+                             : nombre == "GSI" ? m.Parámetro_GSI
+                                               : m.CompresiónSimple;
+        a(2) = c.valor;
         const Module1 antes = m;
         ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false)
             .EsperarPregunta(texto::PreguntaRecalcularMS, !c.tecleado);

@@ -428,6 +428,32 @@ TEST(ProcesoIterativoEnSuelos, ParametrosInstantaneosRecalculanLasTangentes) {
     for (int i = 1; i <= 20; ++i) EXPECT_NEAR(m.TangenteFricciónDovela(i), 0.5, 1e-15);
 }
 
+// The dry circle with its stresses in another unit (unit weight and cohesion): the same
+// problem, so the same iterations to the same factor of safety. Tolerances in ton and ton.m
+// stop it in ten thousand times smaller units at its first small sums, far from the answer,
+// and in ten thousand times larger units only past the answer, at other rounding.
+TEST(ProcesoIterativoEnSuelos, LaMismaIteraciónEnOtraUnidadDeEsfuerzo) {
+    const auto calcular = [](double unidad, int& iteraciones) {
+        Module1 m;
+        EstadoForm1 f;
+        DovelasDeMano(m, f, CírculoBajoTalud(20, 2.0 * unidad, 0.5));
+        for (int i = 1; i <= 20; ++i) m.PesoUnitarioDovela(i) *= unidad;
+        m.MultiplicadorLagrange1 = 12, m.MultiplicadorLagrange2 = 18, m.FSInicial = 1.5;
+        prueba::InteracciónFija ui;
+        const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+        EXPECT_EQ(r.tipo, FinIterativo::Convergido) << unidad << ": " << r.mensaje;
+        iteraciones = m.NúmeroDeIteración;
+        return m.FactorDeSeguridad(m.NúmeroDeIteración);
+    };
+    int referencia = 0;
+    const double fs = calcular(1, referencia);
+    for (const double unidad : {1e-4, 1e4}) {
+        int iteraciones = 0;
+        EXPECT_NEAR(calcular(unidad, iteraciones), fs, 1e-9 * fs) << unidad;
+        EXPECT_EQ(iteraciones, referencia) << unidad;
+    }
+}
+
 // The same circle cut finer: the method must still converge, and the factor of safety of a
 // finer cut may move from the 40-slice value only by the discretisation (well under 1 %).
 TEST(ProcesoIterativoEnSuelos, ConvergeConMuchasDovelas) {

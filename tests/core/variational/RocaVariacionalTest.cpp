@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "DovelasDeMano.h"
+#include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
-#include "commands/Comandos.h"
 #include "commands/AbrirGuardar.h"
+#include "commands/Comandos.h"
+#include "commands/Editor.h"
 #include "slices/Preparacion.h"
 #include "variational/Mensajes.h"
 #include "variational/SistemaBordeado.h"
@@ -101,6 +103,22 @@ TEST(RocaVariacional, InicioSinValorTomaLaCotaInferior) {
     const double σ3 = Sigma3Inicial(d, false);
     EXPECT_GT(σ3, 0);
     EXPECT_LT(σ3, 25);
+}
+
+TEST(RocaVariacional, ElInicioNoDependeDeLaUnidadDeEsfuerzo) {
+    // The same slice with its stresses in other units (unit weight, pore pressure and σc times
+    // the same factor): its start σ3 changes by that factor, wherever it falls between the
+    // stresses a table of a ton/m2 apart would have sampled.
+    Dovela d;
+    d.ancho = 1, d.yo = 0, d.yt = 6, d.pesoUnitario = 2.5, d.u = 0.5, d.pendienteBase = 0.3;
+    d.mHB = 0.8, d.sHB = 0.0004, d.aHB = 0.55, d.σci = 2000;
+    const double σ3 = Sigma3Inicial(d, false);
+    ASSERT_GT(σ3 - d.u, 0.001);
+    for (const double unidad : {0.1, 0.37, 10.0}) {
+        Dovela e = d;
+        e.pesoUnitario *= unidad, e.u *= unidad, e.σci *= unidad;
+        EXPECT_NEAR(Sigma3Inicial(e, false), unidad * σ3, 1e-12 * unidad * σ3) << unidad;
+    }
 }
 
 // A plane through the toe of the 1:1 slope, eight slices of one rock, dry, and one σ3 handed
@@ -279,33 +297,140 @@ TEST(RocaVariacional, UnResiduoNoFinitoTerminaComoUnDeterminanteNulo) {
     }
 }
 
-TEST(RocaVariacional, ElFactorDeSeguridadNoDependeDeLaUnidadDeEsfuerzo) {
-    // Unit weights, σci and the crest stress in another unit of stress: every stress of the run
-    // changes by the same factor, and with it the rows of the Newton system and its stress
-    // columns; the factor of safety stays. (A million times larger stresses are beyond the
-    // convergence tolerances, which are in ton/m2.)
-    auto calcular = [](double unidad) {
-        Module1 m;
-        EstadoForm1 f;
-        LeerHammah(m, f);
-        for (int k = 1; k <= m.NúmeroEstratos; ++k) {
-            m.PesoUnitarioHúmedo(k) *= unidad;
-            m.PesoUnitarioSaturado(k) *= unidad;
-            m.CompresiónSimple(k) *= unidad;
-        }
-        m.EsfuerzoInicialCresta *= unidad;
-        class Continuar : public prueba::InteracciónGuionada {
-        public:
-            RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
-                return RespuestaIteración::Continuar;
+// Two rock slopes, each at a size and in a unit of stress: lengths times `tamaño`, unit weights
+// times `unidad`, and σc and the crest stress times both, so that every stress of the section
+// changes by tamaño·unidad and its strength with it. Each starts from the factor of safety and
+// the multipliers given (the multipliers as lengths of the original size).
+struct Inicio {
+    double fs, λ1, λ2;
+};
+
+// The 10 m high 45° rock slope of the published example, with its strength typed (m 0.067,
+// s 0.000025, a 0.625, σc 3058.104 ton/m2, unit weight 2.54842 ton/m3, dry), cut by hand into
+// N slices along the circle of centre (18.56, 19.85) and radius 14.84, which leaves the crest
+// level behind the crest and the toe level beyond the toe.
+void TaludEnCírculo(Module1& m, EstadoForm1& f, int N, double tamaño, double unidad, const Inicio& inicio) {
+    const double L = tamaño, xc = 18.56 * L, yc = 19.85 * L, r = 14.84 * L;
+    prueba::Perfil p;
+    p.falla = [=](double x) { return yc - std::sqrt(r * r - (x - xc) * (x - xc)); };
+    p.terreno = [=](double x) { return x >= 30 * L ? 20 * L : (x <= 20 * L ? 10 * L : x - 10 * L); };
+    p.xCresta = xc + std::sqrt(r * r - (20 * L - yc) * (20 * L - yc));
+    p.xPie = xc - std::sqrt(r * r - (10 * L - yc) * (10 * L - yc));
+    p.dovelas = N;
+    p.pesoUnitario = 2.54842 * unidad;
+    DovelasDeMano(m, f, p);
+    for (auto* a : {&m.Parámetro_mDovela, &m.Parámetro_sDovela, &m.Parámetro_aDovela, &m.CompresiónSimpleDovela})
+        a->ReDim(N);
+    for (int i = 1; i <= N; ++i) {
+        m.Parámetro_mDovela(i) = 0.067, m.Parámetro_sDovela(i) = 0.000025, m.Parámetro_aDovela(i) = 0.625;
+        m.CompresiónSimpleDovela(i) = 3058.104 * L * unidad;
+    }
+    m.SueloRoca = "R";
+    m.EsfuerzoInicialCresta = 0;
+    m.FSInicial = inicio.fs, m.MultiplicadorLagrange1 = inicio.λ1 * L, m.MultiplicadorLagrange2 = inicio.λ2 * L;
+}
+
+// The slope of the rock project file, through its circle of centre (14, 28) by the toe.
+void TaludDelArchivo(Module1& m, EstadoForm1& f, int N, double tamaño, double unidad, const Inicio& inicio) {
+    LeerHammah(m, f);
+    const double L = tamaño;
+    for (int i = 1; i <= m.NúmeroPuntosTalud; ++i) m.XTalud(i) *= L, m.YTalud(i) *= L;
+    for (int i = 1; i <= m.NúmeroPuntosFalla; ++i) m.XFalla(i) *= L, m.YFalla(i) *= L;
+    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+        for (int i = 1; i <= m.NúmeroPuntosEstrato(k); ++i) m.XEstrato(k, i) *= L, m.YEstrato(k, i) *= L;
+        m.PesoUnitarioHúmedo(k) *= unidad;
+        m.PesoUnitarioSaturado(k) *= unidad;
+        m.CompresiónSimple(k) *= L * unidad;
+    }
+    for (double* v : {&m.RadioCírculoFalla, &m.AbscisaCentroCírculo, &m.OrdenadaCentroCírculo,
+                      &m.AbscisaCentroReferencia, &m.OrdenadaCentroReferencia, &m.CuerdaArco})
+        *v *= L;
+    m.EsfuerzoInicialCresta *= L * unidad;
+    MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);  // the editor's copy of the slope, scaled too
+    m.NúmeroDovelas = N;
+    m.FSInicial = inicio.fs, m.MultiplicadorLagrange1 = inicio.λ1 * L, m.MultiplicadorLagrange2 = inicio.λ2 * L;
+}
+
+struct Corrida {
+    bool convergió = false;
+    double fs = 0;
+    int iteraciones = 0;
+};
+
+Corrida CalcularTalud(bool delArchivo, int N, double tamaño, double unidad, const Inicio& inicio) {
+    Module1 m;
+    EstadoForm1 f;
+    prueba::InteracciónFija ui;
+    Corrida c;
+    if (delArchivo) {
+        TaludDelArchivo(m, f, N, tamaño, unidad, inicio);
+        c.convergió = BuscarComando("variacional-roca")->ejecutar(m, f, ui) == Desenlace::Resultado;
+    } else {
+        TaludEnCírculo(m, f, N, tamaño, unidad, inicio);
+        c.convergió = ProcesoIterativoEnRocasCálculo(m, f, ui).tipo == FinIterativo::Convergido;
+    }
+    c.iteraciones = m.NúmeroDeIteración;
+    if (c.convergió) c.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
+    return c;
+}
+
+// The centres of the two circles, the origin of the multipliers of every start below.
+constexpr double CentroCírculo[2][2] = {{18.56, 19.85}, {14, 28}};
+
+TEST(RocaVariacional, ConvergeDesdeCadaInicioAlMismoFactor) {
+    // Factors of safety from 1 to 2 and multipliers from half to twice the circle's centre
+    // coordinates (the second not below the centre's ordinate), at a few slicings; among them
+    // 1.1 from the centre at 20 slices, a start that once crept for 99 iterations.
+    const double fs[] = {1.0, 1.1, 1.5, 2.0};
+    const double escala[][2] = {{1, 1}, {0.5, 1}, {2, 1}, {0.5, 2}, {2, 2}};
+    for (const bool delArchivo : {false, true}) {
+        for (const int N : {8, 20, 80}) {
+            double referencia = 0;
+            for (const double f0 : fs) {
+                for (const auto& e : escala) {
+                    const double* c = CentroCírculo[delArchivo];
+                    const Corrida r = CalcularTalud(delArchivo, N, 1, 1, {f0, e[0] * c[0], e[1] * c[1]});
+                    const std::string caso = std::string(delArchivo ? "archivo" : "círculo") + ", " +
+                                             std::to_string(N) + " dovelas, FS " + std::to_string(f0) +
+                                             ", multiplicadores " + std::to_string(e[0]) + "·xc, " +
+                                             std::to_string(e[1]) + "·yc";
+                    ASSERT_TRUE(r.convergió) << caso;
+                    if (referencia == 0) referencia = r.fs;
+                    EXPECT_NEAR(r.fs, referencia, 1e-6 * referencia) << caso;
+                }
             }
-        } ui;
-        ui.EsperarMensaje(mensajes::variacional::FinalRocas);
-        EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Resultado) << unidad;
-        return m.FactorDeSeguridad(m.NúmeroDeIteración);
-    };
-    const double referencia = calcular(1);
-    for (double unidad : {1e-6, 1e-3, 1e3}) EXPECT_NEAR(calcular(unidad), referencia, 1e-9 * referencia) << unidad;
+        }
+    }
+}
+
+TEST(RocaVariacional, LaMismaIteraciónEnOtroTamañoYEnOtraUnidad) {
+    // A similar slope (every stress changes with the size, and σc with it) and the same slope
+    // in other units of stress are the same problem: the iteration takes the same steps to the
+    // same factor of safety. A thousand times smaller stresses put the start of some slices
+    // below the least stress the start values consider (a thousandth of a ton/m2): the
+    // iteration starts elsewhere, and still ends at the same factor of safety.
+    const struct {
+        double tamaño, unidad;
+        bool mismosPasos;
+    } casos[] = {{0.5, 1, true}, {2, 1, true}, {1, 0.1, true}, {1, 10, true}, {1, 1e3, true}, {1, 1e-3, false}};
+    for (const bool delArchivo : {false, true}) {
+        const double* c = CentroCírculo[delArchivo];
+        for (const Inicio& inicio : {Inicio{1.1, c[0], c[1]}, Inicio{1.5, 0.5 * c[0], 2 * c[1]}}) {
+            const Corrida original = CalcularTalud(delArchivo, 20, 1, 1, inicio);
+            ASSERT_TRUE(original.convergió);
+            for (const auto& [tamaño, unidad, mismosPasos] : casos) {
+                const Corrida r = CalcularTalud(delArchivo, 20, tamaño, unidad, inicio);
+                const std::string caso = std::string(delArchivo ? "archivo" : "círculo") + ", FS " +
+                                         std::to_string(inicio.fs) + ", tamaño " + std::to_string(tamaño) +
+                                         ", unidad " + std::to_string(unidad);
+                ASSERT_TRUE(r.convergió) << caso;
+                EXPECT_NEAR(r.fs, original.fs, 1e-6 * original.fs) << caso;
+                if (mismosPasos) {
+                    EXPECT_EQ(r.iteraciones, original.iteraciones) << caso;
+                }
+            }
+        }
+    }
 }
 
 TEST(RocaVariacional, RechazosAntesDelCálculo) {
