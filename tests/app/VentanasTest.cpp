@@ -243,6 +243,11 @@ TEST(Ventanas, CadaVentanaCabeEnLaPantalla) {
         EXPECT_TRUE(Pantalla().contains(v->frameGeometry()))
             << v->metaObject()->className() << " " << v->windowTitle().toStdString() << ": "
             << Texto(v->frameGeometry());
+        // Readable as well: no box squeezed below the height of its text.
+        for (const QLineEdit* caja : v->findChildren<QLineEdit*>())
+            if (caja->isVisible())
+                EXPECT_GE(caja->height(), caja->minimumSizeHint().height())
+                    << v->metaObject()->className() << " " << caja->toolTip().toStdString();
         v->hide();
     }
 }
@@ -342,6 +347,9 @@ TEST(Ventanas, LosEncabezadosDeLasListasSeLeenEnteros) {
     Form8 puntuales(m, f, ui);
     puntuales.show();
     ComprobarEncabezadosEnteros(puntuales.Lista);
+    Form6 uniones(m, f, ui);
+    uniones.show();
+    ComprobarEncabezadosEnteros(uniones.GeometríaDeFalla);
 }
 
 // Yes/No boxes answer to Alt+S and Alt+N; Enter presses the button the question names, so

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace pendix {
@@ -130,29 +131,40 @@ Form2::Form2(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
              "La ordenada del agua dentro de la grieta  debe estar en las dos ordenadas  que definen la latura de la "
              "grieta.");
 
-    auto* derecha = new QVBoxLayout;
-    derecha->addWidget(grieta);
-    derecha->addWidget(agua);
-    derecha->addWidget(Etiqueta("Nota:", this));
-    derecha->addWidget(
-        Etiqueta("Solamente si la SPF es un arco de círculo, ud puede indicar que le varie el radio.", this, true));
-    derecha->addWidget(Etiqueta("Parámetros instantáneos:", this));
-    derecha->addWidget(Etiqueta("(1): Los parámetros se calculan en cada punto por el método de BALMER. Este caso es "
+    // The notes are long: they scroll, on a short screen, rather than squeeze the crack's boxes.
+    auto* textoNotas = new QWidget;
+    auto* notas = new QVBoxLayout(textoNotas);
+    notas->setContentsMargins(0, 0, 0, 0);
+    notas->addWidget(Etiqueta("Nota:", textoNotas));
+    notas->addWidget(
+        Etiqueta("Solamente si la SPF es un arco de círculo, ud puede indicar que le varie el radio.", textoNotas, true));
+    notas->addWidget(Etiqueta("Parámetros instantáneos:", textoNotas));
+    notas->addWidget(Etiqueta("(1): Los parámetros se calculan en cada punto por el método de BALMER. Este caso es "
                                 "válido solamente cuando el material es roca y debe aplicarse sí el método de "
                                 "cálculo  es 1.",
-                                this, true));
-    derecha->addWidget(Etiqueta(" (2): Los parámetros instantáneos se calculan considerando varios puntos (esfuerzos "
+                                textoNotas, true));
+    notas->addWidget(Etiqueta(" (2): Los parámetros instantáneos se calculan considerando varios puntos (esfuerzos "
                                 "en centro de dovelas). Válido para suelos y Rocas. Puede usar el método de cálculo "
                                 "2  si el material es suelo solamente.  Los métodos de cálculo 1 y 4  los puede "
                                 "usarlos para suelos y rocas. ",
-                                this, true));
-    derecha->addWidget(Etiqueta("(3): Los parámetros instantáneos los da el usuario  por pantalla (en la opción Cambio "
+                                textoNotas, true));
+    notas->addWidget(Etiqueta("(3): Los parámetros instantáneos los da el usuario  por pantalla (en la opción Cambio "
                                 "de parámetros de resistencia). Esta pantalla la mostrará el programa "
                                 "automaticamente o el usuario previamente la puede activar en el menú Equilibrio "
                                 "Límite. Aquí  puede  usar el método de cálculo 1 o 2 o 4. Para el cálculo del Factor "
                                 "de seguridad Ordene la opción 'Suelos Rocas Parámetros Instantáneos.",
-                                this, true));
-    derecha->addStretch(1);
+                                textoNotas, true));
+    notas->addStretch(1);
+    auto* desplazable = new QScrollArea(this);
+    desplazable->setWidget(textoNotas);
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(grieta);
+    derecha->addWidget(agua);
+    derecha->addWidget(desplazable, 1);
 
     Aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     Cancelar = new QPushButton(QStringLiteral("Salir"), this);
@@ -175,6 +187,7 @@ Form2::Form2(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(columnas);
     todo->addLayout(botones);
+    resize(sizeHint().width(), 640);  // the notes whole on a 768-pixel screen
 }
 
 std::optional<Module1> Form2::Editar(const Module1& datos) {

@@ -35,7 +35,9 @@ Form6::Form6(Module1& m, EstadoDovelas& d, Interacción& ui, QWidget* padre)
     GeometríaDeFalla->setRootIsDecorated(false);
     GeometríaDeFalla->setUniformRowHeights(true);
     GeometríaDeFalla->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    GeometríaDeFalla->header()->setSectionResizeMode(QHeaderView::Stretch);  // every column in view
+    // Every column in view: as wide as its heading and values, the last one taking what is left.
+    GeometríaDeFalla->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    GeometríaDeFalla->header()->setStretchLastSection(true);
     GeometríaDeFalla->setMinimumWidth(260);
     GeometríaDeFalla->setToolTip(QStringLiteral(
         "Introduzca el No del pto en la caja de texto, de acuerdo al orden de las coordenadas dadas para la "
