@@ -9,7 +9,7 @@ sanitizadores="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$sanitizadores" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DPENDIX_FUZZ=ON -DPENDIX_APP=OFF -DPENDIX_TESTS=OFF -DPENDIX_BENCH=OFF >/dev/null
+  -DPENDIX_FUZZ=ON -DPENDIX_APP=OFF -DPENDIX_TESTS=OFF -DPENDIX_BENCH=OFF -DPENDIX_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzz_lector_proyecto
 
 trabajo=$(mktemp -d)

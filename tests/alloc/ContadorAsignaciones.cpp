@@ -6,12 +6,19 @@
 
 namespace {
 std::atomic<long> asignaciones{0};
+std::atomic<long> fallida{0};  // the number of the allocation that fails, 0 for none
 }  // namespace
 
 long pendix::prueba::AsignacionesHechas() { return asignaciones.load(); }
 
+void pendix::prueba::FallarEnLaAsignación(long n) { fallida = n > 0 ? asignaciones.load() + n : 0; }
+
 void* operator new(std::size_t n) {
-    ++asignaciones;
+    const long esta = ++asignaciones;
+    if (esta == fallida) {
+        fallida = 0;
+        throw std::bad_alloc();
+    }
     if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
     throw std::bad_alloc();
 }

@@ -244,10 +244,12 @@ TEST(Ventanas, CadaVentanaCabeEnLaPantalla) {
             << v->metaObject()->className() << " " << v->windowTitle().toStdString() << ": "
             << Texto(v->frameGeometry());
         // Readable as well: no box squeezed below the height of its text.
-        for (const QLineEdit* caja : v->findChildren<QLineEdit*>())
-            if (caja->isVisible())
+        for (const QLineEdit* caja : v->findChildren<QLineEdit*>()) {
+            if (caja->isVisible()) {
                 EXPECT_GE(caja->height(), caja->minimumSizeHint().height())
                     << v->metaObject()->className() << " " << caja->toolTip().toStdString();
+            }
+        }
         v->hide();
     }
 }

@@ -6,7 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "methods/Mensajes.h"
 #include "project/Interaccion.h"
 
 namespace pendix::prueba {
@@ -54,6 +56,20 @@ private:
     void Anotar(const std::string& texto, const std::string& título) {
         if (anotar) anotar(texto, título.empty() ? std::string("Pendix") : título);
     }
+};
+
+// The user of the calculation driver: No to the rapid-drawdown question, Yes to every other;
+// it keeps the text of every message and question, in order.
+struct UsuarioDelCálculo : InteracciónFija {
+    UsuarioDelCálculo() {
+        responder = [](const std::string& texto, const std::string&) {
+            return texto != mensajes::métodos::PreguntaDesembalseRápido;
+        };
+        anotar = [this](const std::string& texto, const std::string&) { vistos.push_back(texto); };
+    }
+    UsuarioDelCálculo(const UsuarioDelCálculo&) = delete;
+    UsuarioDelCálculo& operator=(const UsuarioDelCálculo&) = delete;
+    std::vector<std::string> vistos;
 };
 
 }  // namespace pendix::prueba

@@ -9,12 +9,11 @@
 
 namespace pendix {
 
-std::string ContenidoArchivoProyecto(Module1& m, EstadoForm1& f) {
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+std::string ContenidoArchivoProyecto(const Module1& m, const EstadoForm1& f) {
     return RegistrosProyecto(m, f.TextoProyecto);
 }
 
-ResultadoEscritura GuardarArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre) {
+ResultadoEscritura GuardarArchivoProyecto(const Module1& m, const EstadoForm1& f, const std::string& nombre) {
     std::string contenido;
     try {
         contenido = ContenidoArchivoProyecto(m, f);
@@ -27,8 +26,8 @@ ResultadoEscritura GuardarArchivoProyecto(Module1& m, EstadoForm1& f, const std:
 bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo) {
     // The open project stays as it is until the whole file has been read. Only a malformed
     // file is a refusal: any other exception is a fault of the program and goes on up.
-    Module1 nuevo = m;
-    EstadoForm1 estado = f;
+    Module1 nuevo;
+    EstadoForm1 estado;
     NuevoProyecto(nuevo, estado);
     try {
         LeerRegistrosProyecto(bytes, nuevo, estado.TextoProyecto, alLeerGrupo);

@@ -12,18 +12,19 @@
 
 namespace pendix {
 
-// The bytes of the project file. First commits the editor's working copy, so that points
-// typed but not committed are saved, and makes the writer's adjustments in memory
-// (RegistrosProyecto). Throws ErrorDeEscritura on a value the format cannot carry.
-std::string ContenidoArchivoProyecto(Module1& m, EstadoForm1& f);
+// The bytes of the project file: the project data and the description box. The editor's
+// working copy is the commands' to commit first; writing changes nothing. Throws
+// ErrorDeEscritura on a value the format cannot carry.
+std::string ContenidoArchivoProyecto(const Module1& m, const EstadoForm1& f);
 
 // Writes the project to the file, atomically: on failure the previous file is untouched.
 // Checks nothing and leaves DatosGuardados alone: the commands do both.
-ResultadoEscritura GuardarArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre);
+ResultadoEscritura GuardarArchivoProyecto(const Module1& m, const EstadoForm1& f, const std::string& nombre);
 
-// Reads a whole project from the bytes of a file into the data, which are replaced only when
-// every record was read; returns whether they were, false for a malformed file (ErrorDeLectura).
-// Any other exception is a fault of the program: it propagates, the data untouched. Shows nothing.
+// Reads a whole project from the bytes of a file into a new project, which replaces the data
+// only when every record was read: nothing of the project open before survives. Returns whether
+// it was read, false for a malformed file (ErrorDeLectura). Any other exception is a fault of
+// the program: it propagates, the data untouched. Shows nothing.
 bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo = {});
 
 // Reads the named file as LeerProyectoDeTexto does; on any failure (missing file, a value of

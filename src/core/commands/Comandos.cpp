@@ -38,7 +38,7 @@ Fin Fellenius(Corrida& c) {
 }
 
 Fin Bishop(Corrida& c) {
-    if (Fin fin = CálculoBishop(c.m, c.f, c.ui, c.preparación, c.evaluarRadio)) return fin;
+    if (Fin fin = CálculoBishop(c.m, c.f, c.tabla, c.ui, c.preparación, c.evaluarRadio)) return fin;
     c.factor = c.f.FactorSeguridadActual;
     c.escribir = [&c] { EscribirBishop(c.m, c.f); };
     return std::nullopt;
@@ -124,28 +124,36 @@ using L = LecturaDovelas;
 
 // In the order of the menu.
 const std::array<ComandoCálculo, 7> comandos{{
-    {"variacional", MétodoVariacional, "&Suelos", "&Dov Leshchinsky and Ching-Chuan Huang ", "ProcesoIterativoEnSuelos",
-     "Leshchinsky and Ching-Chuan Huang", pasosVariacional, CM::Suelo, CI::PreguntarSiContinuar, nullptr, true, nullptr,
-     L::Variacional, &VariacionalSuelos, mj::FinalVariacionalSuelos, false, nullptr},
-    {"bishop", MétodoDeBishop, "&Suelos", "&Bishop A. W.", "MétodoBishop", "Bishop", pasosBishop,
-     CM::SueloSalvoInstantáneos, CI::PreguntarSiContinuar, nullptr, true, nullptr, L::Bishop, &Bishop, mj::FinalBishop,
-     true, nullptr},
-    {"fellenius", MétodoDeFellenius, "&Suelos", "&Fellenius W.", "MétodoFellenius", "Fellenius", pasosFellenius,
-     CM::SueloSiempre, CI::PreguntarSiContinuar, nullptr, false, nullptr, L::Fellenius, &Fellenius, mj::FinalFellenius,
-     true, nullptr},
-    {"janbu", MétodoDeJanbu, "&Suelos", "&Janbu", "MétodoJanbu", "Janbu", pasosJanbu, CM::Suelo,
-     CI::PreguntarSiContinuar, nullptr, true, nullptr, L::Janbu, &JanbuSuelos, mj::FinalJanbuSuelos, true, nullptr},
-    {"variacional-roca", MétodoVariacional, "&Rocas", "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)",
-     "ProcesoIterativoEnRocas", "Leshchinsky and Ching-Chuan Huang para rocas", pasosVariacionalRoca, CM::Roca,
-     CI::Rechazar, nullptr, false, nullptr, L::VariacionalRoca, &VariacionalRocas, mj::FinalVariacionalRocas, false,
-     nullptr},
-    {"janbu-roca", MétodoDeJanbu, "&Rocas", "&Método de Janbu aplicado a rocas", "MétodoJanbuEnRocas",
-     "Janbu aplicado a rocas", pasosJanbuRoca, CM::Roca, CI::Rechazar, mj::InformaciónJanbuRocas, false,
-     &ParámetrosRocaJanbu, L::Janbu, &JanbuRocas, mj::FinalJanbuRocas, true, nullptr},
+    {.nombre = "variacional", .método = MétodoVariacional, .submenú = "&Suelos",
+     .menú = "&Dov Leshchinsky and Ching-Chuan Huang ", .control = "ProcesoIterativoEnSuelos",
+     .nombreMétodo = "Leshchinsky and Ching-Chuan Huang", .pasos = pasosVariacional, .material = CM::Suelo,
+     .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = true, .lectura = L::Variacional,
+     .calcular = &VariacionalSuelos, .mensajeFinal = mj::FinalVariacionalSuelos, .mensajeAlAceptar = false},
+    {.nombre = "bishop", .método = MétodoDeBishop, .submenú = "&Suelos", .menú = "&Bishop A. W.",
+     .control = "MétodoBishop", .nombreMétodo = "Bishop", .pasos = pasosBishop, .material = CM::SueloSalvoInstantáneos,
+     .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = true, .lectura = L::Bishop, .calcular = &Bishop,
+     .mensajeFinal = mj::FinalBishop, .mensajeAlAceptar = true},
+    {.nombre = "fellenius", .método = MétodoDeFellenius, .submenú = "&Suelos", .menú = "&Fellenius W.",
+     .control = "MétodoFellenius", .nombreMétodo = "Fellenius", .pasos = pasosFellenius, .material = CM::SueloSiempre,
+     .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = false, .lectura = L::Fellenius,
+     .calcular = &Fellenius, .mensajeFinal = mj::FinalFellenius, .mensajeAlAceptar = true},
+    {.nombre = "janbu", .método = MétodoDeJanbu, .submenú = "&Suelos", .menú = "&Janbu", .control = "MétodoJanbu",
+     .nombreMétodo = "Janbu", .pasos = pasosJanbu, .material = CM::Suelo, .instantáneos = CI::PreguntarSiContinuar,
+     .caminoInstantáneo = true, .lectura = L::Janbu, .calcular = &JanbuSuelos, .mensajeFinal = mj::FinalJanbuSuelos,
+     .mensajeAlAceptar = true},
+    {.nombre = "variacional-roca", .método = MétodoVariacional, .submenú = "&Rocas",
+     .menú = "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)", .control = "ProcesoIterativoEnRocas",
+     .nombreMétodo = "Leshchinsky and Ching-Chuan Huang para rocas", .pasos = pasosVariacionalRoca,
+     .material = CM::Roca, .instantáneos = CI::Rechazar, .caminoInstantáneo = false, .lectura = L::VariacionalRoca,
+     .calcular = &VariacionalRocas, .mensajeFinal = mj::FinalVariacionalRocas, .mensajeAlAceptar = false},
+    {.nombre = "janbu-roca", .método = MétodoDeJanbu, .submenú = "&Rocas", .menú = "&Método de Janbu aplicado a rocas",
+     .control = "MétodoJanbuEnRocas", .nombreMétodo = "Janbu aplicado a rocas", .pasos = pasosJanbuRoca,
+     .material = CM::Roca, .instantáneos = CI::Rechazar, .aviso = mj::InformaciónJanbuRocas,
+     .caminoInstantáneo = false, .antesDePreparar = &ParámetrosRocaJanbu, .lectura = L::Janbu,
+     .calcular = &JanbuRocas, .mensajeFinal = mj::FinalJanbuRocas, .mensajeAlAceptar = true},
     // Recalculates with instantaneous c, φ by the command of the project's method.
-    {"instantaneos", 0, nullptr, "&Suelos o Rocas  (parámetros instantáneos c,fi)", "CálculoParámetrosInstantáneos",
-     "", {}, CM::Suelo, CI::PreguntarSiContinuar, nullptr, true, nullptr, L::Bishop, nullptr, "", false,
-     &Instantáneos},
+    {.nombre = "instantaneos", .método = 0, .submenú = nullptr, .menú = "&Suelos o Rocas  (parámetros instantáneos c,fi)",
+     .control = "CálculoParámetrosInstantáneos", .elegir = &Instantáneos},
 }};
 
 const ComandoCálculo* Termina(Desenlace& d, Desenlace fin) {

@@ -29,29 +29,29 @@ enum class Paso {
 };
 
 struct ComandoCálculo {
-    const char* nombre;   // the driver's name for it
-    Entero método;        // method code: the one it accepts besides 0, stored with its result
-    const char* submenú;  // its submenu of "&Calcular factor de seguridad", or nullptr
-    const char* menú;     // caption of its menu item
-    const char* control;  // name of its menu item
-    const char* nombreMétodo;  // the method's name in the messages that name it
-    std::span<const Paso> pasos;
-    ComprobaciónMaterial material;
-    ComprobaciónInstantáneos instantáneos;
-    const char* aviso;         // the information box of Paso::Aviso, titled "No es SUELO:"
-    bool caminoInstantáneo;    // the instantaneous-parameter path of the preparation
+    const char* nombre = "";              // the driver's name for it
+    Entero método = 0;                    // method code: the one it accepts besides 0, stored with its result
+    const char* submenú = nullptr;        // its submenu of "&Calcular factor de seguridad", or nullptr
+    const char* menú = "";                // caption of its menu item
+    const char* control = "";             // name of its menu item
+    const char* nombreMétodo = "";        // the method's name in the messages that name it
+    std::span<const Paso> pasos = {};
+    ComprobaciónMaterial material = ComprobaciónMaterial::Suelo;
+    ComprobaciónInstantáneos instantáneos = ComprobaciónInstantáneos::PreguntarSiContinuar;
+    const char* aviso = nullptr;          // the information box of Paso::Aviso, titled "No es SUELO:"
+    bool caminoInstantáneo = false;       // the instantaneous-parameter path of the preparation
     // A step inside the transaction before the preparation, or nullptr.
-    Fin (*antesDePreparar)(Module1& m, Interacción& ui);
-    LecturaDovelas lectura;    // the slice table the method reads
+    Fin (*antesDePreparar)(Module1& m, Interacción& ui) = nullptr;
+    LecturaDovelas lectura = LecturaDovelas::Bishop;  // the slice table the method reads
     // The method on the slice table: its factor of safety and the writing of its result, left in
     // the run; empty to go on, or the end of the command after its message.
-    Fin (*calcular)(Corrida& corrida);
-    const char* mensajeFinal;
-    bool mensajeAlAceptar;     // the final message also when the user took an iteration as the result
+    Fin (*calcular)(Corrida& corrida) = nullptr;
+    const char* mensajeFinal = "";
+    bool mensajeAlAceptar = false;  // the final message also when the user took an iteration as the result
     // A command that runs another row after checks of its own (the instantaneous parameters):
     // the row, or nullptr with the end of the command in `fin`. Its checks run outside that
     // row's transaction.
-    const ComandoCálculo* (*elegir)(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& fin);
+    const ComandoCálculo* (*elegir)(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& fin) = nullptr;
 };
 
 std::span<const ComandoCálculo> ComandosDeCálculo();

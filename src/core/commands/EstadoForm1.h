@@ -43,8 +43,12 @@ struct EstadoEditor {
     // The open project's file ("" = never saved) and the description box TextoProyecto.
     std::string NombreArchivo;
     std::string TextoProyecto;
+
+    friend bool operator==(const EstadoEditor&, const EstadoEditor&) = default;
 };
 
-struct EstadoForm1 : EstadoEditor, EstadoDovelas {};
+struct EstadoForm1 : EstadoEditor, EstadoDovelas {
+    friend bool operator==(const EstadoForm1&, const EstadoForm1&) = default;
+};
 
 }  // namespace pendix

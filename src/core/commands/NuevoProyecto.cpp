@@ -150,12 +150,7 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
     f.ReutilizarParámetrosInstantáneos = Falso;
     f.CálculoPorParámetrosInstantáneos = Falso;
 
-    f.InterseccionesCalculadas = Falso;
-    f.AbscisasCambioEstratoOrdenadas = Falso;
-    f.DovelasGeneradas = Falso;
-    f.CotasTerrenoFreáticoCalculadas = Falso;
-    f.PropiedadesBaseAsignadas = Falso;
-    f.PresionesPorosEstimadas = Falso;
+    OlvidarPreparación(f);
 
     // Kept on purpose: the calculation parameters (not given until accepted again),
     // NúmeroEstratosCaracterizados, NúmeroDeIteración, TipoDeGráfico, CálculoRealizadoSN

@@ -117,7 +117,7 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
                 const bool esfuerzoCerca = N - e.uBase <= Margen * (std::abs(N) + std::abs(e.uBase));
                 const bool mAlfaCerca =
                     mAlfaF - 0.2 * F <= Margen * (std::abs(e.ca * F) + std::abs(e.satf) + 0.2 * F);
-                aviso |= !std::isfinite(N) | (esfuerzo & esfuerzoCerca) | (condiciones & mAlfaCerca);
+                aviso |= (!std::isfinite(N)) | (esfuerzo & esfuerzoCerca) | (condiciones & mAlfaCerca);
                 sumar(i, e, N, R0, M0);
             }
             sumaR = R0;
@@ -172,15 +172,20 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
 Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento) {
     // The table, the terms and the result's arrays live in the slice state's working room, so
     // that the radius search, which comes here for every trial circle, reuses them.
-    BorradorDovelas& borrador = *d.borrador;
-    const TablaDovelas* t = TablaParaMétodo(m, d, ui, LecturaDovelas::Bishop, borrador.tabla);
+    const TablaDovelas* t = TablaParaMétodo(m, d, ui, LecturaDovelas::Bishop, (*d.borrador).tabla);
     if (!t) return Desenlace::Fallido;
+    return CálculoFactorSeguridadBishop(m, d, ui, *t, momento);
+}
+
+Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui, const TablaDovelas& t,
+                                 MomentoCargasDovela momento) {
+    BorradorDovelas& borrador = *d.borrador;
     for (std::vector<double>* v : {&borrador.ángulo, &borrador.normal})
-        v->reserve(static_cast<std::size_t>(ConHolgura(t->Dovelas() + 1)));
+        v->reserve(static_cast<std::size_t>(ConHolgura(t.Dovelas() + 1)));
     ResultadoDovelas r;
     r.ángulo.swap(borrador.ángulo);
     r.normal.swap(borrador.normal);
-    const Fin fin = PasadaBishop(*t, ui, momento, r, borrador.términosBishop);
+    const Fin fin = PasadaBishop(t, ui, momento, r, borrador.términosBishop);
     if (fin == Desenlace::Abandonado) d.FactorSeguridadActual = -1.0;
     if (!fin) EscribirPasada(m, d, r);
     r.ángulo.swap(borrador.ángulo);
@@ -314,10 +319,11 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
     return evaluar(m, f, cadena, ui);
 }
 
-Fin CálculoBishop(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar) {
+Fin CálculoBishop(Module1& m, EstadoDovelas& f, const TablaDovelas& t, Interacción& ui, Interacción& cadena,
+                 const EvaluarRadio& evaluar) {
     // The history of the command starts anew: one entry per circle evaluated.
     m.NúmeroDeIteración = 0;
-    if (auto fin = CálculoFactorSeguridadBishop(m, f, ui)) return fin;
+    if (auto fin = CálculoFactorSeguridadBishop(m, f, ui, t)) return fin;
     // Only a single circle has a radius to vary.
     if (m.VaríaElRadio && TipoDeSuperficie(m) == Superficie::Círculo)
         if (auto fin = BuscarRadioCrítico(m, f, ui, cadena, evaluar)) return fin;

@@ -32,6 +32,9 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
 // history is appended only on success.
 Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui,
                                  MomentoCargasDovela momento = &MomentoCargasExternas);
+// The same on the table of these slices, already built.
+Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui, const TablaDovelas& t,
+                                 MomentoCargasDovela momento = &MomentoCargasExternas);
 
 // Evaluates the circle of radius f.RadioArco about the centre in the project data: prepares
 // the slices for it (asking through `cadena`) and runs the Bishop iteration (asking through
@@ -55,11 +58,12 @@ CentroDePrueba CentroRadioDePrueba(const EstadoDovelas& f, double radio);
 // empty with the chosen circle's result in place, or with the end of the command.
 Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar);
 
-// The command's own computation on the prepared slices, its history started anew: the Bishop
-// iteration and, when the radius of a single circle varies, the radius search, whose trial
-// circles prepare their slices asking through `cadena`. Leaves the result in the slice state
-// (d.FactorSeguridadActual, the angles and normal forces) and the history.
-Fin CálculoBishop(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar);
+// The command's own computation on the prepared slices (their table t), its history started
+// anew: the Bishop iteration and, when the radius of a single circle varies, the radius search,
+// whose trial circles prepare their slices asking through `cadena`. Leaves the result in the
+// slice state (d.FactorSeguridadActual, the angles and normal forces) and the history.
+Fin CálculoBishop(Module1& m, EstadoDovelas& f, const TablaDovelas& t, Interacción& ui, Interacción& cadena,
+                  const EvaluarRadio& evaluar);
 
 // The result of CálculoBishop into the project data: the stresses on the slice bases and, for a
 // composite surface computed with instantaneous parameters, the stored centre.

@@ -9,7 +9,7 @@ namespace pendix {
 enum class Desenlace {
     Resultado,   // the method ended normally and left its factor of safety and stresses
     Rechazado,   // a check refused the data (its message was shown); the project is as it was
-    Abandonado,  // the user answered No to a question that lets the calculation go on
+    Abandonado,  // the user answered No to a question that lets the calculation go on, or left it
     Fallido,     // the computation could not go on (message shown); the project is as it was
 };
 

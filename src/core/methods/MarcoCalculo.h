@@ -1,7 +1,7 @@
 #pragma once
-// The frame every calculation command shares: its opening checks and questions, the slice
-// preparation with the instantaneous-parameter path, and the end. Each command calls these
-// elements in its own order; an element answers with an empty Fin to go on, or with the end
+// The frame every calculation command shares: its opening checks and questions and the slice
+// preparation with the instantaneous-parameter path. The runner calls these elements in the
+// order of each command's row; an element answers with an empty Fin to go on, or with the end
 // of the command after its message or question.
 
 #include <optional>

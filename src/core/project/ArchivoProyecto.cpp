@@ -44,9 +44,6 @@ bool Instantáneos(const Module1& m) { return m.ParámetrosInstantáneosSN == "S
 int PropiedadesPorEstrato(const Module1& m) { return m.SueloRoca == "S" ? 8 : m.SueloRoca == "R" ? 7 : 0; }
 int ValoresPorDovela(const Module1& m) { return m.SueloRoca == "R" ? 14 : m.SueloRoca == "S" ? 11 : 0; }
 
-void BorrarTodos(std::initializer_list<Arreglo<double>*> arreglos) {
-    for (Arreglo<double>* a : arreglos) a->Borrar();
-}
 
 }  // namespace
 
@@ -126,18 +123,10 @@ void LeerEncabezado(LectorSecuencial& l, Module1& m, std::string& descripción) 
 }
 
 // The circle, the seismic coefficients and the number of slices.
-void EscribirParámetros(Escritor& w, Module1& m) {
+void EscribirParámetros(Escritor& w, const Module1& m) {
     // A surface of several joints that does not start with an arc has no circle.
-    if (m.NúmeroUniones > 1 && Valor(m.TipoUnión, 1) != "C" && m.DefiniciónDeParámetrosInstantáneos == 0) {
-        m.RadioCírculoFalla = 0;
-        m.AbscisaCentroCírculo = 0;
-        m.OrdenadaCentroCírculo = 0;
-    }
-    if (m.RadioCírculoFalla == 0 && m.MétodoDeCálculo == 2) {
-        m.AbscisaCentroCírculo = m.AbscisaCentroReferencia;
-        m.OrdenadaCentroCírculo = m.OrdenadaCentroReferencia;
-    }
-    for (double v : {m.RadioCírculoFalla, m.AbscisaCentroReferencia, m.OrdenadaCentroReferencia,
+    const bool sinCírculo = m.NúmeroUniones > 1 && Valor(m.TipoUnión, 1) != "C" && m.DefiniciónDeParámetrosInstantáneos == 0;
+    for (double v : {sinCírculo ? 0.0 : m.RadioCírculoFalla, m.AbscisaCentroReferencia, m.OrdenadaCentroReferencia,
                      m.CoeficienteSísmicoHorizontal, m.CoeficienteSísmicoVertical, m.NúmeroDovelas})
         w.Doble(v);
 }
@@ -196,8 +185,7 @@ void LeerGeometría(LectorSecuencial& l, Module1& m) {
 }
 
 // The strata: their properties for the material and their boundaries.
-void EscribirEstratos(Escritor& w, Module1& m) {
-    const bool calculado = m.CálculoRealizado != Falso;
+void EscribirEstratos(Escritor& w, const Module1& m) {
     w.e.Entero(m.NúmeroEstratos);
     w.e.Entero(Máximo(m.NúmeroPuntosEstrato, m.NúmeroEstratos));
     w.e.Entero(m.NúmeroEstratosCaracterizados);
@@ -212,16 +200,10 @@ void EscribirEstratos(Escritor& w, Module1& m) {
             for (const Arreglo<double>* a :
                  {&m.ParámetroPresiónIntersticial, &m.CoeficienteConsolidaciónVertical, &m.TiempoDeConstrucción})
                 w.Doble(Valor(*a, k));
-            if (calculado) BorrarTodos({&m.Parámetro_s, &m.Parámetro_m, &m.Parámetro_GSI, &m.Parámetro_m_intacto, &m.CompresiónSimple});
         } else if (EsRoca(m)) {
             for (const Arreglo<double>* a : {&m.Parámetro_m_intacto, &m.Parámetro_GSI, &m.Parámetro_m, &m.Parámetro_s,
                                              &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado, &m.CompresiónSimple})
                 w.Doble(Valor(*a, k));
-            if (calculado) {
-                BorrarTodos({&m.TiempoDeConstrucción, &m.CoeficienteConsolidaciónVertical, &m.ParámetroPresiónIntersticial,
-                             &m.Fricción, &m.Cohesión});
-                m.TipoEstrato.Borrar();
-            }
         }
         for (int j = 1; j <= n; ++j)
             w.e.Doble(Valor(m.XEstrato, k, j)), w.e.Doble(Valor(m.YEstrato, k, j)), w.e.FinDeRegistro();
@@ -306,17 +288,12 @@ void LeerCargas(LectorSecuencial& l, Module1& m) {
 }
 
 // Whether a calculation was made and, when it was, the slice values and the final iteration.
-void EscribirResultados(Escritor& w, Module1& m) {
+void EscribirResultados(Escritor& w, const Module1& m) {
     const bool calculado = m.CálculoRealizado != Falso;
-    m.CálculoRealizadoSN = calculado ? "S" : "N";
-    w.Cadena(m.CálculoRealizadoSN);
+    w.Cadena(calculado ? "S" : "N");
     if (!calculado) return;
     const bool suelo = EsSuelo(m);
     const bool roca = EsRoca(m);
-    if (suelo)
-        BorrarTodos({&m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.Parámetro_aDovela, &m.Parámetro_sDovela,
-                     &m.Parámetro_mDovela});
-    if (roca && !Instantáneos(m)) BorrarTodos({&m.CohesiónDovela, &m.FricciónDovela});
     const Entero K = m.NúmeroLíneasDovelas;
     w.Entero(K);
     for (int i = 1; i <= K - 1; ++i) {
@@ -346,7 +323,6 @@ void EscribirResultados(Escritor& w, Module1& m) {
         w.e.Doble(Valor(m.FactorDeSeguridad, N));
         w.e.FinDeRegistro();
     } else if (m.MétodoDeCálculo >= 2 && m.MétodoDeCálculo <= 4) {
-        BorrarTodos({&m.PrimerMultiplicador, &m.SegundoMultiplicador});
         w.Doble(Valor(m.FactorDeSeguridad, N));
     }
 }
@@ -425,15 +401,10 @@ void LeerGrieta(LectorSecuencial& l, Module1& m) {
 }
 
 // The laboratory pairs of each stratum, kept for rock only.
-void EscribirLaboratorio(Escritor& w, Module1& m) {
+void EscribirLaboratorio(Escritor& w, const Module1& m) {
     const bool laboratorio = m.DatosLaboratorioDados != Falso;
     w.Cadena(laboratorio ? "S" : "N");
     w.Entero(laboratorio ? Máximo(m.NúmeroEnsayosEstrato, m.NúmeroEstratos) : 0);
-    if (EsSuelo(m)) {
-        m.Sigma1Laboratorio.Borrar();
-        m.Sigma3Laboratorio.Borrar();
-        m.NúmeroEnsayosEstrato.Borrar();
-    }
     if (EsRoca(m) && laboratorio) {
         for (int k = 1; k <= m.NúmeroEstratos; ++k) {
             const Entero n = Valor(m.NúmeroEnsayosEstrato, k);
@@ -467,10 +438,9 @@ void LeerLaboratorio(LectorSecuencial& l, Module1& m) {
 }
 
 // Janbu's thrust heights, the instantaneous-parameter option, the stress sums and the anchors.
-void EscribirCierre(Escritor& w, Module1& m) {
+void EscribirCierre(Escritor& w, const Module1& m) {
     if (m.CálculoRealizado != Falso && m.MétodoDeCálculo == 4)
         for (int i = 1; i <= m.NúmeroLíneasDovelas - 1; ++i) w.Doble(Valor(m.AlturaAplicaciónEmpuje, i));
-    if (m.MétodoDeCálculo != 4) m.AlturaAplicaciónEmpuje.Borrar();
     if (Instantáneos(m)) w.Entero(m.DefiniciónDeParámetrosInstantáneos);
     for (double v : {m.SumaEsfuerzosTangenciales, m.SumaEsfuerzosNormalesTotales, m.SumaEsfuerzosPrincipalesMayores,
                      m.SumaEsfuerzosNormalesEfectivos, m.SumaEsfuerzosPrincipalesMenores, m.FactorSeguridadConAnclaje,
@@ -513,7 +483,7 @@ void Leer(LectorSecuencial& l, Module1& m, std::string& descripción, const Obse
 
 }  // namespace
 
-std::string RegistrosProyecto(Module1& m, std::string_view descripción) {
+std::string RegistrosProyecto(const Module1& m, std::string_view descripción) {
     Escritor w;
     EscribirEncabezado(w, m, descripción);
     EscribirParámetros(w, m);

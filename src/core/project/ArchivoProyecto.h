@@ -18,12 +18,10 @@ inline constexpr std::size_t MáximoTamañoArchivoProyecto = 64u << 20;
 // The text with every CR and every LF replaced by one blank (a CR LF pair gives two).
 std::string DescripciónEnUnaLínea(std::string_view texto);
 
-// The records of the project file for the project and the text of its description. Makes
-// the writer's adjustments in memory (the circle data of a surface that is not a circle,
-// CálculoRealizadoSN, and the arrays that a calculated project of the other material or
-// method no longer uses). An erased or short array is written as what it means: 0, or "" for
-// a text. Throws ErrorDeEscritura on a value the format cannot carry.
-std::string RegistrosProyecto(Module1& m, std::string_view descripción);
+// The records of the project file for the project and the text of its description; the project
+// stays as it is. An erased or short array is written as what it means: 0, or "" for a text.
+// Throws ErrorDeEscritura on a value the format cannot carry.
+std::string RegistrosProyecto(const Module1& m, std::string_view descripción);
 
 // Called with the group's name before the reader reads each group of records, so that a test
 // can make the reader fail inside a group the way a fault of the program would.

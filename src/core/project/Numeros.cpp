@@ -18,7 +18,7 @@ std::string_view Recortar(std::string_view t) {
     return t;
 }
 
-// The value rounded to 15 significant digits, the precision of the earlier program's
+// The value rounded to 15 significant digits, the precision of the program's number-to-text
 // conversions: value = 0.dígitos × 10^exponente, dígitos without trailing zeros.
 struct Decimal {
     bool negativo = false;

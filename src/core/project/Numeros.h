@@ -18,8 +18,8 @@ inline bool EsNúmero(std::string_view texto) { return LeerNúmero(texto).has_va
 // rounded half away from zero, never "-0.00"; text after the number part is copied.
 std::string Formato(double valor, std::string_view máscara = "#0.00");
 
-// A number as text the way the earlier program converted it: a leading blank for values that
-// are not negative, up to 15 significant digits, no leading zero (" .5"), exponent form for
+// A number as text the way the program shows it in lists and boxes: a leading blank for values
+// that are not negative, up to 15 significant digits, no leading zero (" .5"), exponent form for
 // very small or very large values (" 1E-05", " 1E+15").
 std::string Str(double valor);
 

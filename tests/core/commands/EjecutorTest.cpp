@@ -24,19 +24,7 @@
 namespace pendix {
 namespace {
 
-using prueba::InteracciónFija;
-
-// The user of the calculation driver: No to rapid drawdown, Yes to every other question; it
-// keeps every message shown.
-struct Usuario : InteracciónFija {
-    Usuario() {
-        responder = [](const std::string& texto, const std::string&) {
-            return texto != mensajes::métodos::PreguntaDesembalseRápido;
-        };
-        anotar = [this](const std::string& texto, const std::string&) { vistos.push_back(texto); };
-    }
-    std::vector<std::string> vistos;
-};
+using Usuario = prueba::UsuarioDelCálculo;
 
 struct Proyecto {
     Module1 m;

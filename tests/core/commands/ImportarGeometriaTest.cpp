@@ -59,7 +59,7 @@ struct Importar : ::testing::Test {
 };
 
 // Slope of 3 points, water table of 2, strata of 4, 7 and 5 points; CR LF, blanks, ".5",
-// an exponent and a blank line, as files written by hand or by the earlier program come.
+// an exponent and a blank line, as files written by hand or by other tools come.
 const char* const archivoPequeño =
     "3\r\n30,10\r\n 20 , 10\r\n0,0\r\n"
     "2\r\n30,6\r\n0,.5\r\n"

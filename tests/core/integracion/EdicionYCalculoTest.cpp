@@ -73,8 +73,10 @@ Resultado Calcular(const char* método, Module1& m, EstadoForm1& f) {
     return r;
 }
 
-// The project as written to a file and read back: what the user would get on reopening it.
+// The project as saved (the editor's copy committed first) and read back: what the user would
+// get on reopening it.
 void Reabrir(Module1& m, EstadoForm1& f) {
+    ConfirmarCopiaDeTrabajo(m, f);
     const std::string contenido = ContenidoArchivoProyecto(m, f);
     Module1 nuevo;
     EstadoForm1 estado;

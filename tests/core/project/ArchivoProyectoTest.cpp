@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProyectosDePrueba.h"
+#include "commands/Editor.h"
 
 using namespace pendix;
 using namespace pendix::prueba;
@@ -43,6 +44,7 @@ TEST(ArchivoProyecto, ElEscritorProduceCadaArchivoEscritoAMano) {
         Module1 m;
         EstadoForm1 f;
         d.construir(m, f);
+        ConfirmarCopiaDeTrabajo(m, f);  // as the save command does
         EXPECT_EQ(ContenidoArchivoProyecto(m, f), LeerDatos(d.archivo));
     }
 }
@@ -53,7 +55,9 @@ TEST(ArchivoProyecto, ElLectorRestituyeCadaValorDeCadaArchivoEscritoAMano) {
         Module1 m;
         EstadoForm1 f;
         d.construir(m, f);
-        (void)ContenidoArchivoProyecto(m, f);  // commits the editor: what the file holds
+        ConfirmarCopiaDeTrabajo(m, f);  // what the file holds
+        // A surface of straight joints is written without the circle it may have had.
+        if (m.NúmeroUniones > 1 && m.TipoUnión(1) != "C") m.RadioCírculoFalla = 0;
         const std::string bytes = LeerDatos(d.archivo);
         Leído l = Leer(bytes);
         ExpectMismosDatosDelArchivo(m, l.m);
@@ -79,19 +83,17 @@ TEST(ArchivoProyecto, ElLectorRestituyeCadaValorDeCadaArchivoEscritoAMano) {
     }
 }
 
-TEST(ArchivoProyecto, ElEscritorGuardaLoQueElEditorNoHabíaConfirmadoYQuitaElCírculoDeUnaSuperficieDeTramos) {
+TEST(ArchivoProyecto, UnaSuperficieDeTramosSeEscribeSinCírculo) {
     Module1 m;
     EstadoForm1 f;
     SueloSinCalcular(m, f);
-    (void)ContenidoArchivoProyecto(m, f);
-    EXPECT_EQ(m.NúmeroPuntosFreático, 3);
-    EXPECT_EQ(m.XFreático(2), 20);
-    EXPECT_EQ(m.RadioCírculoFalla, 0);
-    EXPECT_EQ(m.AbscisaCentroCírculo, 0);
-    EXPECT_EQ(m.OrdenadaCentroCírculo, 0);
-    EXPECT_EQ(m.CálculoRealizadoSN, "N");
+    ConfirmarCopiaDeTrabajo(m, f);
+    ASSERT_NE(m.RadioCírculoFalla, 0);
+    Leído l = Leer(ContenidoArchivoProyecto(m, f));
+    EXPECT_EQ(l.m.RadioCírculoFalla, 0);
+    EXPECT_EQ(m.NúmeroPuntosFreático, 3);  // the commit, not the writer, took the editor's points
 
-    Leído l = Leer(LeerDatos("suelo_sin_calcular.cod"));
+    l = Leer(LeerDatos("suelo_sin_calcular.cod"));
     EXPECT_EQ(l.m.CargasUniformesDadas, Verdadero);
     EXPECT_EQ(l.m.CargasPuntualesDadas, Verdadero);
     EXPECT_EQ(l.m.CálculoRealizado, Falso);
@@ -131,31 +133,34 @@ TEST(ArchivoProyecto, BishopConUnCírculoLlevaVaríaElRadioYOtroMétodoNo) {
     EXPECT_NE(ContenidoArchivoProyecto(m, f).find("2\r\n1,2,\"C\"\r\n1,2,\"L\"\r\n0\r\n1,2,1\r\n"), std::string::npos);
 }
 
-TEST(ArchivoProyecto, AlGuardarUnProyectoCalculadoSeDescartanLosDatosDelOtroMaterialYMétodo) {
+// Writing leaves the project as it was, the data of the other material and method the file
+// does not hold included; reading the file back leaves those out.
+TEST(ArchivoProyecto, EscribirNoCambiaElProyecto) {
     Module1 m;
     EstadoForm1 f;
     RocaVariacionalLaboratorio(m, f);
-    (void)ContenidoArchivoProyecto(m, f);
-    for (auto campo : {&Module1::Cohesión, &Module1::Fricción, &Module1::ParámetroPresiónIntersticial,
-                       &Module1::CoeficienteConsolidaciónVertical, &Module1::TiempoDeConstrucción,
-                       &Module1::CohesiónDovela, &Module1::FricciónDovela, &Module1::AlturaAplicaciónEmpuje})
-        EXPECT_FALSE((m.*campo).Dimensionado()) << (m.*campo).Nombre();
-    EXPECT_FALSE(m.TipoEstrato.Dimensionado());
-    EXPECT_TRUE(m.Parámetro_m.Dimensionado());
-    EXPECT_TRUE(m.PrimerMultiplicador.Dimensionado());  // the variational method keeps them
-    EXPECT_TRUE(m.NúmeroEnsayosEstrato.Dimensionado());
+    Llenar(m.Cohesión, {1.0});
+    Llenar(m.CohesiónDovela, {1.0, 2.0, 3.0});
+    Llenar(m.AlturaAplicaciónEmpuje, {1.0, 2.0, 3.0});
+    const Module1 antes = m;
+    const EstadoForm1 estadoAntes = f;
+    const std::string escrito = ContenidoArchivoProyecto(m, f);
+    EXPECT_TRUE(m == antes);
+    EXPECT_TRUE(f == estadoAntes);
+    Leído l = Leer(escrito);
+    EXPECT_FALSE(l.m.CohesiónDovela.Dimensionado());
+    EXPECT_FALSE(l.m.AlturaAplicaciónEmpuje.Dimensionado());
+    EXPECT_TRUE(l.m.PrimerMultiplicador.Dimensionado());  // the variational method keeps them
 
     BishopCírculo(m, f);
     Llenar(m.Parámetro_m, {1.0});
     Llenar(m.EsfuerzoPrincipalMayor, {1.0, 2.0, 3.0});
     Llenar(m.PrimerMultiplicador, {1.0});
-    Llenar(m.NúmeroEnsayosEstrato, {Entero{2}});
-    (void)ContenidoArchivoProyecto(m, f);
-    for (auto campo : {&Module1::Parámetro_m, &Module1::EsfuerzoPrincipalMayor, &Module1::PrimerMultiplicador,
-                       &Module1::SegundoMultiplicador})
-        EXPECT_FALSE((m.*campo).Dimensionado()) << (m.*campo).Nombre();
-    EXPECT_FALSE(m.NúmeroEnsayosEstrato.Dimensionado());
-    EXPECT_TRUE(m.Cohesión.Dimensionado());
+    const Module1 bishop = m;
+    l = Leer(ContenidoArchivoProyecto(m, f));
+    EXPECT_TRUE(m == bishop);
+    EXPECT_FALSE(l.m.EsfuerzoPrincipalMayor.Dimensionado());
+    EXPECT_FALSE(l.m.PrimerMultiplicador(l.m.NúmeroDeIteración) != 0);
 }
 
 TEST(ArchivoProyecto, LosIndicadoresQueSóloDaElArchivo) {
