@@ -16,18 +16,11 @@ Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela
 
     const bool círculo = t.superficie == Superficie::Círculo;
     const double R = t.radio, yc = t.yCentro, kv = t.kv, kh = t.kh;
-    // Moment point of a composite surface: midway along the surface, half the height of its
-    // upper end above its lowest point higher than that end, so that it moves with the section.
-    const double xm = (t.abscisaMáximaFalla + t.abscisaMínimaFalla) / 2;
-    double ym = 0;
-    if (!círculo) {
-        // The lowest point of the surface: its points and its ordinates at the slice boundaries
-        // (an arc may dip between two points).
-        double yMínima = t.yMínimaPuntosFalla;
-        for (int i = 1; i <= n; ++i) yMínima = std::min({yMínima, t(i).yFallaDerecha, t(i).yFallaIzquierda});
-        const double ySuperior = sentido > 0 ? t.ordenadaPrimerPuntoFalla : t.ordenadaÚltimoPuntoFalla;
-        ym = yMínima + 1.5 * (ySuperior - yMínima);
-    }
+    // Moment point of a composite surface: Bishop's, the centre of the circle through the two
+    // ends of the surface and its lowest point, about which the resisting and driving moments
+    // of a surface close to a circle are those of the circle; a point chosen without regard
+    // to the surface can leave a driving sum that nearly cancels.
+    const double xm = t.xReferencia, ym = t.yReferencia;
     const bool cargas = t.HayCargasExternas();
 
     double sumaR = 0, sumaM = 0, T1 = 0, T2 = 0;

@@ -173,10 +173,6 @@ inline std::string MensajeFueraDelFreático(double x) {
     return "Las dovelas llegan a la abscisa " + Formato(x) +
            ", a la derecha del primer punto del nivel freático. Revise las coordenadas del nivel freático.";
 }
-inline std::string MensajeAlturaNula(int dovela) {
-    return "La dovela " + std::to_string(dovela) +
-           " tiene altura nula: el terreno y la superficie de falla coinciden en su centro.";
-}
 inline std::string MensajeBajoÚltimoEstrato(int dovela) {
     return "La base de la dovela " + std::to_string(dovela) +
            " queda por debajo del último estrato. Revise las coordenadas de los estratos y de la superficie de falla.";

@@ -90,9 +90,10 @@ bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui) 
     if (!ComprobarDatosDelProblema(m, ui)) return false;
     // A surface that is not a single circle takes moments about points computed from the
     // section as it is now: a centre kept from elsewhere (a file, an earlier slope) would make
-    // the factor of safety depend on where the section lies. Bishop's point (the reference
-    // centre) comes from the failure surface alone, so that drawing the ground further does not
-    // move it; Fellenius keeps the middle of the slope.
+    // the factor of safety depend on where the section lies. The point Bishop and Fellenius
+    // take moments about (the reference centre) comes from the failure surface alone, so that
+    // drawing the ground further does not move it; the centre shown for such a surface is the
+    // middle of the slope.
     if (!EsCírculoÚnico(m)) {
         if (const std::optional<PuntoPlano> centro = CentroDeReferencia(m)) {
             m.AbscisaCentroCírculo = centro->x;

@@ -192,7 +192,9 @@ bool PesoPromedio(const Module1& m, const EstadoDovelas& f, int i, double& peso)
         }
         Sw += W;
         if (baseAquí) {
-            peso = Sw / (yt - yo);
+            // A slice of no height, where the failure surface touches the ground, weighs
+            // nothing; its unit weight is that of the soil at its base, the limit of a thin one.
+            peso = yt != yo ? Sw / (yt - yo) : (yw >= yt ? gs : gm);
             return true;
         }
     }
@@ -303,10 +305,6 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
         const double yo = yCentro(i);
         const double yt = yTalud(i);
         const double yw = yFreático(i);
-        if (yt == yo) {
-            ui.Mensaje(mensajes::dovelas::MensajeAlturaNula(i));
-            return false;
-        }
         const double dx = xBorde(i) - xBorde(i + 1);
         if (dx == 0) {
             ui.Mensaje(mensajes::dovelas::AnchoNulo(i));

@@ -185,10 +185,6 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
     t.abscisaMínimaFalla = d.AbscisaMínimaFalla;
     t.ordenadaPrimerPuntoFalla = d.OrdenadaPrimerPuntoFalla;
     t.ordenadaÚltimoPuntoFalla = d.OrdenadaÚltimoPuntoFalla;
-    t.yMínimaPuntosFalla = std::numeric_limits<double>::infinity();
-    if (m.YFalla.Dimensionado())
-        for (int p = 1; p <= std::min<int>(m.NúmeroPuntosFalla, m.YFalla.UBound()); ++p)
-            t.yMínimaPuntosFalla = std::min(t.yMínimaPuntosFalla, m.YFalla(p));
     t.empujeGrieta = m.EmpujeAguaGrieta;
     t.xSegundoPuntoGrieta = m.AbscisaSegundoPuntoGrieta;
     t.ySegundoPuntoGrieta = m.OrdenadaSegundoPuntoGrieta;

@@ -83,7 +83,6 @@ public:
     double xReferencia = 0, yReferencia = 0;           // moment point of Bishop's composite surfaces
     double abscisaMáximaFalla = 0, abscisaMínimaFalla = 0;
     double ordenadaPrimerPuntoFalla = 0, ordenadaÚltimoPuntoFalla = 0;
-    double yMínimaPuntosFalla = 0;                     // lowest given failure point (+inf without any)
     double empujeGrieta = 0;                           // water thrust in the tension crack
     double xSegundoPuntoGrieta = 0, ySegundoPuntoGrieta = 0, yFreáticoGrieta = 0;
     bool desembalseRápido = false;

@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/Ejecutor.h"
 #include "variational/Mensajes.h"
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
+#include "SeccionDePrueba.h"
 #include "TransformarSeccion.h"
 #include "methods/Bishop.h"
 #include "commands/Comandos.h"
@@ -76,7 +78,7 @@ Resultado Calcular(const std::string& método, Module1 m) {
     } contador;
     contador.responder = ui.responder;
     contador.n = &r.ventanasIteración;
-    r.hay = BuscarComando(método)->ejecutar(m, f, contador) == Desenlace::Resultado;
+    r.hay = EjecutarComando(*BuscarComando(método), m, f, contador) == Desenlace::Resultado;
     if (r.hay) {
         r.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
         for (int i = 1; i < m.NúmeroLíneasDovelas; ++i) {
@@ -269,8 +271,8 @@ TEST(SeccionesCompletas, LosVariacionalesCalculanLaSecciónDibujadaAlRevésComoS
         Module1 m = base, r = Reflejar(base);
         EstadoForm1 f, fr;
         InteracciónFija ui = Usuario();
-        ASSERT_EQ(BuscarComando(c.método)->ejecutar(m, f, ui), Desenlace::Resultado) << c.método;
-        ASSERT_EQ(BuscarComando(c.método)->ejecutar(r, fr, ui), Desenlace::Resultado) << c.método;
+        ASSERT_EQ(EjecutarComando(*BuscarComando(c.método), m, f, ui), Desenlace::Resultado) << c.método;
+        ASSERT_EQ(EjecutarComando(*BuscarComando(c.método), r, fr, ui), Desenlace::Resultado) << c.método;
         const int k = m.NúmeroDeIteración;
         ASSERT_EQ(r.NúmeroDeIteración, k) << c.método;
         EXPECT_NEAR(r.PrimerMultiplicador(k), -m.PrimerMultiplicador(k), 1e-6) << c.método;
@@ -517,7 +519,7 @@ TEST(TerraplénSobreArcillas, UnaSoluciónConLaRectaDeLosMultiplicadoresSobreLaS
     std::vector<std::string> mensajes;
     InteracciónFija ui = Usuario();
     ui.anotar = [&](const std::string& texto, const std::string&) { mensajes.push_back(texto); };
-    EXPECT_EQ(BuscarComando("variacional")->ejecutar(m, f, ui), Desenlace::Fallido);
+    EXPECT_EQ(EjecutarComando(*BuscarComando("variacional"), m, f, ui), Desenlace::Fallido);
     ASSERT_FALSE(mensajes.empty());
     EXPECT_NE(mensajes.back().find("la recta de los multiplicadores de Lagrange corta la superficie de falla"),
               std::string::npos)
@@ -594,3 +596,75 @@ TEST(CargaPuntual, ActúaComoUnaCargaRepartidaQueSeEstrechaHastaElla) {
         EXPECT_NEAR(anterior, 0, 1e-6 * conPuntual.fs);
     }
 }
+
+namespace {
+
+// The Fredlund and Krahn circle given as 40 straight joints between 41 points on it.
+Module1 FredlundKrahnPoligonal(double dovelas) {
+    Module1 m;
+    EstadoForm1 f;
+    Leer(FredlundKrahn, m, f);
+    m.MétodoDeCálculo = 0;
+    m.NúmeroDovelas = dovelas;
+    const double x1 = 60 + std::sqrt(5500.0), x2 = 60 - std::sqrt(1500.0);
+    prueba::Puntos puntos;
+    for (int k = 0; k <= 40; ++k) {
+        const double x = x1 + (x2 - x1) * k / 40;
+        puntos.push_back({x, 90 - std::sqrt(6400 - (x - 60) * (x - 60))});
+    }
+    prueba::SecciónDePrueba(m).FallaRecta(puntos);
+    return m;
+}
+
+// The stratified example dry, its failure surface raised to touch the ground face at (24, 16):
+// wherever a slice centre falls on that point the slice has no height.
+Module1 EstratificadoTocandoElTerreno(double dovelas) {
+    Module1 m;
+    EstadoForm1 f;
+    Leer(Estratificado, m, f);
+    m.MétodoDeCálculo = 0;
+    m.NúmeroDovelas = dovelas;
+    m.NúmeroPuntosFreático = 0;
+    m.XFalla(2) = 24;
+    m.YFalla(2) = 16;
+    return m;
+}
+
+}  // namespace
+
+TEST(FredlundKrahn, FelleniusSobreUnaPoligonalQueSigueElCírculo) {
+    // A surface of straight joints takes moments about the centre of the circle through its
+    // ends and its lowest point, which for these points is the circle's own centre: Fellenius
+    // gives what it gives on the circle (published 1.928), and less than Bishop.
+    const Resultado círculo = Calcular("fellenius", FredlundKrahn);
+    Module1 m = FredlundKrahnPoligonal(40);
+    const Resultado poligonal = Calcular("fellenius", m);
+    const Resultado bishop = Calcular("bishop", m);
+    ASSERT_TRUE(círculo.hay && poligonal.hay && bishop.hay);
+    EXPECT_NEAR(poligonal.fs, círculo.fs, 0.005 * círculo.fs);
+    EXPECT_NEAR(poligonal.fs, 1.928, 0.01 * 1.928);
+    EXPECT_LT(poligonal.fs, bishop.fs);
+}
+
+TEST(Estratificado, LasDovelasDeAlturaNulaSeCalculan) {
+    for (double dovelas : {20.0, 28.0, 60.0}) {
+        SCOPED_TRACE(::testing::Message() << dovelas << " dovelas");
+        Module1 m = EstratificadoTocandoElTerreno(dovelas);
+        // The slicing has a slice of no height.
+        {
+            Module1 preparado = m;
+            EstadoForm1 f;
+            InteracciónFija ui = Usuario();
+            ASSERT_EQ(PrepararDovelas(preparado, f, ui), Preparación::Hecha);
+            int nulas = 0;
+            for (int i = 1; i < preparado.NúmeroLíneasDovelas; ++i)
+                nulas += preparado.OrdenadaTaludDovela(i) == preparado.OrdenadaCentroDovela(i);
+            EXPECT_GE(nulas, 1);
+        }
+        for (const char* método : {"fellenius", "bishop", "janbu"}) {
+            const Resultado r = Calcular(método, m);
+            EXPECT_TRUE(r.hay) << método;
+        }
+    }
+}
+

@@ -391,14 +391,30 @@ TEST(PresionesPoros, UnaNuevaCorridaNoDejaValoresAnteriores) {
     EsperarArreglo(m.PesoUnitarioDovela, {1.8, 1.8}, "PesoUnitarioDovela");
 }
 
+TEST(PresionesPoros, UnaDovelaDeAlturaNulaTomaElPesoUnitarioDeSuBase) {
+    // Where the failure surface touches the ground at a slice centre the slice has no height
+    // and weighs nothing; its unit weight is that of the soil at its base, moist above the
+    // water and saturated under it, as for a slice that grows thin.
+    Module1 m;
+    EstadoForm1 f;
+    DeslizamientoPlano(m, f);
+    InteracciónGuionada ui;
+    ASSERT_TRUE(CalcularCotasTerrenoYFreático(m, f, ui) && AsignarPropiedadesBaseDovelas(m, f, ui));
+    m.OrdenadaCentroDovela(1) = m.OrdenadaTaludDovela(1);  // 10, water at 8.25 below it
+    m.OrdenadaCentroDovela(3) = m.OrdenadaTaludDovela(3);  // 7.5, water raised to 8 above it
+    f.YFreáticoDovela(3) = 8;
+    ASSERT_TRUE(EstimaciónPresionesDePoros(m, f, ui));
+    EsperarArreglo(m.PesoUnitarioDovela, {1.8, 6.85 / 3.75, 2.0, 1.88}, "PesoUnitarioDovela");
+    EsperarArreglo(m.PresiónPorosDovela, {0, 0.5, 0.5, 0.5}, "PresiónPorosDovela");
+    EsperarArreglo(m.AlturaAguaSobreTalud, {0, 0, 0.5, 0}, "AlturaAguaSobreTalud");
+}
+
 TEST(PresionesPoros, DatosQueNoPermitenCalcular) {
     struct Caso {
         const char* nombre;
         std::function<void(Module1&, EstadoForm1&)> cambio;
         std::string mensaje;
     } casos[] = {
-        {"altura nula", [](Module1& m, EstadoForm1&) { m.OrdenadaCentroDovela(2) = m.OrdenadaTaludDovela(2); },
-         "La dovela 2 tiene altura nula: el terreno y la superficie de falla coinciden en su centro."},
         {"sin peso saturado", [](Module1& m, EstadoForm1&) { m.PesoUnitarioSaturado.Borrar(); },
          mensajes::dovelas::MensajeSinCaracterísticas},
         {"sin tiempos de construcción", [](Module1& m, EstadoForm1&) { m.TiempoDeConstrucción.Borrar(); },
