@@ -11,6 +11,7 @@
 #include "../tests/support/InteraccionFija.h"
 #include "PrimeraVez.h"
 #include "commands/ComandosCalculo.h"
+#include "commands/Ejecutor.h"
 #include "methods/Bishop.h"
 #include "commands/Comandos.h"
 #include "methods/Mensajes.h"
@@ -92,7 +93,7 @@ Proyecto RocaEn(int dovelas) {
     return base;
 }
 bool VariacionalRoca(Module1& m, EstadoForm1& f, Interacción& ui) {
-    return BuscarComando("variacional-roca")->ejecutar(m, f, ui) == Desenlace::Resultado;
+    return EjecutarComando(*BuscarComando("variacional-roca"), m, f, ui) == Desenlace::Resultado;
 }
 void BM_VariacionalRoca(benchmark::State& estado) {
     Medir(estado, RocaEn(static_cast<int>(estado.range(0))), VariacionalRoca);
@@ -133,7 +134,7 @@ const bool registrados = [] {
     for (const ComandoCálculo& c : ComandosDeCálculo()) {
         const std::string nombre = std::string("BM_Comando/") + c.nombre;
         const Ejecución ejecutar = [&c](Module1& m, EstadoForm1& f, Interacción& ui) {
-            return c.ejecutar(m, f, ui) == Desenlace::Resultado;
+            return EjecutarComando(c, m, f, ui) == Desenlace::Resultado;
         };
         benchmark::RegisterBenchmark(nombre.c_str(), [&c, ejecutar](benchmark::State& estado) {
             Medir(estado, BaseDelComando(c), ejecutar);

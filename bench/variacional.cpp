@@ -14,6 +14,7 @@
 #include "../tests/support/InteraccionFija.h"
 #include "PorDovelas.h"
 #include "commands/Comandos.h"
+#include "commands/Ejecutor.h"
 #include "variational/SueloVariacional.h"
 
 namespace {
@@ -32,7 +33,7 @@ Proyecto FredlundKrahn(int dovelas) {
 
 // The command on a copy of the project; true when it ends with the published factor of safety.
 bool Variacional(Proyecto& p, Interacción& ui) {
-    if (BuscarComando("variacional")->ejecutar(p.m, p.f, ui) != Desenlace::Resultado) return false;
+    if (EjecutarComando(*BuscarComando("variacional"), p.m, p.f, ui) != Desenlace::Resultado) return false;
     return std::abs(p.m.FactorDeSeguridad(p.m.NúmeroDeIteración) - Publicado) <= Tolerancia * Publicado;
 }
 
@@ -69,8 +70,8 @@ Datos Círculo(int dovelas) {
 }
 
 double Iterar(Datos& d, Interacción& ui) {
-    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(d.m, d.f, ui);
-    return r.tipo == FinIterativo::Convergido ? d.m.FactorDeSeguridad(d.m.NúmeroDeIteración) : NAN;
+    CorridaVariacional r;
+    return prueba::ResolverSuelo(d.m, d.f, ui, r).tipo == FinIterativo::Convergido ? r.Factor() : NAN;
 }
 
 void BM_IteraciónVariacional(benchmark::State& estado) {

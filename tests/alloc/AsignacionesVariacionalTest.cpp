@@ -31,7 +31,8 @@ TEST(SueloVariacional, SinAsignacionesEntreIteraciones) {
     m.MultiplicadorLagrange1 = 12, m.MultiplicadorLagrange2 = 18, m.FSInicial = 1.5, m.EsfuerzoInicialCresta = 0;
     Contar ui;
     ui.marcas.reserve(200);
-    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    CorridaVariacional corrida;
+    const FinIteraciones r = prueba::ResolverSuelo(m, f, ui, corrida);
     ASSERT_EQ(r.tipo, FinIterativo::Convergido) << r.mensaje;
     ASSERT_GE(ui.marcas.size(), 3u);
     for (std::size_t i = 1; i < ui.marcas.size(); ++i)

@@ -25,7 +25,7 @@ public:
         Anotar(texto, título);
         return responder(texto, título);
     }
-    void MostrarParámetrosDeCálculo() override {}
+    std::optional<Module1> MostrarParámetrosDeCálculo(const Module1&) override { return std::nullopt; }
     std::optional<int> MostrarInsertarEstrato(int) override { return std::nullopt; }
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
         return RespuestaIteración::Continuar;

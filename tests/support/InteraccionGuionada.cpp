@@ -25,8 +25,8 @@ InteracciónGuionada& InteracciónGuionada::EsperarPregunta(std::string texto, b
     return *this;
 }
 
-InteracciónGuionada& InteracciónGuionada::EsperarParámetrosDeCálculo(std::function<void()> acción) {
-    guion_.push_back({.esperada = {"ParámetrosDeCálculo", "", ""}, .acción = std::move(acción)});
+InteracciónGuionada& InteracciónGuionada::EsperarParámetrosDeCálculo(AcciónParámetros acción) {
+    guion_.push_back({.esperada = {"ParámetrosDeCálculo", "", ""}, .acciónParámetros = std::move(acción)});
     return *this;
 }
 
@@ -120,9 +120,11 @@ std::optional<bool> InteracciónGuionada::PreguntaCancelable(const std::string& 
     return p->respuesta;
 }
 
-void InteracciónGuionada::MostrarParámetrosDeCálculo() {
+std::optional<Module1> InteracciónGuionada::MostrarParámetrosDeCálculo(const Module1& candidato) {
     const Paso* p = Siguiente({"ParámetrosDeCálculo", "", ""});
-    if (p != nullptr && p->acción) p->acción();
+    if (p == nullptr || !p->acciónParámetros) return std::nullopt;
+    const AcciónParámetros acción = p->acciónParámetros;
+    return acción(candidato);
 }
 
 std::optional<int> InteracciónGuionada::MostrarInsertarEstrato(int númeroEstratos) {

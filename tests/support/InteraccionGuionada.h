@@ -32,8 +32,10 @@ public:
     // Script. An empty title stands for the application title, as in the program.
     InteracciónGuionada& EsperarMensaje(std::string texto, std::string título = "");
     InteracciónGuionada& EsperarPregunta(std::string texto, bool respuesta, std::string título = "");
-    // The calculation-parameters window; the action plays the user's part on the data.
-    InteracciónGuionada& EsperarParámetrosDeCálculo(std::function<void()> acción = {});
+    // The calculation-parameters window on a candidate copy of the data; the action plays the
+    // user's part: the copy with the accepted parameters, or nothing for Cancelar (without one).
+    using AcciónParámetros = std::function<std::optional<Module1>(const Module1&)>;
+    InteracciónGuionada& EsperarParámetrosDeCálculo(AcciónParámetros acción = {});
     // The stratum-insertion dialog, opened for that many strata; nothing = cancelled or closed.
     InteracciónGuionada& EsperarInsertarEstrato(int númeroEstratos, std::optional<int> posición);
     // The progress window of the variational methods and the user's answer; the action runs
@@ -66,7 +68,7 @@ public:
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "",
                   BotónPredeterminado predeterminado = BotónPredeterminado::Sí) override;
-    void MostrarParámetrosDeCálculo() override;
+    std::optional<Module1> MostrarParámetrosDeCálculo(const Module1& candidato) override;
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
@@ -96,6 +98,7 @@ protected:
         AcciónChequeo acciónChequeo{};
         AcciónAlturas acciónAlturas{};
         AcciónLaboratorio acciónLaboratorio{};
+        AcciónParámetros acciónParámetros{};
         AcciónCambioParámetros acciónCambioParámetros{};
         bool cerrada = false;
     };

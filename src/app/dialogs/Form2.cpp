@@ -48,7 +48,7 @@ QLabel* Etiqueta(const char* texto, QWidget* padre, bool ajustar = false) {
 
 }  // namespace
 
-Form2::Form2(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(m), ui_(ui) {
+Form2::Form2(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(&m), ui_(ui) {
     setWindowTitle(QStringLiteral("Constantes de cálculo y grieta de tracción"));
 
     // Left: material, method and start values, circle, seismic coefficients, slices.
@@ -190,20 +190,26 @@ Form2::Form2(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
     resize(sizeHint().width(), 640);  // the notes whole on a 768-pixel screen
 }
 
-void Form2::Mostrar() {
+std::optional<Module1> Form2::Editar(const Module1& datos) {
+    Module1 copia = datos;
+    Module1* propios = m_;
+    m_ = &copia;
     Form_Activate();
     exec();
+    m_ = propios;
+    if (result() != QDialog::Accepted) return std::nullopt;
+    return copia;
 }
 
 void Form2::Form_Activate() {
     TextosParámetrosCálculo t = Textos();
-    ActivarParámetrosCálculo(m_, t, ui_);
+    ActivarParámetrosCálculo(*m_, t, ui_);
     MostrarTextos(t);
 }
 
 void Form2::Aceptar_Click() {
     TextosParámetrosCálculo t = Textos();
-    const bool aceptado = AceptarParámetrosCálculo(m_, t, ui_);
+    const bool aceptado = AceptarParámetrosCálculo(*m_, t, ui_);
     TextoDeLaCuerda->setText(QString::fromStdString(t.TextoDeLaCuerda));
     if (aceptado) accept();
 }

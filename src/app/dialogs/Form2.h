@@ -3,6 +3,7 @@
 // rules of filling and accepting live in the core.
 
 #include <QDialog>
+#include <optional>
 
 #include "dialogs/ParametrosCalculo.h"
 #include "project/Interaccion.h"
@@ -19,8 +20,9 @@ class Form2 : public QDialog {
 public:
     Form2(Module1& m, Interacción& ui, QWidget* padre = nullptr);
 
-    // Fills the boxes and shows the dialog modally.
-    void Mostrar();
+    // Fills the boxes from a copy of the data and shows the dialog modally on it: the copy with
+    // the parameters accepted, or nothing when the user left without them.
+    std::optional<Module1> Editar(const Module1& datos);
     void Form_Activate();
     void Aceptar_Click();
     void Cancelar_Click();
@@ -51,7 +53,7 @@ private:
     TextosParámetrosCálculo Textos() const;
     void MostrarTextos(const TextosParámetrosCálculo& t);
 
-    Module1& m_;
+    Module1* m_;  // the data the boxes are filled from and accepted into
     Interacción& ui_;
 };
 

@@ -34,7 +34,6 @@ Form1::Form1(Module1& m, EstadoForm1& f, QWidget* padre) : QMainWindow(padre), m
     ConectarEditor();
     ConectarArchivo();
     ConectarParámetros();
-    ConectarCálculo();
     ConectarResultados();
     ConectarEntradas();
     ConectarImprimir();
@@ -58,16 +57,7 @@ void Form1::CrearMenús() {
     MenúArchivoConstantes = Elemento<Form1>(archivo, "Pará&metros de cálculo iniciales...", this);
     CambioParámetrosResistenciaPresiónPoros = Elemento<Form1>(archivo, "Cambio de parámetros de &Resistencia.... ", this);
     PresionesDePorosEquilibrioLímite = Elemento<Form1>(archivo, "&Presiones de poros controladas por el usuario", this);
-    QMenu* calcular = archivo->addMenu(QStringLiteral("&Calcular factor de seguridad"));
-    QMenu* suelos = calcular->addMenu(QStringLiteral("&Suelos"));
-    ProcesoIterativoEnSuelos = Elemento<Form1>(suelos, "&Dov Leshchinsky and Ching-Chuan Huang ", this);
-    MétodoBishop = Elemento<Form1>(suelos, "&Bishop A. W.", this);
-    MétodoFellenius = Elemento<Form1>(suelos, "&Fellenius W.", this);
-    MétodoJanbu = Elemento<Form1>(suelos, "&Janbu", this);
-    QMenu* rocas = calcular->addMenu(QStringLiteral("&Rocas"));
-    ProcesoIterativoEnRocas = Elemento<Form1>(rocas, "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)", this);
-    MétodoJanbuEnRocas = Elemento<Form1>(rocas, "&Método de Janbu aplicado a rocas", this);
-    CálculoParámetrosInstantáneos = Elemento<Form1>(calcular, "&Suelos o Rocas  (parámetros instantáneos c,fi)", this);
+    CrearMenúCálculo(archivo->addMenu(QStringLiteral("&Calcular factor de seguridad")));
     archivo->addSeparator();
     QMenu* presentación = archivo->addMenu(QStringLiteral("&Presentación del cálculo de esfuerzos"));
     ResultadosCálculoRocas = Elemento<Form1>(presentación, "&Resultados cálculo  para rocas", this);

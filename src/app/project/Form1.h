@@ -149,7 +149,7 @@ public:
     // Calculation parameters and input dialogs (Form1Parametros.cpp).
     void MenúArchivoConstantes_Click();
     // The calculation-parameters dialog, shown modally; one instance that keeps its texts.
-    void MostrarParámetrosCálculo();
+    std::optional<Module1> EditarParámetrosCálculo(const Module1& datos);
     Form2* VentanaParámetros() { return form2_; }
 
     // Joints of the failure surface and loads (Form1Entradas.cpp).
@@ -193,7 +193,6 @@ public:
     // (Form1Instantaneos.cpp).
     void CambioParámetrosResistenciaPresiónPoros_Click();
     void PresionesDePorosEquilibrioLímite_Click();
-    void CálculoParámetrosInstantáneos_Click();
     Form19* Ventana19() const { return form19_; }
 
 protected:
@@ -207,7 +206,8 @@ private:
     void ConectarEditor();
     void ConectarArchivo();
     void ConectarParámetros();
-    void ConectarCálculo();
+    // The calculation items, one per row of the command table, each running its row.
+    void CrearMenúCálculo(QMenu* calcular);
     void ConectarResultados();
     void ConectarEntradas();
     void ConectarImprimir();

@@ -3,7 +3,6 @@
 #include "dialogs/CambioParametros.h"
 #include "dialogs/ComandosProtegidos.h"
 #include "dialogs/Form19.h"
-#include "commands/Comandos.h"
 #include "methods/ParametrosInstantaneos.h"
 #include "project/Form1.h"
 
@@ -14,8 +13,7 @@ void Form1::ConectarInstantáneos() {
             [this] { CambioParámetrosResistenciaPresiónPoros_Click(); });
     connect(PresionesDePorosEquilibrioLímite, &QAction::triggered, this,
             [this] { PresionesDePorosEquilibrioLímite_Click(); });
-    connect(CálculoParámetrosInstantáneos, &QAction::triggered, this, [this] { CálculoParámetrosInstantáneos_Click(); });
-    for (QAction* a : {CambioParámetrosResistenciaPresiónPoros, PresionesDePorosEquilibrioLímite, CálculoParámetrosInstantáneos})
+    for (QAction* a : {CambioParámetrosResistenciaPresiónPoros, PresionesDePorosEquilibrioLímite})
         a->setEnabled(true);
 }
 
@@ -28,12 +26,6 @@ void Form1::PresionesDePorosEquilibrioLímite_Click() {
     if (!PuedeControlarPresionesDePoros(m_, ui_)) return;
     if (form19_ == nullptr) form19_ = new Form19(m_, ui_, this);
     form19_->Mostrar();
-    MostrarEstado();
-}
-
-void Form1::CálculoParámetrosInstantáneos_Click() {
-    // The command's row of the table, like every other calculation.
-    if (const ComandoCálculo* c = BuscarComando("instantaneos")) c->ejecutar(m_, f_, ui_);
     MostrarEstado();
 }
 

@@ -1,6 +1,5 @@
+#include "commands/ComandosVentana.h"
 #include "dialogs/Form2.h"
-#include "dialogs/ParametrosCalculo.h"
-#include "commands/Editor.h"
 #include "project/Form1.h"
 
 #include <QAction>
@@ -11,21 +10,17 @@ void Form1::ConectarParámetros() {
     connect(MenúArchivoConstantes, &QAction::triggered, this, [this] { MenúArchivoConstantes_Click(); });
     MenúArchivoConstantes->setEnabled(true);
     // The slice preparation opens the same dialog when the radius does not span the chord.
-    ui_.DefinirVentanaParámetros([this] { MostrarParámetrosCálculo(); });
+    ui_.DefinirVentanaParámetros([this](const Module1& datos) { return EditarParámetrosCálculo(datos); });
 }
 
 void Form1::MenúArchivoConstantes_Click() {
-    ConfirmarCopiaDeTrabajo(m_, f_);
-    if (!PuedeMostrarParámetrosCálculo(m_, ui_)) return;
-    MostrarParámetrosCálculo();
-    // Accepted parameters are read by the slice preparation: it must run again.
-    if (form2_->result() == QDialog::Accepted) OlvidarPreparación(f_);
+    ParámetrosDeCálculoIniciales(m_, f_, ui_);
     MostrarEstado();
 }
 
-void Form1::MostrarParámetrosCálculo() {
+std::optional<Module1> Form1::EditarParámetrosCálculo(const Module1& datos) {
     if (form2_ == nullptr) form2_ = new Form2(m_, ui_, this);
-    form2_->Mostrar();
+    return form2_->Editar(datos);
 }
 
 }  // namespace pendix

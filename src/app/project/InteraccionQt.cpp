@@ -89,8 +89,9 @@ std::optional<bool> InteracciónQt::PreguntaCancelable(const std::string& texto,
     return std::nullopt;
 }
 
-void InteracciónQt::MostrarParámetrosDeCálculo() {
-    if (ventanaParámetros_) ventanaParámetros_();
+std::optional<Module1> InteracciónQt::MostrarParámetrosDeCálculo(const Module1& candidato) {
+    if (!ventanaParámetros_) return std::nullopt;
+    return ventanaParámetros_(candidato);
 }
 
 }  // namespace pendix

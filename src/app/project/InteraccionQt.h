@@ -24,7 +24,7 @@ public:
     void Mensaje(const std::string& texto, const std::string& título = "") override;
     bool Pregunta(const std::string& texto, const std::string& título = "",
                   BotónPredeterminado predeterminado = BotónPredeterminado::Sí) override;
-    void MostrarParámetrosDeCálculo() override;
+    std::optional<Module1> MostrarParámetrosDeCálculo(const Module1& candidato) override;
     std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override;
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override;
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override;
@@ -36,11 +36,12 @@ public:
     std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override;
 
     // The window that edits the calculation parameters; the main window supplies it.
-    void DefinirVentanaParámetros(std::function<void()> mostrar) { ventanaParámetros_ = std::move(mostrar); }
+    using VentanaParámetros = std::function<std::optional<Module1>(const Module1&)>;
+    void DefinirVentanaParámetros(VentanaParámetros mostrar) { ventanaParámetros_ = std::move(mostrar); }
 
 private:
     QWidget* padre_;
-    std::function<void()> ventanaParámetros_;
+    VentanaParámetros ventanaParámetros_;
     QPointer<form9> form9_;  // one progress window, created on first use
     QPointer<Form16> form16_;  // one laboratory-fit window, created on first use
     QPointer<Form18> form18_;

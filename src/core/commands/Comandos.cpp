@@ -1,27 +1,213 @@
 #include "commands/Comandos.h"
 
 #include <array>
+#include <utility>
 
-#include "commands/ComandosCalculo.h"
-#include "methods/MarcoCalculo.h"
+#include "commands/Editor.h"
+#include "commands/Ejecutor.h"
+#include "methods/Bishop.h"
+#include "methods/CalculoDovelas.h"
+#include "methods/Fellenius.h"
+#include "methods/Janbu.h"
+#include "methods/Mensajes.h"
+#include "variational/ChequeoEsfuerzos.h"
+#include "variational/RocaVariacional.h"
+#include "variational/SueloVariacional.h"
 
 namespace pendix {
 
 namespace {
 
-Desenlace Bishop(Module1& m, EstadoForm1& f, Interacción& ui) { return MétodoBishop(m, f, ui); }
+namespace mj = mensajes::métodos;
 
+// The methods of the rows: each runs its solver on the slice table and leaves its factor of
+// safety and the writing of its result.
+
+Fin Fellenius(Corrida& c) {
+    ResultadoDovelas r;
+    if (Fin fin = PasadaFellenius(c.tabla, c.ui, &MomentoCargasExternas, r)) return fin;
+    c.factor = r.factor;
+    EsfuerzosBases esfuerzos = EsfuerzosEnLasBases(c.tabla, r);
+    c.escribir = [&c, r = std::move(r), esfuerzos = std::move(esfuerzos)] {
+        // The history of a Fellenius run is its one result, at entry 1.
+        c.m.NúmeroDeIteración = 0;
+        EscribirPasada(c.m, c.f, r);
+        EscribirEsfuerzos(c.m, esfuerzos);
+    };
+    return std::nullopt;
+}
+
+Fin Bishop(Corrida& c) {
+    if (Fin fin = CálculoBishop(c.m, c.f, c.ui, c.preparación, c.evaluarRadio)) return fin;
+    c.factor = c.f.FactorSeguridadActual;
+    c.escribir = [&c] { EscribirBishop(c.m, c.f); };
+    return std::nullopt;
+}
+
+Fin Janbu(Corrida& c, MaterialJanbu material) {
+    const EntradaJanbu e = EntradaJanbuDelProyecto(c.m, c.f, material, c.tabla.Dovelas());
+    ResultadoJanbu r;
+    if (Fin fin = CálculoJanbu(c.tabla, e, c.ui, r)) return fin;
+    c.factor = r.Factor();
+    c.aceptado = r.respuesta == RespuestaIteración::EsLaSolución;
+    c.escribir = [&c, r = std::move(r), material] { EscribirJanbu(c.m, c.f, r, material); };
+    return std::nullopt;
+}
+Fin JanbuSuelos(Corrida& c) { return Janbu(c, MaterialJanbu::Suelo); }
+Fin JanbuRocas(Corrida& c) { return Janbu(c, MaterialJanbu::Roca); }
+
+// The start values of a variational run; the stresses an earlier run handed back are taken when
+// they belong to this method and these slices.
+InicioVariacional InicioDelProyecto(const Corrida& c, const char* tipo) {
+    InicioVariacional inicio;
+    inicio.MultiplicadorLagrange1 = c.m.MultiplicadorLagrange1;
+    inicio.MultiplicadorLagrange2 = c.m.MultiplicadorLagrange2;
+    inicio.FSInicial = c.m.FSInicial;
+    inicio.EsfuerzoInicialCresta = c.m.EsfuerzoInicialCresta;
+    inicio.modo = ModoDeChequeo(c.m);
+    const std::optional<EsfuerzosDelUsuario>& u = c.f.EsfuerzosUsuario;
+    if (u && u->tipo == tipo && u->líneasDovelas == c.m.NúmeroLíneasDovelas &&
+        u->sigma.size() >= static_cast<std::size_t>(c.tabla.Dovelas()))
+        inicio.esfuerzosUsuario = u->sigma;
+    return inicio;
+}
+
+using ResolverVariacional = FinIteraciones (*)(const TablaDovelas&, const InicioVariacional&, Interacción&,
+                                               CorridaVariacional&);
+
+Fin Variacional(Corrida& c, ResolverVariacional resolver, const char* tipo) {
+    CorridaVariacional r;
+    const FinIteraciones fin = resolver(c.tabla, InicioDelProyecto(c, tipo), c.ui, r);
+    c.aceptada.esfuerzosUsados = r.esfuerzosUsuarioUsados;
+    if (r.esfuerzosUsuario)
+        c.aceptada.esfuerzos = EsfuerzosDelUsuario{tipo, c.m.NúmeroLíneasDovelas, std::move(*r.esfuerzosUsuario)};
+    switch (fin.tipo) {
+        case FinIterativo::Abandonado: return Desenlace::Abandonado;
+        case FinIterativo::Fallido: return Desenlace::Fallido;
+        case FinIterativo::Aceptado: c.aceptado = true; break;
+        case FinIterativo::Convergido: break;
+    }
+    c.factor = r.Factor();
+    const bool roca = tipo[0] == 'R';
+    c.escribir = [&c, r = std::move(r), roca] {
+        c.m.NúmeroDeIteración = r.NúmeroDeIteración;
+        c.m.PrimerMultiplicador = r.PrimerMultiplicador;
+        c.m.SegundoMultiplicador = r.SegundoMultiplicador;
+        c.m.FactorDeSeguridad = r.FactorDeSeguridad;
+        c.m.SumaFuerzasHorizontales = r.SumaFuerzasHorizontales;
+        c.m.SumaFuerzasVerticales = r.SumaFuerzasVerticales;
+        c.m.SumaMomentos = r.SumaMomentos;
+        EscribirEsfuerzos(c.m, r.esfuerzos);
+        if (roca) EscribirPrincipales(c.m, r.principales);
+    };
+    return std::nullopt;
+}
+Fin VariacionalSuelos(Corrida& c) { return Variacional(c, &ResolverSueloVariacional, "S"); }
+Fin VariacionalRocas(Corrida& c) { return Variacional(c, &ResolverRocaVariacional, "R"); }
+
+// "&Suelos o Rocas  (parámetros instantáneos c,fi)": its checks and questions, the
+// instantaneous mode switched on, then the soil command of the project's method.
+const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& d);
+
+using P = Paso;
+constexpr Paso pasosVariacional[] = {P::Desembalse, P::Material, P::Método, P::ModoInstantáneo};
+constexpr Paso pasosBishop[] = {P::Desembalse, P::Recalcular, P::Método, P::Grieta, P::Material, P::ModoInstantáneo};
+constexpr Paso pasosFellenius[] = {P::Desembalse, P::Material, P::Método, P::Recalcular};
+constexpr Paso pasosJanbu[] = {P::Desembalse, P::Recalcular, P::Método, P::Grieta, P::Material, P::ModoInstantáneo};
+constexpr Paso pasosVariacionalRoca[] = {P::Material, P::Método, P::ModoInstantáneo};
+constexpr Paso pasosJanbuRoca[] = {P::Aviso,   P::Material, P::ModoInstantáneo, P::Desembalse,
+                                   P::Recalcular, P::Método, P::Grieta};
+
+using CM = ComprobaciónMaterial;
+using CI = ComprobaciónInstantáneos;
+using L = LecturaDovelas;
+
+// In the order of the menu.
 const std::array<ComandoCálculo, 7> comandos{{
-    {"variacional", MétodoVariacional, "&Dov Leshchinsky and Ching-Chuan Huang ", &ProcesoIterativoEnSuelos},
-    {"bishop", MétodoDeBishop, "&Bishop A. W.", &Bishop},
-    {"fellenius", MétodoDeFellenius, "&Fellenius W.", &MétodoFellenius},
-    {"janbu", MétodoDeJanbu, "&Janbu", &MétodoJanbu},
-    {"janbu-roca", MétodoDeJanbu, "&Método de Janbu aplicado a rocas", &MétodoJanbuEnRocas},
-    {"variacional-roca", MétodoVariacional, "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)", &ProcesoIterativoEnRocas},
-    // Recalculates by the project's own method with instantaneous c, φ; Bishop is the method
-    // a project given to it without one (a benchmark's) is calculated with.
-    {"instantaneos", MétodoDeBishop, "&Suelos o Rocas  (parámetros instantáneos c,fi)", &CálculoParámetrosInstantáneos},
+    {"variacional", MétodoVariacional, "&Suelos", "&Dov Leshchinsky and Ching-Chuan Huang ", "ProcesoIterativoEnSuelos",
+     "Leshchinsky and Ching-Chuan Huang", pasosVariacional, CM::Suelo, CI::PreguntarSiContinuar, nullptr, true, nullptr,
+     L::Variacional, &VariacionalSuelos, mj::FinalVariacionalSuelos, false, nullptr},
+    {"bishop", MétodoDeBishop, "&Suelos", "&Bishop A. W.", "MétodoBishop", "Bishop", pasosBishop,
+     CM::SueloSalvoInstantáneos, CI::PreguntarSiContinuar, nullptr, true, nullptr, L::Bishop, &Bishop, mj::FinalBishop,
+     true, nullptr},
+    {"fellenius", MétodoDeFellenius, "&Suelos", "&Fellenius W.", "MétodoFellenius", "Fellenius", pasosFellenius,
+     CM::SueloSiempre, CI::PreguntarSiContinuar, nullptr, false, nullptr, L::Fellenius, &Fellenius, mj::FinalFellenius,
+     true, nullptr},
+    {"janbu", MétodoDeJanbu, "&Suelos", "&Janbu", "MétodoJanbu", "Janbu", pasosJanbu, CM::Suelo,
+     CI::PreguntarSiContinuar, nullptr, true, nullptr, L::Janbu, &JanbuSuelos, mj::FinalJanbuSuelos, true, nullptr},
+    {"variacional-roca", MétodoVariacional, "&Rocas", "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)",
+     "ProcesoIterativoEnRocas", "Leshchinsky and Ching-Chuan Huang para rocas", pasosVariacionalRoca, CM::Roca,
+     CI::Rechazar, nullptr, false, nullptr, L::VariacionalRoca, &VariacionalRocas, mj::FinalVariacionalRocas, false,
+     nullptr},
+    {"janbu-roca", MétodoDeJanbu, "&Rocas", "&Método de Janbu aplicado a rocas", "MétodoJanbuEnRocas",
+     "Janbu aplicado a rocas", pasosJanbuRoca, CM::Roca, CI::Rechazar, mj::InformaciónJanbuRocas, false,
+     &ParámetrosRocaJanbu, L::Janbu, &JanbuRocas, mj::FinalJanbuRocas, true, nullptr},
+    // Recalculates with instantaneous c, φ by the command of the project's method.
+    {"instantaneos", 0, nullptr, "&Suelos o Rocas  (parámetros instantáneos c,fi)", "CálculoParámetrosInstantáneos",
+     "", {}, CM::Suelo, CI::PreguntarSiContinuar, nullptr, true, nullptr, L::Bishop, nullptr, "", false,
+     &Instantáneos},
 }};
+
+const ComandoCálculo* Termina(Desenlace& d, Desenlace fin) {
+    d = fin;
+    return nullptr;
+}
+
+const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& d) {
+    ConfirmarCopiaDeTrabajo(m, f);
+    if (!m.CálculoRealizado) {
+        ui.Mensaje(mj::HagaElCálculo, mj::TítuloHagaElCálculo);
+        return Termina(d, Desenlace::Rechazado);
+    }
+    const Entero opción = m.DefiniciónDeParámetrosInstantáneos;
+    if (opción < 1 || opción > 3) {
+        ui.Mensaje(mj::DefinaLaForma, mj::TítuloDefinaLaForma);
+        return Termina(d, Desenlace::Rechazado);
+    }
+    if (m.SueloRoca == "S" && opción == 1) {
+        ui.Mensaje(mj::PuntualesEnSuelos);
+        return Termina(d, Desenlace::Rechazado);
+    }
+    if (m.ParámetrosInstantáneosSN == "S" && m.ParámetrosInstantáneosDisponibles) {
+        if (!ui.Pregunta(mj::PreguntaYaCalculóInstantáneos)) return Termina(d, Desenlace::Abandonado);
+        if (ui.Pregunta(mj::PreguntaReutilizarInstantáneos)) {
+            f.ReutilizarParámetrosInstantáneos = Verdadero;
+        } else if (opción == 3) {
+            ui.Mensaje(mj::OpciónTresSinRecálculo);
+            return Termina(d, Desenlace::Abandonado);
+        } else {
+            ui.Mensaje(mj::NuevosParámetrosInstantáneos, mj::TítuloOjo);
+        }
+    }
+    const Entero método = m.MétodoDeCálculo;
+    if (método == MétodoDeFellenius) {
+        ui.Mensaje(mj::FelleniusSinInstantáneos, mj::TítuloNoSeHaceElCálculo);
+        return Termina(d, Desenlace::Rechazado);
+    }
+    const char* confirmación = método == MétodoVariacional ? mj::ContinuarLeshchinsky
+                               : método == MétodoDeBishop  ? mj::ContinuarBishop
+                               : método == MétodoDeJanbu   ? mj::ContinuarJanbu
+                                                           : nullptr;
+    if (confirmación != nullptr && !ui.Pregunta(confirmación)) return Termina(d, Desenlace::Abandonado);
+    if ((opción == 1 || opción == 2) && !f.ReutilizarParámetrosInstantáneos) ui.Mensaje(mj::EstimaráParámetros);
+
+    m.ParámetrosInstantáneos = Verdadero;
+    m.ParámetrosInstantáneosSN = "S";
+    f.CálculoPorParámetrosInstantáneos = Verdadero;
+
+    // The soil command of the method takes the instantaneous path from here.
+    const char* nombre = método == MétodoVariacional ? "variacional"
+                         : método == MétodoDeBishop  ? "bishop"
+                         : método == MétodoDeJanbu   ? "janbu"
+                                                     : nullptr;
+    if (nombre == nullptr) return Termina(d, Desenlace::Abandonado);
+    const ComandoCálculo* comando = BuscarComando(nombre);
+    if (comando == nullptr) {
+        ui.Mensaje(mj::MétodoNoDisponible);
+        return Termina(d, Desenlace::Rechazado);
+    }
+    return comando;
+}
 
 }  // namespace
 

@@ -1,22 +1,57 @@
 #pragma once
-// The calculation commands, one row each: the menu, the calculation driver, the benchmarks
-// and the tests iterate this table, so a new method is one row plus its command function.
+// The calculation commands, one row each: what differs between them. One runner
+// (commands/Ejecutor.h) runs every row the same way; the menu, the calculation driver, the
+// benchmarks and the tests iterate this table, so a new method is one row plus its method.
 
 #include <span>
 #include <string_view>
 
-#include "methods/Desenlace.h"
 #include "commands/EstadoForm1.h"
+#include "methods/Desenlace.h"
+#include "methods/MarcoCalculo.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
+#include "slices/TablaDovelas.h"
 
 namespace pendix {
 
+struct Corrida;
+
+// The elements a command runs before its transaction's preparation, in its own order.
+enum class Paso {
+    Aviso,            // the row's information box
+    Desembalse,       // the rapid-drawdown question
+    Recalcular,       // the recalculation question when a calculation is done
+    Método,           // the method code of the calculation parameters
+    Grieta,           // the tension-crack checks
+    Material,         // the material check, in the row's variant
+    ModoInstantáneo,  // the instantaneous-mode check, in the row's variant
+};
+
 struct ComandoCálculo {
-    const char* nombre;  // the driver's name for it
-    Entero método;       // method code of the calculation parameters
-    const char* menú;    // caption of its menu item
-    Desenlace (*ejecutar)(Module1& m, EstadoForm1& f, Interacción& ui);
+    const char* nombre;   // the driver's name for it
+    Entero método;        // method code: the one it accepts besides 0, stored with its result
+    const char* submenú;  // its submenu of "&Calcular factor de seguridad", or nullptr
+    const char* menú;     // caption of its menu item
+    const char* control;  // name of its menu item
+    const char* nombreMétodo;  // the method's name in the messages that name it
+    std::span<const Paso> pasos;
+    ComprobaciónMaterial material;
+    ComprobaciónInstantáneos instantáneos;
+    const char* aviso;         // the information box of Paso::Aviso, titled "No es SUELO:"
+    bool caminoInstantáneo;    // the instantaneous-parameter path of the preparation
+    // A step inside the transaction before the preparation, or nullptr.
+    Fin (*antesDePreparar)(Module1& m, Interacción& ui);
+    LecturaDovelas lectura;    // the slice table the method reads
+    // The method on the slice table: its factor of safety and the writing of its result, left in
+    // the run; empty to go on, or the end of the command after its message.
+    Fin (*calcular)(Corrida& corrida);
+    const char* mensajeFinal;
+    bool mensajeAlAceptar;     // the final message also when the user took an iteration as the result
+    // A command that runs another row after checks of its own (the instantaneous parameters):
+    // the row, or nullptr with the end of the command in `fin`. Its checks run outside that
+    // row's transaction.
+    const ComandoCálculo* (*elegir)(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& fin);
 };
 
 std::span<const ComandoCálculo> ComandosDeCálculo();

@@ -1,7 +1,5 @@
 #pragma once
-// The calculation commands of the menu "&Calcular factor de seguridad": each one's checks and
-// questions, then, as one transaction, the slice preparation, the method's own computation and
-// the end. A command that ends without a result leaves the project as it was.
+// The calculation commands by name: each runs its row of the command table.
 
 #include "commands/EstadoForm1.h"
 #include "methods/Bishop.h"
@@ -23,10 +21,7 @@ Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui, const Eval
 Desenlace MétodoJanbu(Module1& m, EstadoForm1& f, Interacción& ui);
 Desenlace MétodoJanbuEnRocas(Module1& m, EstadoForm1& f, Interacción& ui);
 
-// The variational methods for soil and for rock. Each ends with a result when the iteration
-// converged or the user accepted an iteration. Any other end puts the project back as it was
-// before the preparation, except the stresses the stress-check dialog handed back for the
-// next run.
+// The variational methods for soil and for rock.
 Desenlace ProcesoIterativoEnSuelos(Module1& m, EstadoForm1& f, Interacción& ui);
 Desenlace ProcesoIterativoEnRocas(Module1& m, EstadoForm1& f, Interacción& ui);
 

@@ -3,8 +3,21 @@
 #include "commands/Editor.h"
 #include "commands/TransaccionForm1.h"
 #include "dialogs/ComandosProtegidos.h"
+#include "dialogs/ParametrosCalculo.h"
 
 namespace pendix {
+
+bool ParámetrosDeCálculoIniciales(Module1& m, EstadoForm1& f, Interacción& ui) {
+    return EnTransacción(m, f, [&] {
+        ConfirmarCopiaDeTrabajo(m, f);
+        if (!PuedeMostrarParámetrosCálculo(m, ui)) return false;
+        std::optional<Module1> aceptados = ui.MostrarParámetrosDeCálculo(m);
+        if (!aceptados) return false;
+        m = std::move(*aceptados);
+        OlvidarPreparación(f);
+        return true;
+    });
+}
 
 bool PuedeMostrarUniones(Module1& m, EstadoForm1& f, Interacción& ui) {
     return EnTransacción(m, f, [&] {

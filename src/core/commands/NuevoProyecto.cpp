@@ -92,7 +92,6 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
     m.CargaPuntualPy.Borrar();
 
     // Results.
-    m.Sigma3PorIteración.Borrar();
     m.EsfuerzoNormalTotal.Borrar();
     m.EsfuerzoTangencialMovilizado.Borrar();
     m.AbscisaCentroDovela.Borrar();
@@ -120,7 +119,7 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
     m.SumaMomentos = 0;
 
     m.CálculoRealizado = Falso;
-    m.SigmaUsuarioAceptado = Falso;
+    f.EsfuerzosUsuario.reset();
     m.ParámetrosRocaDeLaboratorio = Falso;
     m.InformaciónProyectoDada = Falso;
 
@@ -159,8 +158,8 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
     f.PresionesPorosEstimadas = Falso;
 
     // Kept on purpose: the calculation parameters (not given until accepted again),
-    // NúmeroEstratosCaracterizados, NúmeroDeIteración, TipoDeGráfico, CálculoRealizadoSN,
-    // the hand-over flags, DovelaQueNoChequea and the per-slice arrays not erased above:
+    // NúmeroEstratosCaracterizados, NúmeroDeIteración, TipoDeGráfico, CálculoRealizadoSN
+    // and the per-slice arrays not erased above:
     // with K = 0 and no calculation nothing reads them before they are dimensioned again.
 }
 

@@ -423,6 +423,36 @@ void MostrarParámetrosIniciales(Module1& m, TextosParámetrosCálculo& t) {
     if (m.VaríaElRadioSN == "S") m.VaríaElRadio = Verdadero;
 }
 
+void CopiarParámetrosCálculo(const Module1& d, Module1& h) {
+    h.SueloRoca = d.SueloRoca;
+    h.MétodoDeCálculo = d.MétodoDeCálculo;
+    h.MultiplicadorLagrange1 = d.MultiplicadorLagrange1;
+    h.MultiplicadorLagrange2 = d.MultiplicadorLagrange2;
+    h.FSInicial = d.FSInicial;
+    h.EsfuerzoInicialCresta = d.EsfuerzoInicialCresta;
+    h.RadioCírculoFalla = d.RadioCírculoFalla;
+    h.VaríaElRadioSN = d.VaríaElRadioSN;
+    h.VaríaElRadio = d.VaríaElRadio;
+    h.NúmeroDovelas = d.NúmeroDovelas;
+    h.AbscisaCentroCírculo = d.AbscisaCentroCírculo;
+    h.OrdenadaCentroCírculo = d.OrdenadaCentroCírculo;
+    h.AbscisaCentroReferencia = d.AbscisaCentroReferencia;
+    h.OrdenadaCentroReferencia = d.OrdenadaCentroReferencia;
+    h.CuerdaArco = d.CuerdaArco;
+    h.CoeficienteSísmicoHorizontal = d.CoeficienteSísmicoHorizontal;
+    h.CoeficienteSísmicoVertical = d.CoeficienteSísmicoVertical;
+    h.DefiniciónDeParámetrosInstantáneos = d.DefiniciónDeParámetrosInstantáneos;
+    h.AbscisaPrimerPuntoGrieta = d.AbscisaPrimerPuntoGrieta;
+    h.OrdenadaPrimerPuntoGrieta = d.OrdenadaPrimerPuntoGrieta;
+    h.AbscisaSegundoPuntoGrieta = d.AbscisaSegundoPuntoGrieta;
+    h.OrdenadaSegundoPuntoGrieta = d.OrdenadaSegundoPuntoGrieta;
+    h.OrdenadaNivelFreáticoGrieta = d.OrdenadaNivelFreáticoGrieta;
+    h.AbscisaNivelFreáticoGrieta = d.AbscisaNivelFreáticoGrieta;
+    h.EmpujeAguaGrieta = d.EmpujeAguaGrieta;
+    h.ParámetrosInicialesDados = d.ParámetrosInicialesDados;
+    h.DatosGuardados = d.DatosGuardados;
+}
+
 bool AceptarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Interacción& ui) {
     Module1 candidato = m;
     if (!Aceptar(candidato, t, ui)) return false;

@@ -55,6 +55,10 @@ void MostrarParámetrosIniciales(Module1& m, TextosParámetrosCálculo& t);
 // not changed except for the chord label.
 bool AceptarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Interacción& ui);
 
+// Copies into `hacia` every value the OK button stores (the parameters, the circle, the crack
+// and what is derived from them), as accepted into `desde`.
+void CopiarParámetrosCálculo(const Module1& desde, Module1& hacia);
+
 // Horizontal thrust of the water standing in the crack, ton per metre run: 0.5·(yw − y2)²
 // with water (yw > 0), 0 without.
 double EmpujeAguaEnGrieta(double ordenadaAgua, double ordenadaSegundoPunto);

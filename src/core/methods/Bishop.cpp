@@ -6,9 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
-#include "methods/RespuestasRecordadas.h"
 #include "slices/BorradorDovelas.h"
 #include "slices/Preparacion.h"
 
@@ -316,24 +314,22 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
     return evaluar(m, f, cadena, ui);
 }
 
-Fin CálculoBishop(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iteraciónAnterior, const EvaluarRadio& evaluar) {
-    // Every preparation of this command, the first one and one per trial radius, asks its
-    // questions through one memory, so each question is asked once per command.
-    RespuestasRecordadas cadena(ui);
-    std::optional<CopiaParámetrosDovelas> copia;
-    if (auto fin = PrepararCálculo(m, f, cadena, true, iteraciónAnterior, copia)) return fin;
-    if (auto fin = PasoInstantáneo(m, f, ui, copia)) return fin;
-    if (auto fin = RecalcularTangentesFricción(m, ui)) return fin;
+Fin CálculoBishop(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar) {
+    // The history of the command starts anew: one entry per circle evaluated.
+    m.NúmeroDeIteración = 0;
     if (auto fin = CálculoFactorSeguridadBishop(m, f, ui)) return fin;
     // Only a single circle has a radius to vary.
     if (m.VaríaElRadio && TipoDeSuperficie(m) == Superficie::Círculo)
         if (auto fin = BuscarRadioCrítico(m, f, ui, cadena, evaluar)) return fin;
+    return std::nullopt;
+}
+
+void EscribirBishop(Module1& m, const EstadoDovelas& f) {
     EsfuerzosEnLasBases(m, f);
     if (m.NúmeroUniones > 1 && m.DefiniciónDeParámetrosInstantáneos > 1) {
         m.AbscisaCentroCírculo = m.AbscisaCentroReferencia;
         m.OrdenadaCentroCírculo = m.OrdenadaCentroReferencia;
     }
-    return std::nullopt;
 }
 
 }  // namespace pendix

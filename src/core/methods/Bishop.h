@@ -55,9 +55,14 @@ CentroDePrueba CentroRadioDePrueba(const EstadoDovelas& f, double radio);
 // empty with the chosen circle's result in place, or with the end of the command.
 Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar);
 
-// The command's own computation after its checks, with the history started anew: the
-// preparation with the instantaneous path, the Bishop iteration, the radius search when asked,
-// and the stresses on the slice bases. iteraciónAnterior is the entry of the previous result.
-Fin CálculoBishop(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iteraciónAnterior, const EvaluarRadio& evaluar);
+// The command's own computation on the prepared slices, its history started anew: the Bishop
+// iteration and, when the radius of a single circle varies, the radius search, whose trial
+// circles prepare their slices asking through `cadena`. Leaves the result in the slice state
+// (d.FactorSeguridadActual, the angles and normal forces) and the history.
+Fin CálculoBishop(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar);
+
+// The result of CálculoBishop into the project data: the stresses on the slice bases and, for a
+// composite surface computed with instantaneous parameters, the stored centre.
+void EscribirBishop(Module1& m, const EstadoDovelas& f);
 
 }  // namespace pendix

@@ -80,7 +80,8 @@ Fin FactorDeLasSumas(double sumaResistente, double sumaMotora, bool círculo, do
 
 Fin ComprobarFactorFinal(double factor, const char* método, Interacción& ui) {
     if (!(factor >= FactorSeguridadMínimo)) {
-        ui.Mensaje(mensajes::métodos::FactorNoPositivo(método));
+        const bool positivo = std::isfinite(factor) && factor > 0;
+        ui.Mensaje(positivo ? mensajes::métodos::FactorMenorQueElMínimo(método) : mensajes::métodos::FactorNoPositivo(método));
         return Desenlace::Fallido;
     }
     return std::nullopt;
@@ -140,6 +141,18 @@ void Copiar(const std::vector<double>& v, Arreglo<double>& a) {
 }
 
 }  // namespace
+
+void BorrarResultados(Module1& m) {
+    for (Arreglo<double>* a : {&m.EsfuerzoTangencialMovilizado, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoNormalTotal,
+                               &m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.PrimerMultiplicador,
+                               &m.SegundoMultiplicador, &m.AlturaAplicaciónEmpuje})
+        a->Borrar();
+    for (double* v : {&m.SumaEsfuerzosTangenciales, &m.SumaEsfuerzosNormalesTotales, &m.SumaEsfuerzosNormalesEfectivos,
+                      &m.SumaEsfuerzosPrincipalesMayores, &m.SumaEsfuerzosPrincipalesMenores,
+                      &m.SumaFuerzasHorizontales, &m.SumaFuerzasVerticales, &m.SumaMomentos})
+        *v = 0;
+    m.AlturasEmpujeDadas = Falso;
+}
 
 void EscribirPasada(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r) {
     d.FactorSeguridadActual = r.factor;

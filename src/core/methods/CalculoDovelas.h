@@ -95,6 +95,11 @@ struct PrincipalesBases {
 };
 
 // Writers of the results into the project data and the slice state.
+// Before a calculation writes its results: every result of an earlier one that it might not
+// write again (the stresses on the slice bases, the principal stresses, their sums, the
+// equilibrium sums, the multiplier histories and the thrust heights) is erased, so that none
+// is shown as this calculation's. The factor-of-safety history is each method's own.
+void BorrarResultados(Module1& m);
 // A pass: the factor of safety, angles and normal forces, and one more history entry.
 void EscribirPasada(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r);
 void EscribirEsfuerzos(Module1& m, const EsfuerzosBases& e);

@@ -489,32 +489,21 @@ void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, Materi
     m.AlturaAplicaciónEmpuje.ReDim(N);
     for (int i = 1; i <= N; ++i) m.AlturaAplicaciónEmpuje(i) = r.alturas[static_cast<std::size_t>(i - 1)];
     m.AlturasEmpujeDadas = Verdadero;
-    m.InclinaciónEmpuje.Borrar();
-    m.EsLaSolución = ABandera(r.respuesta == RespuestaIteración::EsLaSolución);
-    m.SalirDelCálculo = Falso;
 }
 
-// The Janbu run on the prepared slices, from the slice table to the results in the project.
-Fin CálculoJanbuEnProyecto(Module1& m, EstadoDovelas& f, Interacción& ui, MaterialJanbu material) {
-    const std::optional<TablaDovelas> t = TablaParaMétodo(m, f, ui, LecturaDovelas::Janbu);
-    if (!t) return Desenlace::Fallido;
+EntradaJanbu EntradaJanbuDelProyecto(const Module1& m, const EstadoDovelas& d, MaterialJanbu material, int dovelas) {
     EntradaJanbu e;
     e.material = material;
     e.sueloRoca = m.SueloRoca;
-    e.sigmaUsuarioAceptado = m.SigmaUsuarioAceptado != Falso;
+    e.sigmaUsuarioAceptado = d.EsfuerzosUsuario.has_value();
     // Kept heights are offered only when there is one for every slice now cut.
-    const int N = t->Dovelas();
     if (m.CálculoRealizado != Falso && m.AlturasEmpujeDadas != Falso && m.AlturaAplicaciónEmpuje.Dimensionado() &&
-        m.AlturaAplicaciónEmpuje.UBound() == N) {
+        m.AlturaAplicaciónEmpuje.UBound() == dovelas) {
         std::vector<double> h;
-        for (int i = 1; i <= N; ++i) h.push_back(m.AlturaAplicaciónEmpuje(i));
+        for (int i = 1; i <= dovelas; ++i) h.push_back(m.AlturaAplicaciónEmpuje(i));
         e.alturasGuardadas = std::move(h);
     }
-    ResultadoJanbu r;
-    const Fin fin = CálculoJanbu(*t, e, ui, r);
-    if (fin) return fin;
-    EscribirJanbu(m, f, r, material);
-    return std::nullopt;
+    return e;
 }
 
 }  // namespace pendix

@@ -62,11 +62,13 @@ Fin CálculoJanbu(const TablaDovelas& t, const EntradaJanbu& e, Interacción& ui
 // outside 0..90 degrees are refused with a message naming the stratum, before anything changes.
 Fin ParámetrosRocaJanbu(Module1& m, Interacción& ui);
 
-// The results into the project data and the slice state.
+// The results into the project data and the slice state: the base angles, the history, the
+// stresses (and for rock the principal stresses) and the thrust heights.
 void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, MaterialJanbu material);
 
-// The calculation on the prepared slices of the project, from the slice table to the results
-// in the project data.
-Fin CálculoJanbuEnProyecto(Module1& m, EstadoDovelas& f, Interacción& ui, MaterialJanbu material);
+// What a calculation on that many slices takes from the project and the slice state: the
+// material, whether stresses of a stress check wait for the next run, and the heights kept
+// from an earlier calculation or the project file.
+EntradaJanbu EntradaJanbuDelProyecto(const Module1& m, const EstadoDovelas& d, MaterialJanbu material, int dovelas);
 
 }  // namespace pendix

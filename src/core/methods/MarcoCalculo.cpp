@@ -216,9 +216,4 @@ Fin RecalcularTangentesFricción(Module1& m, Interacción& ui) {
     return std::nullopt;
 }
 
-void FinalizarCálculo(Module1& m, Interacción& ui, const char* mensajeFinal) {
-    m.CálculoRealizado = Verdadero;
-    ui.Mensaje(mensajeFinal);
-}
-
 }  // namespace pendix

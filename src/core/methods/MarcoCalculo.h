@@ -73,7 +73,5 @@ Fin PasoInstantáneo(Module1& m, EstadoDovelas& f, Interacción& ui, const std::
 // Recomputes the tangent of every slice's friction angle, when ParámetrosInstantáneosSN is "S".
 Fin RecalcularTangentesFricción(Module1& m, Interacción& ui);
 
-// Normal end: the project counts as calculated and the command's final message is shown.
-void FinalizarCálculo(Module1& m, Interacción& ui, const char* mensajeFinal);
 
 }  // namespace pendix

@@ -187,5 +187,11 @@ inline std::string FactorNoPositivo(const std::string& método) {
     return "El factor de seguridad calculado por el método de " + método +
            " no es un número positivo. Revise la geometría, las cargas y los parámetros del problema.";
 }
+// A positive factor of safety below FactorSeguridadMínimo: no result is kept.
+inline std::string FactorMenorQueElMínimo(const std::string& método) {
+    return "El factor de seguridad calculado por el método de " + método +
+           " es menor que 0.001: no se guardan resultados. Revise la geometría, las cargas y los parámetros del "
+           "problema, y el factor de seguridad inicial.";
+}
 
 }  // namespace pendix::mensajes::métodos

@@ -113,9 +113,9 @@ public:
     virtual bool Pregunta(const std::string& texto, const std::string& título = "",
                           BotónPredeterminado predeterminado = BotónPredeterminado::Sí) = 0;
 
-    // The calculation-parameters dialog, shown modally while the slices are prepared;
-    // on acceptance it writes the project data, which the caller reads again.
-    virtual void MostrarParámetrosDeCálculo() = 0;
+    // The calculation-parameters dialog on a candidate copy of the project data: the copy with
+    // the parameters the user accepted, or nothing when the dialog was cancelled.
+    virtual std::optional<Module1> MostrarParámetrosDeCálculo(const Module1& candidato) = 0;
 
     // The stratum-insertion dialog for that many strata: the position chosen (0 before the
     // first, k between k and k+1, the count after the last), or nothing when it was cancelled
@@ -144,6 +144,46 @@ public:
     // box): true for Yes, false for No, nothing when closed. For questions where closing must
     // not count as an answer, such as whether to save before the work is discarded.
     virtual std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") = 0;
+};
+
+// An interaction that passes every call on to another one; a derived one changes the calls it
+// is about.
+class InteracciónDelegada : public Interacción {
+public:
+    explicit InteracciónDelegada(Interacción& ui) : ui_(ui) {}
+
+    void Mensaje(const std::string& texto, const std::string& título = "") override { ui_.Mensaje(texto, título); }
+    bool Pregunta(const std::string& texto, const std::string& título = "",
+                  BotónPredeterminado predeterminado = BotónPredeterminado::Sí) override {
+        return ui_.Pregunta(texto, título, predeterminado);
+    }
+    std::optional<Module1> MostrarParámetrosDeCálculo(const Module1& candidato) override {
+        return ui_.MostrarParámetrosDeCálculo(candidato);
+    }
+    std::optional<int> MostrarInsertarEstrato(int númeroEstratos) override {
+        return ui_.MostrarInsertarEstrato(númeroEstratos);
+    }
+    RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override {
+        return ui_.MostrarResultadosIteraciones(r);
+    }
+    std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override {
+        return ui_.MostrarChequeoEsfuerzos(r);
+    }
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
+        return ui_.MostrarAlturasEmpuje(r);
+    }
+    std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override {
+        return ui_.MostrarAjusteLaboratorio(candidato);
+    }
+    std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override {
+        return ui_.MostrarCambioParámetros(r);
+    }
+    std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override {
+        return ui_.PreguntaCancelable(texto, título);
+    }
+
+private:
+    Interacción& ui_;
 };
 
 }  // namespace pendix

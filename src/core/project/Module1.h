@@ -139,8 +139,6 @@ struct Module1 {
     Arreglo<double> Parámetro_aDovela{"Parámetro_aDovela"};
     Arreglo<double> CompresiónSimpleDovela{"CompresiónSimpleDovela"};
     Arreglo<double> AlturaAplicaciónEmpuje{"AlturaAplicaciónEmpuje"};
-    Arreglo<double> InclinaciónEmpuje{"InclinaciónEmpuje"};
-    Arreglo<double> SigmaMínimo{"SigmaMínimo"};
     Arreglo<double> EsfuerzoNormalTotal{"EsfuerzoNormalTotal"};
     Arreglo<double> EsfuerzoNormalEfectivo{"EsfuerzoNormalEfectivo"};
     Arreglo<double> EsfuerzoTangencialMovilizado{"EsfuerzoTangencialMovilizado"};
@@ -155,9 +153,6 @@ struct Module1 {
     Arreglo<double> FactorDeSeguridad{"FactorDeSeguridad"};
     Arreglo<double> PrimerMultiplicador{"PrimerMultiplicador"};
     Arreglo<double> SegundoMultiplicador{"SegundoMultiplicador"};
-    Arreglo2<double> SigmaPorIteración{"SigmaPorIteración"};    // (point 0..K, iteration 0..100)
-    Arreglo2<double> Sigma3PorIteración{"Sigma3PorIteración"};  // (slice 0..K-1, iteration 0..100)
-    Arreglo2<double> SigmaUsuario{"SigmaUsuario"};              // column 1 only
     double SumaFuerzasHorizontales = 0;
     double SumaFuerzasVerticales = 0;
     double SumaMomentos = 0;
@@ -176,16 +171,7 @@ struct Module1 {
     double SeparaciónAnclajesActivos = 0;
     double SeparaciónAnclajesPasivos = 0;
 
-    // Hand-over between windows.
-    Bandera EsLaSolución = Falso;
-    Bandera SalirDelCálculo = Falso;
-    Bandera SigmaUsuarioAceptado = Falso;
-    // Whose stresses SigmaUsuario holds: "S" normal stresses by point (soil solver), "R" σ3 by
-    // slice (rock solver), with the number of slice boundaries of that run; a solver uses
-    // them only when both match its own.
-    std::string SigmaUsuarioTipo;
-    Entero SigmaUsuarioLíneasDovelas = 0;
-    Entero DovelaQueNoChequea = 0;
+    // The graph kind the graph window shows, and whether the project is saved.
     Entero TipoDeGráfico = 0;
     Bandera DatosGuardados = Falso;
 

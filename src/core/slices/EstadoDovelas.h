@@ -5,7 +5,9 @@
 // K = NúmeroLíneasDovelas (project data); per-boundary arrays 0..K, per-slice 0..K-1.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "project/Module1.h"
 
@@ -31,6 +33,16 @@ public:
 
 private:
     std::unique_ptr<BorradorDovelas> p_;
+};
+
+// Stresses the stress-check dialog of a variational run handed back for the next run of the
+// same method on the same slices: normal stresses of the soil method ("S") or σ3 of the rock
+// method ("R"), slice i at index i − 1, with the number of slice boundaries of that run.
+struct EsfuerzosDelUsuario {
+    std::string tipo;
+    Entero líneasDovelas = 0;
+    std::vector<double> sigma;
+    friend bool operator==(const EsfuerzosDelUsuario&, const EsfuerzosDelUsuario&) = default;
 };
 
 struct EstadoDovelas {
@@ -88,6 +100,7 @@ struct EstadoDovelas {
     Bandera ReutilizarParámetrosInstantáneos = Falso;
     Bandera CálculoPorParámetrosInstantáneos = Falso;
     Bandera BúsquedaRadioActiva = Falso;
+    std::optional<EsfuerzosDelUsuario> EsfuerzosUsuario;
 
     // The six step flags of the preparation chain, True = done.
     Bandera InterseccionesCalculadas = Falso;

@@ -186,8 +186,9 @@ bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui) {
     if (cuerda == 0) return Mostrar(ui, t::CuerdaNula);
     if (x1 == x2) return Mostrar(ui, t::CuerdaVertical);
 
-    // The user gets one chance to give a larger radius; the window writes the project data.
-    if (cuerda / 2 > m.RadioCírculoFalla) ui.MostrarParámetrosDeCálculo();
+    // The user gets one chance to give a larger radius.
+    if (cuerda / 2 > m.RadioCírculoFalla)
+        if (std::optional<Module1> aceptados = ui.MostrarParámetrosDeCálculo(m)) m = std::move(*aceptados);
     const double radio = m.RadioCírculoFalla;
 
     if (m.OrdenadaCentroReferencia != 0) {

@@ -11,48 +11,35 @@ ModoChequeo ModoDeChequeo(const Module1& m) {
     return ModoChequeo::Suelo;
 }
 
-ResumenChequeo ResumirChequeo(const Module1& m) {
-    ResumenChequeo r;
-    r.modo = ModoDeChequeo(m);
-    r.DovelaQueNoChequea = m.DovelaQueNoChequea;
-    r.SigmaUsuarioAceptado = m.SigmaUsuarioAceptado != Falso;
-    const int N = m.NúmeroLíneasDovelas - 1;
-    const int k = m.NúmeroDeIteración;
-    const bool roca = r.modo == ModoChequeo::Roca;
+ResumenChequeo ResumirChequeo(const TablaDovelas& t, const CorridaVariacional& r, ModoChequeo modo, int dovela) {
+    ResumenChequeo resumen;
+    resumen.modo = modo;
+    resumen.DovelaQueNoChequea = dovela;
+    const int N = t.Dovelas();
+    const int k = r.NúmeroDeIteración;
+    const bool roca = modo == ModoChequeo::Roca;
     for (int i = 1; i <= N; ++i) {
+        const Dovela& d = t(i);
         FilaChequeo f;
-        f.u = m.PresiónPorosDovela(i);
+        f.u = d.u;
         if (roca) {
-            f.anterior = m.Sigma3PorIteración(i, k - 1);
-            f.actual = m.Sigma3PorIteración(i, k);
-            f.m = m.Parámetro_mDovela(i);
-            f.s = m.Parámetro_sDovela(i);
-            f.σci = m.CompresiónSimpleDovela(i);
+            f.anterior = r.Sigma3PorIteración(i, k - 1);
+            f.actual = r.Sigma3PorIteración(i, k);
+            f.m = d.mHB;
+            f.s = d.sHB;
+            f.σci = d.σci;
             // A rock mass without the parameter m has no finite tensile limit in this criterion.
             if (f.m != 0) f.mínimo = f.u - f.s * f.σci / f.m;
         } else {
-            f.anterior = m.SigmaPorIteración(i + 1, k - 1);
-            f.actual = m.SigmaPorIteración(i + 1, k);
-            f.c = m.CohesiónDovela(i);
-            f.tanφ = m.TangenteFricciónDovela(i);
+            f.anterior = r.SigmaPorIteración(i + 1, k - 1);
+            f.actual = r.SigmaPorIteración(i + 1, k);
+            f.c = d.c;
+            f.tanφ = d.tanφ;
             f.mínimo = EsfuerzoMínimoSuelo(f.u, f.c, f.tanφ);
         }
-        r.filas.push_back(f);
+        resumen.filas.push_back(f);
     }
-    return r;
-}
-
-void EntregarSigmaUsuario(Module1& m, ModoChequeo modo, const std::vector<double>& sigma) {
-    const int K = m.NúmeroLíneasDovelas;
-    const bool roca = modo == ModoChequeo::Roca;
-    m.SigmaUsuario.ReDim(roca ? K - 1 : K, 100);
-    for (std::size_t j = 0; j < sigma.size(); ++j) {
-        const int i = static_cast<int>(j) + 1;
-        m.SigmaUsuario(roca ? i : i + 1, 1) = sigma[j];
-    }
-    m.SigmaUsuarioAceptado = Verdadero;
-    m.SigmaUsuarioTipo = roca ? "R" : "S";
-    m.SigmaUsuarioLíneasDovelas = static_cast<Entero>(K);
+    return resumen;
 }
 
 bool ChequeoEsfuerzos::NoChequea(int i, double v) const {

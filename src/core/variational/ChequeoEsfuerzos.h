@@ -1,8 +1,7 @@
 #pragma once
 // The stress-check dialog of the variational methods: the stresses of the previous and the
 // current iteration of every slice beside the lowest admissible one, and the user's
-// corrections, which the calculation hands to the next run (SigmaUsuario,
-// SigmaUsuarioAceptado). The window only copies these texts to and from its widgets.
+// corrections, which the calculation hands to the next run. The window only copies these texts to and from its widgets.
 
 #include <optional>
 #include <string>
@@ -12,16 +11,16 @@
 
 #include "project/Interaccion.h"
 #include "project/Module1.h"
+#include "slices/TablaDovelas.h"
+#include "variational/Variacional.h"
 
 namespace pendix {
 
 ModoChequeo ModoDeChequeo(const Module1& m);
 
-// The rows of the current iteration NúmeroDeIteración and the failing slice DovelaQueNoChequea.
-ResumenChequeo ResumirChequeo(const Module1& m);
-
-// The hand-back of corrected stresses (slice i at index i − 1) to the next run of the method.
-void EntregarSigmaUsuario(Module1& m, ModoChequeo modo, const std::vector<double>& sigma);
+// The rows of the run's entry NúmeroDeIteración beside the one before, on the slices of the
+// table, with the failing slice.
+ResumenChequeo ResumirChequeo(const TablaDovelas& t, const CorridaVariacional& r, ModoChequeo modo, int dovela);
 
 struct FilaSigma {
     std::string Dovela;   // " 1"

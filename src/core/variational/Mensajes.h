@@ -26,9 +26,6 @@ inline constexpr const char* TítuloResultadosIteraciones = "Resultados de las i
 inline constexpr const char* PreguntaEsLaSolución = "¿Considera que es la solución?";
 inline constexpr const char* PreguntaSalirDelCálculo = "¿Desea salir del cálculo?";
 // SueloVariacional
-inline constexpr const char* MensajeFinalVariacionalSuelos =
-    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Leshchinsky and Ching-Chuan "
-    "Huang para suelos.";
 inline constexpr const char* TítuloChequeoInicial = "Chequeo de Resistencia";
 inline constexpr const char* MensajeChequeoInicial =
     "No chequea la resistencia de Morh-Coulomb. Varie los valores de xc, yc, FS o del sigma inicial";
@@ -90,10 +87,6 @@ inline std::string RectaCortaLaSuperficie(int k, int dovela1, int dovela2) {
            ": allí la ecuación de los esfuerzos normales no tiene solución y el resultado no es válido. Varie los "
            "multiplicadores de Lagrange o el factor de seguridad inicial.";
 }
-inline std::string FactorNoPositivo(int k, double FS) {
-    return "El factor de seguridad de la iteración " + std::to_string(k) + (FS > 0 ? " es menor que 0.001 (" : " no es positivo (") + Formato(FS, "#0.000") +
-           "); no se guardan resultados. Varie los multiplicadores de Lagrange o el factor de seguridad inicial.";
-}
 inline std::string PocasDovelas(int n) {
     return "El método variacional necesita al menos 4 dovelas y el problema tiene " + std::to_string(n) +
            ". Aumente el número de dovelas.";
@@ -106,9 +99,6 @@ inline constexpr const char* TítuloChequeoSigma3 = "Chequeo de sigma '3'";
 inline constexpr const char* ChequeoSigma3 =
     "No chequea sigma '3' en una dovela. Varie los multiplicadores de Lagrange o el Factor de seguridad. A "
     "continuación se presentan los valoes de sigma3 para que observe en que dovela no chequeó la resistencia al corte";
-inline constexpr const char* FinalRocas =
-    "Se finalizó el cálculo de esfuerzos y factor de seguridad, por el método de Leshchinsky and Ching-Chuan Huang y "
-    "el criterio de rotura de Hoek and Brown (m,s) para rocas.";
 inline constexpr const char* SinConvergenciaRocas =
     "El cálculo no convergió en 99 iteraciones. Varie los multiplicadores de Lagrange o el factor de seguridad "
     "inicial.";

@@ -5,17 +5,17 @@
 
 namespace pendix {
 
-ResumenIteración ResumirIteración(const Module1& m, MaterialVariacional material) {
-    const int k = m.NúmeroDeIteración;
+ResumenIteración ResumirIteración(const CorridaVariacional& c, MaterialVariacional material) {
+    const int k = c.NúmeroDeIteración;
     ResumenIteración r;
     r.material = material;
     r.NúmeroDeIteración = k;
-    r.PrimerMultiplicador = m.PrimerMultiplicador(k);
-    r.SegundoMultiplicador = m.SegundoMultiplicador(k);
-    r.FactorDeSeguridad = m.FactorDeSeguridad(k);
-    r.SumaFuerzasHorizontales = m.SumaFuerzasHorizontales;
-    r.SumaFuerzasVerticales = m.SumaFuerzasVerticales;
-    r.SumaMomentos = m.SumaMomentos;
+    r.PrimerMultiplicador = c.PrimerMultiplicador(k);
+    r.SegundoMultiplicador = c.SegundoMultiplicador(k);
+    r.FactorDeSeguridad = c.FactorDeSeguridad(k);
+    r.SumaFuerzasHorizontales = c.SumaFuerzasHorizontales;
+    r.SumaFuerzasVerticales = c.SumaFuerzasVerticales;
+    r.SumaMomentos = c.SumaMomentos;
     return r;
 }
 

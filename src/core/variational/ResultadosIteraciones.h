@@ -6,6 +6,7 @@
 
 #include "project/Interaccion.h"
 #include "project/Module1.h"
+#include "variational/Variacional.h"
 
 namespace pendix {
 
@@ -20,8 +21,8 @@ struct TextosResultadosIteraciones {
     std::string SumaMomentos;
 };
 
-// The entry NúmeroDeIteración of the histories and the residual sums of the project data.
-ResumenIteración ResumirIteración(const Module1& m, MaterialVariacional material);
+// The entry NúmeroDeIteración of the run's histories and its residual sums.
+ResumenIteración ResumirIteración(const CorridaVariacional& r, MaterialVariacional material);
 
 // The seven texts of the window.
 TextosResultadosIteraciones LlenarResultadosIteraciones(const ResumenIteración& r);

@@ -305,7 +305,7 @@ struct ResultadosRoca {
     PrincipalesBases principales;
 };
 
-ResultadosRoca CalcularResultadosRoca(const Module1& m, const TablaDovelas& t, int k) {
+ResultadosRoca CalcularResultadosRoca(const CorridaVariacional& m, const TablaDovelas& t, int k) {
     const int N = t.Dovelas();
     ResultadosRoca r{EsfuerzosBases(N), PrincipalesBases(N)};
     const double F = m.FactorDeSeguridad(k);
@@ -320,10 +320,9 @@ ResultadosRoca CalcularResultadosRoca(const Module1& m, const TablaDovelas& t, i
     return r;
 }
 
-void EscribirResultadosRoca(Module1& m, const ResultadosRoca& r) {
-    EscribirEsfuerzos(m, r.bases);
-    EscribirPrincipales(m, r.principales);
-    m.CálculoRealizado = Verdadero;
+void EscribirResultadosRoca(CorridaVariacional& m, const ResultadosRoca& r) {
+    m.esfuerzos = r.bases;
+    m.principales = r.principales;
 }
 
 // The Newton system of order n and its one solve, on the structure of the system: three
@@ -340,37 +339,33 @@ struct SistemaNewton {
 
 }  // namespace
 
-FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Interacción& ui) {
-    const int K = m.NúmeroLíneasDovelas;
-    const int N = K - 1;
+FinIteraciones ResolverRocaVariacional(const TablaDovelas& tabla, const InicioVariacional& inicio, Interacción& ui,
+                                       CorridaVariacional& m) {
+    const int N = tabla.Dovelas();
     // The last slice's equation takes its slope from the centres of four slices.
     if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N));
-    std::variant<TablaDovelas, std::string> construida = ConstruirTablaDovelas(m, f, LecturaDovelas::VariacionalRoca);
-    if (const std::string* error = std::get_if<std::string>(&construida)) return FallaVariacional(ui, *error);
-    const TablaDovelas& tabla = std::get<TablaDovelas>(construida);
     if (const std::optional<std::string> error = ComprobarRoca(tabla)) return FallaVariacional(ui, *error, tx::TítuloEnCálculo);
 
     // Arrays of the run and start values.
-    IniciarCorrida(m, N);
+    IniciarCorrida(m, inicio);
     m.Sigma3PorIteración.ReDim(N, MáximaEntradaVariacional);
-    for (Arreglo<double>* a : {&m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.SigmaMínimo})
-        a->ReDim(N);
+    m.SigmaMínimo.ReDim(N);
 
     int k = 1;
     for (int i = 1; i <= N; ++i) m.Sigma3PorIteración(i, 1) = Sigma3Inicial(tabla(i), tabla.desembalseRápido);
     // σ3 handed back by the stress-check dialog of an earlier run of this method on the same slices.
-    if (HayEsfuerzosDelUsuario(m, "R", N))
-        for (int i = 1; i <= N; ++i) m.Sigma3PorIteración(i, 1) = m.SigmaUsuario(i, 1);
+    if (const auto& sigma = inicio.esfuerzosUsuario)
+        for (int i = 1; i <= N; ++i) m.Sigma3PorIteración(i, 1) = (*sigma)[static_cast<std::size_t>(i - 1)];
     for (int i = 1; i <= N; ++i) {
         const Dovela& d = tabla(i);
         const double tracción = (d.sHB / d.mHB) * d.σci;
         if (!(tracción + (m.Sigma3PorIteración(i, 1) - d.u) > 0))
             m.Sigma3PorIteración(i, 1) = d.u - tracción + 0.1;
     }
-    m.SigmaUsuarioAceptado = Falso;
+    m.esfuerzosUsuarioUsados = true;
 
     // The iteration, in the frame of the system (a mirrored section mirrored back).
-    const SistemaRocaVariacional sistema(tabla, m.EsfuerzoInicialCresta);
+    const SistemaRocaVariacional sistema(tabla, inicio.EsfuerzoInicialCresta);
     const double sentido = sistema.Sentido();
     const int n = N + 3;
     std::vector<double> z(Z(n) + 1, 0.0), nuevo(Z(n) + 1, 0.0), F, Fn;
@@ -421,27 +416,19 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
         for (int i = 1; i <= N; ++i) {
             const Dovela& d = tabla(i);
             if (!(d.sHB * d.σci / d.mHB + (m.Sigma3PorIteración(i, k) - d.u) > 0))
-                return EsfuerzosNoChequean(m, i, tx::ChequeoSigma3, tx::TítuloChequeoSigma3, ui);
+                return EsfuerzosNoChequean(m, tabla, inicio.modo, i, tx::ChequeoSigma3, tx::TítuloChequeoSigma3, ui);
         }
 
         m.SumaFuerzasHorizontales = sentido * Fn[Z(N + 1)];
         m.SumaFuerzasVerticales = Fn[Z(N + 2)];
         m.SumaMomentos = sentido * Fn[Z(N + 3)];
 
-        PreguntarIteración(m, MaterialVariacional::Roca, ui);
-        auto resultados = [&]() -> bool {
-            if (!(m.FactorDeSeguridad(k) > 0) || !std::isfinite(m.FactorDeSeguridad(k))) {
-                ui.Mensaje(tx::FactorNoPositivo(k, m.FactorDeSeguridad(k)), tx::TítuloEnCálculo);
-                return false;
-            }
+        const RespuestaIteración respuesta = PreguntarIteración(m, MaterialVariacional::Roca, ui);
+        if (respuesta == RespuestaIteración::EsLaSolución) {
             EscribirResultadosRoca(m, CalcularResultadosRoca(m, tabla, k));
-            return true;
-        };
-        if (m.EsLaSolución != Falso) {
-            if (!resultados()) return {FinIterativo::Fallido, tx::FactorNoPositivo(k, m.FactorDeSeguridad(k))};
             return {FinIterativo::Aceptado, ""};
         }
-        if (m.SalirDelCálculo != Falso) return {FinIterativo::Abandonado, ""};
+        if (respuesta == RespuestaIteración::Salir) return {FinIterativo::Abandonado, ""};
 
         // A full Newton step that changed no unknown by more than its tolerance, to residuals
         // within theirs (the three sums as the progress window showed them): the next
@@ -455,8 +442,7 @@ FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Int
         const bool convergido =
             paso->paso == 1 && corrección <= ToleranciaCorrección && medida.Máximo(Fn) <= ToleranciaEquilibrio;
         if (convergido) {
-            if (!resultados()) return {FinIterativo::Fallido, tx::FactorNoPositivo(k, m.FactorDeSeguridad(k))};
-            ui.Mensaje(tx::FinalRocas);
+            EscribirResultadosRoca(m, CalcularResultadosRoca(m, tabla, k));
             return {FinIterativo::Convergido, ""};
         }
         if (k == MáximaEntradaVariacional) return FallaVariacional(ui, tx::SinConvergenciaRocas, tx::TítuloEnCálculo);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "project/Arreglo.h"
-#include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/TablaDovelas.h"
@@ -77,8 +76,11 @@ private:
     std::vector<std::vector<CargaDovela>> cargas_;
 };
 
-// The own computation of the rock command after its checks and the slice preparation: the
-// arrays of the run, the start values, the iteration with its windows and the results.
-FinIteraciones ProcesoIterativoEnRocasCálculo(Module1& m, EstadoDovelas& f, Interacción& ui);
+// The method on the slice table of the prepared slices, from the start values: the start σ3
+// of every slice, the iteration with its windows through ui, and the results of the last entry
+// when it converged or the user accepted it. The run (m, named like the project data its
+// histories go to) holds what it found.
+FinIteraciones ResolverRocaVariacional(const TablaDovelas& t, const InicioVariacional& inicio, Interacción& ui,
+                                       CorridaVariacional& m);
 
 }  // namespace pendix

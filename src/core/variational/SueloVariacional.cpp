@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "methods/Desenlace.h"
-#include "methods/MarcoCalculo.h"
 #include "slices/Mensajes.h"
 #include "variational/BandaConBorde.h"
 #include "variational/GaussJordan.h"
@@ -282,36 +281,28 @@ struct SistemaLineal {
 };
 
 // The stresses on the slice bases at entry k.
-EsfuerzosBases EsfuerzosDeLaEntrada(const Module1& m, const TablaDovelas& t, int k) {
+EsfuerzosBases EsfuerzosDeLaEntrada(const CorridaVariacional& m, const TablaDovelas& t, int k) {
     std::vector<double> σ(static_cast<std::size_t>(t.Dovelas()) + 1, 0.0);
     for (int i = 1; i <= t.Dovelas(); ++i) σ[static_cast<std::size_t>(i)] = m.SigmaPorIteración(i + 1, k);
     return EsfuerzosConNormales(t, σ, m.FactorDeSeguridad(k));
 }
 
-// The results of entry k (state z of the system); false (with the message shown) when its
-// factor of safety cannot divide the shear strength or the state is no solution of the method.
-bool GuardarResultados(Module1& m, const TablaDovelas& t, const SistemaSueloVariacional& sistema,
+// The results of entry k (state z of the system); false (with the message shown) when the state
+// is no solution of the method.
+bool GuardarResultados(CorridaVariacional& m, const TablaDovelas& t, const SistemaSueloVariacional& sistema,
                        const std::vector<double>& z, int k, Interacción& ui, std::string& mensaje) {
-    const double FS = m.FactorDeSeguridad(k);
-    if (!(FS >= FactorSeguridadMínimo)) {
-        mensaje = tx::FactorNoPositivo(k, FS);
-        ui.Mensaje(mensaje, tx::TítuloEnCálculo);
-        return false;
-    }
     if (const int j = sistema.CambioDeSigno(z); j != 0) {
         const int a = sistema.Dovela(j), b = sistema.Dovela(j + 1);
         mensaje = tx::RectaCortaLaSuperficie(k, std::min(a, b), std::max(a, b));
         ui.Mensaje(mensaje, tx::TítuloEnCálculo);
         return false;
     }
-    EscribirEsfuerzos(m, EsfuerzosDeLaEntrada(m, t, k));
-    m.CálculoRealizado = Verdadero;
-    m.SigmaPorIteración.Borrar();
+    m.esfuerzos = EsfuerzosDeLaEntrada(m, t, k);
     return true;
 }
 
 // The first slice whose stress at entry k lies below the lowest admissible one, 0 when none.
-int DovelaQueNoChequea(const Module1& m, const TablaDovelas& t, int k) {
+int DovelaQueNoChequea(const CorridaVariacional& m, const TablaDovelas& t, int k) {
     for (int i = 1; i <= t.Dovelas(); ++i) {
         const std::optional<double> mínimo = EsfuerzoMínimoSuelo(0, t(i).c, t(i).tanφ);
         if (mínimo && m.SigmaPorIteración(i + 1, k) - t(i).u < *mínimo) return i;
@@ -321,22 +312,19 @@ int DovelaQueNoChequea(const Module1& m, const TablaDovelas& t, int k) {
 
 }  // namespace
 
-FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, Interacción& ui) {
-    const int K = m.NúmeroLíneasDovelas;
-    const int N = K - 1;
+FinIteraciones ResolverSueloVariacional(const TablaDovelas& tabla, const InicioVariacional& inicio, Interacción& ui,
+                                        CorridaVariacional& m) {
+    const int N = tabla.Dovelas();
+    const int K = N + 1;
     // The last slice's equation takes its stress slope from the centres of four slices.
     if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N < 0 ? 0 : N));
-    if (RecalcularTangentesFricción(m, ui)) return {FinIterativo::Fallido, ""};
-    std::variant<TablaDovelas, std::string> construida = ConstruirTablaDovelas(m, f, LecturaDovelas::Variacional);
-    if (const std::string* error = std::get_if<std::string>(&construida)) return FallaVariacional(ui, *error);
-    const TablaDovelas& tabla = std::get<TablaDovelas>(construida);
     const SistemaSueloVariacional sistema(tabla);
     if (int i = sistema.DovelaNoFinita(); i != 0) return FallaVariacional(ui, mensajes::dovelas::NoFinita(i));
-    const double sigmaCresta = m.EsfuerzoInicialCresta;
+    const double sigmaCresta = inicio.EsfuerzoInicialCresta;
     const double sentido = sistema.Sentido();
 
     // Arrays of the run and start values.
-    IniciarCorrida(m, N);
+    IniciarCorrida(m, inicio);
     int k = 1;
     m.SigmaPorIteración.ReDim(K, MáximaEntradaVariacional);
     m.SigmaMínimo.ReDim(K);
@@ -354,11 +342,11 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
 
     // Stresses handed back by the stress-check dialog of an earlier run of this method with
     // the same slices.
-    if (HayEsfuerzosDelUsuario(m, "S", K))
-        for (int p = 2; p <= N + 1; ++p) m.SigmaPorIteración(p, k) = m.SigmaUsuario(p, 1);
+    if (const auto& sigma = inicio.esfuerzosUsuario)
+        for (int p = 2; p <= N + 1; ++p) m.SigmaPorIteración(p, k) = (*sigma)[static_cast<std::size_t>(p - 2)];
 
     // Start strength check. The hand-back has served its run whether or not the check passes.
-    m.SigmaUsuarioAceptado = Falso;
+    m.esfuerzosUsuarioUsados = true;
     if (DovelaQueNoChequea(m, tabla, k) != 0)
         return FallaVariacional(ui, tx::MensajeChequeoInicial, tx::TítuloChequeoInicial);
 
@@ -403,32 +391,25 @@ FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, In
             m.SigmaMínimo(i + 1) = mínimo ? *mínimo : SinEsfuerzoMínimo();
         }
         if (const int i = DovelaQueNoChequea(m, tabla, k); i != 0)
-            return EsfuerzosNoChequean(m, i, tx::MensajeChequeoIteración, tx::TítuloChequeoIteración, ui);
+            return EsfuerzosNoChequean(m, tabla, inicio.modo, i, tx::MensajeChequeoIteración, tx::TítuloChequeoIteración, ui);
 
         m.SumaFuerzasHorizontales = sentido * sumas[0];
         m.SumaFuerzasVerticales = sumas[1];
         m.SumaMomentos = sentido * sumas[2];
 
-        PreguntarIteración(m, MaterialVariacional::Suelo, ui);
-        if (m.EsLaSolución != Falso) {
+        const RespuestaIteración respuesta = PreguntarIteración(m, MaterialVariacional::Suelo, ui);
+        if (respuesta == RespuestaIteración::EsLaSolución) {
             std::string mensaje;
             if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Aceptado, ""};
         }
-        if (m.SalirDelCálculo != Falso) {
-            m.SigmaPorIteración.Borrar();
-            return {FinIterativo::Abandonado, ""};
-        }
+        if (respuesta == RespuestaIteración::Salir) return {FinIterativo::Abandonado, ""};
         if (medida.Sumas(m.SumaFuerzasHorizontales, m.SumaFuerzasVerticales, m.SumaMomentos) <= ToleranciaEquilibrio) {
             std::string mensaje;
             if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
-            ui.Mensaje(tx::MensajeFinalVariacionalSuelos);
             return {FinIterativo::Convergido, ""};
         }
-        if (k == MáximaEntradaVariacional) {
-            m.SigmaPorIteración.Borrar();
-            return FallaVariacional(ui, tx::MensajeSinConvergencia, tx::TítuloEnCálculo);
-        }
+        if (k == MáximaEntradaVariacional) return FallaVariacional(ui, tx::MensajeSinConvergencia, tx::TítuloEnCálculo);
     }
 }
 

@@ -11,19 +11,17 @@
 #include "methods/CalculoDovelas.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
-#include "slices/EstadoDovelas.h"
 #include "slices/TablaDovelas.h"
 #include "variational/Variacional.h"
 
 namespace pendix {
 
-// The own computation of the variational soil command, run after the common checks, the
-// slice preparation and the instantaneous step: the tangent recomputation of instantaneous
-// mode, the arrays of the run, the start system, the iteration and the results. It shows its
-// messages, the progress window after every iteration and the stress-check dialog through
-// ui. On Convergido and Aceptado it has already set CálculoRealizado and, on Convergido only,
-// shown the final message.
-FinIteraciones ProcesoIterativoEnSuelosCálculo(Module1& m, EstadoDovelas& f, Interacción& ui);
+// The method on the slice table of the prepared slices, from the start values: the start
+// system, the iteration with the progress window after every iteration and the stress-check
+// dialog through ui, and the results of the last entry when it converged or the user accepted
+// it. The run (m, named like the project data its histories go to) holds what it found.
+FinIteraciones ResolverSueloVariacional(const TablaDovelas& t, const InicioVariacional& inicio, Interacción& ui,
+                                        CorridaVariacional& m);
 
 // The lowest admissible normal stress of a slice, u − c/tanφ; a slice without friction has
 // no such limit (its strength does not depend on the normal stress) and gives nullopt.

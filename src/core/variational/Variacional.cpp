@@ -14,22 +14,14 @@ FinIteraciones FallaVariacional(Interacción& ui, const std::string& texto, cons
     return {FinIterativo::Fallido, texto};
 }
 
-void IniciarCorrida(Module1& m, int N) {
-    for (Arreglo<double>* a : {&m.EsfuerzoTangencialMovilizado, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoNormalTotal})
-        a->ReDim(N);
-    m.PrimerMultiplicador.ReDim(MáximaEntradaVariacional);
-    m.SegundoMultiplicador.ReDim(MáximaEntradaVariacional);
-    m.FactorDeSeguridad.ReDim(MáximaEntradaVariacional);
-    m.NúmeroDeIteración = 1;
-    m.PrimerMultiplicador(1) = m.MultiplicadorLagrange1;
-    m.SegundoMultiplicador(1) = m.MultiplicadorLagrange2;
-    m.FactorDeSeguridad(1) = m.FSInicial;
-}
-
-bool HayEsfuerzosDelUsuario(const Module1& m, const char* tipo, int filas) {
-    return m.SigmaUsuarioAceptado != Falso && m.SigmaUsuarioTipo == tipo &&
-           m.SigmaUsuarioLíneasDovelas == m.NúmeroLíneasDovelas && m.SigmaUsuario.Dimensionado() &&
-           m.SigmaUsuario.UBound(1) >= filas && m.SigmaUsuario.UBound(2) >= 1;
+void IniciarCorrida(CorridaVariacional& r, const InicioVariacional& inicio) {
+    r.PrimerMultiplicador.ReDim(MáximaEntradaVariacional);
+    r.SegundoMultiplicador.ReDim(MáximaEntradaVariacional);
+    r.FactorDeSeguridad.ReDim(MáximaEntradaVariacional);
+    r.NúmeroDeIteración = 1;
+    r.PrimerMultiplicador(1) = inicio.MultiplicadorLagrange1;
+    r.SegundoMultiplicador(1) = inicio.MultiplicadorLagrange2;
+    r.FactorDeSeguridad(1) = inicio.FSInicial;
 }
 
 std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t) {
@@ -112,19 +104,14 @@ double AlturaEmpujeGrieta(const TablaDovelas& t) {
     return y2 + (t.yFreáticoGrieta - y2) / 3;
 }
 
-RespuestaIteración PreguntarIteración(Module1& m, MaterialVariacional material, Interacción& ui) {
-    const RespuestaIteración respuesta = ui.MostrarResultadosIteraciones(ResumirIteración(m, material));
-    m.EsLaSolución = ABandera(respuesta == RespuestaIteración::EsLaSolución);
-    m.SalirDelCálculo = ABandera(respuesta == RespuestaIteración::Salir);
-    return respuesta;
+RespuestaIteración PreguntarIteración(const CorridaVariacional& r, MaterialVariacional material, Interacción& ui) {
+    return ui.MostrarResultadosIteraciones(ResumirIteración(r, material));
 }
 
-FinIteraciones EsfuerzosNoChequean(Module1& m, int dovela, const char* mensaje, const char* título,
-                                   Interacción& ui) {
+FinIteraciones EsfuerzosNoChequean(CorridaVariacional& r, const TablaDovelas& t, ModoChequeo modo, int dovela,
+                                   const char* mensaje, const char* título, Interacción& ui) {
     ui.Mensaje(mensaje, título);
-    m.DovelaQueNoChequea = static_cast<Entero>(dovela);
-    const ResumenChequeo resumen = ResumirChequeo(m);
-    if (const auto corregidos = ui.MostrarChequeoEsfuerzos(resumen)) EntregarSigmaUsuario(m, resumen.modo, *corregidos);
+    r.esfuerzosUsuario = ui.MostrarChequeoEsfuerzos(ResumirChequeo(t, r, modo, dovela));
     return {FinIterativo::Fallido, mensaje};
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // What the variational methods for soil and for rock share around their own equations: how a
-// calculation ends, the histories of the run, the external loads in the frame of the system,
+// calculation ends, its start values and what a run found, the external loads in the frame of the system,
 // the progress window's answer and the stress check's hand-over.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "methods/CalculoDovelas.h"
 #include "methods/Desenlace.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
@@ -16,8 +18,8 @@ namespace pendix {
 
 // How a calculation ended.
 enum class FinIterativo {
-    Convergido,  // the equilibrium sums met their tolerances; results stored, final message shown
-    Aceptado,    // the user took an iteration as the solution; results stored, no final message
+    Convergido,  // the equilibrium sums met their tolerances; the run holds its result
+    Aceptado,    // the user took an iteration as the solution; the run holds its result
     Abandonado,  // the user left; no results
     Fallido,     // stopped with a message (already shown); no results
 };
@@ -32,14 +34,46 @@ inline constexpr int MáximaEntradaVariacional = 100;  // the histories hold ent
 // Shows the message that stops the calculation and ends it without results.
 FinIteraciones FallaVariacional(Interacción& ui, const std::string& texto, const std::string& título = "");
 
-// The arrays of a run on N slices: the histories of the multipliers and the factor of safety,
-// with the start values of the parameters dialog at entry 1, and the stresses on the slice
-// bases, zero until a result is written.
-void IniciarCorrida(Module1& m, int N);
+// The start values of a run: the multipliers, the factor of safety and the normal stress at
+// the crest end of the calculation parameters, the stress check's kind, and the stresses the
+// stress-check dialog of an earlier run of the same method on the same slices handed back
+// (slice i at index i − 1), when there are.
+struct InicioVariacional {
+    double MultiplicadorLagrange1 = 0;
+    double MultiplicadorLagrange2 = 0;
+    double FSInicial = 0;
+    double EsfuerzoInicialCresta = 0;
+    ModoChequeo modo = ModoChequeo::Suelo;
+    std::optional<std::vector<double>> esfuerzosUsuario;
+};
 
-// The stresses the stress-check dialog of an earlier run of the same method (tipo "S" or
-// "R") on the same slices handed back, with at least `filas` rows: true when they are there.
-bool HayEsfuerzosDelUsuario(const Module1& m, const char* tipo, int filas);
+// What a run found: the histories of the multipliers, the factor of safety and the stresses up
+// to entry NúmeroDeIteración, the lowest admissible stresses and the equilibrium sums of that
+// entry; with a result (converged or accepted), the stresses on the slice bases of that entry;
+// and the stresses the stress-check dialog handed back for the next run, if any.
+struct CorridaVariacional {
+    Entero NúmeroDeIteración = 0;
+    Arreglo<double> PrimerMultiplicador{"PrimerMultiplicador"};
+    Arreglo<double> SegundoMultiplicador{"SegundoMultiplicador"};
+    Arreglo<double> FactorDeSeguridad{"FactorDeSeguridad"};
+    Arreglo2<double> SigmaPorIteración{"SigmaPorIteración"};    // soil: (point 0..K, entry 0..100)
+    Arreglo2<double> Sigma3PorIteración{"Sigma3PorIteración"};  // rock: (slice 0..K-1, entry 0..100)
+    Arreglo<double> SigmaMínimo{"SigmaMínimo"};
+    double SumaFuerzasHorizontales = 0;
+    double SumaFuerzasVerticales = 0;
+    double SumaMomentos = 0;
+    EsfuerzosBases esfuerzos;
+    PrincipalesBases principales;  // rock
+    std::optional<std::vector<double>> esfuerzosUsuario;
+    // The run got past its start values: stresses handed back by an earlier run, taken or not,
+    // have served.
+    bool esfuerzosUsuarioUsados = false;
+
+    double Factor() const { return FactorDeSeguridad(NúmeroDeIteración); }
+};
+
+// The histories of a run on N slices, with the start values at entry 1.
+void IniciarCorrida(CorridaVariacional& r, const InicioVariacional& inicio);
 
 // The load a slice carries, per unit factor of safety, in the frame of the system: its
 // horizontal and vertical forces and their moment about the origin.
@@ -93,13 +127,12 @@ MatrizBordeada MatrizDelSistema(int N);
 // second point.
 double AlturaEmpujeGrieta(const TablaDovelas& t);
 
-// Shows the progress window on entry NúmeroDeIteración and hands its answer over to the
-// project data (EsLaSolución, SalirDelCálculo).
-RespuestaIteración PreguntarIteración(Module1& m, MaterialVariacional material, Interacción& ui);
+// Shows the progress window on the run's entry NúmeroDeIteración; the user's answer.
+RespuestaIteración PreguntarIteración(const CorridaVariacional& r, MaterialVariacional material, Interacción& ui);
 
-// Entry NúmeroDeIteración fails the strength check at `dovela`: the message, then the
-// stress-check dialog, whose corrections are handed over to the next run.
-FinIteraciones EsfuerzosNoChequean(Module1& m, int dovela, const char* mensaje, const char* título,
-                                   Interacción& ui);
+// The run's entry NúmeroDeIteración fails the strength check at `dovela`: the message, then the
+// stress-check dialog, whose corrections the run hands back for the next one.
+FinIteraciones EsfuerzosNoChequean(CorridaVariacional& r, const TablaDovelas& t, ModoChequeo modo, int dovela,
+                                   const char* mensaje, const char* título, Interacción& ui);
 
 }  // namespace pendix

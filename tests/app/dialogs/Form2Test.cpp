@@ -95,7 +95,8 @@ TEST(Form2, LaPreparaciónDeDovelasAbreElMismoDiálogo) {
         visto = QApplication::activeModalWidget();
         if (visto != nullptr) visto->close();
     });
-    ventana.Ui().MostrarParámetrosDeCálculo();
+    // Closed without Aceptar, it hands nothing back.
+    EXPECT_EQ(ventana.Ui().MostrarParámetrosDeCálculo(m), std::nullopt);
     ASSERT_NE(ventana.VentanaParámetros(), nullptr);
     EXPECT_EQ(visto, ventana.VentanaParámetros());
     EXPECT_EQ(m.ParámetrosInicialesDados, Falso);

@@ -42,7 +42,7 @@ void Llenar(Module1& m, EstadoForm1& f) {
                     &m.CargaUniformeQx, &m.CargaUniformeQy, &m.CargaPuntualX, &m.CargaPuntualY, &m.CargaPuntualPx,
                     &m.CargaPuntualPy, &m.AnchoDovela, &m.AbscisaCentroDovela, &m.OrdenadaTaludDovela,
                     &m.OrdenadaCentroDovela, &m.PresiónPorosDovela, &m.PesoUnitarioDovela, &m.AlturaAguaSobreTalud,
-                    &m.CohesiónDovela, &m.FricciónDovela, &m.TangenteFricciónDovela, &m.SigmaMínimo,
+                    &m.CohesiónDovela, &m.FricciónDovela, &m.TangenteFricciónDovela,
                     &m.EsfuerzoNormalTotal, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoTangencialMovilizado,
                     &m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.FactorDeSeguridad,
                     &m.PrimerMultiplicador, &m.SegundoMultiplicador, &f.XEditor, &f.YEditor})
@@ -54,9 +54,7 @@ void Llenar(Module1& m, EstadoForm1& f) {
     m.NúmeroPuntosEstrato.ReDim(2);
     m.TipoEstrato.ReDim(2);
     m.NúmeroEnsayosEstrato.ReDim(2);
-    for (auto* a : {&m.XEstrato, &m.YEstrato, &m.Sigma1Laboratorio, &m.Sigma3Laboratorio, &m.Sigma3PorIteración,
-                    &m.SigmaPorIteración, &m.SigmaUsuario})
-        a->ReDim(2, 2);
+    for (auto* a : {&m.XEstrato, &m.YEstrato, &m.Sigma1Laboratorio, &m.Sigma3Laboratorio}) a->ReDim(2, 2);
     m.NúmeroEstratosCaracterizados = 2;
     m.CaracterísticasEstratosDadas = m.EstratoInsertado = m.DesplazarEstratoInsertado = Verdadero;
     m.DatosLaboratorioDados = m.ParámetrosRocaDeLaboratorio = Verdadero;
@@ -72,8 +70,7 @@ void Llenar(Module1& m, EstadoForm1& f) {
     m.CálculoRealizadoSN = "S";
     m.FactorSeguridadConAnclaje = m.InclinaciónAnclajes = m.DiámetroAnclajes = m.EsfuerzoRoturaAnclaje = 1;
     m.NúmeroGuayasObarras = m.SeparaciónAnclajesActivos = m.SeparaciónAnclajesPasivos = 1;
-    m.EsLaSolución = m.SalirDelCálculo = m.SigmaUsuarioAceptado = Verdadero;
-    m.DovelaQueNoChequea = 3;
+    f.EsfuerzosUsuario = EsfuerzosDelUsuario{"S", 2, {1.0}};
     m.TipoDeGráfico = 4;
     m.DatosGuardados = Falso;
 
@@ -115,9 +112,9 @@ TEST(NuevoProyecto, ReiniciaLoQueDebeReiniciar) {
           &m.SegundoMultiplicador, &m.PrimerMultiplicador, &m.OrdenadaCentroDovela, &m.EsfuerzoPrincipalMenor,
           &m.EsfuerzoNormalEfectivo, &m.EsfuerzoPrincipalMayor, &f.XEditor, &f.YEditor})
         EXPECT_FALSE(a->Dimensionado()) << a->Nombre();
-    for (const Arreglo2<double>* a : {&m.XEstrato, &m.YEstrato, &m.Sigma1Laboratorio, &m.Sigma3Laboratorio,
-                                       &m.Sigma3PorIteración})
+    for (const Arreglo2<double>* a : {&m.XEstrato, &m.YEstrato, &m.Sigma1Laboratorio, &m.Sigma3Laboratorio})
         EXPECT_FALSE(a->Dimensionado()) << a->Nombre();
+    EXPECT_FALSE(f.EsfuerzosUsuario.has_value());
     EXPECT_FALSE(m.TipoUnión.Dimensionado());
     EXPECT_FALSE(m.NúmeroPuntosEstrato.Dimensionado());
     EXPECT_FALSE(m.TipoEstrato.Dimensionado());
@@ -140,7 +137,7 @@ TEST(NuevoProyecto, ReiniciaLoQueDebeReiniciar) {
     // Flags.
     for (Bandera b : {m.CaracterísticasEstratosDadas, m.ParámetrosInicialesDados, m.VaríaElRadio, m.UnionesDefinidas,
                       m.CargasUniformesDadas, m.CargasPuntualesDadas, m.EstratoInsertado, m.DesplazarEstratoInsertado,
-                      m.CálculoRealizado, m.SigmaUsuarioAceptado, m.ParámetrosRocaDeLaboratorio,
+                      m.CálculoRealizado, m.ParámetrosRocaDeLaboratorio,
                       m.InformaciónProyectoDada, m.DatosLaboratorioDados, m.ExistenPresionesDePoros,
                       m.ParámetrosInstantáneos, m.ParámetrosInstantáneosDisponibles, m.AlturasEmpujeDadas,
                       f.BúsquedaRadioActiva, f.ReutilizarParámetrosInstantáneos, f.CálculoPorParámetrosInstantáneos,
@@ -198,12 +195,7 @@ TEST(NuevoProyecto, ConservaLosParámetrosDeCálculoYLoQueNadieLeeAntesDeCalcula
     EXPECT_EQ(m.NúmeroDeIteración, 5);
     EXPECT_EQ(m.TipoDeGráfico, 4);
     EXPECT_EQ(m.CálculoRealizadoSN, "S");
-    EXPECT_EQ(m.EsLaSolución, Verdadero);
-    EXPECT_EQ(m.SalirDelCálculo, Verdadero);
-    EXPECT_EQ(m.DovelaQueNoChequea, 3);
-    for (const Arreglo<double>* a : {&m.AnchoDovela, &m.PesoUnitarioDovela, &m.OrdenadaTaludDovela,
-                                      &m.TangenteFricciónDovela, &m.SigmaMínimo})
+    for (const Arreglo<double>* a :
+         {&m.AnchoDovela, &m.PesoUnitarioDovela, &m.OrdenadaTaludDovela, &m.TangenteFricciónDovela})
         EXPECT_TRUE(a->Dimensionado()) << a->Nombre();
-    EXPECT_TRUE(m.SigmaUsuario.Dimensionado());
-    EXPECT_TRUE(m.SigmaPorIteración.Dimensionado());
 }

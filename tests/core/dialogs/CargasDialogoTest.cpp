@@ -10,6 +10,7 @@
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
 #include "commands/Comandos.h"
+#include "commands/Ejecutor.h"
 #include "methods/Mensajes.h"
 #include "commands/AbrirGuardar.h"
 #include "slices/Preparacion.h"
@@ -266,7 +267,7 @@ TEST(Cargas, DelDiálogoAlArchivoYAlFactorDeSeguridad) {
     ASSERT_TRUE(LeerArchivoProyecto(m, f, std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod", ui));
     const ComandoCálculo* bishop = BuscarComando("bishop");
     auto fs = [&] {
-        EXPECT_EQ(bishop->ejecutar(m, f, ui), Desenlace::Resultado);
+        EXPECT_EQ(EjecutarComando(*bishop, m, f, ui), Desenlace::Resultado);
         return m.FactorDeSeguridad(m.NúmeroDeIteración);
     };
     const double sinCargas = fs();

@@ -15,6 +15,7 @@
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "commands/ComandosEstratos.h"
+#include "commands/Ejecutor.h"
 #include "methods/Bishop.h"
 #include "methods/CalculoDovelas.h"
 #include "commands/Comandos.h"
@@ -66,7 +67,7 @@ struct Resultado {
 Resultado Calcular(const char* método, Module1& m, EstadoForm1& f) {
     Usuario ui;
     Resultado r;
-    r.desenlace = BuscarComando(método)->ejecutar(m, f, ui);
+    r.desenlace = EjecutarComando(*BuscarComando(método), m, f, ui);
     if (r.desenlace == Desenlace::Resultado) r.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
     r.mensajes = ui.mensajes;
     return r;
@@ -255,7 +256,8 @@ TEST(EdiciónYCálculo, UnFactorMenorQueLaMilésimaNoEsUnResultado) {
     for (const double factor : {1e-14, 0.0009, 0.0, -1.0}) {
         SCOPED_TRACE(factor);
         InteracciónGuionada ui;
-        ui.EsperarMensaje(mensajes::métodos::FactorNoPositivo("Bishop"));
+        ui.EsperarMensaje(factor > 0 ? mensajes::métodos::FactorMenorQueElMínimo("Bishop")
+                                     : mensajes::métodos::FactorNoPositivo("Bishop"));
         EXPECT_EQ(ComprobarFactorFinal(factor, "Bishop", ui), Desenlace::Fallido);
     }
     InteracciónGuionada ui;

@@ -14,6 +14,7 @@
 
 #include "InteraccionFija.h"
 #include "commands/Comandos.h"
+#include "commands/Ejecutor.h"
 #include "methods/Mensajes.h"
 #include "commands/AbrirGuardar.h"
 #include "slices/Mensajes.h"
@@ -32,10 +33,10 @@ TEST(InstantáneosEnUnaSección, EntrePuntosReproduceLaRectaDeResistencia) {
     m.MétodoDeCálculo = 2;
     m.DefiniciónDeParámetrosInstantáneos = 2;
 
-    ASSERT_EQ(BuscarComando("bishop")->ejecutar(m, f, ui), Desenlace::Resultado);
+    ASSERT_EQ(EjecutarComando(*BuscarComando("bishop"), m, f, ui), Desenlace::Resultado);
     const double bishop = m.FactorDeSeguridad(m.NúmeroDeIteración);
 
-    ASSERT_EQ(BuscarComando("instantaneos")->ejecutar(m, f, ui), Desenlace::Resultado);
+    ASSERT_EQ(EjecutarComando(*BuscarComando("instantaneos"), m, f, ui), Desenlace::Resultado);
     EXPECT_EQ(m.ParámetrosInstantáneosSN, "S");
     const double instantáneo = m.FactorDeSeguridad(m.NúmeroDeIteración);
     EXPECT_NEAR(instantáneo, bishop, 0.02 * bishop);
@@ -70,7 +71,7 @@ TEST(InstantáneosEnUnaSección, UnaResistenciaImposibleLeídaDeUnArchivoSeRecha
         EstadoForm1 f;
         ASSERT_TRUE(LeerArchivoProyecto(m, f, std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod", ui));
         m.MétodoDeCálculo = 1;
-        ASSERT_EQ(BuscarComando("variacional")->ejecutar(m, f, ui), Desenlace::Resultado);
+        ASSERT_EQ(EjecutarComando(*BuscarComando("variacional"), m, f, ui), Desenlace::Resultado);
         // Saved in instantaneous mode with option 3 and the third slice's strength changed.
         m.ParámetrosInstantáneos = Verdadero;
         m.ParámetrosInstantáneosSN = "S";
@@ -86,7 +87,7 @@ TEST(InstantáneosEnUnaSección, UnaResistenciaImposibleLeídaDeUnArchivoSeRecha
 
         const Module1 antes = leído;
         mensajes.clear();
-        EXPECT_EQ(BuscarComando("instantaneos")->ejecutar(leído, fLeído, ui), Desenlace::Fallido);
+        EXPECT_EQ(EjecutarComando(*BuscarComando("instantaneos"), leído, fLeído, ui), Desenlace::Fallido);
         ASSERT_FALSE(mensajes.empty());
         EXPECT_EQ(mensajes.back(), c.mensaje);
         EXPECT_TRUE(leído == antes);

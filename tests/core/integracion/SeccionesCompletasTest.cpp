@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/Ejecutor.h"
 #include "variational/Mensajes.h"
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
@@ -77,7 +78,7 @@ Resultado Calcular(const std::string& método, Module1 m) {
     } contador;
     contador.responder = ui.responder;
     contador.n = &r.ventanasIteración;
-    r.hay = BuscarComando(método)->ejecutar(m, f, contador) == Desenlace::Resultado;
+    r.hay = EjecutarComando(*BuscarComando(método), m, f, contador) == Desenlace::Resultado;
     if (r.hay) {
         r.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
         for (int i = 1; i < m.NúmeroLíneasDovelas; ++i) {
@@ -270,8 +271,8 @@ TEST(SeccionesCompletas, LosVariacionalesCalculanLaSecciónDibujadaAlRevésComoS
         Module1 m = base, r = Reflejar(base);
         EstadoForm1 f, fr;
         InteracciónFija ui = Usuario();
-        ASSERT_EQ(BuscarComando(c.método)->ejecutar(m, f, ui), Desenlace::Resultado) << c.método;
-        ASSERT_EQ(BuscarComando(c.método)->ejecutar(r, fr, ui), Desenlace::Resultado) << c.método;
+        ASSERT_EQ(EjecutarComando(*BuscarComando(c.método), m, f, ui), Desenlace::Resultado) << c.método;
+        ASSERT_EQ(EjecutarComando(*BuscarComando(c.método), r, fr, ui), Desenlace::Resultado) << c.método;
         const int k = m.NúmeroDeIteración;
         ASSERT_EQ(r.NúmeroDeIteración, k) << c.método;
         EXPECT_NEAR(r.PrimerMultiplicador(k), -m.PrimerMultiplicador(k), 1e-6) << c.método;
@@ -518,7 +519,7 @@ TEST(TerraplénSobreArcillas, UnaSoluciónConLaRectaDeLosMultiplicadoresSobreLaS
     std::vector<std::string> mensajes;
     InteracciónFija ui = Usuario();
     ui.anotar = [&](const std::string& texto, const std::string&) { mensajes.push_back(texto); };
-    EXPECT_EQ(BuscarComando("variacional")->ejecutar(m, f, ui), Desenlace::Fallido);
+    EXPECT_EQ(EjecutarComando(*BuscarComando("variacional"), m, f, ui), Desenlace::Fallido);
     ASSERT_FALSE(mensajes.empty());
     EXPECT_NE(mensajes.back().find("la recta de los multiplicadores de Lagrange corta la superficie de falla"),
               std::string::npos)

@@ -66,6 +66,7 @@ TEST_P(RechazosDelMarco, MensajeYTítuloSinTocarElHistorial) {
     m.FactorDeSeguridad(2) = 1.3;
     caso.preparar(m, f);
     const Module1 antes = m;
+    const EstadoForm1 estadoAntes = f;
 
     InteracciónGuionada ui;
     for (const Paso& p : caso.guion) {
@@ -76,10 +77,9 @@ TEST_P(RechazosDelMarco, MensajeYTítuloSinTocarElHistorial) {
     }
     const Desenlace d = caso.comando == Comando::Bishop ? MétodoBishop(m, f, ui) : MétodoFellenius(m, f, ui);
     EXPECT_EQ(d, caso.desenlace);
-    EXPECT_EQ(m.NúmeroDeIteración, antes.NúmeroDeIteración);
-    EXPECT_EQ(m.FactorDeSeguridad, antes.FactorDeSeguridad);
-    EXPECT_EQ(m.CálculoRealizado, antes.CálculoRealizado);
-    EXPECT_EQ(f.DesembalseRápido, ABandera(caso.guion.front().respuesta));
+    // Everything as it was, the answer to the rapid-drawdown question included.
+    EXPECT_TRUE(m == antes);
+    EXPECT_TRUE(f == estadoAntes);
 }
 
 auto Rechazo(const char* texto, const char* título) { return Paso{false, texto, título}; }

@@ -161,8 +161,11 @@ TEST(CentroCírculoFalla, CasosDelRadioYDelCentro) {
         s.m.OrdenadaCentroCírculo = c.yGuardado;
         InteracciónGuionada ui;
         if (c.dialogo)
-            ui.EsperarParámetrosDeCálculo([&s, &c] {
-                if (c.radioDialogo > 0) s.m.RadioCírculoFalla = c.radioDialogo;
+            ui.EsperarParámetrosDeCálculo([&c](const Module1& candidato) -> std::optional<Module1> {
+                if (!(c.radioDialogo > 0)) return std::nullopt;
+                Module1 aceptado = candidato;
+                aceptado.RadioCírculoFalla = c.radioDialogo;
+                return aceptado;
             });
         if (!c.mensaje.empty()) ui.EsperarMensaje(c.mensaje);
         const bool hecho = CentroCírculoFalla(s.m, s.f, ui);

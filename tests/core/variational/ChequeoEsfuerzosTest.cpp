@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "DovelasDeMano.h"
 #include "InteraccionGuionada.h"
 #include "project/Numeros.h"
 #include "variational/SueloVariacional.h"
@@ -33,32 +34,36 @@ constexpr const char* RechazoRoca =
     "consideración que el mismo debe ser mayor que el valor presentado en la cuarta columna,de lo contrario cancele "
     "y modifique los multiplicadores de Lagrange y el factor de seguridad en la opción Parámetros Iniciales.";
 
-// Four slices (K = 5) after iteration k = 3, every stored stress well above its limit; slice 4
-// carries the parameters of the case.
-void CuatroDovelas(Module1& m, const std::string& material, bool instantáneos) {
-    m.SueloRoca = material;
-    m.ParámetrosInstantáneos = ABandera(instantáneos);
-    m.NúmeroLíneasDovelas = 5;
-    m.NúmeroDeIteración = 3;
-    m.DovelaQueNoChequea = 3;
-    for (auto* a : {&m.PresiónPorosDovela, &m.CohesiónDovela, &m.TangenteFricciónDovela, &m.Parámetro_mDovela,
-                    &m.Parámetro_sDovela, &m.CompresiónSimpleDovela})
-        a->ReDim(4);
-    m.SigmaPorIteración.ReDim(5, 100);
-    m.Sigma3PorIteración.ReDim(4, 100);
-    for (int i = 1; i <= 4; ++i) {
-        m.PresiónPorosDovela(i) = 0;
-        m.CohesiónDovela(i) = 1;
-        m.TangenteFricciónDovela(i) = 0.5;
-        m.Parámetro_mDovela(i) = 5;
-        m.Parámetro_sDovela(i) = 0.01;
-        m.CompresiónSimpleDovela(i) = 1000;
-        m.SigmaPorIteración(i + 1, 2) = 10 + i;
-        m.SigmaPorIteración(i + 1, 3) = 20 + i + 0.004;
-        m.Sigma3PorIteración(i, 2) = 30 + i;
-        m.Sigma3PorIteración(i, 3) = 40 + i;
+// Four slices (K = 5) after iteration k = 3 of a run, every stored stress well above its
+// limit, slice 3 the failing one; slice 4 carries the parameters of the case.
+struct CuatroDovelas {
+    CuatroDovelas(const std::string& material, bool instantáneos) {
+        prueba::DovelasDeMano(m, f, prueba::CírculoBajoTalud(4, 1.0, 0.5));
+        m.SueloRoca = material;
+        m.ParámetrosInstantáneos = ABandera(instantáneos);
+        for (auto* a : {&m.Parámetro_mDovela, &m.Parámetro_sDovela, &m.Parámetro_aDovela, &m.CompresiónSimpleDovela})
+            a->ReDim(4);
+        r.NúmeroDeIteración = 3;
+        r.SigmaPorIteración.ReDim(5, 100);
+        r.Sigma3PorIteración.ReDim(4, 100);
+        for (int i = 1; i <= 4; ++i) {
+            m.PresiónPorosDovela(i) = 0;
+            m.Parámetro_mDovela(i) = 5;
+            m.Parámetro_sDovela(i) = 0.01;
+            m.Parámetro_aDovela(i) = 0.5;
+            m.CompresiónSimpleDovela(i) = 1000;
+            r.SigmaPorIteración(i + 1, 2) = 10 + i;
+            r.SigmaPorIteración(i + 1, 3) = 20 + i + 0.004;
+            r.Sigma3PorIteración(i, 2) = 30 + i;
+            r.Sigma3PorIteración(i, 3) = 40 + i;
+        }
     }
-}
+    ResumenChequeo Resumen() const { return ResumirChequeo(prueba::TablaVariacional(m, f), r, ModoDeChequeo(m), 3); }
+
+    Module1 m;
+    EstadoForm1 f;
+    CorridaVariacional r;
+};
 
 struct CasoChequeo {
     std::string nombre;
@@ -77,8 +82,8 @@ class ChequeoTabla : public ::testing::TestWithParam<CasoChequeo> {};
 
 TEST_P(ChequeoTabla, MinimoYAceptar) {
     const CasoChequeo& c = GetParam();
-    Module1 m;
-    CuatroDovelas(m, c.material, c.instantáneos);
+    CuatroDovelas d4(c.material, c.instantáneos);
+    Module1& m = d4.m;
     m.PresiónPorosDovela(4) = c.u;
     m.CohesiónDovela(4) = c.c;
     m.TangenteFricciónDovela(4) = c.tanφ;
@@ -87,7 +92,9 @@ TEST_P(ChequeoTabla, MinimoYAceptar) {
     m.Parámetro_mDovela(4) = c.mm;
     InteracciónGuionada ui;
     if (!c.pasa) ui.EsperarMensaje(c.rechazo, c.título);
-    const ResumenChequeo resumen = ResumirChequeo(m);
+    const ResumenChequeo resumen = d4.Resumen();
+    EXPECT_EQ(resumen.DovelaQueNoChequea, 3);
+    EXPECT_FALSE(resumen.SigmaUsuarioAceptado);
     const bool roca = c.material == "R" && !c.instantáneos;
     EXPECT_EQ(resumen.modo, roca ? ModoChequeo::Roca : c.material == "R" ? ModoChequeo::RocaInstantáneos : ModoChequeo::Suelo);
     if (c.mínimo.empty()) EXPECT_EQ(resumen.filas[3].mínimo, std::nullopt);
@@ -106,17 +113,9 @@ TEST_P(ChequeoTabla, MinimoYAceptar) {
     }
     ASSERT_TRUE(d.Respuesta().has_value());
     ASSERT_EQ(d.Respuesta()->size(), 4u);
-    // Only the calculation hands the answer over to the project data.
-    EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
-    EntregarSigmaUsuario(m, resumen.modo, *d.Respuesta());
-    EXPECT_EQ(m.SigmaUsuarioAceptado, Verdadero);
-    EXPECT_EQ(m.SigmaUsuarioTipo, roca ? "R" : "S");
-    EXPECT_EQ(m.SigmaUsuarioLíneasDovelas, 5);
-    EXPECT_EQ(m.SigmaUsuario.UBound(1), roca ? 4 : 5);
-    EXPECT_EQ(m.SigmaUsuario.UBound(2), 100);
-    EXPECT_EQ(m.SigmaUsuario(roca ? 4 : 5, 1), *LeerNúmero(c.valor));
+    EXPECT_EQ((*d.Respuesta())[3], *LeerNúmero(c.valor));
     // The other rows hand back the value shown, at two decimals: 21.004 → 21.00.
-    EXPECT_EQ(m.SigmaUsuario(roca ? 1 : 2, 1), roca ? 41.0 : 21.0);
+    EXPECT_EQ((*d.Respuesta())[0], roca ? 41.0 : 21.0);
 }
 
 // Soil: 1 − 2/0.5 = −3. Rock: 0 − 0.01·1000/5 = −2 (the rock test includes equality); with
@@ -138,12 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.nombre; });
 
 TEST(ChequeoEsfuerzos, ActivarLlenaLasFilasYAvisa) {
-    Module1 m;
-    CuatroDovelas(m, "S", false);
+    CuatroDovelas d4("S", false);
     // Limit 0 − 1/0.5 = −2 everywhere. Slice 2 reads back −2.00 and passes; slice 3 reads back
     // −2.01 and does not.
-    m.SigmaPorIteración(3, 3) = -2.004;
-    m.SigmaPorIteración(4, 3) = -2.006;
+    d4.r.SigmaPorIteración(3, 3) = -2.004;
+    d4.r.SigmaPorIteración(4, 3) = -2.006;
     InteracciónGuionada ui;
     ui.EsperarMensaje(
         "Compare la columna '3' con la '4' para observar en cuales dovelas no le chequea el valor del esfuerzo normal "
@@ -152,7 +150,7 @@ TEST(ChequeoEsfuerzos, ActivarLlenaLasFilasYAvisa) {
         "columna '4',  de lo contrario cancele y modifique los multiplicadores de Lagrange, el factor de seguridad y "
         "el sigma inicial en la opción Parámetros Iniciales.",
         TítuloNormal);
-    ChequeoEsfuerzos d(ResumirChequeo(m), ui);
+    ChequeoEsfuerzos d(d4.Resumen(), ui);
     d.TextoSigma3Actual = "7";
     d.Activar();
     EXPECT_EQ(d.Título, "Resultados de los sigma normales en el proceso iterativo");
@@ -168,10 +166,9 @@ TEST(ChequeoEsfuerzos, ActivarLlenaLasFilasYAvisa) {
 }
 
 TEST(ChequeoEsfuerzos, ActivarRocaSinAvisoVaciaLaCaja) {
-    Module1 m;
-    CuatroDovelas(m, "R", false);
+    CuatroDovelas d4("R", false);
     InteracciónGuionada ui;
-    ChequeoEsfuerzos d(ResumirChequeo(m), ui);
+    ChequeoEsfuerzos d(d4.Resumen(), ui);
     d.TextoSigma3Actual = "7";
     d.Activar();
     EXPECT_EQ(d.Título, "Resultados de los sigma3 en el proceso iterativo");
@@ -182,12 +179,11 @@ TEST(ChequeoEsfuerzos, ActivarRocaSinAvisoVaciaLaCaja) {
 
 TEST(ChequeoEsfuerzos, Completitud) {
     for (const std::string material : {"S", "R"}) {
-        Module1 m;
-        CuatroDovelas(m, material, false);
+        CuatroDovelas d4(material, false);
         InteracciónGuionada ui;
         ui.EsperarMensaje("Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas",
                           material == "R" ? "Valores de sigma3" : "Valores de esfuerzos normales");
-        ChequeoEsfuerzos d(ResumirChequeo(m), ui);
+        ChequeoEsfuerzos d(d4.Resumen(), ui);
         d.Activar();
         d.Filas[1].SigAnt.clear();
         EXPECT_FALSE(d.Aceptar());
@@ -196,11 +192,10 @@ TEST(ChequeoEsfuerzos, Completitud) {
 }
 
 TEST(ChequeoEsfuerzos, ModificarPideUnNumeroYUnaFila) {
-    Module1 m;
-    CuatroDovelas(m, "S", false);
+    CuatroDovelas d4("S", false);
     InteracciónGuionada ui;
     ui.EsperarMensaje("Debe introducir un número para los sigma");
-    ChequeoEsfuerzos d(ResumirChequeo(m), ui);
+    ChequeoEsfuerzos d(d4.Resumen(), ui);
     d.Activar();
     d.TextoSigma3Actual = "12,5";
     d.Modificar();
@@ -219,12 +214,12 @@ TEST(ChequeoEsfuerzos, Salir) {
         bool aceptado, pregunta, respuesta, oculta;
     };
     for (const Caso& c : {Caso{false, true, true, false}, Caso{false, true, false, true}, Caso{true, false, false, true}}) {
-        Module1 m;
-        CuatroDovelas(m, "S", false);
-        m.SigmaUsuarioAceptado = ABandera(c.aceptado);
+        CuatroDovelas d4("S", false);
+        ResumenChequeo resumen = d4.Resumen();
+        resumen.SigmaUsuarioAceptado = c.aceptado;
         InteracciónGuionada ui;
         if (c.pregunta) ui.EsperarPregunta("Ud. desea utilizar los valores actuales de sigma para el cálculo?", c.respuesta);
-        ChequeoEsfuerzos d(ResumirChequeo(m), ui);
+        ChequeoEsfuerzos d(resumen, ui);
         d.Activar();
         EXPECT_EQ(d.Salir(), c.oculta);
         EXPECT_EQ(d.Respuesta(), std::nullopt);  // Salir never hands anything back

@@ -5,12 +5,19 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "commands/EstadoForm1.h"
 #include "project/Module1.h"
 #include "slices/TablaDovelas.h"
+#include "variational/ChequeoEsfuerzos.h"
+#include "variational/RocaVariacional.h"
+#include "variational/SueloVariacional.h"
+#include "variational/Variacional.h"
 #include "../../support/SeccionDePrueba.h"
 
 namespace pendix::prueba {
@@ -38,9 +45,51 @@ inline void DovelasDeMano(Module1& m, EstadoForm1& f, const Perfil& p) {
     f.GradientePresiónPorosDovela.ReDim(N);
 }
 
+// Marks the six preparation steps as done, so that a command asks whether anything changed and
+// keeps the slices made by hand on No; the surface gets the one joint a command requires.
+inline void PreparaciónHecha(Module1& m, EstadoDovelas& f) {
+    m.NúmeroUniones = 1;
+    m.TipoUnión.ReDim(1);
+    m.TipoUnión(1) = "L";
+    f.InterseccionesCalculadas = f.AbscisasCambioEstratoOrdenadas = f.DovelasGeneradas = Verdadero;
+    f.CotasTerrenoFreáticoCalculadas = f.PropiedadesBaseAsignadas = f.PresionesPorosEstimadas = Verdadero;
+}
+
 // The slice table the variational methods read from slices made by hand.
 inline TablaDovelas TablaVariacional(const Module1& m, const EstadoDovelas& f) {
     return std::get<TablaDovelas>(ConstruirTablaDovelas(m, f, LecturaDovelas::Variacional));
+}
+
+// The start values of a variational run from the project's calculation parameters, and the
+// stresses handed back by an earlier run, if given.
+inline InicioVariacional InicioDelProyecto(const Module1& m, std::optional<std::vector<double>> esfuerzos = {}) {
+    InicioVariacional inicio;
+    inicio.MultiplicadorLagrange1 = m.MultiplicadorLagrange1;
+    inicio.MultiplicadorLagrange2 = m.MultiplicadorLagrange2;
+    inicio.FSInicial = m.FSInicial;
+    inicio.EsfuerzoInicialCresta = m.EsfuerzoInicialCresta;
+    inicio.modo = ModoDeChequeo(m);
+    inicio.esfuerzosUsuario = std::move(esfuerzos);
+    return inicio;
+}
+
+// The soil method on the slices of the project as its command gives them: the slice table
+// (a refusal is shown as the command shows it) and the project's start values.
+inline FinIteraciones ResolverSuelo(const Module1& m, const EstadoDovelas& f, Interacción& ui, CorridaVariacional& r,
+                                    std::optional<std::vector<double>> esfuerzos = {}) {
+    auto t = ConstruirTablaDovelas(m, f, LecturaDovelas::Variacional);
+    if (const std::string* rechazo = std::get_if<std::string>(&t)) {
+        ui.Mensaje(*rechazo);
+        return {FinIterativo::Fallido, *rechazo};
+    }
+    return ResolverSueloVariacional(std::get<TablaDovelas>(t), InicioDelProyecto(m, std::move(esfuerzos)), ui, r);
+}
+
+// The rock method likewise.
+inline FinIteraciones ResolverRoca(const Module1& m, const EstadoDovelas& f, Interacción& ui, CorridaVariacional& r,
+                                   std::optional<std::vector<double>> esfuerzos = {}) {
+    const TablaDovelas t = std::get<TablaDovelas>(ConstruirTablaDovelas(m, f, LecturaDovelas::VariacionalRoca));
+    return ResolverRocaVariacional(t, InicioDelProyecto(m, std::move(esfuerzos)), ui, r);
 }
 
 // A 1:1 slope 10 m high between x = 10 (toe) and x = 20 (crest), flat beyond.

@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "variational/Mensajes.h"
 #include "DovelasDeMano.h"
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
+#include "commands/ComandosCalculo.h"
+#include "methods/MarcoCalculo.h"
+#include "methods/Mensajes.h"
 #include "project/Numeros.h"
+#include "slices/Preparacion.h"
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/GaussJordan.h"
+#include "variational/Mensajes.h"
 #include "variational/SueloVariacional.h"
 
 namespace pendix {
@@ -24,6 +28,7 @@ namespace {
 using prueba::CírculoBajoTalud;
 using prueba::DovelasDeMano;
 using prueba::InteracciónGuionada;
+using prueba::ResolverSuelo;
 
 // Twenty slices of the circle of centre (12, 18), R = 20, under the 1:1 slope, c = 2, tanφ = 0.5,
 // with a water table at y = 6.
@@ -58,18 +63,17 @@ Solución Resolver() {
     EstadoForm1 f;
     Círculo(m, f);
     SiempreContinuar ui;
-    ui.EsperarMensaje(mensajes::variacional::MensajeFinalVariacionalSuelos);
-    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, FinIterativo::Convergido);
-    const int k = m.NúmeroDeIteración;
-    return {m.PrimerMultiplicador(k), m.SegundoMultiplicador(k), m.FactorDeSeguridad(k)};
+    CorridaVariacional r;
+    EXPECT_EQ(ResolverSuelo(m, f, ui, r).tipo, FinIterativo::Convergido);
+    const int k = r.NúmeroDeIteración;
+    return {r.PrimerMultiplicador(k), r.SegundoMultiplicador(k), r.FactorDeSeguridad(k)};
 }
 
 struct CasoVentana {
     std::string nombre;
     RespuestaIteración respuesta;
     FinIterativo desenlace;
-    bool resultados;     // results stored and the project marked as calculated
-    bool mensajeFinal;
+    bool resultados;     // the run holds the stresses of its last entry
     friend void PrintTo(const CasoVentana& c, std::ostream* os) { *os << c.nombre; }
 };
 
@@ -84,49 +88,47 @@ TEST_P(VentanaDeProgreso, LaRespuestaDecideAntesQueLaConvergencia) {
     EstadoForm1 f;
     Círculo(m, f, s.L1, s.L2, s.FS);
     InteracciónGuionada ui;
+    CorridaVariacional corrida;
     ui.EsperarResultadosIteraciones(c.respuesta, [&](const ResumenIteración& r) {
         // The first window shows entry 2, the one just added.
         EXPECT_EQ(r.material, MaterialVariacional::Suelo);
         EXPECT_EQ(r.NúmeroDeIteración, 2);
-        EXPECT_EQ(r.FactorDeSeguridad, m.FactorDeSeguridad(2));
-        EXPECT_EQ(r.PrimerMultiplicador, m.PrimerMultiplicador(2));
-        EXPECT_EQ(r.SegundoMultiplicador, m.SegundoMultiplicador(2));
+        EXPECT_EQ(r.FactorDeSeguridad, corrida.FactorDeSeguridad(2));
+        EXPECT_EQ(r.PrimerMultiplicador, corrida.PrimerMultiplicador(2));
+        EXPECT_EQ(r.SegundoMultiplicador, corrida.SegundoMultiplicador(2));
         EXPECT_NEAR(r.FactorDeSeguridad, s.FS, 1e-6);
         EXPECT_LE(std::fabs(r.SumaMomentos), 0.009);
-        EXPECT_EQ(r.SumaFuerzasHorizontales, m.SumaFuerzasHorizontales);
-        EXPECT_EQ(r.SumaFuerzasVerticales, m.SumaFuerzasVerticales);
+        EXPECT_EQ(r.SumaFuerzasHorizontales, corrida.SumaFuerzasHorizontales);
+        EXPECT_EQ(r.SumaFuerzasVerticales, corrida.SumaFuerzasVerticales);
     });
-    if (c.mensajeFinal) ui.EsperarMensaje(mensajes::variacional::MensajeFinalVariacionalSuelos);
-    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    const FinIteraciones r = ResolverSuelo(m, f, ui, corrida);
     EXPECT_EQ(r.tipo, c.desenlace);
-    EXPECT_EQ(m.NúmeroDeIteración, 2);
-    EXPECT_EQ(m.CálculoRealizado, ABandera(c.resultados));
-    EXPECT_EQ(m.EsLaSolución, ABandera(c.respuesta == RespuestaIteración::EsLaSolución));
-    EXPECT_EQ(m.SalirDelCálculo, ABandera(c.respuesta == RespuestaIteración::Salir));
-    // Every ending frees the stress history; the factor-of-safety history keeps entry 2.
-    EXPECT_FALSE(m.SigmaPorIteración.Dimensionado());
-    EXPECT_EQ(m.FactorDeSeguridad.UBound(), 100);
-    double sumaσ = 0, sumaτ = 0, sumaσe = 0;
-    for (int i = 1; i <= 20; ++i) {
-        if (!c.resultados) {
-            EXPECT_EQ(m.EsfuerzoNormalTotal(i), 0.0);
-            continue;
-        }
-        const double σ = m.EsfuerzoNormalTotal(i), u = m.PresiónPorosDovela(i);
-        EXPECT_EQ(m.EsfuerzoNormalEfectivo(i), σ - u);
-        EXPECT_DOUBLE_EQ(m.EsfuerzoTangencialMovilizado(i), ((σ - u) * 0.5 + 2.0) / m.FactorDeSeguridad(2));
-        sumaσ += σ, sumaτ += m.EsfuerzoTangencialMovilizado(i), sumaσe += m.EsfuerzoNormalEfectivo(i);
+    EXPECT_EQ(corrida.NúmeroDeIteración, 2);
+    EXPECT_EQ(corrida.FactorDeSeguridad.UBound(), 100);
+    if (!c.resultados) {
+        EXPECT_TRUE(corrida.esfuerzos.normalTotal.empty());
+        return;
     }
-    EXPECT_EQ(m.SumaEsfuerzosNormalesTotales, sumaσ);
-    EXPECT_EQ(m.SumaEsfuerzosTangenciales, sumaτ);
-    EXPECT_EQ(m.SumaEsfuerzosNormalesEfectivos, sumaσe);
+    const EsfuerzosBases& e = corrida.esfuerzos;
+    ASSERT_EQ(e.normalTotal.size(), 21u);
+    double sumaσ = 0, sumaτ = 0, sumaσe = 0;
+    for (std::size_t i = 1; i <= 20; ++i) {
+        const double σ = e.normalTotal[i], u = m.PresiónPorosDovela(static_cast<int>(i));
+        EXPECT_EQ(σ, corrida.SigmaPorIteración(static_cast<int>(i) + 1, 2));
+        EXPECT_EQ(e.normalEfectivo[i], σ - u);
+        EXPECT_DOUBLE_EQ(e.tangencial[i], ((σ - u) * 0.5 + 2.0) / corrida.FactorDeSeguridad(2));
+        sumaσ += σ, sumaτ += e.tangencial[i], sumaσe += e.normalEfectivo[i];
+    }
+    EXPECT_EQ(e.sumaNormalTotal, sumaσ);
+    EXPECT_EQ(e.sumaTangencial, sumaτ);
+    EXPECT_EQ(e.sumaNormalEfectivo, sumaσe);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Respuestas, VentanaDeProgreso,
-    ::testing::Values(CasoVentana{"es_la_solucion", RespuestaIteración::EsLaSolución, FinIterativo::Aceptado, true, false},
-                      CasoVentana{"salir", RespuestaIteración::Salir, FinIterativo::Abandonado, false, false},
-                      CasoVentana{"no_y_no_converge", RespuestaIteración::Continuar, FinIterativo::Convergido, true, true}),
+    ::testing::Values(CasoVentana{"es_la_solucion", RespuestaIteración::EsLaSolución, FinIterativo::Aceptado, true},
+                      CasoVentana{"salir", RespuestaIteración::Salir, FinIterativo::Abandonado, false},
+                      CasoVentana{"no_y_no_converge", RespuestaIteración::Continuar, FinIterativo::Convergido, true}),
     [](const auto& info) { return info.param.nombre; });
 
 TEST(ProcesoIterativoEnSuelos, SinConvergenciaTerminaEnLaEntrada100) {
@@ -135,29 +137,29 @@ TEST(ProcesoIterativoEnSuelos, SinConvergenciaTerminaEnLaEntrada100) {
     // The window is read-only; the test reaches the data under it to keep the sum open.
     class MomentoSinCerrar : public SiempreContinuar {
     public:
-        explicit MomentoSinCerrar(Module1& datos) : m(datos) {}
+        explicit MomentoSinCerrar(CorridaVariacional& r) : corrida(r) {}
         RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override {
-            m.SumaMomentos = 1.0;
+            corrida.SumaMomentos = 1.0;
             return SiempreContinuar::MostrarResultadosIteraciones(r);
         }
-        Module1& m;
+        CorridaVariacional& corrida;
     };
     Module1 m;
     EstadoForm1 f;
     Círculo(m, f);
-    MomentoSinCerrar ui(m);
+    CorridaVariacional corrida;
+    MomentoSinCerrar ui(corrida);
     ui.EsperarMensaje(mensajes::variacional::MensajeSinConvergencia, mensajes::variacional::TítuloEnCálculo);
-    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    const FinIteraciones r = ResolverSuelo(m, f, ui, corrida);
     EXPECT_EQ(r.tipo, FinIterativo::Fallido);
     EXPECT_EQ(r.mensaje, mensajes::variacional::MensajeSinConvergencia);
     EXPECT_EQ(ui.ventanas, 99);
-    EXPECT_EQ(m.NúmeroDeIteración, 100);
-    EXPECT_EQ(m.FactorDeSeguridad.UBound(), 100);
-    EXPECT_FALSE(m.SigmaPorIteración.Dimensionado());
-    EXPECT_EQ(m.CálculoRealizado, Falso);
+    EXPECT_EQ(corrida.NúmeroDeIteración, 100);
+    EXPECT_EQ(corrida.FactorDeSeguridad.UBound(), 100);
+    EXPECT_TRUE(corrida.esfuerzos.normalTotal.empty());
 }
 
-TEST(ProcesoIterativoEnSuelos, FactorNoPositivoNoGuardaResultados) {
+TEST(ProcesoIterativoEnSuelos, FactorNegativoRechazadoSinTocarElProyecto) {
     // The slope mirrored (ground rising towards the smaller abscissas) with φ = 0: the
     // moment of the weight turns the other way and the equilibrium factor of safety is
     // negative, c·R·L/M with M < 0 (−0.62 here).
@@ -170,21 +172,23 @@ TEST(ProcesoIterativoEnSuelos, FactorNoPositivoNoGuardaResultados) {
     p.xPie = 20 - std::sqrt(336.0);
     DovelasDeMano(m, f, p);
     m.MultiplicadorLagrange1 = 20, m.MultiplicadorLagrange2 = 18, m.FSInicial = 1.5;
-    class AnotarMensajes : public SiempreContinuar {
-    public:
-        void Mensaje(const std::string& texto, const std::string& título) override {
-            mensajes.push_back({"Mensaje", texto, título});
-        }
-        std::vector<prueba::Llamada> mensajes;
-    } ui;
-    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
-    ASSERT_EQ(r.tipo, FinIterativo::Fallido);
-    EXPECT_NE(r.mensaje.find("no es positivo (-0.6"), std::string::npos) << r.mensaje;
-    ASSERT_EQ(ui.mensajes.size(), 1u);
-    EXPECT_EQ(ui.mensajes[0].texto, r.mensaje);
-    EXPECT_EQ(ui.mensajes[0].título, mensajes::variacional::TítuloEnCálculo);
-    EXPECT_EQ(m.CálculoRealizado, Falso);
-    EXPECT_EQ(m.EsfuerzoNormalTotal(1), 0.0);
+    // The method itself converges to the negative root; the command refuses it.
+    {
+        SiempreContinuar ui;
+        CorridaVariacional r;
+        ASSERT_EQ(ResolverSuelo(m, f, ui, r).tipo, FinIterativo::Convergido);
+        EXPECT_NEAR(r.Factor(), -0.62, 0.01);
+    }
+    prueba::PreparaciónHecha(m, f);
+    const Module1 antes = m;
+    const EstadoForm1 estadoAntes = f;
+    SiempreContinuar ui;
+    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false);
+    ui.EsperarPregunta(PreguntaPrimeraVez, false);
+    ui.EsperarMensaje(mensajes::métodos::FactorNoPositivo("Leshchinsky and Ching-Chuan Huang"));
+    EXPECT_EQ(ProcesoIterativoEnSuelos(m, f, ui), Desenlace::Fallido);
+    EXPECT_TRUE(m == antes);
+    EXPECT_TRUE(f == estadoAntes);
 }
 
 struct CasoRechazo {
@@ -206,9 +210,9 @@ TEST_P(Rechazos, SinTocarLosDatos) {
     m.FSInicial = 1.5;
     InteracciónGuionada ui;
     ui.EsperarMensaje(c.mensaje);
-    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, FinIterativo::Fallido);
-    EXPECT_FALSE(m.FactorDeSeguridad.Dimensionado());
-    EXPECT_FALSE(m.SigmaPorIteración.Dimensionado());
+    CorridaVariacional r;
+    EXPECT_EQ(ResolverSuelo(m, f, ui, r).tipo, FinIterativo::Fallido);
+    EXPECT_EQ(r.NúmeroDeIteración, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,8 +263,9 @@ TEST(ProcesoIterativoEnSuelos, DatosDeDovelaRechazadosNombrandoLaDovela) {
         c.estropear(m, f);
         InteracciónGuionada ui;
         ui.EsperarMensaje(c.mensaje);
-        EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, FinIterativo::Fallido);
-        EXPECT_FALSE(m.SigmaPorIteración.Dimensionado());
+        CorridaVariacional r;
+        EXPECT_EQ(ResolverSuelo(m, f, ui, r).tipo, FinIterativo::Fallido);
+        EXPECT_EQ(r.NúmeroDeIteración, 0);
     }
 }
 
@@ -273,9 +278,10 @@ TEST(ProcesoIterativoEnSuelos, DeterminanteNuloDelSistemaInicial) {
     m.FSInicial = 0;
     InteracciónGuionada ui;
     ui.EsperarMensaje(mensajes::variacional::MensajeDeterminanteNulo, mensajes::variacional::TítuloEnCálculo);
-    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui).tipo, FinIterativo::Fallido);
-    EXPECT_EQ(m.NúmeroDeIteración, 1);
-    EXPECT_EQ(m.CálculoRealizado, Falso);
+    CorridaVariacional r;
+    EXPECT_EQ(ResolverSuelo(m, f, ui, r).tipo, FinIterativo::Fallido);
+    EXPECT_EQ(r.NúmeroDeIteración, 1);
+    EXPECT_TRUE(r.esfuerzos.normalTotal.empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -296,6 +302,7 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
     EstadoForm1 f;
     CírculoQueNoChequea(m, f);
     std::vector<double> corregidos;
+    CorridaVariacional corrida;
     InteracciónGuionada ui;
     ui.EsperarMensaje(mensajes::variacional::MensajeChequeoIteración, mensajes::variacional::TítuloChequeoIteración);
     ui.EsperarChequeoEsfuerzos([&](const ResumenChequeo& resumen) -> std::optional<std::vector<double>> {
@@ -303,14 +310,14 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
         EXPECT_EQ(resumen.modo, ModoChequeo::Suelo);
         EXPECT_EQ(resumen.DovelaQueNoChequea, 1);
         EXPECT_FALSE(resumen.SigmaUsuarioAceptado);
-        EXPECT_EQ(m.NúmeroDeIteración, 2);
-        EXPECT_LT(m.SigmaPorIteración(2, 2), 0.0);
+        EXPECT_EQ(corrida.NúmeroDeIteración, 2);
+        EXPECT_LT(corrida.SigmaPorIteración(2, 2), 0.0);
         if (resumen.filas.size() != 20u) {
             ADD_FAILURE() << resumen.filas.size() << " filas";
             return std::nullopt;
         }
-        EXPECT_EQ(resumen.filas[0].actual, m.SigmaPorIteración(2, 2));
-        EXPECT_EQ(resumen.filas[0].anterior, m.SigmaPorIteración(2, 1));
+        EXPECT_EQ(resumen.filas[0].actual, corrida.SigmaPorIteración(2, 2));
+        EXPECT_EQ(resumen.filas[0].anterior, corrida.SigmaPorIteración(2, 1));
         EXPECT_EQ(resumen.filas[0].mínimo, std::optional<double>(0.0));  // dry, c = 0
         ChequeoEsfuerzos d(resumen, ui);
         d.Activar();  // slices 1 and 20 do not pass: the dialog says so
@@ -322,8 +329,6 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
         d.TextoSigma3Actual = "0";  // exactly on the limit passes
         d.Modificar();
         EXPECT_TRUE(d.Aceptar());
-        // Nothing reaches the project data before the dialog returns.
-        EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
         for (const FilaSigma& fila : d.Filas) corregidos.push_back(*LeerNúmero(fila.SigAct));
         return d.Respuesta();
     });
@@ -334,83 +339,82 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
         "columna '4',  de lo contrario cancele y modifique los multiplicadores de Lagrange, el factor de seguridad y "
         "el sigma inicial en la opción Parámetros Iniciales.",
         "Chequeo de los esfuerzo normal (total) a la SPF.");
-    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    const FinIteraciones r = ResolverSuelo(m, f, ui, corrida);
     EXPECT_EQ(r.tipo, FinIterativo::Fallido);
-    EXPECT_EQ(m.SigmaUsuarioAceptado, Verdadero);
     ASSERT_EQ(corregidos.size(), 20u);
     EXPECT_EQ(corregidos[0], 0.5);
     EXPECT_EQ(corregidos[19], 0.0);
-    // The histories keep the failing entry; nothing else changed.
-    EXPECT_TRUE(m.SigmaPorIteración.Dimensionado());
-    EXPECT_EQ(m.CálculoRealizado, Falso);
+    // The run hands the corrections back and keeps the failing entry in its histories.
+    EXPECT_EQ(corrida.esfuerzosUsuario, std::optional<std::vector<double>>(corregidos));
+    EXPECT_EQ(corrida.NúmeroDeIteración, 2);
+    EXPECT_TRUE(corrida.esfuerzos.normalTotal.empty());
 
-    // The next run starts from the stresses handed back and clears the flag.
+    // The next run starts from the stresses handed back.
     InteracciónGuionada ui2;
+    CorridaVariacional siguiente;
     ui2.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&](const ResumenIteración&) {
-        EXPECT_EQ(m.SigmaPorIteración(1, 1), 0.0);  // the crest stress is always the given one
+        EXPECT_EQ(siguiente.SigmaPorIteración(1, 1), 0.0);  // the crest stress is always the given one
         for (int p = 2; p <= 21; ++p)
-            EXPECT_EQ(m.SigmaPorIteración(p, 1), corregidos[static_cast<std::size_t>(p - 2)]) << p;
-        EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
+            EXPECT_EQ(siguiente.SigmaPorIteración(p, 1), corregidos[static_cast<std::size_t>(p - 2)]) << p;
     });
-    EXPECT_EQ(ProcesoIterativoEnSuelosCálculo(m, f, ui2).tipo, FinIterativo::Abandonado);
+    EXPECT_EQ(ResolverSuelo(m, f, ui2, siguiente, corrida.esfuerzosUsuario).tipo, FinIterativo::Abandonado);
+    EXPECT_TRUE(siguiente.esfuerzosUsuarioUsados);
+}
+
+// The command keeps the stresses handed back for its next run, the project otherwise as it was.
+TEST(ProcesoIterativoEnSuelos, ElComandoGuardaLosEsfuerzosDevueltosParaLaSiguienteCorrida) {
+    Module1 m;
+    EstadoForm1 f;
+    CírculoQueNoChequea(m, f);
+    prueba::PreparaciónHecha(m, f);
+    const Module1 antes = m;
+    const std::vector<double> corregidos(20, 0.25);
+    InteracciónGuionada ui;
+    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false);
+    ui.EsperarPregunta(PreguntaPrimeraVez, false);
+    ui.EsperarMensaje(mensajes::variacional::MensajeChequeoIteración, mensajes::variacional::TítuloChequeoIteración);
+    ui.EsperarChequeoEsfuerzos([&](const ResumenChequeo&) { return std::optional<std::vector<double>>(corregidos); });
+    EXPECT_EQ(ProcesoIterativoEnSuelos(m, f, ui), Desenlace::Fallido);
+    EXPECT_TRUE(m == antes);
+    EXPECT_EQ(f.EsfuerzosUsuario, std::optional<EsfuerzosDelUsuario>(EsfuerzosDelUsuario{"S", 21, corregidos}));
 }
 
 struct CasoDevolución {
     std::string nombre;
     std::string tipo;
-    int líneas;      // slice boundaries of the run that handed the stresses back
-    double valor;    // the stress handed back at every point
+    int líneas;  // slice boundaries of the run that handed the stresses back
     bool usada;
-    bool chequeoInicialFalla;
     friend void PrintTo(const CasoDevolución& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Devolución : public ::testing::TestWithParam<CasoDevolución> {};
 
+// Stresses of −20 at every slice lie below every limit of the fixture (u − c/tanφ = u − 4 ≥ −4):
+// taken as the start stresses they fail the start check, otherwise the iteration begins.
 TEST_P(Devolución, SoloDelMismoMetodoYDovelas) {
     const CasoDevolución& c = GetParam();
-    // The start stresses of the fixture without any hand-back, for comparison.
-    std::vector<double> propios;
-    {
-        Module1 m;
-        EstadoForm1 f;
-        Círculo(m, f);
-        InteracciónGuionada ui;
-        ui.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&](const ResumenIteración&) {
-            for (int p = 2; p <= 21; ++p) propios.push_back(m.SigmaPorIteración(p, 1));
-        });
-        ProcesoIterativoEnSuelosCálculo(m, f, ui);
-    }
     Module1 m;
     EstadoForm1 f;
     Círculo(m, f);
-    m.SigmaUsuario.ReDim(c.tipo == "R" ? 20 : 21, 100);
-    for (int p = 1; p <= m.SigmaUsuario.UBound(1); ++p) m.SigmaUsuario(p, 1) = c.valor;
-    m.SigmaUsuarioAceptado = Verdadero;
-    m.SigmaUsuarioTipo = c.tipo;
-    m.SigmaUsuarioLíneasDovelas = static_cast<Entero>(c.líneas);
+    prueba::PreparaciónHecha(m, f);
+    f.EsfuerzosUsuario = EsfuerzosDelUsuario{c.tipo, static_cast<Entero>(c.líneas), std::vector<double>(20, -20.0)};
     InteracciónGuionada ui;
-    if (c.chequeoInicialFalla) {
+    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false);
+    ui.EsperarPregunta(PreguntaPrimeraVez, false);
+    if (c.usada)
         ui.EsperarMensaje(mensajes::variacional::MensajeChequeoInicial, mensajes::variacional::TítuloChequeoInicial);
-    } else {
-        ui.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&](const ResumenIteración&) {
-            for (int p = 2; p <= 21; ++p)
-                EXPECT_EQ(m.SigmaPorIteración(p, 1), c.usada ? c.valor : propios[static_cast<std::size_t>(p - 2)]);
-        });
-    }
-    ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    else
+        ui.EsperarResultadosIteraciones(RespuestaIteración::Salir);
+    EXPECT_EQ(ProcesoIterativoEnSuelos(m, f, ui), c.usada ? Desenlace::Fallido : Desenlace::Abandonado);
     // Whatever happened, the hand-back has had its run.
-    EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
+    EXPECT_FALSE(f.EsfuerzosUsuario.has_value());
 }
 
-// Limits of the fixture: u − c/tanφ = u − 4 ≤ 2 − 4 = −2 at every slice (u at most 6 − 4).
 INSTANTIATE_TEST_SUITE_P(
     Casos, Devolución,
-    ::testing::Values(CasoDevolución{"mismo_metodo_y_dovelas", "S", 21, 7.25, true, false},
-                      CasoDevolución{"de_la_roca", "R", 21, 7.25, false, false},
-                      CasoDevolución{"otro_numero_de_dovelas", "S", 25, 7.25, false, false},
-                      // −20 is below every limit: the start check refuses and the flag is cleared.
-                      CasoDevolución{"bajo_el_minimo", "S", 21, -20, true, true}),
+    ::testing::Values(CasoDevolución{"mismo_metodo_y_dovelas", "S", 21, true},
+                      CasoDevolución{"de_la_roca", "R", 21, false},
+                      CasoDevolución{"otro_numero_de_dovelas", "S", 25, false}),
     [](const auto& info) { return info.param.nombre; });
 
 TEST(ProcesoIterativoEnSuelos, ParametrosInstantaneosRecalculanLasTangentes) {
@@ -423,8 +427,7 @@ TEST(ProcesoIterativoEnSuelos, ParametrosInstantaneosRecalculanLasTangentes) {
     const double π = 4 * std::atan(1.0);
     for (int i = 1; i <= 20; ++i) m.FricciónDovela(i) = std::atan(0.5) * 180 / π, m.TangenteFricciónDovela(i) = 0.4;
     InteracciónGuionada ui;
-    ui.EsperarResultadosIteraciones(RespuestaIteración::Salir);
-    ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    EXPECT_FALSE(RecalcularTangentesFricción(m, ui).has_value());
     for (int i = 1; i <= 20; ++i) EXPECT_NEAR(m.TangenteFricciónDovela(i), 0.5, 1e-15);
 }
 
@@ -440,10 +443,11 @@ TEST(ProcesoIterativoEnSuelos, LaMismaIteraciónEnOtraUnidadDeEsfuerzo) {
         for (int i = 1; i <= 20; ++i) m.PesoUnitarioDovela(i) *= unidad;
         m.MultiplicadorLagrange1 = 12, m.MultiplicadorLagrange2 = 18, m.FSInicial = 1.5;
         prueba::InteracciónFija ui;
-        const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+        CorridaVariacional corrida;
+        const FinIteraciones r = ResolverSuelo(m, f, ui, corrida);
         EXPECT_EQ(r.tipo, FinIterativo::Convergido) << unidad << ": " << r.mensaje;
-        iteraciones = m.NúmeroDeIteración;
-        return m.FactorDeSeguridad(m.NúmeroDeIteración);
+        iteraciones = corrida.NúmeroDeIteración;
+        return corrida.Factor();
     };
     int referencia = 0;
     const double fs = calcular(1, referencia);
@@ -465,9 +469,10 @@ TEST(ProcesoIterativoEnSuelos, ConvergeConMuchasDovelas) {
         m.MultiplicadorLagrange2 = 18;
         m.FSInicial = 1.5;
         prueba::InteracciónFija ui;
-        const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+        CorridaVariacional corrida;
+        const FinIteraciones r = ResolverSuelo(m, f, ui, corrida);
         EXPECT_EQ(r.tipo, FinIterativo::Convergido) << dovelas << " dovelas: " << r.mensaje;
-        return r.tipo == FinIterativo::Convergido ? m.FactorDeSeguridad(m.NúmeroDeIteración) : NAN;
+        return r.tipo == FinIterativo::Convergido ? corrida.Factor() : NAN;
     };
     const double fs40 = fs(40);
     ASSERT_TRUE(std::isfinite(fs40));

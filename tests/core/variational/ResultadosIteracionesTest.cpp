@@ -8,7 +8,7 @@ namespace pendix {
 namespace {
 
 TEST(ResultadosIteraciones, Textos) {
-    Module1 m;
+    CorridaVariacional m;
     m.NúmeroDeIteración = 3;
     for (auto* a : {&m.PrimerMultiplicador, &m.SegundoMultiplicador, &m.FactorDeSeguridad}) a->ReDim(100);
     m.PrimerMultiplicador(3) = 12.345;

@@ -14,6 +14,8 @@
 #include "commands/AbrirGuardar.h"
 #include "commands/Comandos.h"
 #include "commands/Editor.h"
+#include "commands/Ejecutor.h"
+#include "methods/Mensajes.h"
 #include "slices/Preparacion.h"
 #include "variational/Mensajes.h"
 #include "variational/SistemaBordeado.h"
@@ -133,6 +135,7 @@ struct PlanoSingular {
     EstadoForm1 f;
     int N = 8;
     double σ3 = 0.5, F = 0;
+    std::vector<double> esfuerzos;  // the σ3 handed back, one per slice
 };
 
 void PrepararPlanoSingular(PlanoSingular& p) {
@@ -163,11 +166,7 @@ void PrepararPlanoSingular(PlanoSingular& p) {
     m.FSInicial = p.F;
     m.MultiplicadorLagrange1 = 20, m.MultiplicadorLagrange2 = 25;
     m.EsfuerzoInicialCresta = 0;
-    m.SigmaUsuario.ReDim(p.N, 100);
-    for (int i = 1; i <= p.N; ++i) m.SigmaUsuario(i, 1) = p.σ3;
-    m.SigmaUsuarioAceptado = Verdadero;
-    m.SigmaUsuarioTipo = "R";
-    m.SigmaUsuarioLíneasDovelas = static_cast<Entero>(p.N + 1);
+    p.esfuerzos.assign(static_cast<std::size_t>(p.N), p.σ3);
 }
 
 TEST(RocaVariacional, UnSistemaSingularAlRedondeoTerminaComoUnDeterminanteNulo) {
@@ -195,9 +194,10 @@ TEST(RocaVariacional, UnSistemaSingularAlRedondeoTerminaComoUnDeterminanteNulo) 
     // The run ends with the message of a zero determinant, before any entry is added.
     prueba::InteracciónGuionada ui;
     ui.EsperarMensaje(mensajes::variacional::DeterminanteNuloRoca, mensajes::variacional::TítuloEnCálculo);
-    EXPECT_EQ(ProcesoIterativoEnRocasCálculo(p.m, p.f, ui).tipo, FinIterativo::Fallido);
-    EXPECT_EQ(p.m.NúmeroDeIteración, 1);
-    EXPECT_EQ(p.m.CálculoRealizado, Falso);
+    CorridaVariacional r1;
+    EXPECT_EQ(prueba::ResolverRoca(p.m, p.f, ui, r1, p.esfuerzos).tipo, FinIterativo::Fallido);
+    EXPECT_EQ(r1.NúmeroDeIteración, 1);
+    EXPECT_TRUE(r1.esfuerzos.normalTotal.empty());
 
     // A factor of safety a little away from that one is an ordinary start.
     PlanoSingular q;
@@ -211,7 +211,8 @@ TEST(RocaVariacional, UnSistemaSingularAlRedondeoTerminaComoUnDeterminanteNulo) 
         }
         int ventanas = 0;
     } otra;
-    EXPECT_EQ(ProcesoIterativoEnRocasCálculo(q.m, q.f, otra).tipo, FinIterativo::Abandonado);
+    CorridaVariacional r2;
+    EXPECT_EQ(prueba::ResolverRoca(q.m, q.f, otra, r2, q.esfuerzos).tipo, FinIterativo::Abandonado);
     EXPECT_EQ(otra.ventanas, 1);
 }
 
@@ -230,14 +231,21 @@ TEST(RocaVariacional, AceptarLaPrimeraVentanaDaLosResultadosDeLaEntrada2) {
         EXPECT_EQ(r.material, MaterialVariacional::Roca);
         EXPECT_EQ(r.NúmeroDeIteración, 2);
     });
-    ASSERT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Resultado);
+    ASSERT_EQ(EjecutarComando(*BuscarComando("variacional-roca"), m, f, ui), Desenlace::Resultado);
     EXPECT_EQ(m.NúmeroDeIteración, 2);
-    EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
+    // The command stores what the method found on the slices it prepared, from the project's
+    // start values.
+    prueba::InteracciónGuionada solución;
+    solución.EsperarResultadosIteraciones(RespuestaIteración::EsLaSolución);
+    CorridaVariacional r;
+    ASSERT_EQ(prueba::ResolverRoca(m, f, solución, r).tipo, FinIterativo::Aceptado);
+    EXPECT_EQ(m.FactorDeSeguridad(2), r.FactorDeSeguridad(2));
     double suma = 0;
     for (int i = 1; i < m.NúmeroLíneasDovelas; ++i) {
         const double u = m.PresiónPorosDovela(i);
         EXPECT_DOUBLE_EQ(m.EsfuerzoNormalTotal(i) - u, m.EsfuerzoNormalEfectivo(i));
-        EXPECT_DOUBLE_EQ(m.EsfuerzoPrincipalMenor(i) + u, m.Sigma3PorIteración(i, 2));
+        EXPECT_DOUBLE_EQ(m.EsfuerzoPrincipalMenor(i) + u, r.Sigma3PorIteración(i, 2));
+        EXPECT_EQ(m.EsfuerzoPrincipalMenor(i), r.principales.menor[static_cast<std::size_t>(i)]);
         EXPECT_GT(m.EsfuerzoPrincipalMayor(i), m.EsfuerzoPrincipalMenor(i));
         suma += m.EsfuerzoTangencialMovilizado(i);
     }
@@ -250,26 +258,29 @@ TEST(RocaVariacional, SinConvergenciaTerminaEnLaEntrada100) {
     // for entry 101. The window is read-only; the test reaches the data under it.
     class MomentoSinCerrar : public prueba::InteracciónGuionada {
     public:
-        explicit MomentoSinCerrar(Module1& datos) : m(datos) {}
-        RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override {
+        explicit MomentoSinCerrar(CorridaVariacional& corrida) : r(corrida) {}
+        RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& resumen) override {
             ++ventanas;
-            última = r.NúmeroDeIteración;
-            m.SumaMomentos = 1.0;
+            última = resumen.NúmeroDeIteración;
+            r.SumaMomentos = 1.0;
             return RespuestaIteración::Continuar;
         }
-        Module1& m;
+        CorridaVariacional& r;
         int ventanas = 0, última = 0;
     };
     Module1 m;
     EstadoForm1 f;
     LeerHammah(m, f);
-    const Module1 antes = m;
-    MomentoSinCerrar ui(m);
+    prueba::InteracciónGuionada cadena;
+    ASSERT_TRUE(EjecutarCadenaPreparación(m, f, cadena));
+    CorridaVariacional r;
+    MomentoSinCerrar ui(r);
     ui.EsperarMensaje(mensajes::variacional::SinConvergenciaRocas, mensajes::variacional::TítuloEnCálculo);
-    EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Fallido);
+    EXPECT_EQ(prueba::ResolverRoca(m, f, ui, r).tipo, FinIterativo::Fallido);
     EXPECT_EQ(ui.ventanas, 99);
     EXPECT_EQ(ui.última, 100);
-    EXPECT_TRUE(m == antes);
+    EXPECT_EQ(r.NúmeroDeIteración, 100);
+    EXPECT_TRUE(r.esfuerzos.normalTotal.empty());
 }
 
 TEST(RocaVariacional, UnResiduoNoFinitoTerminaComoUnDeterminanteNulo) {
@@ -292,7 +303,7 @@ TEST(RocaVariacional, UnResiduoNoFinitoTerminaComoUnDeterminanteNulo) {
         const Module1 antes = m;
         prueba::InteracciónGuionada ui;
         ui.EsperarMensaje(mensajes::variacional::DeterminanteNuloRoca, mensajes::variacional::TítuloEnCálculo);
-        EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Fallido) << c.nombre;
+        EXPECT_EQ(EjecutarComando(*BuscarComando("variacional-roca"), m, f, ui), Desenlace::Fallido) << c.nombre;
         EXPECT_TRUE(m == antes) << c.nombre;
     }
 }
@@ -351,26 +362,29 @@ void TaludDelArchivo(Module1& m, EstadoForm1& f, int N, double tamaño, double u
     m.FSInicial = inicio.fs, m.MultiplicadorLagrange1 = inicio.λ1 * L, m.MultiplicadorLagrange2 = inicio.λ2 * L;
 }
 
-struct Corrida {
+struct Resultado {
     bool convergió = false;
     double fs = 0;
     int iteraciones = 0;
 };
 
-Corrida CalcularTalud(bool delArchivo, int N, double tamaño, double unidad, const Inicio& inicio) {
+Resultado CalcularTalud(bool delArchivo, int N, double tamaño, double unidad, const Inicio& inicio) {
     Module1 m;
     EstadoForm1 f;
     prueba::InteracciónFija ui;
-    Corrida c;
+    Resultado c;
     if (delArchivo) {
         TaludDelArchivo(m, f, N, tamaño, unidad, inicio);
-        c.convergió = BuscarComando("variacional-roca")->ejecutar(m, f, ui) == Desenlace::Resultado;
+        c.convergió = EjecutarComando(*BuscarComando("variacional-roca"), m, f, ui) == Desenlace::Resultado;
+        c.iteraciones = m.NúmeroDeIteración;
+        if (c.convergió) c.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
     } else {
         TaludEnCírculo(m, f, N, tamaño, unidad, inicio);
-        c.convergió = ProcesoIterativoEnRocasCálculo(m, f, ui).tipo == FinIterativo::Convergido;
+        CorridaVariacional r;
+        c.convergió = prueba::ResolverRoca(m, f, ui, r).tipo == FinIterativo::Convergido;
+        c.iteraciones = r.NúmeroDeIteración;
+        if (c.convergió) c.fs = r.Factor();
     }
-    c.iteraciones = m.NúmeroDeIteración;
-    if (c.convergió) c.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
     return c;
 }
 
@@ -389,7 +403,7 @@ TEST(RocaVariacional, ConvergeDesdeCadaInicioAlMismoFactor) {
             for (const double f0 : fs) {
                 for (const auto& e : escala) {
                     const double* c = CentroCírculo[delArchivo];
-                    const Corrida r = CalcularTalud(delArchivo, N, 1, 1, {f0, e[0] * c[0], e[1] * c[1]});
+                    const Resultado r = CalcularTalud(delArchivo, N, 1, 1, {f0, e[0] * c[0], e[1] * c[1]});
                     const std::string caso = std::string(delArchivo ? "archivo" : "círculo") + ", " +
                                              std::to_string(N) + " dovelas, FS " + std::to_string(f0) +
                                              ", multiplicadores " + std::to_string(e[0]) + "·xc, " +
@@ -416,10 +430,10 @@ TEST(RocaVariacional, LaMismaIteraciónEnOtroTamañoYEnOtraUnidad) {
     for (const bool delArchivo : {false, true}) {
         const double* c = CentroCírculo[delArchivo];
         for (const Inicio& inicio : {Inicio{1.1, c[0], c[1]}, Inicio{1.5, 0.5 * c[0], 2 * c[1]}}) {
-            const Corrida original = CalcularTalud(delArchivo, 20, 1, 1, inicio);
+            const Resultado original = CalcularTalud(delArchivo, 20, 1, 1, inicio);
             ASSERT_TRUE(original.convergió);
             for (const auto& [tamaño, unidad, mismosPasos] : casos) {
-                const Corrida r = CalcularTalud(delArchivo, 20, tamaño, unidad, inicio);
+                const Resultado r = CalcularTalud(delArchivo, 20, tamaño, unidad, inicio);
                 const std::string caso = std::string(delArchivo ? "archivo" : "círculo") + ", FS " +
                                          std::to_string(inicio.fs) + ", tamaño " + std::to_string(tamaño) +
                                          ", unidad " + std::to_string(unidad);
@@ -442,7 +456,7 @@ TEST(RocaVariacional, RechazosAntesDelCálculo) {
         const Module1 antes = m;
         prueba::InteracciónGuionada ui;
         ui.EsperarMensaje("Ud. ha considerado el material como un 'SUELO'", "No es ROCA:");
-        EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Rechazado);
+        EXPECT_EQ(EjecutarComando(*BuscarComando("variacional-roca"), m, f, ui), Desenlace::Rechazado);
         EXPECT_TRUE(m == antes);
     }
     {
@@ -453,7 +467,7 @@ TEST(RocaVariacional, RechazosAntesDelCálculo) {
         const Module1 antes = m;
         prueba::InteracciónGuionada ui;
         ui.EsperarMensaje(mensajes::variacional::ParámetroMNoPositivo(1), mensajes::variacional::TítuloEnCálculo);
-        EXPECT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Fallido);
+        EXPECT_EQ(EjecutarComando(*BuscarComando("variacional-roca"), m, f, ui), Desenlace::Fallido);
         EXPECT_TRUE(m == antes);
     }
 }
@@ -465,18 +479,32 @@ TEST(RocaVariacional, LosValoresDevueltosSonElInicioDeLaSiguienteCorrida) {
     // A first run makes the slices; then the dialog's hand-back as it would leave it.
     prueba::InteracciónGuionada ui;
     ui.EsperarResultadosIteraciones(RespuestaIteración::EsLaSolución);
-    ASSERT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui), Desenlace::Resultado);
+    ASSERT_EQ(EjecutarComando(*BuscarComando("variacional-roca"), m, f, ui), Desenlace::Resultado);
     const int K = m.NúmeroLíneasDovelas;
-    m.SigmaUsuario.ReDim(K - 1, 100);
-    for (int i = 1; i < K; ++i) m.SigmaUsuario(i, 1) = i == 2 ? -1.0 : 0.5 * i;  // slice 2 below its limit
-    m.SigmaUsuarioAceptado = Verdadero;
-    m.SigmaUsuarioTipo = "R";
-    m.SigmaUsuarioLíneasDovelas = static_cast<Entero>(K);
+    std::vector<double> devueltos;
+    for (int i = 1; i < K; ++i) devueltos.push_back(i == 2 ? -1.0 : 0.5 * i);  // slice 2 below its limit
+    // The method starts from them, slice 2 raised to a tenth above its limit (u − s·σci/m = 0).
+    {
+        prueba::InteracciónGuionada solo;
+        CorridaVariacional r;
+        solo.EsperarResultadosIteraciones(RespuestaIteración::Salir, [&](const ResumenIteración&) {
+            for (int i = 1; i < K; ++i) EXPECT_DOUBLE_EQ(r.Sigma3PorIteración(i, 1), i == 2 ? 0.1 : 0.5 * i) << i;
+        });
+        EXPECT_EQ(prueba::ResolverRoca(m, f, solo, r, devueltos).tipo, FinIterativo::Abandonado);
+    }
+    // The command takes them when they wait in the slice state, and only once.
+    CorridaVariacional conDevueltos;
+    {
+        prueba::InteracciónGuionada solo;
+        solo.EsperarResultadosIteraciones(RespuestaIteración::EsLaSolución);
+        ASSERT_EQ(prueba::ResolverRoca(m, f, solo, conDevueltos, devueltos).tipo, FinIterativo::Aceptado);
+    }
+    f.EsfuerzosUsuario = EsfuerzosDelUsuario{"R", static_cast<Entero>(K), devueltos};
     prueba::InteracciónGuionada ui2;
     ui2.EsperarPregunta(PreguntaPrimeraVez, false).EsperarResultadosIteraciones(RespuestaIteración::EsLaSolución);
-    ASSERT_EQ(BuscarComando("variacional-roca")->ejecutar(m, f, ui2), Desenlace::Resultado);
-    for (int i = 1; i < K; ++i) EXPECT_DOUBLE_EQ(m.Sigma3PorIteración(i, 1), i == 2 ? 0.1 : 0.5 * i) << i;
-    EXPECT_EQ(m.SigmaUsuarioAceptado, Falso);
+    ASSERT_EQ(EjecutarComando(*BuscarComando("variacional-roca"), m, f, ui2), Desenlace::Resultado);
+    EXPECT_EQ(m.FactorDeSeguridad(2), conDevueltos.FactorDeSeguridad(2));
+    EXPECT_FALSE(f.EsfuerzosUsuario.has_value());
 }
 
 }  // namespace

@@ -94,19 +94,19 @@ TEST(SueloVariacional, SumasSinCargasNiSismo) {
 }
 
 // Answers every progress window with "go on", counts them and keeps the state of the
-// iteration last shown (read from the project data the calculation runs on).
+// iteration last shown (read from the run it watches).
 class SiempreContinuar : public prueba::InteracciónGuionada {
 public:
-    explicit SiempreContinuar(const Module1& datos) : m(datos) {}
+    explicit SiempreContinuar(const CorridaVariacional& corrida) : m(corrida) {}
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
         ++ventanas;
         const int k = m.NúmeroDeIteración;
-        const int N = m.NúmeroLíneasDovelas - 1;
+        const int N = m.SigmaPorIteración.UBound(1) - 1;
         estado = {0, m.PrimerMultiplicador(k), m.SegundoMultiplicador(k), m.FactorDeSeguridad(k)};
         for (int i = 1; i <= N; ++i) estado.push_back(m.SigmaPorIteración(i + 1, k));
         return RespuestaIteración::Continuar;
     }
-    const Module1& m;
+    const CorridaVariacional& m;
     int ventanas = 0;
     std::vector<double> estado;
 };
@@ -133,11 +133,11 @@ TEST(SueloVariacional, CirculoSinFriccionIgualAlMomentoResistenteSobreElMotor) {
     EstadoForm1 f;
     DovelasDeMano(m, f, CírculoBajoTalud(60, 2.0, 0.0));
     ValoresIniciales(m, 12, 18, 1.5);
-    SiempreContinuar ui(m);
-    ui.EsperarMensaje(mensajes::variacional::MensajeFinalVariacionalSuelos);
-    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    CorridaVariacional corrida;
+    SiempreContinuar ui(corrida);
+    const FinIteraciones r = prueba::ResolverSuelo(m, f, ui, corrida);
     ASSERT_EQ(r.tipo, FinIterativo::Convergido) << r.mensaje;
-    const double FS = m.FactorDeSeguridad(m.NúmeroDeIteración);
+    const double FS = corrida.Factor();
     EXPECT_NEAR(FS, esperado, 0.001 * esperado);
     EXPECT_LE(ui.ventanas, 10);
 }
@@ -172,16 +172,16 @@ Convergido Calcular(double dx, double dy) {
     m.OrdenadaSegundoPuntoGrieta += dy;
     m.OrdenadaNivelFreáticoGrieta += dy;
     ValoresIniciales(m, 12 + dx, 18 + dy, 1.5);
-    SiempreContinuar ui(m);
-    ui.EsperarMensaje(mensajes::variacional::MensajeFinalVariacionalSuelos);
-    const FinIteraciones r = ProcesoIterativoEnSuelosCálculo(m, f, ui);
+    CorridaVariacional corrida;
+    SiempreContinuar ui(corrida);
+    const FinIteraciones r = prueba::ResolverSuelo(m, f, ui, corrida);
     EXPECT_EQ(r.tipo, FinIterativo::Convergido) << r.mensaje;
-    const int k = m.NúmeroDeIteración;
+    const int k = corrida.NúmeroDeIteración;
     std::vector<double> F;
     SistemaSueloVariacional(prueba::TablaVariacional(m, f)).Evaluar(ui.estado, 0, F, nullptr);
     double residuo = 0;
     for (int i = 1; i <= 30; ++i) residuo = std::max(residuo, std::fabs(F[static_cast<std::size_t>(i)]));
-    return {m.FactorDeSeguridad(k), m.PrimerMultiplicador(k), m.SegundoMultiplicador(k), k, residuo};
+    return {corrida.FactorDeSeguridad(k), corrida.PrimerMultiplicador(k), corrida.SegundoMultiplicador(k), k, residuo};
 }
 
 TEST(SueloVariacional, DesplazarLaSeccionNoCambiaElFactorYMueveLosMultiplicadores) {
