@@ -380,3 +380,19 @@ TEST(Ventanas, PreguntasConAtajosYBotónPredeterminado) {
         EXPECT_EQ(respuesta, p == BotónPredeterminado::Sí);
     }
 }
+
+// A window the program makes larger while it is shown (the print dialog showing its options)
+// stays wholly on the screen.
+TEST(Ventanas, UnaVentanaQueCreceSigueEnLaPantalla) {
+    QDialog diálogo;
+    diálogo.resize(400, 200);
+    diálogo.show();
+    QApplication::processEvents();
+    diálogo.move(900, 520);
+    QApplication::processEvents();
+    ASSERT_TRUE(Pantalla().contains(diálogo.frameGeometry())) << Texto(diálogo.frameGeometry());
+    diálogo.resize(400, 420);
+    QApplication::processEvents();
+    EXPECT_TRUE(Pantalla().contains(diálogo.frameGeometry())) << Texto(diálogo.frameGeometry());
+    EXPECT_EQ(diálogo.height(), 420);
+}
