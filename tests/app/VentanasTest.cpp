@@ -244,10 +244,11 @@ TEST(Ventanas, CadaVentanaCabeEnLaPantalla) {
             << v->metaObject()->className() << " " << v->windowTitle().toStdString() << ": "
             << Texto(v->frameGeometry());
         // Readable as well: no box squeezed below the height of its text.
-        for (const QLineEdit* caja : v->findChildren<QLineEdit*>())
-            if (caja->isVisible())
-                EXPECT_GE(caja->height(), caja->minimumSizeHint().height())
-                    << v->metaObject()->className() << " " << caja->toolTip().toStdString();
+        for (const QLineEdit* caja : v->findChildren<QLineEdit*>()) {
+            if (!caja->isVisible()) continue;
+            EXPECT_GE(caja->height(), caja->minimumSizeHint().height())
+                << v->metaObject()->className() << " " << caja->toolTip().toStdString();
+        }
         v->hide();
     }
 }
@@ -395,4 +396,23 @@ TEST(Ventanas, UnaVentanaQueCreceSigueEnLaPantalla) {
     QApplication::processEvents();
     EXPECT_TRUE(Pantalla().contains(diálogo.frameGeometry())) << Texto(diálogo.frameGeometry());
     EXPECT_EQ(diálogo.height(), 420);
+}
+
+// A result or drawing window asks its questions over itself, even while the main window that
+// opened it is still the active one (as it is the moment the window is shown).
+TEST(Ventanas, UnaVentanaDeResultadosPreguntaDesdeSíMisma) {
+    QWidget principal;
+    principal.resize(500, 400);
+    principal.show();
+    principal.move(0, 0);
+    QWidget dibujo(&principal, Qt::Window);
+    dibujo.resize(500, 400);
+    dibujo.show();
+    dibujo.move(800, 300);
+    principal.activateWindow();
+    QApplication::processEvents();
+    InteracciónQt ui(&dibujo);
+    const QRect marco = MarcoDeLaCaja([&] { ui.Mensaje("Por favor ordene el cálculo completo"); });
+    SCOPED_TRACE(Texto(marco));
+    EXPECT_TRUE(marco.contains(dibujo.frameGeometry().center()));
 }
