@@ -1,73 +1,50 @@
 // A whole Janbu command (slice preparation, simplified stage, passes with inter-slice forces)
-// on the Fredlund and Krahn circle in metres and tonnes, by number of slices; each run's factor
-// of safety is checked against the published result of the generalised procedure (2.04),
-// within 3 % (the coarsest slicing is 2.5 % below it, the finest 1.7 % above).
+// on the Fredlund and Krahn circle, by number of slices: repeated, as the first calculation of
+// a fresh process, and the calculation driver itself on 100 against 1000 slices in pairs. Every
+// run checks the factor of safety against the published result of the generalised procedure
+// (2.04), within 3 % (the coarsest slicing is 2.5 % below it, the finest 1.7 % above).
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
 
-#include "../tests/support/InteraccionFija.h"
+#include "PorDovelas.h"
 #include "commands/ComandosCalculo.h"
-#include "methods/Janbu.h"
-#include "methods/Mensajes.h"
-#include "commands/AbrirGuardar.h"
-#include "commands/NuevoProyecto.h"
 
 namespace {
 
 using namespace pendix;
+using banco::Proyecto;
 
-prueba::InteracciónFija Usuario() {
-    prueba::InteracciónFija ui;
-    ui.responder = [](const std::string& texto, const std::string&) {
-        return texto != mensajes::métodos::PreguntaDesembalseRápido;
-    };
-    return ui;
+constexpr double Publicado = 2.04, Tolerancia = 0.03;
+
+bool Correcto(double fs) { return std::abs(fs - Publicado) <= Tolerancia * Publicado; }
+
+// The project file, in feet and pounds: consistent units give the factor of safety of tonnes and
+// metres.
+Proyecto FredlundKrahn(int dovelas) {
+    Proyecto p = banco::Leer("fredlund_krahn.cod");
+    p.m.NúmeroDovelas = dovelas;
+    p.m.MétodoDeCálculo = 4;
+    return p;
 }
 
-Module1 FredlundKrahn(int dovelas) {
-    Module1 m;
-    EstadoForm1 f;
-    NuevoProyecto(m, f);
-    prueba::InteracciónFija ui = Usuario();
-    if (!LeerArchivoProyecto(m, f, std::string(PENDIX_TEST_DATA) + "/fredlund_krahn.cod", ui)) std::abort();
-    const double pie = 0.3048;
-    auto escalar = [pie](Arreglo<double>& x, Arreglo<double>& y, int n) {
-        for (int i = 1; i <= n; ++i) x(i) *= pie, y(i) *= pie;
-    };
-    escalar(m.XTalud, m.YTalud, m.NúmeroPuntosTalud);
-    escalar(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
-    for (int k = 1; k <= m.NúmeroEstratos; ++k)
-        for (int i = 1; i <= m.NúmeroPuntosEstrato(k); ++i) m.XEstrato(k, i) *= pie, m.YEstrato(k, i) *= pie;
-    for (double* v : {&m.RadioCírculoFalla, &m.AbscisaCentroCírculo, &m.OrdenadaCentroCírculo,
-                      &m.AbscisaCentroReferencia, &m.OrdenadaCentroReferencia, &m.CuerdaArco})
-        *v *= pie;
-    m.Cohesión(1) = 2.929457;
-    m.PesoUnitarioHúmedo(1) = m.PesoUnitarioSaturado(1) = 1.922216;
-    m.NúmeroDovelas = dovelas;
-    m.MétodoDeCálculo = 4;
-    return m;
+// The command on the project; true when it ends with the published factor of safety.
+bool Janbu(Proyecto& p, Interacción& ui) {
+    return MétodoJanbu(p.m, p.f, ui) == Desenlace::Resultado && Correcto(p.m.FactorDeSeguridad(p.m.NúmeroDeIteración));
 }
 
-void BM_Janbu(benchmark::State& estado) {
-    const int dovelas = static_cast<int>(estado.range(0));
-    const double esperado = 2.04, tolerancia = 0.03 * esperado;
-    const Module1 base = FredlundKrahn(dovelas);
-    prueba::InteracciónFija ui = Usuario();
-    bool bien = true;
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        Module1 m = base;
-        EstadoForm1 f;
-        estado.ResumeTiming();
-        bien = MétodoJanbu(m, f, ui) == Desenlace::Resultado &&
-               std::abs(m.FactorDeSeguridad(m.NúmeroDeIteración) - esperado) <= tolerancia && bien;
-        benchmark::DoNotOptimize(m.NúmeroDeIteración);
-    }
-    if (!bien) estado.SkipWithError("el factor de seguridad no es el esperado");
+void BM_Janbu(benchmark::State& estado) { banco::Repetir(estado, FredlundKrahn(static_cast<int>(estado.range(0))), Janbu); }
+BENCHMARK(BM_Janbu)->Arg(10)->Arg(20)->Arg(40)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", banco::Mínimo);
+
+const bool primeras = banco::RegistrarPrimerasVeces("BM_Janbu", {10, 20, 40, 100, 1000}, FredlundKrahn, Janbu);
+
+// The driver itself on 100 against 1000 slices, in pairs (PorDovelas.h).
+void BM_JanbuPareado(benchmark::State& estado) {
+    banco::MedirPareado(estado, "janbu", FredlundKrahn, Correcto, "BM_Janbu");
 }
-BENCHMARK(BM_Janbu)->Arg(10)->Arg(20)->Arg(40)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JanbuPareado)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -245,10 +245,9 @@ TEST(Ventanas, CadaVentanaCabeEnLaPantalla) {
             << Texto(v->frameGeometry());
         // Readable as well: no box squeezed below the height of its text.
         for (const QLineEdit* caja : v->findChildren<QLineEdit*>()) {
-            if (caja->isVisible()) {
-                EXPECT_GE(caja->height(), caja->minimumSizeHint().height())
-                    << v->metaObject()->className() << " " << caja->toolTip().toStdString();
-            }
+            if (!caja->isVisible()) continue;
+            EXPECT_GE(caja->height(), caja->minimumSizeHint().height())
+                << v->metaObject()->className() << " " << caja->toolTip().toStdString();
         }
         v->hide();
     }
@@ -381,4 +380,39 @@ TEST(Ventanas, PreguntasConAtajosYBotónPredeterminado) {
         EXPECT_EQ(predeterminado, p == BotónPredeterminado::No ? QStringLiteral("&No") : QStringLiteral("&Sí"));
         EXPECT_EQ(respuesta, p == BotónPredeterminado::Sí);
     }
+}
+
+// A window the program makes larger while it is shown (the print dialog showing its options)
+// stays wholly on the screen.
+TEST(Ventanas, UnaVentanaQueCreceSigueEnLaPantalla) {
+    QDialog diálogo;
+    diálogo.resize(400, 200);
+    diálogo.show();
+    QApplication::processEvents();
+    diálogo.move(900, 520);
+    QApplication::processEvents();
+    ASSERT_TRUE(Pantalla().contains(diálogo.frameGeometry())) << Texto(diálogo.frameGeometry());
+    diálogo.resize(400, 420);
+    QApplication::processEvents();
+    EXPECT_TRUE(Pantalla().contains(diálogo.frameGeometry())) << Texto(diálogo.frameGeometry());
+    EXPECT_EQ(diálogo.height(), 420);
+}
+
+// A result or drawing window asks its questions over itself, even while the main window that
+// opened it is still the active one (as it is the moment the window is shown).
+TEST(Ventanas, UnaVentanaDeResultadosPreguntaDesdeSíMisma) {
+    QWidget principal;
+    principal.resize(500, 400);
+    principal.show();
+    principal.move(0, 0);
+    QWidget dibujo(&principal, Qt::Window);
+    dibujo.resize(500, 400);
+    dibujo.show();
+    dibujo.move(800, 300);
+    principal.activateWindow();
+    QApplication::processEvents();
+    InteracciónQt ui(&dibujo);
+    const QRect marco = MarcoDeLaCaja([&] { ui.Mensaje("Por favor ordene el cálculo completo"); });
+    SCOPED_TRACE(Texto(marco));
+    EXPECT_TRUE(marco.contains(dibujo.frameGeometry().center()));
 }

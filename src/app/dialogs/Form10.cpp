@@ -69,7 +69,10 @@ void Form10::Mostrar() {
 }
 
 void Form10::Form_Activate() {
-    núcleo_.Activar(m_, ui_);
+    núcleo_.Llenar(m_);
+    MostrarFilas();
+    MostrarCajas();
+    núcleo_.Preguntar(ui_);
     MostrarFilas();
     MostrarCajas();
 }

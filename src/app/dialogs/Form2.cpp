@@ -6,8 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "dialogs/NotasDesplazables.h"
 
 namespace pendix {
 
@@ -131,7 +132,7 @@ Form2::Form2(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
              "La ordenada del agua dentro de la grieta  debe estar en las dos ordenadas  que definen la latura de la "
              "grieta.");
 
-    // The notes are long: they scroll, on a short screen, rather than squeeze the crack's boxes.
+    // The notes are long: they must not squeeze the crack's boxes.
     auto* textoNotas = new QWidget;
     auto* notas = new QVBoxLayout(textoNotas);
     notas->setContentsMargins(0, 0, 0, 0);
@@ -155,16 +156,10 @@ Form2::Form2(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
                                 "de seguridad Ordene la opción 'Suelos Rocas Parámetros Instantáneos.",
                                 textoNotas, true));
     notas->addStretch(1);
-    auto* desplazable = new QScrollArea(this);
-    desplazable->setWidget(textoNotas);
-    desplazable->setWidgetResizable(true);
-    desplazable->setFrameShape(QFrame::NoFrame);
-    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(grieta);
     derecha->addWidget(agua);
-    derecha->addWidget(desplazable, 1);
+    derecha->addWidget(NotasDesplazables(textoNotas, this), 1);
 
     Aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     Cancelar = new QPushButton(QStringLiteral("Salir"), this);

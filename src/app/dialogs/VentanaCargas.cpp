@@ -6,9 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include "dialogs/NotasDesplazables.h"
 
 namespace pendix {
 
@@ -69,14 +70,9 @@ VentanaCargas::VentanaCargas(std::unique_ptr<EditorCargas> núcleo, const Textos
     // The point loads' notes are long: they scroll rather than squeeze each other.
     auto* textoNotas = new QWidget;
     textoNotas->setLayout(notas);
-    auto* desplazable = new QScrollArea(this);
-    desplazable->setWidget(textoNotas);
-    desplazable->setWidgetResizable(true);
-    desplazable->setFrameShape(QFrame::NoFrame);
-    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* columna = new QVBoxLayout;
     columna->setContentsMargins(0, 0, 0, 0);
-    columna->addWidget(desplazable, 1);
+    columna->addWidget(NotasDesplazables(textoNotas, this), 1);
     columna->addWidget(BotónLeer, 0, Qt::AlignLeft);
     auto* columnaNotas = new QWidget(this);
     columnaNotas->setLayout(columna);

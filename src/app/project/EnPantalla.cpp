@@ -30,11 +30,16 @@ QMargins MargenMedido(const QWidget* w) {
     return w->windowHandle()->frameMargins();
 }
 
-// The frame's place, whether or not the window manager has framed the window yet: without a
-// frame the window's own corner goes inside the margins the frame will take.
+// Whether the window manager has framed the window yet: until it has, the frame's place is
+// the window's own corner less the margins the frame will take.
+bool ConMarco(const QWidget& w) { return w.isVisible() && w.frameGeometry() != w.geometry(); }
+
+QPoint EsquinaDelMarco(const QWidget& w, const QMargins& márgenes) {
+    return ConMarco(w) ? w.frameGeometry().topLeft() : w.geometry().topLeft() - QPoint(márgenes.left(), márgenes.top());
+}
+
 void MoverMarco(QWidget& w, QPoint esquina, const QMargins& márgenes) {
-    const bool conMarco = w.isVisible() && w.frameGeometry() != w.geometry();
-    w.move(conMarco ? esquina : esquina + QPoint(márgenes.left(), márgenes.top()));
+    w.move(ConMarco(w) ? esquina : esquina + QPoint(márgenes.left(), márgenes.top()));
 }
 
 // Where a window goes: inside the screen, shrunk to the screen when it is larger, centred on
@@ -46,7 +51,7 @@ void Colocar(QWidget& w, bool centrar) {
     const QRect área = ÁreaDisponible(origen != nullptr ? origen : &w);
     QRect marco(QPoint(), w.size().grownBy(m));
     if (centrar) marco.moveCenter(origen != nullptr ? origen->frameGeometry().center() : área.center());
-    else marco.moveTopLeft(w.pos());
+    else marco.moveTopLeft(EsquinaDelMarco(w, m));
     const QRect encajado = EncajarEnPantalla(marco, área);
     if (encajado.size() != marco.size()) w.resize(encajado.size().shrunkBy(m));
     // A window that cannot shrink that far keeps its left and top edges on the screen.
@@ -93,8 +98,6 @@ QMargins MargenesDeMarco(const QWidget* ventana) {
     return MargenSupuesto;
 }
 
-void MantenerEnPantalla(QWidget& ventana) { Colocar(ventana, false); }
-
 void PreguntasAlLado(QWidget& ventana) { ventana.setProperty(ConPreguntasAlLado, true); }
 
 bool PreguntaAlLado(const QWidget* ventana) {
@@ -134,12 +137,21 @@ void GuardiánDePantalla::Instalar(QApplication& aplicación) {
 
 bool GuardiánDePantalla::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
-    // A spontaneous one comes from the window manager (a window given back from the task bar),
-    // not from the program.
-    if ((tipo != QEvent::Show && tipo != QEvent::Hide) || evento->spontaneous()) return false;
+    // A spontaneous one comes from the window manager (a window given back from the task bar,
+    // one the user resized), not from the program.
+    if ((tipo != QEvent::Show && tipo != QEvent::Hide && tipo != QEvent::Resize) || evento->spontaneous())
+        return false;
     auto* w = qobject_cast<QWidget*>(objeto);
     if (w == nullptr || !w->isWindow()) return false;
-    if (tipo == QEvent::Show) {
+    if (tipo == QEvent::Resize) {
+        // A window that grows while shown (a dialog showing more of itself, a legend wider
+        // than before) stays on the screen.
+        if (!colocando_ && w->isVisible() && w->property(YaColocada).toBool() && EsVentanaColocable(w)) {
+            colocando_ = true;
+            Colocar(*w, false);
+            colocando_ = false;
+        }
+    } else if (tipo == QEvent::Show) {
         if (!EsVentanaColocable(w)) return false;
         // A dialog opens over the window it was opened from; another window keeps the place
         // it had, or the user gave it, once it was shown.

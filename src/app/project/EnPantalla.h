@@ -19,9 +19,6 @@ QRect EncajarEnPantalla(QRect marco, const QRect& disponible);
 // generous guess before any is.
 QMargins MargenesDeMarco(const QWidget* ventana);
 
-// A window that grew after it was shown (to show its whole text) stays on the screen.
-void MantenerEnPantalla(QWidget& ventana);
-
 // A window whose questions are about the numbers it shows (the progress windows): they stand
 // beside or below it rather than over the numbers.
 void PreguntasAlLado(QWidget& ventana);
@@ -31,8 +28,9 @@ bool PreguntaAlLado(const QWidget* ventana);
 // the numbers it asks about stay readable), wholly inside the screen.
 void ColocarCaja(QWidget& caja, const QWidget* ventana, bool alLado);
 
-// Installed once on the application: places every top-level window as it is shown, and gives
-// the keyboard back to the window a dialog was opened from when the dialog closes.
+// Installed once on the application: places every top-level window as it is shown and keeps it
+// on the screen when the program makes it larger, and gives the keyboard back to the window a
+// dialog was opened from when the dialog closes.
 class GuardiánDePantalla : public QObject {
 public:
     static void Instalar(QApplication& aplicación);
@@ -42,6 +40,7 @@ protected:
 
 private:
     using QObject::QObject;
+    bool colocando_ = false;  // the window is being moved in from a resize of its own
 };
 
 }  // namespace pendix

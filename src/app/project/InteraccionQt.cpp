@@ -21,11 +21,23 @@ QString Título(const std::string& título) {
     return QString::fromStdString(título.empty() ? std::string(mensajes::proyecto::TítuloAplicación) : título);
 }
 
-// The window the box is asked from: another window of the program open in front of the main
-// window (a progress window, a dialog), or the main window.
+// Whether `ventana` was opened from `principal`, directly or through other windows.
+bool AbiertaDesde(const QWidget* ventana, const QWidget* principal) {
+    for (const QWidget* w = ventana->parentWidget(); w != nullptr; w = w->parentWidget())
+        if (w->window() == principal) return true;
+    return false;
+}
+
+// The window the box is asked from: a modal window open in front (a progress window, a
+// dialog), the active window when it was opened from the owner of this interaction, or nothing
+// for the owner itself. A result or drawing window asks from itself even while the main window
+// is still the active one, as it is when the window has just been shown.
 QWidget* VentanaQuePregunta(QWidget* principal) {
     QWidget* activa = QApplication::activeModalWidget();
-    if (activa == nullptr) activa = QApplication::activeWindow();
+    if (activa == nullptr) {
+        activa = QApplication::activeWindow();
+        if (activa != nullptr && !AbiertaDesde(activa, principal)) activa = nullptr;
+    }
     if (activa != nullptr && activa != principal && activa->isVisible() && !qobject_cast<QMessageBox*>(activa))
         return activa;
     return nullptr;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "project/EnPantalla.h"
 #include "results/Graficos.h"
 #include "results/Mensajes.h"
 
@@ -42,10 +41,7 @@ void Form11::MostrarExtras(const Escena& e) {
     int derecha = 0;
     for (const QLabel* l : etiquetas) derecha = std::max(derecha, l->geometry().right() + 1);
     const int margen = 8;
-    if (derecha + margen > width()) {
-        resize(derecha + margen, height());
-        MantenerEnPantalla(*this);
-    }
+    if (derecha + margen > width()) resize(derecha + margen, height());
 }
 
 void Form11::BotónCerrar_Click() {

@@ -45,6 +45,11 @@ CohesiónFricción EquivalentesMohrCoulomb(double mi, double gsi, double σc) {
 bool PuedeMostrarEstratosRoca(const Module1& m, Interacción& ui) { return PuedeCaracterizarRocasSinLaboratorio(m, ui); }
 
 void EstratosRoca::Activar(const Module1& m, Interacción& ui) {
+    Llenar(m);
+    Preguntar(ui);
+}
+
+void EstratosRoca::Llenar(const Module1& m) {
     datosModificados_ = false;
     seleccionada_ = 0;
     modo_ = ModoRoca::Tecleado;
@@ -64,7 +69,11 @@ void EstratosRoca::Activar(const Module1& m, Interacción& ui) {
     } else {
         for (Arreglo<double>* a : arreglos) a->ReDim(n);
     }
+}
 
+void EstratosRoca::Preguntar(Interacción& ui) {
+    const int n = NúmeroFilas();
+    const bool dadas = copia_.CaracterísticasEstratosDadas != Falso;
     // The laboratory offer: the fit works on the copy and comes back only when accepted.
     bool ofrecer = false;
     if (copia_.DatosLaboratorioDados == Falso && dadas)

@@ -131,7 +131,9 @@ ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDo
                     if (cotaJ > cotaSiguiente) r.te = (altura(yt) * t1 / hCresta - tn) * (yt - yo) / (yt - yb);
                     else r.te = (yt - yo) * t1 / hCresta;
                 } else {
-                    const double h1 = altura(f.OrdenadaPrimerPuntoFalla);
+                    // The upper end of the failure surface, which is its last point in a
+                    // section drawn the other way round: a mirror image has the same pressures.
+                    const double h1 = altura(std::max(f.OrdenadaPrimerPuntoFalla, f.OrdenadaÚltimoPuntoFalla));
                     if (!(h1 > 0)) return fallo(mensajes::dovelas::MensajePrimerPuntoFallaBajoLosRellenos);
                     r.te = t1 * altura(yt) / h1 * (yt - yo) / (yt - yb);
                 }
@@ -330,7 +332,7 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
             if (conservar)
                 delFreático = m.PresiónPorosDovela(i) - (excesoAnotado ? f.ExcesoConstrucciónDovela(i) : E);
             u(i) = delFreático + E;
-            G(i) = (D + E) / dx;
+            G(i) = D / dx;
             exceso(i) = E;
         }
         if (yw > yt && !f.DesembalseRápido) aguaSobreTalud(i) = yw - yt;
@@ -347,6 +349,26 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
                 ui.Mensaje(mensajes::dovelas::NoFinita(i));
                 return false;
             }
+    }
+
+    // The construction excess changes across a slice as it changes from one slice to the next:
+    // at a boundary it is the mean of the two slices beside it, at an end the end slice's own.
+    // Taken as the excess itself, a uniform excess would push every slice towards the toe, and
+    // the same section drawn the other way round would be pushed the other way.
+    if (suelo && !sinExceso) {
+        auto enBorde = [&](int b) {
+            if (b == 1) return exceso(1);
+            if (b == K) return exceso(K - 1);
+            return (exceso(b - 1) + exceso(b)) / 2;
+        };
+        for (int i = 1; i <= K - 1; ++i) {
+            if (!(yFreático(i) > yCentro(i))) continue;
+            G(i) += (enBorde(i) - enBorde(i + 1)) / (xBorde(i) - xBorde(i + 1));
+            if (!std::isfinite(G(i))) {
+                ui.Mensaje(mensajes::dovelas::NoFinita(i));
+                return false;
+            }
+        }
     }
 
     m.PresiónPorosDovela.Intercambiar(borrador.u);

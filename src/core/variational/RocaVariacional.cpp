@@ -24,6 +24,11 @@ namespace {
 constexpr double ToleranciaCorrección = 1e-6;
 // Residuals this small, in those units, are rounding: no step can reduce them further.
 constexpr double ResiduosDeRedondeo = 1e-10;
+// How far above the least second multiplier that keeps every slice equation free of a
+// singular point a start that had one begins, in the section's own length: near that least
+// value the coefficient of some slice is close to zero, its equation nearly singular, and
+// the first Newton steps meaningless.
+constexpr double HolguraSegundoMultiplicador = 0.25;
 
 std::size_t Z(int j) { return static_cast<std::size_t>(j); }
 
@@ -188,6 +193,28 @@ bool SistemaRocaVariacional::Admisible(const std::vector<double>& z) const {
 HoekBrown SistemaRocaVariacional::Resistencia(int j, const std::vector<double>& z) const {
     const std::size_t k = Z(j);
     return ResistenciaHoekBrown(z[Z(3 + j)] - u_[k], m_[k], s_[k], a_[k], σc_[k]);
+}
+
+double SistemaRocaVariacional::CoeficienteDerivada(int j, const std::vector<double>& z) const {
+    const std::size_t k = Z(j);
+    const HoekBrown r = Resistencia(j, z);
+    return (y_[k] - z[2]) * z[3] * r.dσn + (x_[k] - z[1]) * r.dτ;
+}
+
+bool SistemaRocaVariacional::CoeficienteNegativo(const std::vector<double>& z) const {
+    for (int j = 1; j <= n_; ++j)
+        if (!(CoeficienteDerivada(j, z) < 0)) return false;
+    return true;
+}
+
+double SistemaRocaVariacional::SegundoMultiplicadorLímite(const std::vector<double>& z) const {
+    double límite = -std::numeric_limits<double>::infinity();
+    for (int j = 1; j <= n_; ++j) {
+        const std::size_t k = Z(j);
+        const HoekBrown r = Resistencia(j, z);
+        límite = std::max(límite, y_[k] + (x_[k] - z[1]) * r.dτ / (z[3] * r.dσn));
+    }
+    return límite;
 }
 
 std::array<double, 3> SistemaRocaVariacional::Sumas(const std::vector<double>& z) const {
@@ -383,10 +410,27 @@ FinIteraciones ResolverRocaVariacional(const TablaDovelas& tabla, const InicioVa
     SistemaNewton newton(N);
     const MedidaResiduos medida(tabla);
     const EscalasVariacionales& escalas = medida.Escalas();
+
+    // The multipliers only start an iteration whose answer is unique. A start where the
+    // coefficient of the slope of σ3 is not negative along the whole surface (the multipliers'
+    // point below the line through some base) lies beyond a singular point of the slice
+    // equations, which the iteration would have to cross to reach the answer: it starts
+    // instead from the nearest second multiplier that clears every base, with a margin, and no
+    // step is taken across that boundary again. A start already clear of it is left as given.
+    if (z[3] > 0 && !sistema.CoeficienteNegativo(z)) {
+        const double límite = sistema.SegundoMultiplicadorLímite(z);
+        if (std::isfinite(límite)) {
+            z[2] = límite + HolguraSegundoMultiplicador * escalas.longitud;
+            m.SegundoMultiplicador(1) = z[2];
+        }
+    }
+    const bool sinPuntoSingular = sistema.CoeficienteNegativo(z);
+
     std::vector<CotaInferior> cotas;
     for (int j = 1; j <= N; ++j) cotas.push_back({3 + j, sistema.Sigma3Límite(j)});
     const auto normaEn = [&](const std::vector<double>& v) {
-        if (!sistema.Admisible(v)) return std::numeric_limits<double>::infinity();
+        if (!sistema.Admisible(v) || (sinPuntoSingular && !sistema.CoeficienteNegativo(v)))
+            return std::numeric_limits<double>::infinity();
         sistema.Evaluar(v, Fn, nullptr);
         return medida.Norma(Fn);
     };

@@ -54,6 +54,18 @@ public:
     // Every σ3 of the state above its limit and every value finite.
     bool Admisible(const std::vector<double>& z) const;
 
+    // The coefficient of the slope of σ3 in the equation of system slice j at a state,
+    // (y − λ2)·F·dσn/dσ3 + (x − λ1)·dτ/dσ3. Where it vanishes the slice equations have a
+    // singular point. At a solution it is negative along the whole surface: the multipliers'
+    // point stands above the line of slope −(dτ/dσ3)/(F·dσn/dσ3) through each base.
+    double CoeficienteDerivada(int j, const std::vector<double>& z) const;
+    // The coefficient negative at every slice.
+    bool CoeficienteNegativo(const std::vector<double>& z) const;
+    // For a positive factor of safety, the second multiplier above which the coefficient is
+    // negative at every slice, the other unknowns of z kept: the coefficient falls with λ2 at
+    // the rate F·dσn/dσ3 > 0, so it is the largest of y + (x − λ1)·(dτ/dσ3)/(F·dσn/dσ3).
+    double SegundoMultiplicadorLímite(const std::vector<double>& z) const;
+
     // The three sums at a state (system frame).
     std::array<double, 3> Sumas(const std::vector<double>& z) const;
     // Residuals F(1..N+3) (index 0 unused) and, when J is given, the Jacobian (a matrix of the

@@ -125,8 +125,8 @@ TEST(Form10, ModoCalculadoYAjusteDeLaboratorio) {
     EXPECT_EQ(m.DatosLaboratorioDados, Falso);
 }
 
-// The questions of the activation are about the table behind them: the dialog is on screen
-// when they come.
+// The questions of the activation are about the table behind them: the dialog and its rows
+// are on screen when they come.
 TEST(Form10, PreguntaYaVisible) {
     Module1 m = Proyecto("R", 1);
     struct Mirón : InteracciónGuionada {
@@ -138,13 +138,16 @@ TEST(Form10, PreguntaYaVisible) {
     } ui;
     Form10 d(m, ui);
     bool visible = false;
+    int filas = 0;
     ui.alPreguntar = [&] {
         visible = d.isVisible();
+        filas = d.CaracterísticasEstratosEnRoca->topLevelItemCount();
         QTimer::singleShot(0, &d, [&d] { d.reject(); });  // then the user leaves
     };
     ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
     d.Mostrar();
     EXPECT_TRUE(visible);
+    EXPECT_EQ(filas, 1);
     EXPECT_FALSE(d.isVisible());
 }
 

@@ -216,7 +216,7 @@ TEST(SeccionesCompletas, UnRellenoQueConsolidaNoDependeDeLaCotaDeLaSección) {
     // The stratified example with its upper stratum a fill that consolidates and the stratum
     // below consolidating too: the construction pore pressures share the construction time out
     // by heights above the base of the fill (y = 6), wherever the section is drawn, the crest
-    // below y = 0 included.
+    // below y = 0 included, and whichever way round.
     Module1 base;
     EstadoForm1 f;
     Leer(Estratificado, base, f);
@@ -247,6 +247,8 @@ TEST(SeccionesCompletas, UnRellenoQueConsolidaNoDependeDeLaCotaDeLaSección) {
             {"arriba 100", Mover(base, 0, 100)},
             {"abajo 37.5, la cresta bajo y = 0", Mover(base, 0, -37.5)},
             {"izquierda y arriba", Mover(base, -250.25, 12)},
+            {"reflejo", Reflejar(base)},
+            {"reflejo movido abajo", Mover(Reflejar(base), 500, -37.5)},
         };
         for (const auto& t : casos) {
             const Resultado r = Calcular(método, t.m);

@@ -75,7 +75,9 @@ void Preparar(Module1& m, EstadoForm1& f, const Columna& c) {
     }
     Estratos(m, fronteras);
     PropiedadesSuelo(m, c.suelos);
+    // The surface runs down from its first point to the toe, at the slice's base here.
     f.OrdenadaPrimerPuntoFalla = c.y1F;
+    f.OrdenadaÚltimoPuntoFalla = std::min(c.y1F, c.yo);
 }
 
 }  // namespace
@@ -114,8 +116,9 @@ TEST(PresionesPoros, AguaSobreElTaludYDesembalseRápido) {
     } casos[] = {
         {"natural", 2, false, "S", 12, 2, 0},
         {"natural, desembalse", 2, true, "S", 12, 0, 0},
-        {"relleno", 1, false, "S", 22, 2, 1.0},     // E = 10, G = E/10
-        {"relleno, desembalse", 1, true, "S", 21, 0, 0.9},
+        // E = 10 or 9 under level ground: the same on both sides of the slice, no gradient.
+        {"relleno", 1, false, "S", 22, 2, 0},
+        {"relleno, desembalse", 1, true, "S", 21, 0, 0},
         {"roca", 1, false, "R", 12, 2, 0},          // no construction excess in rock
     };
     for (const Caso& c : casos) {
@@ -223,6 +226,37 @@ TEST(PresionesPoros, ExcesoDeConstrucciónDeRellenos) {
     }
 }
 
+TEST(PresionesPoros, ElGradienteSigueAlExcesoDeUnaDovelaALaOtra) {
+    // Level ground and water at 10 over a fill without consolidation (B 0.5, unit weight 2.0),
+    // failure line y = x/5 cut at 15, 10, 5, 0: bases 2.5, 1.5, 0.5, E = B·2·(10 - yo) = 7.5,
+    // 8.5, 9.5; at the boundaries the excess is 7.5, 8, 9, 9.5 and the water stands 7, 8, 9, 10
+    // above the surface, so the pore pressure there is 14.5, 16, 18, 19.5 and G = Δu/5 is
+    // -0.3, -0.4, -0.3. Drawn the other way round the same slices come in the other order and
+    // the pressure rises the other way.
+    for (const bool reflejada : {false, true}) {
+        SCOPED_TRACE(reflejada ? "reflejada" : "original");
+        // Every list runs from its largest abscissa down.
+        const auto [desde, hasta] = reflejada ? std::pair{5.0, -20.0} : std::pair{20.0, -5.0};
+        const std::vector<double> bordes = reflejada ? std::vector<double>{0, -5, -10, -15} : std::vector<double>{15, 10, 5, 0};
+        Module1 m;
+        EstadoForm1 f;
+        Talud(m, {{desde, 10}, {hasta, 10}});
+        Dovelas(m, f, bordes, [](double x) { return std::abs(x) / 5; });
+        Freático(m, {{desde, 10}, {hasta, 10}});
+        Estratos(m, {{{desde, -20}, {hasta, -20}}});
+        PropiedadesSuelo(m, {{1, 25, 2.0, 2.0, 1, 0.5, 0, 0}});
+        InteracciónGuionada ui;
+        ASSERT_TRUE(Pasos4a6(m, f, ui));
+        if (!reflejada) {
+            EsperarArreglo(f.ExcesoConstrucciónDovela, {7.5, 8.5, 9.5}, "E");
+            EsperarArreglo(f.GradientePresiónPorosDovela, {-0.3, -0.4, -0.3}, "G");
+        } else {
+            EsperarArreglo(f.ExcesoConstrucciónDovela, {9.5, 8.5, 7.5}, "E");
+            EsperarArreglo(f.GradientePresiónPorosDovela, {0.3, 0.4, 0.3}, "G");
+        }
+    }
+}
+
 TEST(PresionesPoros, GradoDeConsolidación) {
     struct Caso {
         double Tv, U;
@@ -312,8 +346,8 @@ TEST(PresionesPoros, ContestarNoVariasVecesConservaLasPresiones) {
         InteracciónGuionada ui;  // nothing exists yet: no question
         ASSERT_TRUE(Pasos4a6(m, f, ui));
         EsperarArreglo(m.PresiónPorosDovela, {u, u}, "primera estimación");
-        // Water 2 m above the base at both boundaries: D = 0, G = E/5.
-        EsperarArreglo(f.GradientePresiónPorosDovela, {ExcesoRelleno / 5, ExcesoRelleno / 5}, "G");
+        // Water 2 m above the base and the same excess at every boundary: no gradient.
+        EsperarArreglo(f.GradientePresiónPorosDovela, {0, 0}, "G");
         // (2·2.1 + 1·2.0)/3 in the fill.
         EsperarArreglo(m.PesoUnitarioDovela, {6.2 / 3, 6.2 / 3}, "PesoUnitarioDovela");
     }

@@ -11,6 +11,7 @@
 #include "DovelasDeMano.h"
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
+#include "TransformarSeccion.h"
 #include "commands/AbrirGuardar.h"
 #include "commands/Comandos.h"
 #include "commands/Editor.h"
@@ -368,13 +369,20 @@ struct Resultado {
     int iteraciones = 0;
 };
 
-Resultado CalcularTalud(bool delArchivo, int N, double tamaño, double unidad, const Inicio& inicio) {
+// The slope of the file may be drawn the other way round (its mirror image, the start mirrored
+// with it).
+Resultado CalcularTalud(bool delArchivo, int N, double tamaño, double unidad, const Inicio& inicio,
+                        bool reflejado = false) {
     Module1 m;
     EstadoForm1 f;
     prueba::InteracciónFija ui;
     Resultado c;
     if (delArchivo) {
         TaludDelArchivo(m, f, N, tamaño, unidad, inicio);
+        if (reflejado) {
+            m = prueba::Reflejar(m);
+            f = EstadoForm1{};
+        }
         c.convergió = EjecutarComando(*BuscarComando("variacional-roca"), m, f, ui) == Desenlace::Resultado;
         c.iteraciones = m.NúmeroDeIteración;
         if (c.convergió) c.fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
@@ -393,28 +401,110 @@ constexpr double CentroCírculo[2][2] = {{18.56, 19.85}, {14, 28}};
 
 TEST(RocaVariacional, ConvergeDesdeCadaInicioAlMismoFactor) {
     // Factors of safety from 1 to 2 and multipliers from half to twice the circle's centre
-    // coordinates (the second not below the centre's ordinate), at a few slicings; among them
-    // 1.1 from the centre at 20 slices, a start that once crept for 99 iterations.
+    // coordinates, at slicings from 8 to 80, on both slopes and on the file's slope drawn the
+    // other way round. Among them 1.1 from the centre at 20 slices, a start that once crept for
+    // 99 iterations, and the second multiplier at half and three quarters of the centre's
+    // ordinate, where the line through the multipliers' point cuts the failure surface and
+    // the iteration, from there, used to creep or stop. The answer is one: every start at one
+    // slicing ends at the same factor of safety, to the rounding its quadratic convergence
+    // leaves.
     const double fs[] = {1.0, 1.1, 1.5, 2.0};
-    const double escala[][2] = {{1, 1}, {0.5, 1}, {2, 1}, {0.5, 2}, {2, 2}};
-    for (const bool delArchivo : {false, true}) {
-        for (const int N : {8, 20, 80}) {
+    const double escala[][2] = {{1, 1},      {0.5, 1},   {2, 1},     {0.5, 2},   {2, 2},    {0.5, 0.5},
+                                {1, 0.5},    {2, 0.5},   {0.5, 0.75}, {1, 0.75}, {2, 0.75}};
+    const struct {
+        const char* nombre;
+        bool delArchivo, reflejado;
+    } taludes[] = {{"círculo", false, false}, {"archivo", true, false}, {"archivo reflejado", true, true}};
+    for (const auto& talud : taludes) {
+        for (const int N : {8, 20, 40, 80}) {
             double referencia = 0;
             for (const double f0 : fs) {
                 for (const auto& e : escala) {
-                    const double* c = CentroCírculo[delArchivo];
-                    const Resultado r = CalcularTalud(delArchivo, N, 1, 1, {f0, e[0] * c[0], e[1] * c[1]});
-                    const std::string caso = std::string(delArchivo ? "archivo" : "círculo") + ", " +
-                                             std::to_string(N) + " dovelas, FS " + std::to_string(f0) +
-                                             ", multiplicadores " + std::to_string(e[0]) + "·xc, " +
-                                             std::to_string(e[1]) + "·yc";
+                    const double* c = CentroCírculo[talud.delArchivo];
+                    const Resultado r =
+                        CalcularTalud(talud.delArchivo, N, 1, 1, {f0, e[0] * c[0], e[1] * c[1]}, talud.reflejado);
+                    const std::string caso = std::string(talud.nombre) + ", " + std::to_string(N) + " dovelas, FS " +
+                                             std::to_string(f0) + ", multiplicadores " + std::to_string(e[0]) +
+                                             "·xc, " + std::to_string(e[1]) + "·yc";
                     ASSERT_TRUE(r.convergió) << caso;
                     if (referencia == 0) referencia = r.fs;
-                    EXPECT_NEAR(r.fs, referencia, 1e-6 * referencia) << caso;
+                    EXPECT_NEAR(r.fs, referencia, 1e-9 * referencia) << caso;
                 }
             }
         }
     }
+}
+
+// The slice equation weighs the slope of σ3 along the surface by (y − λ2)·F·dσn/dσ3 +
+// (x − λ1)·dτ/dσ3 at its own base.
+TEST(RocaVariacional, CoeficienteDeLaPendienteDeSigma3) {
+    // Eight slices of equal width b on one dry rock and one σ3 on every base: every base has
+    // the same derivatives, so the entry of the next slice's σ3 in the row of an inner slice j,
+    // whose centred slope weighs it by −1/(2b), is −C_j/(2b).
+    Module1 m;
+    EstadoForm1 f;
+    TaludEnCírculo(m, f, 8, 1, 1, {1.3, 18.56, 19.85});
+    const TablaDovelas t = std::get<TablaDovelas>(ConstruirTablaDovelas(m, f, LecturaDovelas::VariacionalRoca));
+    for (const double sentido : {1.0, -1.0}) {
+        TablaDovelas tabla = t;
+        tabla.sentido = sentido;  // the mirrored frame too
+        const SistemaRocaVariacional s(tabla, 0);
+        const int N = s.N();
+        std::vector<double> z(static_cast<std::size_t>(N) + 4, 3.0);
+        z[1] = sentido * 18.56, z[2] = 8, z[3] = 1.3;
+        MatrizBordeada J = MatrizDelSistema(N);
+        std::vector<double> F;
+        s.Evaluar(z, F, &J);
+        const double b = tabla(1).ancho;
+        for (int j = 2; j < N; ++j) EXPECT_NEAR(s.CoeficienteDerivada(j, z), -2 * b * J.Valor(j, 4 + j), 1e-9) << j;
+
+        // The coefficient falls with λ2; at the limit the largest is zero, just above it every
+        // one is negative, just below it one is not.
+        const double límite = s.SegundoMultiplicadorLímite(z);
+        ASSERT_FALSE(s.CoeficienteNegativo(z)) << "the start of this check cuts the surface";
+        z[2] = límite;
+        double mayor = -std::numeric_limits<double>::infinity();
+        for (int j = 1; j <= N; ++j) mayor = std::max(mayor, s.CoeficienteDerivada(j, z));
+        EXPECT_NEAR(mayor, 0, 1e-9);
+        z[2] = límite + 1e-6;
+        EXPECT_TRUE(s.CoeficienteNegativo(z));
+        z[2] = límite - 1e-6;
+        EXPECT_FALSE(s.CoeficienteNegativo(z));
+    }
+}
+
+TEST(RocaVariacional, UnInicioQueCortaLaSuperficieEmpiezaPorEncimaDeElla) {
+    // From the second multiplier at twice the centre's ordinate the coefficient of the slope
+    // of σ3 is negative at every base: the run starts where it was told. From half of it the
+    // line through the multipliers' point cuts the surface: the run starts from a second
+    // multiplier above every base's line, the other start values as given, and ends where the
+    // first does.
+    double factores[2] = {};
+    for (const double ordenada : {2.0, 0.5}) {
+        Module1 m;
+        EstadoForm1 f;
+        TaludEnCírculo(m, f, 20, 1, 1, {1.1, 18.56, ordenada * 19.85});
+        const TablaDovelas t = std::get<TablaDovelas>(ConstruirTablaDovelas(m, f, LecturaDovelas::VariacionalRoca));
+        const SistemaRocaVariacional s(t, 0);
+        prueba::InteracciónFija ui;
+        CorridaVariacional r;
+        ASSERT_EQ(prueba::ResolverRoca(m, f, ui, r).tipo, FinIterativo::Convergido) << ordenada;
+        factores[ordenada < 1] = r.Factor();
+        EXPECT_EQ(r.PrimerMultiplicador(1), 18.56);
+        EXPECT_EQ(r.FactorDeSeguridad(1), 1.1);
+        std::vector<double> z(static_cast<std::size_t>(s.N()) + 4);
+        z[1] = 18.56, z[2] = ordenada * 19.85, z[3] = 1.1;
+        for (int j = 1; j <= s.N(); ++j) z[static_cast<std::size_t>(3 + j)] = r.Sigma3PorIteración(j, 1);
+        if (ordenada > 1) {
+            EXPECT_TRUE(s.CoeficienteNegativo(z));
+            EXPECT_EQ(r.SegundoMultiplicador(1), 2 * 19.85);
+        } else {
+            EXPECT_FALSE(s.CoeficienteNegativo(z));
+            z[2] = r.SegundoMultiplicador(1);
+            EXPECT_TRUE(s.CoeficienteNegativo(z));
+        }
+    }
+    EXPECT_NEAR(factores[1], factores[0], 1e-9 * factores[0]);
 }
 
 TEST(RocaVariacional, LaMismaIteraciónEnOtroTamañoYEnOtraUnidad) {
@@ -509,3 +599,4 @@ TEST(RocaVariacional, LosValoresDevueltosSonElInicioDeLaSiguienteCorrida) {
 
 }  // namespace
 }  // namespace pendix
+
