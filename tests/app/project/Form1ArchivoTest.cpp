@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -20,6 +21,9 @@
 #include <set>
 #include <tuple>
 
+#include "InteraccionGuionada.h"
+#include "commands/AbrirGuardar.h"
+#include "dialogs/Form2.h"
 #include "project/Form1.h"
 #include "project/Traducciones.h"
 
@@ -273,4 +277,94 @@ TEST(Form1Archivo, CadaTextoDeLosDiálogosDeQtEstáEnEspañol) {
                 .isEmpty())
             << contexto.toStdString() << ": " << texto.toStdString();
     }
+}
+
+namespace {
+
+// The texts of the calculation-parameters dialog for the project open in the window.
+std::vector<std::pair<const char*, QString>> TextosParámetros(Module1& m) {
+    prueba::InteracciónGuionada ui;
+    Form2 d(m, ui);
+    d.Form_Activate();
+    const std::pair<const char*, QLineEdit* Form2::*> campos[] = {
+        {"SueloRoca", &Form2::TextoSueloRoca},
+        {"MétodoDeCálculo", &Form2::TextoMétodoDeCálculo},
+        {"DefiniciónDeParámetrosInstantáneos", &Form2::TextoDefiniciónDeParámetrosInstantáneos},
+        {"MultiplicadorLagrange1", &Form2::TextoMultiplicadorLagrange1},
+        {"MultiplicadorLagrange2", &Form2::TextoMultiplicadorLagrange2},
+        {"FSInicial", &Form2::TextoFSInicial},
+        {"EsfuerzoInicialCresta", &Form2::TextoEsfuerzoInicialCresta},
+        {"RadioCírculoFalla", &Form2::TextoRadioCírculoFalla},
+        {"VaríaElRadio", &Form2::TextoVaríaElRadio},
+        {"CoeficienteSísmicoHorizontal", &Form2::TextoCoeficienteSísmicoHorizontal},
+        {"CoeficienteSísmicoVertical", &Form2::TextoCoeficienteSísmicoVertical},
+        {"NúmeroDovelas", &Form2::TextoNúmeroDovelas},
+        {"AbscisaPrimerPuntoGrieta", &Form2::TextoAbscisaPrimerPuntoGrieta},
+        {"OrdenadaPrimerPuntoGrieta", &Form2::TextoOrdenadaPrimerPuntoGrieta},
+        {"AbscisaSegundoPuntoGrieta", &Form2::TextoAbscisaSegundoPuntoGrieta},
+        {"OrdenadaSegundoPuntoGrieta", &Form2::TextoOrdenadaSegundoPuntoGrieta},
+        {"AbscisaNivelFreáticoGrieta", &Form2::TextoAbscisaNivelFreáticoGrieta},
+        {"OrdenadaNivelFreáticoGrieta", &Form2::TextoOrdenadaNivelFreáticoGrieta},
+    };
+    std::vector<std::pair<const char*, QString>> textos;
+    for (const auto& [nombre, caja] : campos) textos.emplace_back(nombre, (d.*caja)->text());
+    return textos;
+}
+
+void Abrir(Form1& ventana, const QString& archivo, bool preguntaGuardar) {
+    Usuario u;
+    if (preguntaGuardar)
+        u.Caja(QStringLiteral("No ha guardado los datos actuales, ¿desea continuar y abrir otro archivo?"),
+               QStringLiteral("Sí"));
+    u.Archivo(archivo);
+    ventana.MenúArchivoAbrir->trigger();
+}
+
+}  // namespace
+
+// A project opened after another shows in the parameters dialog what it shows when opened
+// first: nothing of the rock project calculated with instantaneous option 1, its method or
+// its other settings, stays for the soil project saved without instantaneous parameters.
+TEST(Form1Archivo, AbrirUnProyectoTrasOtroNoDejaNadaDelPrimero) {
+    QTemporaryDir carpeta;
+    const QString roca = carpeta.filePath(QStringLiteral("roca_instantaneos.cod"));
+    {
+        Module1 m;
+        EstadoForm1 f;
+        prueba::InteracciónGuionada ui;
+        ASSERT_TRUE(LeerArchivoProyecto(m, f, PENDIX_EXAMPLES "/talud_roca.cod", ui));
+        m.ParámetrosInstantáneos = Verdadero;
+        m.ParámetrosInstantáneosSN = "S";
+        m.DefiniciónDeParámetrosInstantáneos = 1;
+        m.MétodoDeCálculo = 4;
+        m.MultiplicadorLagrange1 = 7;
+        m.MultiplicadorLagrange2 = 9;
+        m.FSInicial = 2.5;
+        m.EsfuerzoInicialCresta = -0.5;
+        m.CoeficienteSísmicoHorizontal = 0.15;
+        m.CoeficienteSísmicoVertical = 0.05;
+        m.NúmeroDovelas = 33;
+        ASSERT_TRUE(GuardarArchivoProyecto(m, f, QFile::encodeName(roca).toStdString()).correcto);
+    }
+    const QString suelo = QStringLiteral(PENDIX_EXAMPLES "/talud_homogeneo_circulo.cod");
+
+    Module1 m1;
+    EstadoForm1 f1;
+    Form1 primero(m1, f1);
+    primero.show();
+    Abrir(primero, suelo, false);
+    const auto esperados = TextosParámetros(m1);
+
+    Module1 m2;
+    EstadoForm1 f2;
+    Form1 segundo(m2, f2);
+    segundo.show();
+    Abrir(segundo, roca, false);
+    ASSERT_EQ(TextosParámetros(m2)[2].second, QStringLiteral(" 1"));
+    Abrir(segundo, suelo, true);
+    const auto obtenidos = TextosParámetros(m2);
+    ASSERT_EQ(obtenidos.size(), esperados.size());
+    for (std::size_t i = 0; i < esperados.size(); ++i)
+        EXPECT_EQ(obtenidos[i].second.toStdString(), esperados[i].second.toStdString()) << esperados[i].first;
+    m1.DatosGuardados = m2.DatosGuardados = Verdadero;  // the windows close without a question
 }
