@@ -223,6 +223,11 @@ inline std::string TaludVoladizo(int i) {
     return "El punto " + std::to_string(i) +
            " del talud forma un voladizo (tres puntos seguidos en la misma vertical, sin ir en un solo sentido).";
 }
+inline std::string DovelaSobreTerreno(int i) {
+    return "La base de la dovela " + std::to_string(i) +
+           " queda por encima del terreno en más de 0.01 m: la superficie de falla pasa por el aire. "
+           "Revise la superficie de falla y el radio del círculo.";
+}
 inline std::string FallaSobreTerreno(int i) {
     return "El punto " + std::to_string(i) +
            " de la superficie de falla queda por encima del terreno en más de 0.01 m.";

@@ -161,6 +161,10 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
         if (fallaPedida) finita = finita && std::isfinite(v.yFallaDerecha) && std::isfinite(v.yFallaIzquierda);
         if (janbu) finita = finita && std::isfinite(v.yTerrenoDerecha) && std::isfinite(v.yTerrenoIzquierda);
         if (!finita) return rehusar(mensajes::dovelas::NoFinita(i));
+        // An arc between two points of the surface may rise out of the ground: a slice whose
+        // base lies in the air would weigh less than nothing. The tolerance is the one the
+        // points of the surface have.
+        if (v.yo > v.yt + 0.01) return rehusar(mensajes::datos::DovelaSobreTerreno(i));
         // Whatever gave the slice its strength (the strata, a file, the per-slice edit, the
         // instantaneous parameters), no method may work with a negative one. The angle is
         // checked where the slice has one, its tangent always.

@@ -61,8 +61,9 @@ SistemaSueloVariacional::SistemaSueloVariacional(const TablaDovelas& t) {
         W_[k] = d.PesoPorAncho();
         h_[k] = j == 1 ? dx_[k] / 2 : (dx_[k] + dx_[k - 1]) / 2;
         // Below a water table standing above the ground the column is weighed with the free
-        // water over it, unless the reservoir has been drawn down.
-        if (yfw_[k] > yt_[k] && !t.desembalseRápido)
+        // water over it, unless the reservoir has been drawn down. A dry slice whose base rises
+        // a little out of the ground (within the tolerance of the surface) has no such column.
+        if (yfw_[k] > yt_[k] && yfw_[k] > yo_[k] && !t.desembalseRápido)
             g_[k] = ((yt_[k] - yo_[k]) * pu_[k] + (yfw_[k] - yt_[k])) / (yfw_[k] - yo_[k]);
         else
             g_[k] = pu_[k];

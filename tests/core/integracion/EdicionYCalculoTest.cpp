@@ -378,3 +378,24 @@ TEST(EdiciónYCálculo, DatosSinSentidoSeRechazanNombrandoElEstratoOElPunto) {
     MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
     EXPECT_EQ(Calcular("fellenius", m, f).desenlace, Desenlace::Resultado);
 }
+
+// The example's circle with radius 30 has its centre at (9.64, 40.00): from the toe at x = 15
+// to its end at (10, 10) the arc runs above the level ground, 0.45 m above it at the centre of
+// slice 20 of 25 (x = 14.84). No method may weigh that slice at less than nothing.
+TEST(EdiciónYCálculo, UnArcoQueSaleDelTerrenoSeRechazaNombrandoLaDovela) {
+    for (const char* método : {"fellenius", "bishop", "janbu", "variacional"}) {
+        Module1 m;
+        EstadoForm1 f;
+        Abrir(Homogéneo, m, f);
+        m.MétodoDeCálculo = 0;
+        m.RadioCírculoFalla = 30;
+        m.NúmeroDovelas = 25;
+        const Module1 antes = m;
+        const Resultado r = Calcular(método, m, f);
+        EXPECT_NE(r.desenlace, Desenlace::Resultado) << método;
+        EXPECT_NE(std::find(r.mensajes.begin(), r.mensajes.end(), mensajes::datos::DovelaSobreTerreno(20)),
+                  r.mensajes.end())
+            << método;
+        EXPECT_TRUE(m == antes) << método;
+    }
+}
