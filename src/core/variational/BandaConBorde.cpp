@@ -39,52 +39,23 @@ GaussJordan ResolverBandaConBorde(const MatrizBordeada& M, const std::vector<dou
             kl = std::max(kl, i - (M.Desde(i) - nb));
             ku = std::max(ku, M.Hasta(i) - nb - i);
         }
-    // At elimination step k every row still to be eliminated has its nonzero band entries in the
-    // columns k..k + kl + ku (its own, and the fill of the pivot rows above it), so a row keeps
-    // them in a ring of that many places: column c at place c mod W.
-    const int W = kl + ku + 1;
-    const int R = nb + 1;  // the border's columns and the right-hand side, carried along
-    w.banda.assign(Z(ns) * Z(W), 0.0);
-    w.términos.assign(Z(ns) * Z(R), 0.0);
-    w.triangular.assign(Z(ns) * Z(W), 0.0);
-    auto A = [&](int fila, int c) -> double& { return w.banda[Z(fila - 1) * Z(W) + Z(c % W)]; };
-    auto T = [&](int fila, int f) -> double& { return w.términos[Z(fila - 1) * Z(R) + Z(f)]; };
-    auto U = [&](int fila, int c) -> double& { return w.triangular[Z(fila - 1) * Z(W) + Z(c - fila)]; };
+    // The band rows carry the border's columns and the right-hand side along as right-hand
+    // sides of their own, so that solving the band gives its inverse applied to each of them.
+    const int R = nb + 1;
+    SistemaBanda& banda = w.banda;
+    banda.Dimensionar(ns, kl, ku, R);
     for (int i = 1; i <= ns; ++i) {
-        for (int j = std::max(1, i - kl); j <= std::min(ns, i + ku); ++j) A(i, j) = M.Valor(i, nb + j);
-        for (int f = 0; f < nb; ++f) T(i, f) = M.Valor(i, f + 1);
-        T(i, nb) = B[Z(i)];
+        for (int j = std::max(1, i - kl); j <= std::min(ns, i + ku); ++j) banda(i - 1, j - 1) = M.Valor(i, nb + j);
+        for (int f = 0; f < nb; ++f) banda.Independiente(i - 1, f) = M.Valor(i, f + 1);
+        banda.Independiente(i - 1, nb) = B[Z(i)];
     }
-
-    // The band, with row exchanges.
-    for (int k = 1; k <= ns; ++k) {
-        const int última = std::min(ns, k + kl), hasta = std::min(ns, k + kl + ku);
-        const int p = FilaPivote(k, última, [&](int r) { return A(r, k); });
-        const double pivote = A(p, k);
-        if (!std::isfinite(pivote)) return GaussJordan::NoFinito;
-        if (pivote == 0.0) return GaussJordan::DeterminanteNulo;
-        if (p != k) {
-            for (int c = k; c <= hasta; ++c) std::swap(A(k, c), A(p, c));
-            for (int f = 0; f < R; ++f) std::swap(T(k, f), T(p, f));
-        }
-        for (int c = k; c <= hasta; ++c) U(k, c) = A(k, c);
-        for (int r = k + 1; r <= última; ++r) {
-            const double factor = A(r, k) / pivote;
-            A(r, k) = 0.0;  // its place now belongs to column k + W
-            if (factor == 0.0) continue;
-            for (int c = k + 1; c <= hasta; ++c) A(r, c) -= factor * U(k, c);
-            for (int f = 0; f < R; ++f) T(r, f) -= factor * T(k, f);
-        }
+    switch (banda.Eliminar(0)) {
+        case EliminaciónBanda::Hecha: break;
+        case EliminaciónBanda::PivoteNulo: return GaussJordan::DeterminanteNulo;
+        case EliminaciónBanda::NoFinito: return GaussJordan::NoFinito;
     }
-    // Back substitution: the band's inverse applied to the border and the right-hand side.
-    for (int k = ns; k >= 1; --k) {
-        const int hasta = std::min(ns, k + kl + ku);
-        for (int f = 0; f < R; ++f) {
-            double suma = T(k, f);
-            for (int c = k + 1; c <= hasta; ++c) suma -= U(k, c) * T(c, f);
-            T(k, f) = suma / U(k, k);
-        }
-    }
+    banda.Sustituir();
+    auto T = [&](int fila, int f) { return banda.Solución(fila - 1, f); };
 
     // The leading unknowns: the full rows less what the band takes of them, with row exchanges.
     w.líder.assign(Z(nb) * Z(R), 0.0);

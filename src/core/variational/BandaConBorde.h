@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "methods/SistemaBanda.h"
 #include "variational/GaussJordan.h"
 #include "variational/SistemaBordeado.h"
 
@@ -21,7 +22,8 @@ namespace pendix {
 
 // Working arrays kept between solves of the same order, so that an iteration does not allocate.
 struct TrabajoBanda {
-    std::vector<double> banda, términos, triangular, líder;
+    SistemaBanda banda;  // the band rows, with the border's columns and b as right-hand sides
+    std::vector<double> líder;
 };
 
 // Solves A x = b, b and x numbered from 1 (x gets x[1..n]). A has as many dense rows as border
