@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <functional>
 #include <string>
 #include <vector>
@@ -342,6 +343,17 @@ TEST(EdiciónYCálculo, DatosSinSentidoSeRechazanNombrandoElEstratoOElPunto) {
         {"falla sobre el terreno",
          [](Module1& m) { m.YFalla(1) = 20.5; }, t::FallaSobreTerreno(1)},
         {"terreno que vuelve atrás", [](Module1& m) { m.XTalud(3) = 30; }, t::TaludRetrocede(3)},
+        // The other lines held in memory the wrong way round, which neither a file nor the
+        // editor gives: the calculation refuses them as the ground.
+        {"nivel freático al revés",
+         [](Module1& m) {
+             m.NúmeroPuntosFreático = 2;
+             m.XFreático.ReDim(2), m.YFreático.ReDim(2);
+             m.XFreático(1) = 0, m.XFreático(2) = 40, m.YFreático(1) = m.YFreático(2) = 14;
+         },
+         t::FreáticoRetrocede(2)},
+        {"contorno al revés", [](Module1& m) { std::swap(m.XEstrato(1, 1), m.XEstrato(1, 2)); },
+         t::ContornoRetrocede(1, 2)},
         {"voladizo",
          [](Module1& m) {
              // (25,20) → (25,10) → (25,15): down the step and up again on the same vertical.
