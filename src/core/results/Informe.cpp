@@ -638,7 +638,8 @@ void ImprimirTablaDovelas(Redacción& r, const Module1& m) {
     r.ComprobarPágina(1);
 }
 
-// Section 17. A soil calculation computes no principal-stress sums: their values stay empty.
+// Section 17. A soil project prints its principal-stress sums too, whatever the project data
+// hold for them.
 void ImprimirSumaEsfuerzos(Redacción& r, const Module1& m) {
     r.Encabezado();
     r.Imprimir(10, r.L + 1, t::SumaEsfuerzos);
@@ -651,10 +652,8 @@ void ImprimirSumaEsfuerzos(Redacción& r, const Module1& m) {
     r.Imprimir(12, r.L + 3, Número(m.SumaEsfuerzosNormalesTotales));
     r.Imprimir(20, r.L + 3, Número(m.SumaEsfuerzosNormalesEfectivos));
     r.Imprimir(28, r.L + 3, Número(m.SumaEsfuerzosTangenciales));
-    if (m.SueloRoca != "S") {
-        r.Imprimir(36, r.L + 3, Número(m.SumaEsfuerzosPrincipalesMenores));
-        r.Imprimir(44, r.L + 3, Número(m.SumaEsfuerzosPrincipalesMayores));
-    }
+    r.Imprimir(36, r.L + 3, Número(m.SumaEsfuerzosPrincipalesMenores));
+    r.Imprimir(44, r.L + 3, Número(m.SumaEsfuerzosPrincipalesMayores));
     r.L += 4;
 }
 

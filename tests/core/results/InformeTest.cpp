@@ -118,7 +118,7 @@ Module1 SueloPequeño() {
     m.SumaEsfuerzosNormalesTotales = 24;
     m.SumaEsfuerzosNormalesEfectivos = 23.5;
     m.SumaEsfuerzosTangenciales = 12;
-    // A soil calculation never computes these: whatever they hold is not printed.
+    // Left by an earlier rock calculation: a soil report prints them as they stand.
     m.SumaEsfuerzosPrincipalesMenores = 99;
     m.SumaEsfuerzosPrincipalesMayores = 99;
     m.NúmeroDeIteración = 2;
@@ -375,6 +375,8 @@ p3 l37 c46 12BU σ1
 p3 l38 c12 10 24.00
 p3 l38 c20 10 23.50
 p3 l38 c28 10 12.00
+p3 l38 c36 10 99.00
+p3 l38 c44 10 99.00
 )";
     EXPECT_EQ(VolcadoInforme(ConstruirInforme(SueloPequeño(), DescripciónSuelo)), esperado);
 }
@@ -548,6 +550,26 @@ p3 l50 c63 10 2.35
 p3 l50 c71 10 3.10
 )";
     EXPECT_EQ(VolcadoInforme(ConstruirInforme(RocaPequeña(), DescripciónSuelo)), esperado);
+}
+
+// A soil report prints all five stress sums: the two principal-stress sums as the project data
+// hold them, 0 in a project no rock calculation touched.
+TEST(Informe, LasSumasDeSueloIncluyenLasPrincipales) {
+    struct Caso {
+        double menores, mayores;
+        const char* textoMenores;
+        const char* textoMayores;
+    } casos[] = {{0, 0, "0.00", "0.00"}, {4.5, 40.5, "4.50", "40.50"}, {-1.234, 1234.5, "-1.23", "1234.50"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.textoMayores);
+        Module1 m = SueloPequeño();
+        m.SumaEsfuerzosPrincipalesMenores = c.menores;
+        m.SumaEsfuerzosPrincipalesMayores = c.mayores;
+        const std::string volcado = VolcadoInforme(ConstruirInforme(m, DescripciónSuelo));
+        const std::string sumas = "p3 l38 c12 10 24.00\np3 l38 c20 10 23.50\np3 l38 c28 10 12.00\np3 l38 c36 10 " +
+                                  std::string(c.textoMenores) + "\np3 l38 c44 10 " + c.textoMayores + "\n";
+        EXPECT_NE(volcado.find(sumas), std::string::npos) << volcado.substr(volcado.find("p3 l36"));
+    }
 }
 
 // The columns of the slice table's headings line, by heading.
