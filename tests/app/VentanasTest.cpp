@@ -297,6 +297,46 @@ TEST(Ventanas, UnMensajeSeAbreSobreElCentroDelDiálogo) {
     }
 }
 
+// A box is wide enough for its whole title as the window manager prints it: in bold, beside an
+// icon and three buttons of 16 pixels at the least. A title wider than any box may be leaves
+// the box on the screen.
+TEST(Ventanas, UnaCajaEsTanAnchaComoSuTítulo) {
+    QWidget principal;
+    principal.show();
+    InteracciónQt ui(&principal);
+    QFont negrita = QApplication::font();
+    negrita.setBold(true);
+    const QFontMetrics métrica(negrita);
+    const std::string largo(400, 'x');
+    struct Caso {
+        std::string título;
+        bool pregunta;
+    } casos[] = {{"No ha hecho el cálculo completo de esfuerzos:", false},
+                 {"Geometría entre los puntos de la Superficie de falla", true},
+                 {largo, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.título);
+        int ancho = 0;
+        QRect marco;
+        QTimer reloj;
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ancho = caja->width();
+                marco = caja->frameGeometry();
+                caja->buttons().constFirst()->click();
+            }
+        });
+        reloj.start();
+        if (c.pregunta) ui.Pregunta("Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?", c.título);
+        else ui.Mensaje("Realice el cálculo para ver resultados  ", c.título);
+        if (c.título != largo) {
+            EXPECT_GE(ancho, métrica.horizontalAdvance(QString::fromStdString(c.título)) + 4 * 16) << Texto(marco);
+        }
+        EXPECT_TRUE(Pantalla().contains(marco)) << Texto(marco);
+    }
+}
+
 // A question about the numbers a progress window shows stands below it, or beside it when
 // there is no room below, never over it, and wholly on the screen.
 TEST(Ventanas, LaPreguntaDeLaVentanaDeProgresoNoTapaSusNúmeros) {
