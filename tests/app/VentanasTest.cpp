@@ -422,6 +422,62 @@ TEST(Ventanas, PreguntasConAtajosYBotónPredeterminado) {
     }
 }
 
+// Every dialog opens with its "Aceptar" as the button Enter presses, whatever button closed it
+// the time before: a leaving button that kept the keyboard would take Enter with it.
+TEST(Ventanas, CadaDiálogoAbreConAceptarPredeterminado) {
+    Module1 m;
+    EstadoForm1 f;
+    InteracciónGuionada ui;
+    ResumenAlturasEmpuje alturas = prueba::TresAlturas();
+    struct Caso {
+        const char* nombre;
+        const char* salida;  // the caption of its leaving button
+        std::function<QDialog*()> crear;
+    } casos[] = {
+        {"Form2", "Salir", [&] { return new Form2(m, ui); }},
+        {"Form4", "Cancelar", [] { return new Form4(nullptr); }},
+        {"Form5", "Cancelar", [&] { return new Form5(m, ui); }},
+        {"Form6", "Salir", [&] { return new Form6(m, f, ui); }},
+        {"Form7", "Salir", [&] { return new Form7(m, f, ui); }},
+        {"Form8", "Cancelar", [&] { return new Form8(m, f, ui); }},
+        {"Form10", "Cancelar", [&] { return new Form10(m, ui); }},
+        {"Form13", "Salir", [&] { return new Form13(ChequeoSinFallos(), ui); }},
+        {"Form15", "Cancelar", [&] { return new Form15(m, ui); }},
+        {"Form16", "Cancelar", [&] { return new Form16(ui); }},
+        {"Form17", "Salir", [&] { return new Form17(alturas, ui); }},
+        {"Form18", "Cancelar", [&] { return new Form18(ui); }},
+        {"Form19", "Cancelar", [&] { return new Form19(m, ui); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::unique_ptr<QDialog> d(c.crear());
+        QPushButton* aceptar = nullptr;
+        QPushButton* salida = nullptr;
+        for (QPushButton* b : d->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Aceptar")) aceptar = b;
+            if (b->text() == QString::fromUtf8(c.salida)) salida = b;
+        }
+        ASSERT_NE(aceptar, nullptr);
+        ASSERT_NE(salida, nullptr);
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            d->show();
+            QApplication::processEvents();
+            EXPECT_TRUE(aceptar->isDefault());
+            EXPECT_FALSE(salida->isDefault());
+            const QWidget* foco = d->focusWidget();
+            EXPECT_TRUE(foco == aceptar || qobject_cast<const QPushButton*>(foco) == nullptr)
+                << (foco != nullptr ? foco->metaObject()->className() : "nada");
+            // Left by its leaving button, which takes the keyboard as a click on it does.
+            d->activateWindow();
+            salida->setFocus();
+            QApplication::processEvents();
+            d->hide();
+            QApplication::processEvents();
+        }
+    }
+}
+
 // A window the program makes larger while it is shown (the print dialog showing its options)
 // stays wholly on the screen.
 TEST(Ventanas, UnaVentanaQueCreceSigueEnLaPantalla) {
