@@ -255,14 +255,16 @@ TEST(Ventanas, CadaVentanaCabeEnLaPantalla) {
 
 namespace {
 
-// The frame of the first message box that opens while `acción` runs; the box is answered at once.
-QRect MarcoDeLaCaja(const std::function<void()>& acción) {
+// The frame of the first message box that opens while `acción` runs, and its own rectangle
+// when asked for; the box is answered at once.
+QRect MarcoDeLaCaja(const std::function<void()>& acción, QRect* rectángulo = nullptr) {
     QRect marco;
     QTimer reloj;
     reloj.setInterval(5);
     QObject::connect(&reloj, &QTimer::timeout, [&] {
         if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             marco = caja->frameGeometry();
+            if (rectángulo != nullptr) *rectángulo = caja->geometry();
             caja->buttons().constFirst()->click();
         }
     });
@@ -316,20 +318,14 @@ TEST(Ventanas, UnaCajaEsTanAnchaComoSuTítulo) {
                  {largo, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.título);
-        int ancho = 0;
-        QRect marco;
-        QTimer reloj;
-        reloj.setInterval(5);
-        QObject::connect(&reloj, &QTimer::timeout, [&] {
-            if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ancho = caja->width();
-                marco = caja->frameGeometry();
-                caja->buttons().constFirst()->click();
-            }
-        });
-        reloj.start();
-        if (c.pregunta) ui.Pregunta("Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?", c.título);
-        else ui.Mensaje("Realice el cálculo para ver resultados  ", c.título);
+        QRect caja;
+        const QRect marco = MarcoDeLaCaja(
+            [&] {
+                if (c.pregunta) ui.Pregunta("Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?", c.título);
+                else ui.Mensaje("Realice el cálculo para ver resultados  ", c.título);
+            },
+            &caja);
+        const int ancho = caja.width();
         if (c.título != largo) {
             EXPECT_GE(ancho, métrica.horizontalAdvance(QString::fromStdString(c.título)) + 4 * 16) << Texto(marco);
         }
