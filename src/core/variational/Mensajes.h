@@ -87,6 +87,11 @@ inline std::string RectaCortaLaSuperficie(int k, int dovela1, int dovela2) {
            ": allí la ecuación de los esfuerzos normales no tiene solución y el resultado no es válido. Varie los "
            "multiplicadores de Lagrange o el factor de seguridad inicial.";
 }
+inline std::string RectaBajoLaSuperficie(int k) {
+    return "En la iteración " + std::to_string(k) + " la recta de los multiplicadores de Lagrange pasa por debajo de "
+           "toda la superficie de falla: allí los esfuerzos normales no corresponden a una solución del método y el "
+           "resultado no es válido. Varie los multiplicadores de Lagrange o el factor de seguridad inicial.";
+}
 inline std::string PocasDovelas(int n) {
     return "El método variacional necesita al menos 4 dovelas y el problema tiene " + std::to_string(n) +
            ". Aumente el número de dovelas.";
