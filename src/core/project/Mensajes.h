@@ -3,6 +3,8 @@
 // commands and the application's captions, in one place so that the tests compare them byte
 // for byte.
 
+#include <string>
+
 namespace pendix::mensajes::proyecto {
 
 // Editor
@@ -44,5 +46,39 @@ inline constexpr const char* PreguntaSobreescribir = "El archivo ya existe. ¿De
 inline constexpr const char* PreguntaAbrirSinGuardar = "No ha guardado los datos actuales, ¿desea continuar y abrir otro archivo?";
 inline constexpr const char* PreguntaGuardar = "No ha guardado los datos actuales, ¿desea guardarlos?";
 inline constexpr const char* ErrorLeyendoArchivo = "Error leyendo archivo";
+
+// Estratos: the places the insertion dialog offers for a new stratum.
+inline constexpr const char* AntesDelPrimerEstrato = "antes del primero";
+inline constexpr const char* DespuésDelÚltimoEstrato = "después del último";
+inline std::string EntreEstratos(const std::string& anterior, const std::string& siguiente) {
+    return "entre" + anterior + " y " + siguiente;
+}
+
+// InformacionProyecto: each box refused when its text reads as a number, with its title.
+inline constexpr const char* TítuloProgresivaInicial = "Progresiva inicial";
+inline constexpr const char* MensajeProgresivaInicial = "Debe dar la progresiva de la forma 1+001.00 ";
+inline constexpr const char* TítuloProgresivaFinal = "Progresiva final";
+inline constexpr const char* MensajeProgresivaFinal = "Debe dar la progresiva de la forma 1+001.00";
+inline constexpr const char* TítuloFechaProyecto = "Fecha del proyecto";
+inline constexpr const char* MensajeFechaProyecto = "Debe dar la fecha de la forma 30 / 12/ 1999";
+inline constexpr const char* TítuloIngResponsable = "Nombre del Ing.";
+inline constexpr const char* MensajeIngResponsable = "Nombre de la persona responsable.";
+inline constexpr const char* TítuloEmpresa = "Empresa";
+inline constexpr const char* MensajeEmpresa = "Debe dar un nombre para la Empresa encargada del proyecto";
+
+// ArchivoSecuencial: why a file could not be written, as the save message gives it.
+inline constexpr const char* MotivoValorNoFinito = "el proyecto contiene un valor que no es un número finito";
+inline constexpr const char* MotivoSinPermiso = "no tiene permiso para escribir en esa carpeta";
+inline constexpr const char* MotivoSinEspacio = "no queda espacio en el disco";
+inline constexpr const char* MotivoDiscoDeSoloLectura = "el disco es de solo lectura";
+inline constexpr const char* MotivoCarpetaInexistente = "la carpeta no existe";
+inline constexpr const char* MotivoEsCarpeta = "ese nombre corresponde a una carpeta";
+inline constexpr const char* MotivoTamañoExcedido = "el archivo excede el tamaño permitido";
+inline constexpr const char* MotivoEnlaceRoto = "el enlace no lleva a ningún archivo";
+inline constexpr const char* MotivoNoEsArchivoComún = "ese nombre no corresponde a un archivo común";
+inline constexpr const char* MotivoArchivoDeSoloLectura = "el archivo es de solo lectura";
+inline std::string MotivoOtroError(int código) {
+    return "error de escritura (código " + std::to_string(código) + ")";
+}
 
 }  // namespace pendix::mensajes::proyecto
