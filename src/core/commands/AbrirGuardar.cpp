@@ -5,7 +5,7 @@
 
 #include "commands/Editor.h"
 #include "commands/NuevoProyecto.h"
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 
 namespace pendix {
 
@@ -49,7 +49,7 @@ bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, con
 bool LeerArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre, Interacción& ui) {
     std::optional<std::string> bytes = LeerBytesArchivo(nombre, MáximoTamañoArchivoProyecto);
     if (bytes && LeerProyectoDeTexto(*bytes, m, f)) return true;
-    ui.Mensaje(mensajes::proyecto::ErrorLeyendoArchivo);
+    ui.Mensaje(mensajes::comandos::ErrorLeyendoArchivo);
     return false;
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 
 namespace pendix {
 
@@ -54,12 +54,13 @@ void ConservarDelAnterior(Module1& anterior, Module1& nuevo) noexcept {
 void NuevoProyecto(Module1& m, EstadoForm1& f) {
     // Everything else starts as a fresh record has it: no geometry, strata, loads or results,
     // every given flag False. Both are built whole before either replaces the open one.
+    namespace t = mensajes::comandos;
     Module1 nuevo;
-    nuevo.ProgresivaInicial = "0 + 000.000";
-    nuevo.ProgresivaFinal = "1 + 500.000";
-    nuevo.FechaProyecto = "31 / 12 / 2015";
-    nuevo.IngResponsable = "Zeduzirodidudodu";
-    nuevo.Empresa = "Zeduzirodidudodu";
+    nuevo.ProgresivaInicial = t::ProgresivaInicialNueva;
+    nuevo.ProgresivaFinal = t::ProgresivaFinalNueva;
+    nuevo.FechaProyecto = t::FechaProyectoNueva;
+    nuevo.IngResponsable = t::ResponsableNuevo;
+    nuevo.Empresa = t::ResponsableNuevo;
     nuevo.ParámetrosInstantáneosSN = "N";
     nuevo.DatosGuardados = Verdadero;
 
@@ -68,7 +69,7 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
     // assigned to.
     EstadoForm1 estado;
     estado.CopiaCargada = true;
-    estado.EtiquetaCoordenadas = "Coordenadas del talud";
+    estado.EtiquetaCoordenadas = t::RótuloCoordenadasTalud;
     estado.EtiquetaDeEstratos = " ";
 
     ConservarDelAnterior(m, nuevo);
@@ -77,10 +78,10 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
 }
 
 std::string TítuloVentanaPrincipal(const EstadoForm1& f) {
-    if (f.NombreArchivo.empty()) return mensajes::proyecto::TítuloNuevoProyecto;
+    if (f.NombreArchivo.empty()) return mensajes::comandos::TítuloNuevoProyecto;
     std::size_t barra = f.NombreArchivo.find_last_of("/\\");
-    std::string nombre = barra == std::string::npos ? f.NombreArchivo : f.NombreArchivo.substr(barra + 1);
-    return nombre + " - Pendix";
+    return mensajes::comandos::TítuloConArchivo(barra == std::string::npos ? f.NombreArchivo
+                                                                           : f.NombreArchivo.substr(barra + 1));
 }
 
 }  // namespace pendix

@@ -8,7 +8,7 @@
 
 #include "InteraccionGuionada.h"
 #include "commands/Editor.h"
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 #include "commands/NuevoProyecto.h"
 
 using namespace pendix;
@@ -74,7 +74,7 @@ const char* const archivoPequeño =
 TEST_F(Importar, UnArchivoPequeñoReemplazaTaludFreáticoYEstratos) {
     ProyectoAnterior();
     Escribir(archivoPequeño);
-    ui.EsperarPregunta(mensajes::proyecto::PreguntaReemplazarGeometría, true).EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true);
+    ui.EsperarPregunta(mensajes::comandos::PreguntaReemplazarGeometría, true).EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true);
     ASSERT_TRUE(ImportarGeometría(m, f, ui, carpeta));
 
     EXPECT_EQ(m.NúmeroPuntosTalud, 3);
@@ -155,7 +155,7 @@ TEST_F(Importar, UnArchivoQueFaltaOMalFormadoNoCambiaElProyecto) {
                 ? "No se pudo abrir el archivo " + Ruta() + ". La geometría del proyecto no ha cambiado."
                 : "El archivo " + Ruta() + " no tiene el formato esperado: " + c.detalle +
                       ". La geometría del proyecto no ha cambiado.";
-        ui.EsperarPregunta(mensajes::proyecto::PreguntaReemplazarGeometría, true)
+        ui.EsperarPregunta(mensajes::comandos::PreguntaReemplazarGeometría, true)
             .EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true)
             .EsperarMensaje(mensaje);
         EXPECT_FALSE(ImportarGeometría(m, f, ui, carpeta)) << c.detalle;
