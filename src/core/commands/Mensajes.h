@@ -132,6 +132,9 @@ inline std::string NoSePudoGuardar(const std::string& nombre, const std::string&
 // AbrirGuardar
 inline constexpr const char* ErrorLeyendoArchivo = "Error leyendo archivo";
 
+// Autor > &Contenido: the program has no help file of its own.
+inline constexpr const char* F1ParaAyuda = "F1 para ayuda.";
+
 // Ejecutor
 inline constexpr const char* SinMemoria =
     "No hay memoria suficiente para terminar el cálculo. El proyecto quedó como estaba antes de calcular; pruebe "
