@@ -25,21 +25,26 @@ QRect ÁreaDisponible(const QWidget* ventana) {
     return pantalla != nullptr ? pantalla->availableGeometry() : QRect(0, 0, 1366, 768);
 }
 
+// Qt keeps the margins it has measured around a window. Measured while the window manager was
+// still building the frame, one pixel wide, they come out negative and stay so (a main window's
+// frame of 1×1 has been seen on X11): such margins are no frame's.
 QMargins MargenMedido(const QWidget* w) {
     if (w == nullptr || !w->isVisible() || w->windowHandle() == nullptr) return {};
-    return w->windowHandle()->frameMargins();
+    const QMargins m = w->windowHandle()->frameMargins();
+    return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
 }
 
-// Whether the window manager has framed the window yet: until it has, the frame's place is
-// the window's own corner less the margins the frame will take.
-bool ConMarco(const QWidget& w) { return w.isVisible() && w.frameGeometry() != w.geometry(); }
+// A window's frame is its own rectangle, which the window system keeps exact, grown by the
+// margins; Qt's frame geometry is built on the margins it measured, whatever they were.
+QRect MarcoDe(const QWidget& w, const QMargins& márgenes) { return w.geometry().marginsAdded(márgenes); }
 
-QPoint EsquinaDelMarco(const QWidget& w, const QMargins& márgenes) {
-    return ConMarco(w) ? w.frameGeometry().topLeft() : w.geometry().topLeft() - QPoint(márgenes.left(), márgenes.top());
-}
+QPoint EsquinaDelMarco(const QWidget& w, const QMargins& márgenes) { return MarcoDe(w, márgenes).topLeft(); }
 
+// QWidget::move places the frame by the margins Qt measured: the move is set off by them, so
+// that the window itself lands inside the frame `márgenes` give it.
 void MoverMarco(QWidget& w, QPoint esquina, const QMargins& márgenes) {
-    w.move(ConMarco(w) ? esquina : esquina + QPoint(márgenes.left(), márgenes.top()));
+    const QPoint ventana = esquina + QPoint(márgenes.left(), márgenes.top());
+    w.move(ventana + w.pos() - w.geometry().topLeft());
 }
 
 // Where a window goes: inside the screen, shrunk to the screen when it is larger, centred on
@@ -50,7 +55,7 @@ void Colocar(QWidget& w, bool centrar) {
     if (origen != nullptr && !origen->isVisible()) origen = nullptr;
     const QRect área = ÁreaDisponible(origen != nullptr ? origen : &w);
     QRect marco(QPoint(), w.size().grownBy(m));
-    if (centrar) marco.moveCenter(origen != nullptr ? origen->frameGeometry().center() : área.center());
+    if (centrar) marco.moveCenter(origen != nullptr ? MarcoDe(*origen, MargenesDeMarco(origen)).center() : área.center());
     else marco.moveTopLeft(EsquinaDelMarco(w, m));
     const QRect encajado = EncajarEnPantalla(marco, área);
     if (encajado.size() != marco.size()) w.resize(encajado.size().shrunkBy(m));
@@ -108,7 +113,7 @@ void ColocarCaja(QWidget& caja, const QWidget* ventana, bool alLado) {
     const QMargins m = MargenesDeMarco(ventana);
     const QRect área = ÁreaDisponible(ventana != nullptr ? ventana : &caja);
     const QSize tamaño = caja.size().grownBy(m);
-    const QRect origen = ventana != nullptr ? ventana->frameGeometry() : área;
+    const QRect origen = ventana != nullptr ? MarcoDe(*ventana, m) : área;
     QRect marco(QPoint(), tamaño);
     marco.moveCenter(origen.center());
     if (alLado && ventana != nullptr) {

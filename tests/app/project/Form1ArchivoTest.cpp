@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include <deque>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "InteraccionGuionada.h"
 #include "commands/AbrirGuardar.h"
@@ -58,6 +60,8 @@ public:
     ~Usuario() {
         EXPECT_TRUE(pasos_.empty()) << "quedaron " << pasos_.size() << " ventanas sin aparecer";
     }
+    // The frame of each window, in order, as it stood when the user answered it.
+    const std::vector<QRect>& Marcos() const { return marcos_; }
 
 private:
     struct Paso {
@@ -67,6 +71,7 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         if (w == nullptr || w == último_ || pasos_.empty()) return;
         último_ = w;
+        marcos_.push_back(w->frameGeometry());
         Paso p = pasos_.front();
         pasos_.pop_front();
         if (auto* caja = qobject_cast<QMessageBox*>(w)) {
@@ -92,6 +97,7 @@ private:
         }
     }
     std::deque<Paso> pasos_;
+    std::vector<QRect> marcos_;
     QTimer reloj_;
     QWidget* último_ = nullptr;
 };
@@ -218,6 +224,41 @@ TEST(Form1Archivo, GuardarComoConUnNombreSinExtensiónEscribeCod) {
     EXPECT_TRUE(QFileInfo::exists(carpeta.filePath(QStringLiteral("obra.cod"))));
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("obra"))));
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("obra.cod - Pendix"));
+}
+
+// The file dialogs and the messages of the file commands open over the middle of the main
+// window, wherever the user moved it: not over the screen's middle, nor in a corner.
+TEST(Form1Archivo, LosDiálogosYMensajesDeArchivoSeAbrenSobreLaVentana) {
+    QTemporaryDir carpeta;
+    const QString vacío = carpeta.filePath(QStringLiteral("vacio.cod"));
+    ASSERT_TRUE(QFile(vacío).open(QIODevice::WriteOnly));
+    Module1 m;
+    EstadoForm1 f;
+    Form1 ventana(m, f);
+    ventana.show();
+    ventana.move(40, 30);
+    QApplication::processEvents();
+    const QPoint centro = ventana.frameGeometry().center();
+    ASSERT_GT((centro - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(), 100);
+    std::vector<QRect> marcos;
+    const auto anotar = [&marcos](const Usuario& u) { marcos.insert(marcos.end(), u.Marcos().begin(), u.Marcos().end()); };
+    {
+        Usuario u;
+        u.Archivo(vacío).Caja(QStringLiteral("Error leyendo archivo"), QStringLiteral("Aceptar"));
+        ventana.MenúArchivoAbrir->trigger();
+        anotar(u);
+    }
+    AbrirCírculoDeBishop(ventana);
+    {
+        Usuario u;
+        u.Archivo(carpeta.filePath(QStringLiteral("copia.cod")));
+        ventana.MenúArchivoGuardarComo->trigger();
+        anotar(u);
+    }
+    ASSERT_EQ(marcos.size(), 3u);
+    for (const QRect& marco : marcos)
+        EXPECT_LE((marco.center() - centro).manhattanLength(), 2)
+            << marco.x() << "," << marco.y() << " " << marco.width() << "x" << marco.height();
 }
 
 TEST(Form1Archivo, LosDiálogosDeQtHablanEspañol) {
