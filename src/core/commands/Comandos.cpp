@@ -38,9 +38,10 @@ Fin Fellenius(Corrida& c) {
 }
 
 Fin Bishop(Corrida& c) {
-    if (Fin fin = CálculoBishop(c.m, c.f, c.tabla, c.ui, c.preparación, c.evaluarRadio)) return fin;
-    c.factor = c.f.FactorSeguridadActual;
-    c.escribir = [&c] { EscribirBishop(c.m, c.f); };
+    ResultadoBishop r;
+    if (Fin fin = CálculoBishop(c.m, c.f, c.tabla, c.ui, c.preparación, c.evaluarRadio, r)) return fin;
+    c.factor = r.Factor();
+    c.escribir = [&c, r = std::move(r)] { EscribirBishop(c.m, c.f, r); };
     return std::nullopt;
 }
 

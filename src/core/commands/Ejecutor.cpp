@@ -61,10 +61,10 @@ Desenlace Ejecutar(const ComandoCálculo& c, Module1& m, EstadoForm1& f, Interac
         if (Fin fin = PasoInstantáneo(m, f, ui, copia)) return *fin;
         if (Fin fin = RecalcularTangentesFricción(m, ui)) return *fin;
     }
-    const TablaDovelas* tabla = TablaParaMétodo(m, f, ui, c.lectura, (*f.borrador).tabla);
-    if (tabla == nullptr) return Desenlace::Fallido;
+    TablaDovelas& tabla = (*f.borrador).tabla;
+    if (TablaParaMétodo(m, f, ui, c.lectura, tabla) == nullptr) return Desenlace::Fallido;
 
-    Corrida corrida{m, f, ui, preparación, *tabla, iteraciónAnterior, evaluarRadio, aceptada, 0, false, {}};
+    Corrida corrida{m, f, ui, preparación, tabla, iteraciónAnterior, evaluarRadio, aceptada, 0, false, {}};
     if (Fin fin = c.calcular(corrida)) return *fin;
     if (Fin fin = ComprobarFactorFinal(corrida.factor, c.nombreMétodo, ui)) return *fin;
     BorrarResultados(m);

@@ -36,7 +36,9 @@ struct Corrida {
     EstadoForm1& f;
     Interacción& ui;
     Interacción& preparación;   // the preparation's questions, each asked once in the command
-    const TablaDovelas& tabla;  // the prepared slices
+    // The prepared slices: read-only but to Bishop's radius search, which prepares its trial
+    // circles and builds their table here.
+    TablaDovelas& tabla;
     Entero iteraciónAnterior;   // the entry of the previous result
     const EvaluarRadio& evaluarRadio;  // a trial radius of Bishop's search
     EntradaAceptada& aceptada;

@@ -199,7 +199,8 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
     const Module1 antes = m;
 
     int llamadas = 0;
-    const EvaluarRadio evaluar = [&](Module1& mm, EstadoDovelas& ff, Interacción& cadena, Interacción&) -> Fin {
+    const EvaluarRadio evaluar = [&](Module1& mm, EstadoDovelas&, Interacción& cadena, Interacción&, TablaDovelas&,
+                                     ResultadoDovelas& r) -> Fin {
         // As the preparation does for every trial radius: results emptied, pore pressures
         // estimated again after asking.
         mm.EsfuerzoNormalTotal.ReDim(3);
@@ -207,7 +208,7 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
         mm.EsfuerzoTangencialMovilizado.ReDim(3);
         cadena.Pregunta("Ya existen presión de poros. ¿Desea estimarlas a partir de las coordenadas del nivel freático?");
         if (++llamadas == 3) return Desenlace::Abandonado;
-        ff.FactorSeguridadActual = 2.0 - 0.1 * llamadas;
+        r.factor = 2.0 - 0.1 * llamadas;
         return std::nullopt;
     };
     InteracciónGuionada ui;
@@ -279,10 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExcepción{"BishopEnLaBúsquedaDelRadio",
                       [](Module1& m, EstadoForm1& f, Interacción& ui) {
                           int llamadas = 0;
-                          return MétodoBishop(m, f, ui, [&](Module1& mm, EstadoDovelas& d, Interacción&,
-                                                            Interacción& u) -> Fin {
+                          return MétodoBishop(m, f, ui, [&](Module1& mm, EstadoDovelas& d, Interacción&, Interacción& u,
+                                                            TablaDovelas& t, ResultadoDovelas& r) -> Fin {
                               if (++llamadas == 2) throw std::runtime_error("fallo interno");
-                              return CálculoFactorSeguridadBishop(mm, d, u);
+                              return IteraciónBishop(mm, d, u, t, r);
                           });
                       },
                       nullptr, true}),
