@@ -1,12 +1,16 @@
 #pragma once
 // The runner of the calculation commands. Every row of the command table goes the same way:
-// inside one transaction, the editor's working copy committed, the row's checks and questions,
+// inside one transaction, the editor's working copy committed, the choice of the row to go on
+// as (the instantaneous-parameter command) with its own checks, the row's checks and questions,
 // the slice preparation with its instantaneous-parameter path, the slice table, the method,
 // the factor of safety checked, the results of an earlier calculation cleared and this one's
 // written, the method code, the calculated flag and the final message; then the confirmation.
-// A command that ends without a result leaves the project as it was, except what the user
-// accepted in a window during it: the calculation parameters (the project is then unsaved and
-// its slices must be prepared again) and the stresses the stress check handed back.
+// A command that ends without a result leaves the project as it was, except what its rows
+// declare to stay (ComandoCálculo::quedan) and what the user accepted in a window during it:
+// the calculation parameters (the project is then unsaved and its slices must be prepared
+// again) and the stresses the stress check handed back. What stays and changes the project
+// file's contents leaves the project unsaved. An allocation failure leaves only what the user
+// accepted.
 
 #include <functional>
 #include <optional>
@@ -46,6 +50,9 @@ struct Corrida {
     double factor = 0;
     bool aceptado = false;  // the user took an iteration as the result
     std::function<void()> escribir;
+    // Without a result: what the run leaves that a Part keeps (the passes of Janbu the user
+    // left), written before the row's Queda take what stays.
+    std::function<void()> dejar;
 };
 
 // Runs the row. An allocation failure anywhere in the command ends it with a message, the
