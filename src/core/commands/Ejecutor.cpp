@@ -78,7 +78,7 @@ Desenlace Correr(const ComandoCálculo& c, const ComandoCálculo*& fila, Module1
         return *fin;
     }
     if (Fin fin = ComprobarFactorFinal(corrida.factor, r.nombreMétodo, ui)) return *fin;
-    BorrarResultados(m);
+    BorrarResultados(m, f);
     corrida.escribir();
     m.MétodoDeCálculo = r.método;  // the result is saved under the method that made it
     m.CálculoRealizado = Verdadero;

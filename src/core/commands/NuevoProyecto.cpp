@@ -120,6 +120,7 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
 
     m.CálculoRealizado = Falso;
     f.EsfuerzosUsuario.reset();
+    f.PrincipalesRoca.reset();
     m.ParámetrosRocaDeLaboratorio = Falso;
     m.InformaciónProyectoDada = Falso;
 

@@ -142,7 +142,14 @@ void Copiar(const std::vector<double>& v, Arreglo<double>& a) {
 
 }  // namespace
 
-void BorrarResultados(Module1& m) {
+void BorrarResultados(Module1& m, EstadoDovelas& d) {
+    if (m.EsfuerzoPrincipalMayor.Dimensionado() && m.EsfuerzoPrincipalMenor.Dimensionado()) {
+        PrincipalesDeRoca& p = d.PrincipalesRoca.emplace();
+        p.mayor.Intercambiar(m.EsfuerzoPrincipalMayor);
+        p.menor.Intercambiar(m.EsfuerzoPrincipalMenor);
+        p.sumaMayor = m.SumaEsfuerzosPrincipalesMayores;
+        p.sumaMenor = m.SumaEsfuerzosPrincipalesMenores;
+    }
     for (Arreglo<double>* a : {&m.EsfuerzoTangencialMovilizado, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoNormalTotal,
                                &m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.PrimerMultiplicador,
                                &m.SegundoMultiplicador, &m.AlturaAplicaciónEmpuje})

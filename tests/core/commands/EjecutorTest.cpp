@@ -187,6 +187,48 @@ TEST(Ejecutor, LaRespuestaDelDesembalseQuedaCuandoElComandoTerminaSinResultado) 
     }
 }
 
+// The instantaneous parameters on the Hoek-Brown envelope come from the principal stresses of
+// the last rock calculation. An instantaneous Bishop run after the rock variational one shows
+// no principal stresses of its own, but leaves the rock run's to an instantaneous Janbu run
+// after it: the friction angle the envelope gives a slice depends only on its σ1, σ3 and rock
+// mass, so both runs give every slice the same one, that of the closed form
+// sin φ = (k − 1)/(k + 1), k = 1 + m·σc/(2·(σ1 − σ3)) (a = 0.5). Slices cut anew in another
+// number (12 in place of 20) are not those of the rock calculation.
+TEST(Ejecutor, LosEsfuerzosPrincipalesDelÚltimoCálculoEnRocaQuedanParaLosInstantáneos) {
+    Proyecto p = Abrir(Ejemplo("talud_roca.cod"));
+    p.m.DefiniciónDeParámetrosInstantáneos = 1;
+    Usuario ui;
+    ASSERT_EQ(Ejecutar("variacional-roca", p, ui), Desenlace::Resultado);
+    const int n = p.m.NúmeroLíneasDovelas - 1;
+    std::vector<double> φ(static_cast<std::size_t>(n) + 1);
+    const double pi = 4 * std::atan(1.0);
+    for (int i = 1; i <= n; ++i) {
+        ASSERT_EQ(p.m.Parámetro_aDovela(i), 0.5);
+        const double σ1 = p.m.EsfuerzoPrincipalMayor(i), σ3 = p.m.EsfuerzoPrincipalMenor(i);
+        const double k = 1 + p.m.Parámetro_mDovela(i) * p.m.CompresiónSimpleDovela(i) / (2 * (σ1 - σ3));
+        φ[static_cast<std::size_t>(i)] = std::asin((k - 1) / (k + 1)) * 180 / pi;
+    }
+
+    p.m.MétodoDeCálculo = MétodoDeBishop;
+    ASSERT_EQ(Ejecutar("instantaneos", p, ui), Desenlace::Resultado);
+    EXPECT_FALSE(p.m.EsfuerzoPrincipalMayor.Dimensionado());
+    EXPECT_EQ(p.m.SumaEsfuerzosPrincipalesMenores, 0);
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(p.m.FricciónDovela(i), φ[static_cast<std::size_t>(i)], 1e-9) << i;
+
+    Proyecto otro = p;
+    p.m.MétodoDeCálculo = MétodoDeJanbu;
+    ASSERT_EQ(Ejecutar("instantaneos", p, ui), Desenlace::Resultado);
+    ASSERT_EQ(p.m.NúmeroLíneasDovelas - 1, n);
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(p.m.FricciónDovela(i), φ[static_cast<std::size_t>(i)], 1e-9) << i;
+
+    otro.m.MétodoDeCálculo = MétodoDeJanbu;
+    otro.m.NúmeroDovelas = 12;
+    ui.vistos.clear();
+    EXPECT_EQ(Ejecutar("instantaneos", otro, ui), Desenlace::Rechazado);
+    ASSERT_FALSE(ui.vistos.empty());
+    EXPECT_EQ(ui.vistos.back(), mensajes::dovelas::FaltanDatos(1));
+}
+
 // Leaving Janbu in its thrust-height window keeps the factors of safety of the passes made so
 // far, the last one the window showed; Janbu for rock also keeps the strata strength it
 // derived from the rock mass (σc 300 ton/m2, GSI 50, mi 10): c = 300·0.013·e^(0.026·50) and
