@@ -255,14 +255,16 @@ TEST(Ventanas, CadaVentanaCabeEnLaPantalla) {
 
 namespace {
 
-// The frame of the first message box that opens while `acción` runs; the box is answered at once.
-QRect MarcoDeLaCaja(const std::function<void()>& acción) {
+// The frame of the first message box that opens while `acción` runs, and its own rectangle
+// when asked for; the box is answered at once.
+QRect MarcoDeLaCaja(const std::function<void()>& acción, QRect* rectángulo = nullptr) {
     QRect marco;
     QTimer reloj;
     reloj.setInterval(5);
     QObject::connect(&reloj, &QTimer::timeout, [&] {
         if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             marco = caja->frameGeometry();
+            if (rectángulo != nullptr) *rectángulo = caja->geometry();
             caja->buttons().constFirst()->click();
         }
     });
@@ -294,6 +296,40 @@ TEST(Ventanas, UnMensajeSeAbreSobreElCentroDelDiálogo) {
         ASSERT_FALSE(marco.isNull());
         EXPECT_TRUE(pantalla.contains(marco));
         EXPECT_TRUE(marco.contains(diálogo.frameGeometry().center()));
+    }
+}
+
+// A box is wide enough for its whole title as the window manager prints it: in bold, beside an
+// icon and three buttons of 16 pixels at the least. A title wider than any box may be leaves
+// the box on the screen.
+TEST(Ventanas, UnaCajaEsTanAnchaComoSuTítulo) {
+    QWidget principal;
+    principal.show();
+    InteracciónQt ui(&principal);
+    QFont negrita = QApplication::font();
+    negrita.setBold(true);
+    const QFontMetrics métrica(negrita);
+    const std::string largo(400, 'x');
+    struct Caso {
+        std::string título;
+        bool pregunta;
+    } casos[] = {{"No ha hecho el cálculo completo de esfuerzos:", false},
+                 {"Geometría entre los puntos de la Superficie de falla", true},
+                 {largo, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.título);
+        QRect caja;
+        const QRect marco = MarcoDeLaCaja(
+            [&] {
+                if (c.pregunta) ui.Pregunta("Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?", c.título);
+                else ui.Mensaje("Realice el cálculo para ver resultados  ", c.título);
+            },
+            &caja);
+        const int ancho = caja.width();
+        if (c.título != largo) {
+            EXPECT_GE(ancho, métrica.horizontalAdvance(QString::fromStdString(c.título)) + 4 * 16) << Texto(marco);
+        }
+        EXPECT_TRUE(Pantalla().contains(marco)) << Texto(marco);
     }
 }
 
@@ -379,6 +415,62 @@ TEST(Ventanas, PreguntasConAtajosYBotónPredeterminado) {
         EXPECT_EQ(botones, (QStringList{"&No", "&Sí"}));
         EXPECT_EQ(predeterminado, p == BotónPredeterminado::No ? QStringLiteral("&No") : QStringLiteral("&Sí"));
         EXPECT_EQ(respuesta, p == BotónPredeterminado::Sí);
+    }
+}
+
+// Every dialog opens with its "Aceptar" as the button Enter presses, whatever button closed it
+// the time before: a leaving button that kept the keyboard would take Enter with it.
+TEST(Ventanas, CadaDiálogoAbreConAceptarPredeterminado) {
+    Module1 m;
+    EstadoForm1 f;
+    InteracciónGuionada ui;
+    ResumenAlturasEmpuje alturas = prueba::TresAlturas();
+    struct Caso {
+        const char* nombre;
+        const char* salida;  // the caption of its leaving button
+        std::function<QDialog*()> crear;
+    } casos[] = {
+        {"Form2", "Salir", [&] { return new Form2(m, ui); }},
+        {"Form4", "Cancelar", [] { return new Form4(nullptr); }},
+        {"Form5", "Cancelar", [&] { return new Form5(m, ui); }},
+        {"Form6", "Salir", [&] { return new Form6(m, f, ui); }},
+        {"Form7", "Salir", [&] { return new Form7(m, f, ui); }},
+        {"Form8", "Cancelar", [&] { return new Form8(m, f, ui); }},
+        {"Form10", "Cancelar", [&] { return new Form10(m, ui); }},
+        {"Form13", "Salir", [&] { return new Form13(ChequeoSinFallos(), ui); }},
+        {"Form15", "Cancelar", [&] { return new Form15(m, ui); }},
+        {"Form16", "Cancelar", [&] { return new Form16(ui); }},
+        {"Form17", "Salir", [&] { return new Form17(alturas, ui); }},
+        {"Form18", "Cancelar", [&] { return new Form18(ui); }},
+        {"Form19", "Cancelar", [&] { return new Form19(m, ui); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::unique_ptr<QDialog> d(c.crear());
+        QPushButton* aceptar = nullptr;
+        QPushButton* salida = nullptr;
+        for (QPushButton* b : d->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Aceptar")) aceptar = b;
+            if (b->text() == QString::fromUtf8(c.salida)) salida = b;
+        }
+        ASSERT_NE(aceptar, nullptr);
+        ASSERT_NE(salida, nullptr);
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            d->show();
+            QApplication::processEvents();
+            EXPECT_TRUE(aceptar->isDefault());
+            EXPECT_FALSE(salida->isDefault());
+            const QWidget* foco = d->focusWidget();
+            EXPECT_TRUE(foco == aceptar || qobject_cast<const QPushButton*>(foco) == nullptr)
+                << (foco != nullptr ? foco->metaObject()->className() : "nada");
+            // Left by its leaving button, which takes the keyboard as a click on it does.
+            d->activateWindow();
+            salida->setFocus();
+            QApplication::processEvents();
+            d->hide();
+            QApplication::processEvents();
+        }
     }
 }
 

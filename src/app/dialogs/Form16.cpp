@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "project/Numeros.h"
 
 namespace pendix {
@@ -63,6 +64,7 @@ Form16::Form16(Interacción& ui, QWidget* padre) : QDialog(padre), ui_(ui) {
 
     BotónAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     BotónCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    AceptarConIntro(*this, *BotónAceptar);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     botones->addWidget(BotónAceptar);

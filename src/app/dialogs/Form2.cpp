@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "dialogs/NotasDesplazables.h"
 
 namespace pendix {
@@ -163,7 +164,7 @@ Form2::Form2(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
 
     Aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     Cancelar = new QPushButton(QStringLiteral("Salir"), this);
-    Aceptar->setDefault(true);
+    AceptarConIntro(*this, *Aceptar);
     connect(Aceptar, &QPushButton::clicked, this, [this] { Aceptar_Click(); });
     connect(Cancelar, &QPushButton::clicked, this, [this] { Cancelar_Click(); });
     auto* botones = new QHBoxLayout;

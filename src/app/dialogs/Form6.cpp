@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
+
 namespace pendix {
 
 namespace {
@@ -66,7 +68,7 @@ Form6::Form6(Module1& m, EstadoDovelas& d, Interacción& ui, QWidget* padre)
     Borrar = new QPushButton(QStringLiteral("Borrar"), this);
     Aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     Cancelar = new QPushButton(QStringLiteral("Salir"), this);
-    for (QPushButton* b : {Agregar, Modificar, Borrar, Aceptar, Cancelar}) b->setAutoDefault(false);
+    AceptarConIntro(*this, *Aceptar);
 
     auto* cajas = new QGridLayout;
     cajas->addWidget(Etiqueta("Pto Inicial ", this), 0, 0);

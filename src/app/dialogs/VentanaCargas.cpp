@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "dialogs/NotasDesplazables.h"
 
 namespace pendix {
@@ -57,7 +58,7 @@ VentanaCargas::VentanaCargas(std::unique_ptr<EditorCargas> núcleo, const Textos
     Aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     Cancelar = new QPushButton(QString::fromUtf8(textos.cancelar), this);
     BotónLeer = new QPushButton(QStringLiteral(" Favor leer"), this);
-    for (QPushButton* b : {Agregar, Modificar, Borrar, Aceptar, Cancelar, BotónLeer}) b->setAutoDefault(false);
+    AceptarConIntro(*this, *Aceptar);
 
     auto* notas = new QVBoxLayout;
     for (const char* n : textos.notas) {

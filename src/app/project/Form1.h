@@ -213,6 +213,8 @@ private:
     void ConectarImprimir();
     void ConectarGráficos();
     void MostrarGráfico(Entero tipo);
+    // After a new project or an opened file: the drawing windows show nothing of the one before.
+    void VaciarDibujos();
     void ConectarEstratos();
     void ConectarInstantáneos();
     // Shows the editor's working copy, lists and labels.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "project/InformacionProyecto.h"
 
 namespace pendix {
@@ -30,7 +31,7 @@ Form15::Form15(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m
     auto* botones = new QDialogButtonBox(this);
     QPushButton* aceptar = botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
     QPushButton* cancelar = botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    aceptar->setDefault(true);
+    AceptarConIntro(*this, *aceptar);
     connect(aceptar, &QPushButton::clicked, this, [this] { Aceptar_Click(); });
     connect(cancelar, &QPushButton::clicked, this, [this] { Cancelar_Click(); });
 

@@ -55,12 +55,13 @@ DiálogosArchivo Form1::DiálogosDeArchivo() {
 }
 
 void Form1::ArchivoNuevo_Click() {
-    pendix::ArchivoNuevo(m_, f_, ui_, DiálogosDeArchivo());  // the core command, not the menu item
+    // The core command, not the menu item.
+    if (pendix::ArchivoNuevo(m_, f_, ui_, DiálogosDeArchivo())) VaciarDibujos();
     MostrarEstado();
 }
 
 void Form1::MenúArchivoAbrir_Click() {
-    ArchivoAbrir(m_, f_, ui_, DiálogosDeArchivo());
+    if (ArchivoAbrir(m_, f_, ui_, DiálogosDeArchivo())) VaciarDibujos();
     MostrarEstado();
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "project/Estratos.h"
 
 namespace pendix {
@@ -17,7 +18,7 @@ Form4::Form4(QWidget* padre) : QDialog(padre) {
     ListaEntre->setToolTip(QStringLiteral("Seleccione donde desea insertar el estrato."));
     Aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    Aceptar->setDefault(true);
+    AceptarConIntro(*this, *Aceptar);
     connect(Aceptar, &QPushButton::clicked, this, [this] { Aceptar_Click(); });
     connect(Cancelar, &QPushButton::clicked, this, [this] { Cancelar_Click(); });
     connect(ListaEntre, &QListWidget::itemDoubleClicked, this, [this] { Aceptar_Click(); });

@@ -1,8 +1,13 @@
 #include "project/InteraccionQt.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 #include "methods/Form17.h"
 #include "dialogs/Form16.h"
@@ -43,6 +48,23 @@ QWidget* VentanaQuePregunta(QWidget* principal) {
     return nullptr;
 }
 
+// The window manager prints a box's title in bold beside an icon and three buttons and cuts
+// what does not fit: the box is made as wide as the title needs there, the screen permitting.
+// Qt's own allowance, the title at the plain size and a few pixels, falls short of that.
+void ReservarAnchoDelTítulo(QMessageBox& caja) {
+    auto* rejilla = qobject_cast<QGridLayout*>(caja.layout());
+    if (rejilla == nullptr) return;
+    QFont letra = caja.font();
+    letra.setBold(true);
+    const QFontMetrics métrica(letra);
+    const int controles = 4 * (métrica.height() + 8);  // each about as wide as the bar is high
+    int ancho = métrica.horizontalAdvance(caja.windowTitle()) + controles;
+    if (const QScreen* pantalla = caja.screen()) ancho = std::min(ancho, pantalla->availableGeometry().width() - 16);
+    const QMargins m = rejilla->contentsMargins();
+    rejilla->addItem(new QSpacerItem(ancho - m.left() - m.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0,
+                     1, rejilla->columnCount());
+}
+
 // Alt+S and Alt+N answer a question from the keyboard.
 constexpr const char* TextoSí = "&Sí";
 constexpr const char* TextoNo = "&No";
@@ -59,6 +81,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override {
+        // Before the box takes its size, which it does as it is shown.
+        if (!anchoReservado_) ReservarAnchoDelTítulo(*this);
+        anchoReservado_ = true;
         QMessageBox::showEvent(evento);
         ColocarCaja(*this, ventana_, alLado_);
     }
@@ -66,6 +91,7 @@ protected:
 private:
     QWidget* ventana_;
     bool alLado_;
+    bool anchoReservado_ = false;
 };
 
 }  // namespace

@@ -59,6 +59,11 @@ void VentanaDibujo::Form_Activate() {
 
 void VentanaDibujo::BotónCerrar_Click() { hide(); }
 
+void VentanaDibujo::Vaciar() {
+    BotónCerrar_Click();
+    lienzo_->Mostrar(Escena{});
+}
+
 bool VentanaDibujo::ImprimirEn(QPagedPaintDevice& dispositivo) {
     Imprimir->hide();
     BotónCerrar->hide();

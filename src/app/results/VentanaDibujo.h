@@ -33,6 +33,9 @@ public:
     void Form_Activate();
     void Imprimir_Click();
     virtual void BotónCerrar_Click();
+    // Closes the window as its Cerrar does and clears its drawing: the window shows nothing of
+    // a project that is no longer the open one.
+    void Vaciar();
 
     // Paints the window's image, without its buttons, on a page of the device; false when the
     // device cannot be painted on.

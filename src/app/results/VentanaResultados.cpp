@@ -236,6 +236,9 @@ void VentanaResultados::MostrarContenido(const ContenidoResultados& c) {
         }
         modelo_->appendRow(celdas);
     }
+    // The header sizes its columns only once by itself: a later filling with wider values (m
+    // and s at six decimals after cohesion and friction) would show them cut.
+    ResultadosDelCálculo->resizeColumnsToContents();
     TextoPrimerMultiplicador->setText(T(c.PrimerMultiplicador));
     TextoSegundoMultiplicador->setText(T(c.SegundoMultiplicador));
     TextoFactorDeSeguridad->setText(T(c.FactorDeSeguridad));

@@ -6,6 +6,7 @@
 #include "commands/Editor.h"
 #include "commands/NuevoProyecto.h"
 #include "project/Mensajes.h"
+#include "slices/Polilineas.h"
 
 namespace pendix {
 
@@ -23,17 +24,20 @@ ResultadoEscritura GuardarArchivoProyecto(const Module1& m, const EstadoForm1& f
     return EscribirArchivoAtómico(nombre, contenido);
 }
 
-bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo) {
+LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f,
+                                    const ObservadorLectura& alLeerGrupo) {
     // The open project stays as it is until the whole file has been read. Only a malformed
-    // file is a refusal: any other exception is a fault of the program and goes on up.
+    // file or a polyline out of order is a refusal: any other exception is a fault of the
+    // program and goes on up.
     Module1 nuevo;
     EstadoForm1 estado;
     NuevoProyecto(nuevo, estado);
     try {
         LeerRegistrosProyecto(bytes, nuevo, estado.TextoProyecto, alLeerGrupo);
     } catch (const ErrorDeLectura&) {
-        return false;
+        return {mensajes::proyecto::ErrorLeyendoArchivo};
     }
+    if (std::optional<std::string> fuera = PolilíneaQueRetrocede(nuevo)) return {std::move(*fuera)};
     if (nuevo.NúmeroPuntosFalla >= 1) {
         estado.OrdenadaPrimerPuntoFalla = nuevo.YFalla(1);
         estado.OrdenadaÚltimoPuntoFalla = nuevo.YFalla(nuevo.NúmeroPuntosFalla);
@@ -43,13 +47,15 @@ bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, con
     MostrarCoordenadasEditor(nuevo, estado, CoordenadasTalud, 1);
     m = std::move(nuevo);
     f = std::move(estado);
-    return true;
+    return {};
 }
 
 bool LeerArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre, Interacción& ui) {
     std::optional<std::string> bytes = LeerBytesArchivo(nombre, MáximoTamañoArchivoProyecto);
-    if (bytes && LeerProyectoDeTexto(*bytes, m, f)) return true;
-    ui.Mensaje(mensajes::proyecto::ErrorLeyendoArchivo);
+    const LecturaProyecto lectura =
+        bytes ? LeerProyectoDeTexto(*bytes, m, f) : LecturaProyecto{mensajes::proyecto::ErrorLeyendoArchivo};
+    if (lectura) return true;
+    ui.Mensaje(lectura.rechazo);
     return false;
 }
 

@@ -21,15 +21,24 @@ std::string ContenidoArchivoProyecto(const Module1& m, const EstadoForm1& f);
 // Checks nothing and leaves DatosGuardados alone: the commands do both.
 ResultadoEscritura GuardarArchivoProyecto(const Module1& m, const EstadoForm1& f, const std::string& nombre);
 
+// How reading a project file ended: read, or refused with the message that says why.
+struct LecturaProyecto {
+    std::string rechazo;  // empty when the project was read
+    explicit operator bool() const { return rechazo.empty(); }
+};
+
 // Reads a whole project from the bytes of a file into a new project, which replaces the data
-// only when every record was read: nothing of the project open before survives. Returns whether
-// it was read, false for a malformed file (ErrorDeLectura). Any other exception is a fault of
-// the program: it propagates, the data untouched. Shows nothing.
-bool LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f, const ObservadorLectura& alLeerGrupo = {});
+// only when every record was read and every polyline runs from the largest abscissa to the
+// smallest: nothing of the project open before survives. Refused with "Error leyendo archivo"
+// for a malformed file (ErrorDeLectura), with the message naming the line for a polyline out of
+// order. Any other exception is a fault of the program: it propagates, the data untouched.
+// Shows nothing.
+LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f,
+                                    const ObservadorLectura& alLeerGrupo = {});
 
 // Reads the named file as LeerProyectoDeTexto does; on any failure (missing file, a value of
-// the wrong type, a count the file does not hold) shows "Error leyendo archivo" and leaves the
-// open project, its file name and the caption as they were.
+// the wrong type, a count the file does not hold, a polyline out of order) shows why and leaves
+// the open project, its file name and the caption as they were.
 bool LeerArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre, Interacción& ui);
 
 }  // namespace pendix

@@ -12,12 +12,14 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "project/Mensajes.h"
 #include "commands/TransaccionForm1.h"
 #include "commands/Editor.h"
 #include "project/Numeros.h"
+#include "slices/Polilineas.h"
 
 namespace pendix {
 
@@ -181,6 +183,32 @@ void Asignar(const Puntos& p, Entero& número, Arreglo<double>& x, Arreglo<doubl
     }
 }
 
+// The slope, the water table and the strata boundaries of the file in place of the project's.
+void PonerGeometría(const GeometríaLeída& g, Module1& m) {
+    Asignar(g.talud, m.NúmeroPuntosTalud, m.XTalud, m.YTalud);
+    Asignar(g.freático, m.NúmeroPuntosFreático, m.XFreático, m.YFreático);
+    m.NúmeroEstratos = static_cast<Entero>(g.estratos.size());
+    m.NúmeroPuntosEstrato.ReDim(m.NúmeroEstratos);
+    std::size_t máximo = 0;
+    for (const Puntos& p : g.estratos) máximo = std::max(máximo, p.x.size());
+    if (máximo > 0) {
+        m.XEstrato.ReDim(m.NúmeroEstratos, static_cast<int>(máximo));
+        m.YEstrato.ReDim(m.NúmeroEstratos, static_cast<int>(máximo));
+    } else {
+        m.XEstrato.Borrar();
+        m.YEstrato.Borrar();
+    }
+    for (int k = 1; k <= m.NúmeroEstratos; ++k) {
+        const Puntos& p = g.estratos[static_cast<std::size_t>(k - 1)];
+        m.NúmeroPuntosEstrato(k) = static_cast<Entero>(p.x.size());
+        for (int j = 1; j <= m.NúmeroPuntosEstrato(k); ++j) {
+            m.XEstrato(k, j) = p.x[static_cast<std::size_t>(j - 1)];
+            m.YEstrato(k, j) = p.y[static_cast<std::size_t>(j - 1)];
+        }
+    }
+    m.NúmeroEstratosCaracterizados = m.NúmeroEstratos;
+}
+
 }  // namespace
 
 bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std::string& carpetaPersonal) {
@@ -214,28 +242,14 @@ bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std:
             return false;
         }
 
-        Asignar(g->talud, m.NúmeroPuntosTalud, m.XTalud, m.YTalud);
-        Asignar(g->freático, m.NúmeroPuntosFreático, m.XFreático, m.YFreático);
-        m.NúmeroEstratos = static_cast<Entero>(g->estratos.size());
-        m.NúmeroPuntosEstrato.ReDim(m.NúmeroEstratos);
-        std::size_t máximo = 0;
-        for (const Puntos& p : g->estratos) máximo = std::max(máximo, p.x.size());
-        if (máximo > 0) {
-            m.XEstrato.ReDim(m.NúmeroEstratos, static_cast<int>(máximo));
-            m.YEstrato.ReDim(m.NúmeroEstratos, static_cast<int>(máximo));
-        } else {
-            m.XEstrato.Borrar();
-            m.YEstrato.Borrar();
+        // The lines go into a copy first: one out of order leaves the project as it was.
+        Module1 importado = m;
+        PonerGeometría(*g, importado);
+        if (std::optional<std::string> fuera = PolilíneaQueRetrocede(importado)) {
+            ui.Mensaje(*fuera);
+            return false;
         }
-        for (int k = 1; k <= m.NúmeroEstratos; ++k) {
-            const Puntos& p = g->estratos[static_cast<std::size_t>(k - 1)];
-            m.NúmeroPuntosEstrato(k) = static_cast<Entero>(p.x.size());
-            for (int j = 1; j <= m.NúmeroPuntosEstrato(k); ++j) {
-                m.XEstrato(k, j) = p.x[static_cast<std::size_t>(j - 1)];
-                m.YEstrato(k, j) = p.y[static_cast<std::size_t>(j - 1)];
-            }
-        }
-        m.NúmeroEstratosCaracterizados = m.NúmeroEstratos;
+        m = std::move(importado);
         if (f.EstratoEnEdición > m.NúmeroEstratos) f.EstratoEnEdición = std::max<Entero>(1, m.NúmeroEstratos);
         // The imported geometry exists only in memory until the project is saved.
         m.DatosGuardados = Falso;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dialogs/Mensajes.h"
+#include "project/Grieta.h"
 #include "project/Numeros.h"
 #include "project/Texto.h"
 #include "slices/CentroCirculo.h"
@@ -458,12 +459,6 @@ bool AceptarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Intera
     if (!Aceptar(candidato, t, ui)) return false;
     m = std::move(candidato);
     return true;
-}
-
-double EmpujeAguaEnGrieta(double ordenadaAgua, double ordenadaSegundoPunto) {
-    if (!(ordenadaAgua > 0)) return 0;
-    const double altura = ordenadaAgua - ordenadaSegundoPunto;
-    return 0.5 * altura * altura;
 }
 
 }  // namespace pendix

@@ -59,10 +59,4 @@ bool AceptarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Intera
 // and what is derived from them), as accepted into `desde`.
 void CopiarParámetrosCálculo(const Module1& desde, Module1& hacia);
 
-// Horizontal thrust of the water standing in the crack, ton per metre run: 0.5·(yw − y2)²
-// with water (yw > 0), 0 without.
-double EmpujeAguaEnGrieta(double ordenadaAgua, double ordenadaSegundoPunto);
-
-
-
 }  // namespace pendix

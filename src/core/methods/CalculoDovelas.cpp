@@ -70,7 +70,12 @@ Fin FactorDeLasSumas(double sumaResistente, double sumaMotora, bool círculo, do
         ui.Mensaje(mensajes::métodos::MomentoMotorNulo);
         return Desenlace::Fallido;
     }
-    factor = círculo ? R * sumaResistente / sumaMotora : sumaResistente / sumaMotora;
+    const double resistente = círculo ? R * sumaResistente : sumaResistente;
+    if (MotorDespreciable(sumaMotora, resistente)) {
+        ui.Mensaje(mensajes::métodos::NadaMueveLaMasa);
+        return Desenlace::Fallido;
+    }
+    factor = resistente / sumaMotora;
     if (!std::isfinite(factor) || !(factor > 0)) {
         ui.Mensaje(mensajes::métodos::FactorNoPositivo(método));
         return Desenlace::Fallido;

@@ -60,9 +60,22 @@ inline TrigonometríaBase TrigonometríaDeLaBase(const TablaDovelas& t, int i) {
     return {p / h, 1 / h, p};
 }
 
+// Whether the driving sum is negligible against the resisting one, both in the method's own
+// terms (moments about one point, or forces): no larger than ToleranciaMotor of it. Nothing
+// then drives the mass, and their quotient is no factor of safety. Driving terms that cancel,
+// as those of a mass under level ground do, leave a sum of rounding errors, some 1e-13 of the
+// terms for a thousand slices; a mass a metre high under ground inclined 1 mm in 1 km, the
+// least that coordinates describe, is still driven by some 1e-8 of what resists it with a
+// cohesion of 100 t/m2.
+inline constexpr double ToleranciaMotor = 1e-10;
+inline bool MotorDespreciable(double sumaMotora, double sumaResistente) {
+    return std::abs(sumaMotora) <= ToleranciaMotor * std::abs(sumaResistente);
+}
+
 // The factor of safety from the sums of resisting and driving terms: the resisting sum of a
-// circle is of forces, taken about its centre at the radius R. A zero driving sum, and a
-// factor that is not a positive number, end the method with a message naming it.
+// circle is of forces, taken about its centre at the radius R. A zero driving sum, one
+// negligible against the resisting sum, and a factor that is not a positive number, end the
+// method with a message naming it.
 Fin FactorDeLasSumas(double sumaResistente, double sumaMotora, bool círculo, double R, const char* método,
                      Interacción& ui, double& factor);
 

@@ -69,7 +69,7 @@ Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela
             T1 = P;
         } else {
             T1 = P * std::sin(a1) * sentido * (t.xSegundoPuntoGrieta - xm);
-            T2 = P * std::cos(a1) * (t.ySegundoPuntoGrieta + (t.yFreáticoGrieta - t.ySegundoPuntoGrieta) / 3 - ym);
+            T2 = P * std::cos(a1) * (t.ordenadaEmpujeGrieta - ym);
         }
         sumaR += T1 - T2;
     }

@@ -244,6 +244,8 @@ private:
     Fin Agregar(double sumaA, double sumaB) {
         const int k = static_cast<int>(r_.historial.size());  // the new entry's number
         const double motor = t_.empujeGrieta + sumaB;
+        // Before the sign: the sign of a driving sum of rounding errors means nothing.
+        if (MotorDespreciable(motor, sumaA)) return Falla(mj::NadaMueveLaMasa);
         if (!(motor > 0)) return Falla(mj::JanbuSinFuerzaMotora);
         if (k > MáximaEntradaJanbu) return Falla(mj::JanbuSinConvergencia);
         const double F = sumaA / motor;

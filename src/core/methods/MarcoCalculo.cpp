@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "methods/Mensajes.h"
+#include "project/Grieta.h"
 #include "slices/Mensajes.h"
 #include "methods/ParametrosInstantaneos.h"
 #include "slices/Preparacion.h"
@@ -112,7 +113,7 @@ Fin ComprobarGrieta(const Module1& m, Interacción& ui) {
             return Desenlace::Rechazado;
         }
     }
-    if (m.OrdenadaNivelFreáticoGrieta > 0) {
+    if (HayAguaEnGrieta(m.OrdenadaNivelFreáticoGrieta, m.OrdenadaSegundoPuntoGrieta)) {
         const bool enElFreático = m.NúmeroPuntosFreático >= 1 && Alcanza(m.XFreático, 1) &&
                                   Alcanza(m.YFreático, 1) && m.OrdenadaNivelFreáticoGrieta == m.YFreático(1) &&
                                   m.AbscisaNivelFreáticoGrieta == m.XFreático(1);

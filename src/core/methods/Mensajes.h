@@ -65,6 +65,10 @@ inline constexpr const char* FSInicialNoPositivo =
 inline constexpr const char* MomentoMotorNulo =
     "La suma de los momentos motores es nula: no hay momento que produzca el deslizamiento. Revise la geometría y las "
     "cargas.";
+// The driving sum is negligible against the resisting one (MotorDespreciable).
+inline constexpr const char* NadaMueveLaMasa =
+    "Nada mueve la masa deslizante: lo que la impulsa es despreciable frente a lo que la resiste, y no se calcula un "
+    "factor de seguridad. Revise la superficie de falla, la geometría y las cargas.";
 inline constexpr const char* BishopSinConvergencia =
     "El método de Bishop no convergió en 100 iteraciones; se suspende el cálculo.";
 inline constexpr const char* BúsquedaLímite =

@@ -1,9 +1,11 @@
 #include "project/ArchivoProyecto.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 
+#include "project/Grieta.h"
 #include "project/Mensajes.h"
 
 namespace pendix {
@@ -398,6 +400,11 @@ void LeerGrieta(LectorSecuencial& l, Module1& m) {
                       &m.OrdenadaSegundoPuntoGrieta, &m.OrdenadaNivelFreáticoGrieta, &m.AbscisaNivelFreáticoGrieta,
                       &m.EmpujeAguaGrieta})
         *v = l.Doble();
+    // The thrust follows from the level, which the dialog and the report show and the user can
+    // change: a stored thrust that does not match it gives way to it, and a level that is not
+    // above the crack's lower point is no water.
+    m.EmpujeAguaGrieta = EmpujeAguaEnGrieta(m.OrdenadaNivelFreáticoGrieta, m.OrdenadaSegundoPuntoGrieta);
+    if (!std::isfinite(m.EmpujeAguaGrieta)) throw ErrorDeLectura("empuje del agua en la grieta desmedido");
 }
 
 // The laboratory pairs of each stratum, kept for rock only.

@@ -7,6 +7,7 @@
 
 #include "dialogs/ParametrosCalculo.h"
 #include "methods/EsfuerzosPrincipales.h"
+#include "project/Grieta.h"
 #include "project/Numeros.h"
 #include "results/LecturaSegura.h"
 #include "results/Mensajes.h"
@@ -260,7 +261,7 @@ Escena EscenaGeometría(const Module1& m, Interacción& ui) {
     // The crack, drawn whether or not there is one, and the water in it.
     const PuntoEscena segundoGrieta{m.AbscisaSegundoPuntoGrieta, m.OrdenadaSegundoPuntoGrieta};
     Línea(e, {m.AbscisaPrimerPuntoGrieta, m.OrdenadaPrimerPuntoGrieta}, segundoGrieta, Rojo);
-    if (m.OrdenadaNivelFreáticoGrieta > m.OrdenadaSegundoPuntoGrieta)
+    if (HayAguaEnGrieta(m.OrdenadaNivelFreáticoGrieta, m.OrdenadaSegundoPuntoGrieta))
         Línea(e, {m.AbscisaNivelFreáticoGrieta, m.OrdenadaNivelFreáticoGrieta}, segundoGrieta, RGB1, 2);
 
     std::optional<std::vector<PuntoEscena>> falla;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/Numeros.h"
 #include "results/Mensajes.h"
@@ -517,35 +519,76 @@ Material MaterialTabla(const Module1& m) {
     return Material::Otro;
 }
 
-// The column headings of the slice table, bold and underlined at the size in force (10).
-void ImprimirEncabezadoTablaDovelas(Redacción& r, const Module1& m, int línea) {
+// The width of a value in points as the report's face prints it. Every face the painter may
+// choose has the metrics of Helvetica, whose figures are all 0.556 em wide, the point and the
+// blank 0.278 em and the minus 0.333 em; a value holds nothing else.
+double AnchoValor(std::string_view texto, int puntos) {
+    double em = 0;
+    for (char c : texto) em += c == '.' || c == ' ' ? 0.278 : c == '-' ? 0.333 : 0.556;
+    return em * puntos;
+}
+
+// Points of a grid column (1/12 inch) and the least room between a value and the next column.
+constexpr double PuntosPorColumna = 6;
+constexpr double SeparaciónMínima = 2;
+
+// One column of the slice table: where the layout puts it at the least, its heading, and the
+// text of each row.
+struct ColumnaDovelas {
+    int columna;
+    const char* encabezado;
+    std::vector<std::string> valores;
+};
+
+// The columns of the material, with every row's text. A column stands where the layout puts
+// it, or further right, by whole columns, when a value of the column before it would come
+// closer than 2 points to it at the rows' size.
+std::vector<ColumnaDovelas> ColumnasTablaDovelas(const Module1& m, int filas) {
     const Material material = MaterialTabla(m);
     const bool roca = material == Material::RocaMS || material == Material::RocaInstantáneos;
-    r.Estilo(10, true, true);
-    r.Imprimir(10, línea, t::EncabezadoNo);
-    r.Imprimir(15, línea, t::EncabezadoDx);
-    r.Imprimir(20, línea, t::EncabezadoXoDovela);
-    r.Imprimir(25, línea, t::EncabezadoYoDovela);
-    r.Imprimir(30, línea, t::EncabezadoYt);
-    r.Imprimir(35, línea, t::EncabezadoU);
+    std::vector<ColumnaDovelas> columnas;
+    auto columna = [&](int c, const char* encabezado, const Arreglo<double>* arreglo, const char* máscara = "#0.00") {
+        ColumnaDovelas col{c, encabezado, {}};
+        for (int i = 1; i <= filas; ++i) col.valores.push_back(arreglo ? Valor(*arreglo, i, máscara) : Contador(i));
+        columnas.push_back(std::move(col));
+    };
+    columna(10, t::EncabezadoNo, nullptr);
+    columna(15, t::EncabezadoDx, &m.AnchoDovela);
+    columna(20, t::EncabezadoXoDovela, &m.AbscisaCentroDovela);
+    columna(25, t::EncabezadoYoDovela, &m.OrdenadaCentroDovela);
+    columna(30, t::EncabezadoYt, &m.OrdenadaTaludDovela);
+    columna(35, t::EncabezadoU, &m.PresiónPorosDovela);
     if (material == Material::Suelo) {
-        r.Imprimir(40, línea, t::EncabezadoC);
-        r.Imprimir(45, línea, t::EncabezadoFricciónSuelo);
+        columna(40, t::EncabezadoC, &m.CohesiónDovela);
+        columna(45, t::EncabezadoFricciónSuelo, &m.FricciónDovela);
     } else if (material == Material::RocaMS) {
-        r.Imprimir(40, línea, t::EncabezadoRocaM);
-        r.Imprimir(45, línea, t::EncabezadoRocaS);
+        columna(40, t::EncabezadoRocaM, &m.Parámetro_mDovela, "#0.0000");
+        columna(45, t::EncabezadoRocaS, &m.Parámetro_sDovela, "#0.00000");
     } else if (material == Material::RocaInstantáneos) {
-        r.Imprimir(40, línea, t::EncabezadoC);
-        r.Imprimir(45, línea, t::EncabezadoFricciónRoca);
+        columna(40, t::EncabezadoC, &m.CohesiónDovela);
+        columna(45, t::EncabezadoFricciónRoca, &m.FricciónDovela);
     }
-    r.Imprimir(51, línea, t::EncabezadoPeso);
-    r.Imprimir(55, línea, t::EncabezadoSigma);
-    r.Imprimir(60, línea, t::EncabezadoSigmaEfectivo);
-    r.Imprimir(65, línea, t::EncabezadoTau);
+    columna(51, t::EncabezadoPeso, &m.PesoUnitarioDovela);
+    columna(55, t::EncabezadoSigma, &m.EsfuerzoNormalTotal);
+    columna(60, t::EncabezadoSigmaEfectivo, &m.EsfuerzoNormalEfectivo);
+    columna(65, t::EncabezadoTau, &m.EsfuerzoTangencialMovilizado);
     if (roca) {
-        r.Imprimir(70, línea, t::EncabezadoSigma3);
-        r.Imprimir(75, línea, t::EncabezadoSigma1);
+        columna(70, t::EncabezadoSigma3, &m.EsfuerzoPrincipalMenor);
+        columna(75, t::EncabezadoSigma1, &m.EsfuerzoPrincipalMayor);
     }
+    for (std::size_t k = 1; k < columnas.size(); ++k) {
+        double ancho = 0;
+        for (const std::string& v : columnas[k - 1].valores) ancho = std::max(ancho, AnchoValor(v, 10));
+        const int necesarias = static_cast<int>(std::ceil((ancho + SeparaciónMínima) / PuntosPorColumna));
+        columnas[k].columna = std::max(columnas[k].columna, columnas[k - 1].columna + necesarias);
+    }
+    return columnas;
+}
+
+// The column headings of the slice table, bold and underlined at the size in force (10).
+void ImprimirEncabezadoTablaDovelas(Redacción& r, const std::vector<ColumnaDovelas>& columnas, int línea) {
+    r.Estilo(10, true, true);
+    for (const ColumnaDovelas& c : columnas) r.Imprimir(c.columna, línea, c.encabezado);
     r.Cuerpo();
 }
 
@@ -577,45 +620,26 @@ void ImprimirTablaDovelas(Redacción& r, const Module1& m) {
     r.L += 14;
 
     const int filas = std::max(0, m.NúmeroLíneasDovelas - 1);
+    const std::vector<ColumnaDovelas> columnas = ColumnasTablaDovelas(m, filas);
     // The headings, the blank line and the first row go on one page.
     r.ComprobarPágina(filas > 0 ? 3 : 2);
     r.L += 1;
-    ImprimirEncabezadoTablaDovelas(r, m, r.L);
+    ImprimirEncabezadoTablaDovelas(r, columnas, r.L);
     r.L += 1;
     for (int i = 1; i <= filas; ++i) {
         if (r.L + 1 > ÚltimaLíneaDePágina) {
             r.CerrarPágina();
-            ImprimirEncabezadoTablaDovelas(r, m, r.L);
+            ImprimirEncabezadoTablaDovelas(r, columnas, r.L);
         }
         const int línea = r.L + 1;
-        r.Imprimir(10, línea, Contador(i));
-        r.Imprimir(15, línea, Valor(m.AnchoDovela, i));
-        r.Imprimir(20, línea, Valor(m.AbscisaCentroDovela, i));
-        r.Imprimir(25, línea, Valor(m.OrdenadaCentroDovela, i));
-        r.Imprimir(30, línea, Valor(m.OrdenadaTaludDovela, i));
-        r.Imprimir(35, línea, Valor(m.PresiónPorosDovela, i));
-        if (material == Material::Suelo || material == Material::RocaInstantáneos) {
-            r.Imprimir(40, línea, Valor(m.CohesiónDovela, i));
-            r.Imprimir(45, línea, Valor(m.FricciónDovela, i));
-        }
-        if (material == Material::RocaMS) {
-            r.Imprimir(40, línea, Valor(m.Parámetro_mDovela, i, "#0.0000"));
-            r.Imprimir(45, línea, Valor(m.Parámetro_sDovela, i, "#0.00000"));
-        }
-        r.Imprimir(51, línea, Valor(m.PesoUnitarioDovela, i));
-        r.Imprimir(55, línea, Valor(m.EsfuerzoNormalTotal, i));
-        r.Imprimir(60, línea, Valor(m.EsfuerzoNormalEfectivo, i));
-        r.Imprimir(65, línea, Valor(m.EsfuerzoTangencialMovilizado, i));
-        if (roca) {
-            r.Imprimir(70, línea, Valor(m.EsfuerzoPrincipalMenor, i));
-            r.Imprimir(75, línea, Valor(m.EsfuerzoPrincipalMayor, i));
-        }
+        for (const ColumnaDovelas& c : columnas) r.Imprimir(c.columna, línea, c.valores[static_cast<std::size_t>(i - 1)]);
         r.L += 1;
     }
     r.ComprobarPágina(1);
 }
 
-// Section 17. A soil calculation computes no principal-stress sums: their values stay empty.
+// Section 17. A soil project prints its principal-stress sums too, whatever the project data
+// hold for them.
 void ImprimirSumaEsfuerzos(Redacción& r, const Module1& m) {
     r.Encabezado();
     r.Imprimir(10, r.L + 1, t::SumaEsfuerzos);
@@ -628,10 +652,8 @@ void ImprimirSumaEsfuerzos(Redacción& r, const Module1& m) {
     r.Imprimir(12, r.L + 3, Número(m.SumaEsfuerzosNormalesTotales));
     r.Imprimir(20, r.L + 3, Número(m.SumaEsfuerzosNormalesEfectivos));
     r.Imprimir(28, r.L + 3, Número(m.SumaEsfuerzosTangenciales));
-    if (m.SueloRoca != "S") {
-        r.Imprimir(36, r.L + 3, Número(m.SumaEsfuerzosPrincipalesMenores));
-        r.Imprimir(44, r.L + 3, Número(m.SumaEsfuerzosPrincipalesMayores));
-    }
+    r.Imprimir(36, r.L + 3, Número(m.SumaEsfuerzosPrincipalesMenores));
+    r.Imprimir(44, r.L + 3, Número(m.SumaEsfuerzosPrincipalesMayores));
     r.L += 4;
 }
 

@@ -21,10 +21,7 @@ double MomentoCargasExternas(const TablaDovelas& t, double x0, double y0, int i)
         M += t.FracciónCargaPuntual(i, p.x) * ((p.x - x0) * p.py + (p.y - y0) * p.px);
 
     // Water thrust in the tension crack, at a third of the water height, on the first slice.
-    if (i == 1) {
-        const double y2 = t.ySegundoPuntoGrieta;
-        M += t.empujeGrieta * (y0 - (y2 + (t.yFreáticoGrieta - y2) / 3));
-    }
+    if (i == 1) M += t.empujeGrieta * (y0 - t.ordenadaEmpujeGrieta);
     return M;
 }
 

@@ -215,9 +215,19 @@ inline constexpr const char* AbscisasCarga = "El valor de la abscisa inicial tie
 inline std::string CargaAlRevés(int j) { return "Carga distribuida " + std::to_string(j) + ": " + AbscisasCarga; }
 inline constexpr const char* SísmicoVertical =
     "El coeficiente sísmico vertical hace que 1 + kv no sea positivo: el peso de las dovelas cambiaría de sentido.";
+// A point of a polyline whose abscissa is larger than that of the point before it: the ground's
+// words, and the same for the other lines.
+inline std::string VuelveAtrás(int i, const std::string& línea) {
+    return "El punto " + std::to_string(i) + " " + línea + " vuelve atrás en abscisa: ";
+}
 inline std::string TaludRetrocede(int i) {
-    return "El punto " + std::to_string(i) +
-           " del talud vuelve atrás en abscisa: el terreno no puede volver sobre sí mismo.";
+    return VuelveAtrás(i, "del talud") + "el terreno no puede volver sobre sí mismo.";
+}
+inline constexpr const char* DeMayorAMenor = "sus puntos deben ir de mayor a menor abscisa.";
+inline std::string FallaRetrocede(int i) { return VuelveAtrás(i, "de la superficie de falla") + DeMayorAMenor; }
+inline std::string FreáticoRetrocede(int i) { return VuelveAtrás(i, "del nivel freático") + DeMayorAMenor; }
+inline std::string ContornoRetrocede(int estrato, int i) {
+    return VuelveAtrás(i, "del contorno del estrato " + std::to_string(estrato)) + DeMayorAMenor;
 }
 inline std::string TaludVoladizo(int i) {
     return "El punto " + std::to_string(i) +

@@ -3,6 +3,7 @@
 #include "project/Estratos.h"
 #include "slices/GeometriaFalla.h"
 #include "slices/Mensajes.h"
+#include "slices/Polilineas.h"
 
 #include "slices/PresionesPoros.h"
 #include "slices/Mensajes.h"
@@ -64,10 +65,9 @@ bool ComprobarDatosDelProblema(const Module1& m, Interacción& ui) {
         if (Hay(m.CargaUniformeXo, j) && Hay(m.CargaUniformeXf, j) && m.CargaUniformeXo(j) > m.CargaUniformeXf(j))
             return Refusar(ui, t::CargaAlRevés(j));
 
+    if (const std::optional<std::string> fuera = PolilíneaQueRetrocede(m)) return Refusar(ui, *fuera);
     const int n = m.NúmeroPuntosTalud;
     if (n >= 1 && Hay(m.XTalud, n) && Hay(m.YTalud, n)) {
-        for (int i = 2; i <= n; ++i)
-            if (m.XTalud(i) > m.XTalud(i - 1)) return Refusar(ui, t::TaludRetrocede(i));
         // Three points on one vertical must go one way, up or down, or the ground folds back.
         for (int i = 2; i + 1 <= n; ++i) {
             if (m.XTalud(i - 1) != m.XTalud(i) || m.XTalud(i) != m.XTalud(i + 1)) continue;

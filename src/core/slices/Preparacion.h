@@ -37,9 +37,9 @@ void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, boo
 
 // Refuses data no section can have, with a message naming the stratum or the point: negative
 // cohesion, a friction angle outside [0°, 90°), a unit weight that is not positive, 1 + kv not
-// positive, a distributed load whose initial abscissa exceeds its final one, slope abscissas
-// that turn back or fold into an overhang (equal abscissas of a vertical step are allowed), a
-// failure point above the ground by more than 0.01 m.
+// positive, a distributed load whose initial abscissa exceeds its final one, a polyline whose
+// abscissas turn back (PolilíneaQueRetrocede), a slope that folds into an overhang (equal
+// abscissas of a vertical step are allowed), a failure point above the ground by more than 0.01 m.
 bool ComprobarDatosDelProblema(const Module1& m, Interacción& ui);
 
 // Runs the data check and the six steps in order; false when one of them refused.

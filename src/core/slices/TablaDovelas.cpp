@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "project/Grieta.h"
 #include "slices/BorradorDovelas.h"
 #include "slices/Mensajes.h"
 
@@ -189,10 +190,10 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
     t.abscisaMínimaFalla = d.AbscisaMínimaFalla;
     t.ordenadaPrimerPuntoFalla = d.OrdenadaPrimerPuntoFalla;
     t.ordenadaÚltimoPuntoFalla = d.OrdenadaÚltimoPuntoFalla;
-    t.empujeGrieta = m.EmpujeAguaGrieta;
+    t.empujeGrieta = EmpujeAguaEnGrieta(m.OrdenadaNivelFreáticoGrieta, m.OrdenadaSegundoPuntoGrieta);
+    t.ordenadaEmpujeGrieta = OrdenadaEmpujeGrieta(m.OrdenadaNivelFreáticoGrieta, m.OrdenadaSegundoPuntoGrieta);
     t.xSegundoPuntoGrieta = m.AbscisaSegundoPuntoGrieta;
     t.ySegundoPuntoGrieta = m.OrdenadaSegundoPuntoGrieta;
-    t.yFreáticoGrieta = m.OrdenadaNivelFreáticoGrieta;
     t.desembalseRápido = d.DesembalseRápido != Falso;
     t.fsInicial = m.FSInicial;
     t.esquinasFalla.clear();

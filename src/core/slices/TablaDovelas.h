@@ -83,8 +83,10 @@ public:
     double xReferencia = 0, yReferencia = 0;           // moment point of Bishop's composite surfaces
     double abscisaMáximaFalla = 0, abscisaMínimaFalla = 0;
     double ordenadaPrimerPuntoFalla = 0, ordenadaÚltimoPuntoFalla = 0;
-    double empujeGrieta = 0;                           // water thrust in the tension crack
-    double xSegundoPuntoGrieta = 0, ySegundoPuntoGrieta = 0, yFreáticoGrieta = 0;
+    // The water in the tension crack: its thrust and the ordinate where it acts, both from the
+    // crack's water level (project/Grieta.h), and the crack's lower point.
+    double empujeGrieta = 0, ordenadaEmpujeGrieta = 0;
+    double xSegundoPuntoGrieta = 0, ySegundoPuntoGrieta = 0;
     bool desembalseRápido = false;
     double fsInicial = 0;                              // start value of the iterations
     std::vector<CargaUniforme> uniformes;

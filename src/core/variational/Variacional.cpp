@@ -99,10 +99,7 @@ MatrizBordeada MatrizDelSistema(int N) {
     return MatrizBordeada(N + 3, 3, 3, bandas);
 }
 
-double AlturaEmpujeGrieta(const TablaDovelas& t) {
-    const double y2 = t.ySegundoPuntoGrieta;
-    return y2 + (t.yFreáticoGrieta - y2) / 3;
-}
+double AlturaEmpujeGrieta(const TablaDovelas& t) { return t.ordenadaEmpujeGrieta; }
 
 RespuestaIteración PreguntarIteración(const CorridaVariacional& r, MaterialVariacional material, Interacción& ui) {
     return ui.MostrarResultadosIteraciones(ResumirIteración(r, material));

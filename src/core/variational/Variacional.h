@@ -124,7 +124,7 @@ private:
 MatrizBordeada MatrizDelSistema(int N);
 
 // Height of the water thrust in the tension crack: a third of the water above the crack's
-// second point.
+// second point (the crack's second point itself when it holds no water and the thrust is 0).
 double AlturaEmpujeGrieta(const TablaDovelas& t);
 
 // Shows the progress window on the run's entry NúmeroDeIteración; the user's answer.

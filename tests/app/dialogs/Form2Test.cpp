@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "InteraccionGuionada.h"
+#include "commands/AbrirGuardar.h"
 #include "project/Form1.h"
 
 using namespace pendix;
@@ -100,4 +102,49 @@ TEST(Form2, LaPreparaciónDeDovelasAbreElMismoDiálogo) {
     ASSERT_NE(ventana.VentanaParámetros(), nullptr);
     EXPECT_EQ(visto, ventana.VentanaParámetros());
     EXPECT_EQ(m.ParámetrosInicialesDados, Falso);
+}
+
+// Left by Salir, the dialog opens again with Aceptar as the button Enter presses, and Enter
+// accepts the parameters it shows.
+TEST(Form2, IntroAceptaAunqueSalirLoCerraraLaVezAnterior) {
+    Module1 m;
+    EstadoForm1 f;
+    Form1 ventana(m, f);
+    InteracciónGuionada lectura;
+    ASSERT_TRUE(LeerArchivoProyecto(m, f, PENDIX_TEST_DATA "/bishop_circulo.cod", lectura));
+    ventana.show();
+    QApplication::processEvents();
+    // Whatever goes wrong, the dialog does not stay open.
+    auto cerrarAlFinal = [] {
+        QTimer::singleShot(3000, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+    };
+
+    bool salirPredeterminado = false;
+    QTimer::singleShot(100, [&] {
+        Form2* d = ventana.VentanaParámetros();
+        if (d == nullptr) return;
+        d->Cancelar->setFocus();  // as a click on it leaves it
+        salirPredeterminado = d->Cancelar->isDefault();
+        d->Cancelar->click();
+    });
+    cerrarAlFinal();
+    ventana.MenúArchivoConstantes->trigger();
+    ASSERT_NE(ventana.VentanaParámetros(), nullptr);
+    ASSERT_EQ(ventana.VentanaParámetros()->result(), QDialog::Rejected);
+    ASSERT_TRUE(salirPredeterminado);  // what made Enter leave the dialog
+
+    bool aceptarPredeterminado = false;
+    QTimer::singleShot(100, [&] {
+        Form2* d = ventana.VentanaParámetros();
+        aceptarPredeterminado = d->Aceptar->isDefault() && !d->Cancelar->isDefault();
+        QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d->focusWidget() != nullptr ? d->focusWidget() : d, &intro);
+    });
+    cerrarAlFinal();
+    ventana.MenúArchivoConstantes->trigger();
+    EXPECT_TRUE(aceptarPredeterminado);
+    EXPECT_EQ(ventana.VentanaParámetros()->result(), QDialog::Accepted);
+    m.DatosGuardados = Verdadero;  // the window closes without a question
 }

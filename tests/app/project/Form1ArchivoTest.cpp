@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,6 +27,9 @@
 #include "dialogs/Form2.h"
 #include "project/Form1.h"
 #include "project/Traducciones.h"
+#include "results/Form11.h"
+#include "results/Form3.h"
+#include "results/Mensajes.h"
 
 using namespace pendix;
 
@@ -367,4 +371,54 @@ TEST(Form1Archivo, AbrirUnProyectoTrasOtroNoDejaNadaDelPrimero) {
     for (std::size_t i = 0; i < esperados.size(); ++i)
         EXPECT_EQ(obtenidos[i].second.toStdString(), esperados[i].second.toStdString()) << esperados[i].first;
     m1.DatosGuardados = m2.DatosGuardados = Verdadero;  // the windows close without a question
+}
+
+// A graph or the geometry plot never shows a project that is no longer open: Abrir and Nuevo
+// close both windows and clear their drawings, so that the graph asked for again on a project
+// not calculated shows its message over an empty window, not the curve of the one before.
+TEST(Form1Archivo, AbrirYNuevoVacíanLosGráficosDelProyectoAnterior) {
+    const QString pregunta = QString::fromUtf8(mensajes::resultados::PreguntaSuperficieModificada);
+    for (const bool nuevo : {false, true}) {
+        SCOPED_TRACE(nuevo ? "Nuevo" : "Abrir");
+        Module1 m;
+        EstadoForm1 f;
+        Form1 ventana(m, f);
+        ventana.show();
+        Abrir(ventana, QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"), false);
+        ASSERT_EQ(m.CálculoRealizado, Verdadero);
+        ventana.GráficoEsfuerzoNormalesTotales->trigger();
+        {
+            Usuario u;
+            u.Caja(pregunta, QStringLiteral("No"));
+            ventana.GráficoGeometría->trigger();
+        }
+        VentanaDibujo* dibujos[] = {ventana.Ventana11(), ventana.Ventana3()};
+        for (VentanaDibujo* d : dibujos) {
+            ASSERT_NE(d, nullptr);
+            ASSERT_TRUE(d->isVisible());
+            ASSERT_TRUE(d->EscenaMostrada().marco);
+        }
+
+        if (nuevo) {
+            Usuario u;
+            u.Caja(QStringLiteral("No ha guardado los datos actuales, ¿desea guardarlos?"), QStringLiteral("No"));
+            ventana.ArchivoNuevo->trigger();
+        } else {
+            Abrir(ventana, QStringLiteral(PENDIX_EXAMPLES "/talud_roca.cod"), true);
+        }
+        for (VentanaDibujo* d : dibujos) {
+            EXPECT_FALSE(d->isVisible()) << d->windowTitle().toStdString();
+            EXPECT_FALSE(d->EscenaMostrada().marco) << d->windowTitle().toStdString();
+        }
+        EXPECT_EQ(ventana.Ventana11()->EsfuerzosNormalesTotales->text(), QString());
+
+        ASSERT_EQ(m.CálculoRealizado, Falso);
+        {
+            Usuario u;
+            u.Caja(QString::fromUtf8(mensajes::resultados::OrdeneElCálculo), QStringLiteral("Aceptar"));
+            ventana.GráficoEsfuerzoNormalesTotales->trigger();
+        }
+        EXPECT_FALSE(ventana.Ventana11()->EscenaMostrada().marco);
+        m.DatosGuardados = Verdadero;  // the window closes without a question
+    }
 }

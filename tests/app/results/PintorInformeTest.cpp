@@ -18,6 +18,7 @@
 #include <map>
 #include <vector>
 
+#include "FixturasResultados.h"
 #include "InteraccionGuionada.h"
 #include "commands/AbrirGuardar.h"
 #include "commands/ComandosVentana.h"
@@ -90,9 +91,10 @@ void ComprobarColumnasSeparadas(const std::vector<Palabra>& palabras) {
     }
 }
 
-QString PdfDeEjemplo(const QTemporaryDir& carpeta, const char* archivo, const Informe& informe) {
+QString PdfDeEjemplo(const QTemporaryDir& carpeta, const char* archivo, const Informe& informe, int ppp = 0) {
     const QString pdf = carpeta.filePath(QString::fromUtf8(archivo) + QStringLiteral(".pdf"));
     QPdfWriter escritor(pdf);
+    if (ppp > 0) escritor.setResolution(ppp);
     escritor.setPageSize(QPageSize(QPageSize::Letter));
     escritor.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
     EXPECT_EQ(PintarInforme(informe, escritor), ResultadoImpresión::Impreso);
@@ -144,6 +146,23 @@ TEST(PintorInforme, PdfDeRocaConSímbolosGriegosYColumnasSeparadas) {
     for (const char* símbolo : {"γh", "γs", "σ3", "σ1", "σo"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(símbolo))) << símbolo;
     for (const char* extraño : {"Þ", "£", "þ"}) EXPECT_FALSE(texto.contains(QString::fromUtf8(extraño))) << extraño;
+}
+
+// A rock slice table as Janbu for rock leaves it, m and s at their masks beside the unit weight
+// ("1.6770", "0.00387", "2.50"), printed at 200 dpi: each column stands clear of the next.
+TEST(PintorInforme, TablaDeDovelasDeRocaConColumnasSeparadas) {
+    Module1 m = prueba::TaludPlanoRoca();
+    prueba::Llenar(m.Parámetro_mDovela, {1.677, 1.677, 1.677, 1.677});
+    prueba::Llenar(m.Parámetro_sDovela, {0.00387, 0.00387, 0.00387, 0.00387});
+    prueba::Llenar(m.PesoUnitarioDovela, {2.5, 2.5, 2.5, 2.5});
+    QTemporaryDir carpeta;
+    const QString pdf = PdfDeEjemplo(carpeta, "roca_janbu", ConstruirInforme(m, ""), 200);
+    const auto palabras = Palabras(pdf);
+    for (const char* valor : {"1.6770", "0.00387", "2.50"})
+        EXPECT_TRUE(std::any_of(palabras.begin(), palabras.end(),
+                                [valor](const Palabra& p) { return p.texto == QString::fromUtf8(valor); }))
+            << valor;
+    ComprobarColumnasSeparadas(palabras);
 }
 
 // A smaller paint area scales the whole grid down by one factor: A5 is 5.83 in wide, so the

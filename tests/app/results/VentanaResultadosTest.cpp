@@ -1,6 +1,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -28,6 +29,15 @@ QStringList Encabezados(QTableView* tabla) {
     for (int c = 0; c < tabla->model()->columnCount(); ++c)
         r << tabla->model()->headerData(c, Qt::Horizontal).toString();
     return r;
+}
+
+// Every column at least as wide as its heading and its widest cell need to show whole.
+void ComprobarColumnasEnteras(QTableView* tabla) {
+    for (int c = 0; c < tabla->model()->columnCount(); ++c) {
+        const QString encabezado = tabla->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(tabla->columnWidth(c), static_cast<const QAbstractItemView*>(tabla)->sizeHintForColumn(c)) << encabezado.toStdString();
+        EXPECT_GE(tabla->columnWidth(c), tabla->horizontalHeader()->sectionSizeHint(c)) << encabezado.toStdString();
+    }
 }
 
 // With PENDIX_CAPTURAS set, keeps a picture of the window in that folder for a visual check.
@@ -123,6 +133,29 @@ TEST(Form12, ElTítuloSigueAlProyectoMostrado) {
     m.DefiniciónDeParámetrosInstantáneos = 2;
     ventana.Form_Activate();
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Cálculo con parámetros instantáneos"));
+}
+
+// The table is filled again each time the window is shown, and its columns with it: the
+// instantaneous command's cohesion and friction (5.00, 35.00) and then, after Janbu for rock,
+// m and s at six decimals show whole.
+TEST(Form12, CadaColumnaCabeSuValorMásAnchoCadaVezQueSeLlena) {
+    Module1 m = TaludPlanoRoca();
+    m.ParámetrosInstantáneos = Verdadero;
+    Llenar(m.CohesiónDovela, {5, 5, 5, 5});
+    Llenar(m.FricciónDovela, {35, 35, 35, 35});
+    InteracciónGuionada ui;
+    Form12 ventana(m, &ui);
+    ventana.Mostrar();
+    QApplication::processEvents();
+    ASSERT_EQ(Fila(ventana.ResultadosDelCálculo, 1)[6], QStringLiteral("5.00"));
+    ComprobarColumnasEnteras(ventana.ResultadosDelCálculo);
+
+    m.ParámetrosInstantáneos = Falso;
+    ventana.Mostrar();
+    QApplication::processEvents();
+    ASSERT_EQ(Fila(ventana.ResultadosDelCálculo, 1)[6], QStringLiteral("18.765432"));
+    ComprobarColumnasEnteras(ventana.ResultadosDelCálculo);
+    Capturar(ventana, "Form12_columnas.png");
 }
 
 TEST(Form1Resultados, LosComandosAbrenLaVentanaDeSuMaterial) {

@@ -10,6 +10,7 @@
 #include "commands/Editor.h"
 #include "project/Mensajes.h"
 #include "commands/NuevoProyecto.h"
+#include "slices/Mensajes.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;
@@ -167,6 +168,38 @@ TEST_F(Importar, UnArchivoQueFaltaOMalFormadoNoCambiaElProyecto) {
         EXPECT_EQ(f.CoordenadasEnEdición, CoordenadasEstrato);
         EXPECT_EQ(f.EstratoEnEdición, 5);
         EXPECT_EQ(m.DatosGuardados, Verdadero);
+        NuevoProyecto(m, f);
+    }
+}
+
+// Each line of the file in turn listed with a growing abscissa: the import is refused naming
+// the line, and the project keeps its geometry.
+TEST_F(Importar, UnaLíneaDeAbscisasCrecientesNoCambiaElProyecto) {
+    namespace t = mensajes::datos;
+    const std::string pequeño = archivoPequeño;
+    struct Caso {
+        const char* nombre;
+        std::string de, a, mensaje;
+    } casos[] = {
+        {"talud", "30,10\r\n 20 , 10\r\n", " 20 , 10\r\n30,10\r\n", t::TaludRetrocede(2)},
+        {"nivel freático", "30,6\r\n0,.5\r\n", "0,.5\r\n30,6\r\n", t::FreáticoRetrocede(2)},
+        {"estrato 3", "5,-5\r\n0,-6\r\n", "0,-6\r\n5,-5\r\n", t::ContornoRetrocede(3, 5)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ProyectoAnterior();
+        std::string contenido = pequeño;
+        const std::size_t p = contenido.find(c.de);
+        ASSERT_NE(p, std::string::npos);
+        Escribir(contenido.replace(p, c.de.size(), c.a));
+        const Module1 antes = m;
+        ui.EsperarPregunta(mensajes::proyecto::PreguntaReemplazarGeometría, true)
+            .EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true)
+            .EsperarMensaje(c.mensaje);
+        EXPECT_FALSE(ImportarGeometría(m, f, ui, carpeta));
+        EXPECT_TRUE(m == antes);
+        EXPECT_EQ(f.CoordenadasEnEdición, CoordenadasEstrato);
+        EXPECT_EQ(f.EstratoEnEdición, 5);
         NuevoProyecto(m, f);
     }
 }

@@ -10,6 +10,9 @@
 
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
+#include "TransformarSeccion.h"
+#include "project/Grieta.h"
+#include "project/Numeros.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;
@@ -409,6 +412,27 @@ TEST(ParámetrosCálculo, SuperficieCompuestaConGrietaConAgua) {
     EXPECT_EQ(m.OrdenadaCentroCírculo, 20);
 }
 
+TEST(ParámetrosCálculo, ElAguaEnLaGrietaNoDependeDeLaCotaDeLaSección) {
+    // The crack from (12, 8) to failure point 1 (10, 5) with water at 7, and the whole section
+    // moved down until the crack crosses the datum, further down below it, and up: 2 m of
+    // water, a thrust of 0.5·2² = 2 each time.
+    for (double dy : {0.0, -6.0, -100.0, 100.0}) {
+        SCOPED_TRACE(dy);
+        Module1 m = prueba::Mover(Proyecto(false), 0, dy);
+        TextosParámetrosCálculo t = Válidos();
+        t.TextoRadioCírculoFalla = "0";
+        Grieta(t);
+        t.TextoOrdenadaPrimerPuntoGrieta = NúmeroATexto(8 + dy);
+        t.TextoOrdenadaSegundoPuntoGrieta = NúmeroATexto(5 + dy);
+        t.TextoAbscisaNivelFreáticoGrieta = "11";
+        t.TextoOrdenadaNivelFreáticoGrieta = NúmeroATexto(7 + dy);
+        InteracciónGuionada ui;
+        ASSERT_TRUE(AceptarParámetrosCálculo(m, t, ui));
+        EXPECT_EQ(m.OrdenadaNivelFreáticoGrieta, 7 + dy);
+        EXPECT_EQ(m.EmpujeAguaGrieta, 2);
+    }
+}
+
 TEST(ParámetrosCálculo, LeshchinskyEnSuelosConfirmado) {
     Module1 m = Proyecto(false);
     TextosParámetrosCálculo t = Válidos();
@@ -477,11 +501,23 @@ TEST(ParámetrosCálculo, BúsquedaDelCentroPropiedades) {
 }
 
 TEST(ParámetrosCálculo, EmpujeDelAguaEnLaGrieta) {
-    EXPECT_EQ(EmpujeAguaEnGrieta(7, 5), 2);      // 0.5·2² = 2
-    EXPECT_EQ(EmpujeAguaEnGrieta(3, 0), 4.5);    // 0.5·3² = 4.5
-    EXPECT_EQ(EmpujeAguaEnGrieta(0, 5), 0);      // no water
-    EXPECT_EQ(EmpujeAguaEnGrieta(-1, -3), 0);    // an ordinate not above 0 means no water
-    EXPECT_EQ(EmpujeAguaEnGrieta(1.5, -0.5), 2); // 0.5·2² = 2
+    // The water of height h = yw − y2 in the crack pushes with 0.5·h² (a triangle of pressure
+    // from 0 to h), at h/3 above the crack's foot; a level not above the foot is no water.
+    struct Caso {
+        double yw, y2, empuje, ordenada;
+    } casos[] = {
+        {7, 5, 2, 5 + 2.0 / 3},              // 0.5·2² = 2
+        {3, 0, 4.5, 1},                      // 0.5·3² = 4.5
+        {0, 5, 0, 5},                        // no water
+        {5, 5, 0, 5},                        // the level at the foot: no water
+        {-1, -3, 2, -3 + 2.0 / 3},           // the crack below the datum holds water all the same
+        {1.5, -0.5, 2, -0.5 + 2.0 / 3},      // 0.5·2² = 2
+        {1007, 1005, 2, 1005 + 2.0 / 3},     // the first crack raised 1000 m: the same water
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(EmpujeAguaEnGrieta(c.yw, c.y2), c.empuje) << c.yw << " " << c.y2;
+        EXPECT_DOUBLE_EQ(OrdenadaEmpujeGrieta(c.yw, c.y2), c.ordenada) << c.yw << " " << c.y2;
+    }
 }
 
 TEST(ParámetrosCálculo, CentroDeReferenciaEnElPuntoMedioDelTalud) {

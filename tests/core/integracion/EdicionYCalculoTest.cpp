@@ -1,19 +1,22 @@
 // What the user edits reaches the calculation, and wrong data or a wrong answer never comes
 // back as a result: the editor's working copy, the preparation flags, the moment point of a
 // composite surface, the convergence test, the smallest factor of safety, the method code of
-// a saved result, the radius search with a stored centre and the data no section can have.
+// a saved result, the radius search with a stored centre, the data no section can have and a
+// sliding mass that nothing drives.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
+#include "SeccionDePrueba.h"
 #include "commands/ComandosEstratos.h"
 #include "commands/Ejecutor.h"
 #include "methods/Bishop.h"
@@ -340,6 +343,17 @@ TEST(EdiciónYCálculo, DatosSinSentidoSeRechazanNombrandoElEstratoOElPunto) {
         {"falla sobre el terreno",
          [](Module1& m) { m.YFalla(1) = 20.5; }, t::FallaSobreTerreno(1)},
         {"terreno que vuelve atrás", [](Module1& m) { m.XTalud(3) = 30; }, t::TaludRetrocede(3)},
+        // The other lines held in memory the wrong way round, which neither a file nor the
+        // editor gives: the calculation refuses them as the ground.
+        {"nivel freático al revés",
+         [](Module1& m) {
+             m.NúmeroPuntosFreático = 2;
+             m.XFreático.ReDim(2), m.YFreático.ReDim(2);
+             m.XFreático(1) = 0, m.XFreático(2) = 40, m.YFreático(1) = m.YFreático(2) = 14;
+         },
+         t::FreáticoRetrocede(2)},
+        {"contorno al revés", [](Module1& m) { std::swap(m.XEstrato(1, 1), m.XEstrato(1, 2)); },
+         t::ContornoRetrocede(1, 2)},
         {"voladizo",
          [](Module1& m) {
              // (25,20) → (25,10) → (25,15): down the step and up again on the same vertical.
@@ -397,5 +411,74 @@ TEST(EdiciónYCálculo, UnArcoQueSaleDelTerrenoSeRechazaNombrandoLaDovela) {
                   r.mensajes.end())
             << método;
         EXPECT_TRUE(m == antes) << método;
+    }
+}
+
+// The Fredlund and Krahn section cut by one arc of radius 80 ft from (40, 20) to (21.27, 20),
+// both on the level ground at the toe: a lens 0.55 ft thick under its chord, whose centre lies
+// straight above the middle of the chord. Every slice on one side of that vertical turns the
+// mass as much as its mirror image on the other turns it back, so what drives the mass sums to
+// rounding alone, against the cohesion along 18.7 ft of arc. No method may turn that quotient
+// into a factor of safety; the project stays as it was. The rock row takes the same section as
+// a rock mass (c and φ from σc, GSI 50, mi = e^0.8).
+TEST(EdiciónYCálculo, UnaMasaQueNadaImpulsaNoTieneFactorDeSeguridad) {
+    for (const char* método : {"fellenius", "bishop", "janbu", "janbu-roca"}) {
+        SCOPED_TRACE(método);
+        Module1 m;
+        EstadoForm1 f;
+        Abrir(FredlundKrahn, m, f);
+        m.MétodoDeCálculo = 0;
+        m.XFalla(1) = 40, m.YFalla(1) = 20;
+        if (std::string(método) == "janbu-roca") {
+            m.SueloRoca = "R";
+            prueba::Llenar(m.CompresiónSimple, {600 / (0.013 * std::exp(1.3))});
+            prueba::Llenar(m.Parámetro_GSI, {50});
+            prueba::Llenar(m.Parámetro_m_intacto, {std::exp(0.8)});
+        }
+        const Module1 antes = m;
+        const Resultado r = Calcular(método, m, f);
+        EXPECT_NE(r.desenlace, Desenlace::Resultado);
+        EXPECT_NE(std::find(r.mensajes.begin(), r.mensajes.end(), mensajes::métodos::NadaMueveLaMasa), r.mensajes.end());
+        // Janbu for rock keeps the strata strength it derived, whatever the end; a strength
+        // that changed leaves the project unsaved.
+        Module1 esperado = antes;
+        esperado.Cohesión = m.Cohesión;
+        esperado.Fricción = m.Fricción;
+        if (!(esperado == antes)) esperado.DatosGuardados = Falso;
+        EXPECT_TRUE(m == esperado);
+    }
+}
+
+// A planar wedge under a ground that rises from the toe (0, 0) to (L/2, h) and stays level to
+// the crest end (L, h) of the plane: however flat, something drives it, and every method gives
+// the force equilibrium along the plane, (c·l + W·cos α·tan φ) / (W·sin α), with W = γ·L·h/4
+// (the triangle between the plane and the ground), tan α = h/L and l = √(L² + h²); without
+// cohesion it is tan φ / tan α. γ 2, φ 30°.
+TEST(EdiciónYCálculo, UnTaludMuyTendidoConservaSuFactorDeSeguridad) {
+    struct Caso {
+        const char* nombre;
+        double L, h, c;
+    };
+    const Caso casos[] = {{"1:100", 1000, 10, 1}, {"1:10000", 1e5, 10, 1}, {"1 mm en 1 km, sin cohesión", 1000, 0.001, 0}};
+    for (const Caso& caso : casos) {
+        const double W = 2 * caso.L * caso.h / 4, α = std::atan(caso.h / caso.L), tanφ = 1 / std::sqrt(3.0);
+        const double esperado = (caso.c * std::hypot(caso.L, caso.h) + W * std::cos(α) * tanφ) / (W * std::sin(α));
+        for (const char* método : {"fellenius", "bishop", "janbu"}) {
+            SCOPED_TRACE(::testing::Message() << caso.nombre << " " << método);
+            Module1 m;
+            EstadoForm1 nuevo;
+            NuevoProyecto(m, nuevo);
+            prueba::SecciónDePrueba(m)
+                .Talud({{caso.L + 10, caso.h}, {caso.L / 2, caso.h}, {0, 0}, {-10, 0}})
+                .Falla({{caso.L, caso.h}, {0, 0}}, {{1, 2, "L"}})
+                .Estratos({{{caso.L + 20, -50}, {-20, -50}}})
+                .Suelos({{caso.c, 30, 2, 2, 2, 0, 0, 0}});
+            m.NúmeroDovelas = 10;
+            m.FSInicial = 1.5;
+            EstadoForm1 f;  // no editor copy to commit over the section
+            const Resultado r = Calcular(método, m, f);
+            ASSERT_EQ(r.desenlace, Desenlace::Resultado);
+            EXPECT_NEAR(r.fs, esperado, 1e-6 * esperado);
+        }
     }
 }

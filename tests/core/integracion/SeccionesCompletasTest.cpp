@@ -671,3 +671,110 @@ TEST(Estratificado, LasDovelasDeAlturaNulaSeCalculan) {
     }
 }
 
+
+namespace {
+
+const std::string TaludRoca = std::string(PENDIX_EXAMPLES) + "/talud_roca.cod";
+
+// A tension crack at the first failure point, from `alto` above it down to it, with the water
+// level (xw, yw) in it and the thrust stored beside that level.
+Module1 ConGrieta(Module1 m, double alto, double xw, double yw, double empuje) {
+    m.AbscisaPrimerPuntoGrieta = m.AbscisaSegundoPuntoGrieta = m.XFalla(1);
+    m.OrdenadaSegundoPuntoGrieta = m.YFalla(1);
+    m.OrdenadaPrimerPuntoGrieta = m.YFalla(1) + alto;
+    m.AbscisaNivelFreáticoGrieta = xw;
+    m.OrdenadaNivelFreáticoGrieta = yw;
+    m.EmpujeAguaGrieta = empuje;
+    return m;
+}
+
+// The project as its file carries it, read back.
+Module1 PorArchivo(const Module1& m) {
+    Module1 leído;
+    EstadoForm1 f;
+    EXPECT_TRUE(LeerProyectoDeTexto(ContenidoArchivoProyecto(m, EstadoForm1{}), leído, f));
+    return leído;
+}
+
+}  // namespace
+
+TEST(SeccionesCompletas, UnEmpujeGuardadoSinAguaEnLaGrietaNoActúaNiDependeDeLaCota) {
+    // The stratified example 1000 m to the right with a crack from (1036, 23) down to its first
+    // failure point (1036, 20), a stored thrust of 10 t/m and no water level in the crack (0),
+    // and the same section raised 500 m: Bishop gave 1.5288 and 0.7574, the missing level taken
+    // as the elevation 0. A level that does not stand above the crack's foot, 0 or any other,
+    // is no water: every method gives the factor of the section without a crack, from the
+    // project in memory and from its file.
+    Module1 base;
+    EstadoForm1 f;
+    Leer(Estratificado, base, f);
+    base.MétodoDeCálculo = 0;
+    for (const char* método : {"fellenius", "bishop", "janbu", "variacional"}) {
+        for (double dy : {0.0, 500.0}) {
+            const Module1 sinGrieta = Mover(base, 1000, dy);
+            const Resultado referencia = Calcular(método, sinGrieta);
+            ASSERT_TRUE(referencia.hay) << método << " " << dy;
+            const struct {
+                const char* nombre;
+                Module1 m;
+            } casos[] = {
+                {"sin nivel", ConGrieta(sinGrieta, 3, 0, 0, 10)},
+                {"nivel 5 m bajo el pie", ConGrieta(sinGrieta, 3, 1036, 15 + dy, 10)},
+            };
+            for (const auto& c : casos) {
+                for (const Module1& m : {c.m, PorArchivo(c.m)}) {
+                    const Resultado r = Calcular(método, m);
+                    ASSERT_TRUE(r.hay) << método << " " << dy << " " << c.nombre;
+                    EXPECT_NEAR(r.fs, referencia.fs, 1e-12 * referencia.fs) << método << " " << dy << " " << c.nombre;
+                }
+            }
+        }
+    }
+}
+
+TEST(SeccionesCompletas, ElAguaEnLaGrietaEmpujaIgualDondeQuieraQueSeDibujeLaSección) {
+    // The stratified example with its failure surface starting 3 m under the crest, at (36, 17),
+    // and a crack from the crest down to it holding 2 m of water, level with the first point of
+    // the water table (36, 19); the rock example likewise at (42, 37), with water at 39. The
+    // water pushes the mass out (a lower factor than with the crack dry), the same wherever the
+    // section is drawn: far to the right, raised 500 m, or wholly below the datum.
+    Module1 suelo;
+    EstadoForm1 f;
+    Leer(Estratificado, suelo, f);
+    suelo.MétodoDeCálculo = 0;
+    suelo.YFalla(1) = 17;
+    suelo.XFreático(1) = 36;
+    suelo.YFreático(1) = 19;
+    Module1 roca;
+    Leer(TaludRoca, roca, f);
+    roca.MétodoDeCálculo = 0;
+    roca.YFalla(1) = 37;
+    prueba::SecciónDePrueba(roca).Freático({{42, 39}, {23, 20}, {0, 20}});
+    const struct {
+        const char* método;
+        Module1 conAgua, seca;
+    } casos[] = {
+        {"fellenius", ConGrieta(suelo, 3, 36, 19, 2), ConGrieta(suelo, 3, 36, 17, 0)},
+        {"bishop", ConGrieta(suelo, 3, 36, 19, 2), ConGrieta(suelo, 3, 36, 17, 0)},
+        {"janbu", ConGrieta(suelo, 3, 36, 19, 2), ConGrieta(suelo, 3, 36, 17, 0)},
+        {"variacional", ConGrieta(suelo, 3, 36, 19, 2), ConGrieta(suelo, 3, 36, 17, 0)},
+        {"janbu-roca", ConGrieta(roca, 3, 42, 39, 2), ConGrieta(roca, 3, 42, 37, 0)},
+        {"variacional-roca", ConGrieta(roca, 3, 42, 39, 2), ConGrieta(roca, 3, 42, 37, 0)},
+    };
+    for (const auto& c : casos) {
+        const Resultado referencia = Calcular(c.método, c.conAgua);
+        const Resultado seca = Calcular(c.método, c.seca);
+        ASSERT_TRUE(referencia.hay && seca.hay) << c.método;
+        EXPECT_LT(referencia.fs, seca.fs * 0.995) << c.método;
+        const double tolerancia = std::string(c.método).starts_with("variacional") ? 1e-4 : 1e-6;
+        const struct {
+            const char* nombre;
+            double dx, dy;
+        } movimientos[] = {{"derecha 1000", 1000, 0}, {"derecha 1000 y arriba 500", 1000, 500}, {"bajo la cota 0", 0, -200}};
+        for (const auto& t : movimientos) {
+            const Resultado r = Calcular(c.método, Mover(c.conAgua, t.dx, t.dy));
+            ASSERT_TRUE(r.hay) << c.método << " " << t.nombre;
+            EXPECT_NEAR(r.fs, referencia.fs, tolerancia * referencia.fs) << c.método << " " << t.nombre;
+        }
+    }
+}

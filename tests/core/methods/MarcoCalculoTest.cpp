@@ -117,13 +117,23 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFalla, mensajes::métodos::TítuloGrieta)},
                     Desenlace::Rechazado},
-        // No crack (y2 = y1), but water in it at the right height and the wrong abscissa.
+        // No crack (y2 = y1), but water above it at the right height and the wrong abscissa.
         CasoRechazo{"BishopAguaEnLaGrietaFueraDelFreático", Comando::Bishop,
                     [](Module1& m, EstadoForm1&) {
-                        m.OrdenadaPrimerPuntoGrieta = 14;
-                        m.OrdenadaSegundoPuntoGrieta = 14;
+                        m.OrdenadaPrimerPuntoGrieta = 10;
+                        m.OrdenadaSegundoPuntoGrieta = 10;
                         m.OrdenadaNivelFreáticoGrieta = 11;
                         m.AbscisaNivelFreáticoGrieta = 29;
+                    },
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta)},
+                    Desenlace::Rechazado},
+        // Water 2 m deep in a crack below the datum, at the right abscissa and the wrong height.
+        CasoRechazo{"BishopAguaEnLaGrietaBajoLaCotaCeroFueraDelFreático", Comando::Bishop,
+                    [](Module1& m, EstadoForm1&) {
+                        m.OrdenadaPrimerPuntoGrieta = -20;
+                        m.OrdenadaSegundoPuntoGrieta = -20;
+                        m.OrdenadaNivelFreáticoGrieta = -18;
+                        m.AbscisaNivelFreáticoGrieta = 30;
                     },
                     {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta)},
                     Desenlace::Rechazado},

@@ -137,6 +137,7 @@ TEST(ArchivoMalformado, TiposEquivocadosCuentasAbsurdasYComillasIncrustadasFalla
         {"demasiados estratos", ConLínea(suelo, 36, "30000,3,2")},
         {"máximo de puntos absurdo", ConLínea(suelo, 36, "2,30000,2")},
         {"cargas de más", ConLínea(suelo, 60, "5000")},
+        {"nivel del agua en la grieta cuyo empuje no es finito", ConLínea(suelo, 69, "1E+200")},
         {"comilla incrustada", ConLínea(suelo, 0, "\"Terraplén \"norte\" sección\"")},
         {"texto donde va un número", ConLínea(suelo, 20, "\"40\",20")},
         {"dovelas de más", Reemplazar(bishop, "\"S\"\r\n4\r\n7.5", "\"S\"\r\n3000\r\n7.5")},

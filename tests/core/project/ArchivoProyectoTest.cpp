@@ -83,6 +83,39 @@ TEST(ArchivoProyecto, ElLectorRestituyeCadaValorDeCadaArchivoEscritoAMano) {
     }
 }
 
+TEST(ArchivoProyecto, ElEmpujeDelAguaEnLaGrietaEsElDeSuNivel) {
+    // A crack 3 m deep at x = 20 with the water level and the thrust a file stores: the project
+    // read holds the water the level stands for, 0.5·(yw − y2)² above the crack's foot y2 and
+    // none at it or below, whatever thrust was stored.
+    struct Caso {
+        const char* nombre;
+        double y2, yw, guardado, empuje;
+    } casos[] = {
+        {"sin nivel (0) y un empuje guardado", 6, 0, 10, 0},
+        {"nivel sobre 0 pero bajo el pie", 6, 3, 4.5, 0},
+        {"nivel en el pie", 6, 6, 10, 0},
+        {"empuje que no es el de su nivel", 6, 8, 10, 2},    // 0.5·2² = 2
+        {"empuje que es el de su nivel", 6, 8.5, 3.125, 3.125},  // 0.5·2.5²
+        {"grieta bajo la cota 0", -26, -24, 0, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Module1 m;
+        EstadoForm1 f;
+        SueloSinCalcular(m, f);
+        ConfirmarCopiaDeTrabajo(m, f);
+        m.AbscisaPrimerPuntoGrieta = m.AbscisaSegundoPuntoGrieta = m.AbscisaNivelFreáticoGrieta = 20;
+        m.OrdenadaPrimerPuntoGrieta = c.y2 + 3;
+        m.OrdenadaSegundoPuntoGrieta = c.y2;
+        m.OrdenadaNivelFreáticoGrieta = c.yw;
+        m.EmpujeAguaGrieta = c.guardado;
+        const Leído l = Leer(ContenidoArchivoProyecto(m, f));
+        EXPECT_EQ(l.m.EmpujeAguaGrieta, c.empuje);
+        EXPECT_EQ(l.m.OrdenadaNivelFreáticoGrieta, c.yw);
+        EXPECT_EQ(l.m.OrdenadaSegundoPuntoGrieta, c.y2);
+    }
+}
+
 TEST(ArchivoProyecto, UnaSuperficieDeTramosSeEscribeSinCírculo) {
     Module1 m;
     EstadoForm1 f;

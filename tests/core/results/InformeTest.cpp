@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -117,7 +118,7 @@ Module1 SueloPequeño() {
     m.SumaEsfuerzosNormalesTotales = 24;
     m.SumaEsfuerzosNormalesEfectivos = 23.5;
     m.SumaEsfuerzosTangenciales = 12;
-    // A soil calculation never computes these: whatever they hold is not printed.
+    // Left by an earlier rock calculation: a soil report prints them as they stand.
     m.SumaEsfuerzosPrincipalesMenores = 99;
     m.SumaEsfuerzosPrincipalesMayores = 99;
     m.NúmeroDeIteración = 2;
@@ -374,6 +375,8 @@ p3 l37 c46 12BU σ1
 p3 l38 c12 10 24.00
 p3 l38 c20 10 23.50
 p3 l38 c28 10 12.00
+p3 l38 c36 10 99.00
+p3 l38 c44 10 99.00
 )";
     EXPECT_EQ(VolcadoInforme(ConstruirInforme(SueloPequeño(), DescripciónSuelo)), esperado);
 }
@@ -463,10 +466,10 @@ p3 l30 c25 10BU yo
 p3 l30 c30 10BU yt
 p3 l30 c35 10BU u
 p3 l30 c40 10BU m
-p3 l30 c45 10BU s
-p3 l30 c51 10BU γ
-p3 l30 c55 10BU σ
-p3 l30 c60 10BU σ'
+p3 l30 c46 10BU s
+p3 l30 c53 10BU γ
+p3 l30 c57 10BU σ
+p3 l30 c61 10BU σ'
 p3 l30 c65 10BU tau
 p3 l30 c70 10BU σ3
 p3 l30 c75 10BU σ1
@@ -477,10 +480,10 @@ p3 l32 c25 10 8.75
 p3 l32 c30 10 10.00
 p3 l32 c35 10 0.00
 p3 l32 c40 10 1.4020
-p3 l32 c45 10 0.00222
-p3 l32 c51 10 2.50
-p3 l32 c55 10 4.00
-p3 l32 c60 10 4.00
+p3 l32 c46 10 0.00222
+p3 l32 c53 10 2.50
+p3 l32 c57 10 4.00
+p3 l32 c61 10 4.00
 p3 l32 c65 10 2.00
 p3 l32 c70 10 1.00
 p3 l32 c75 10 9.00
@@ -491,10 +494,10 @@ p3 l33 c25 10 6.25
 p3 l33 c30 10 10.00
 p3 l33 c35 10 0.00
 p3 l33 c40 10 1.4020
-p3 l33 c45 10 0.00222
-p3 l33 c51 10 2.50
-p3 l33 c55 10 8.00
-p3 l33 c60 10 8.00
+p3 l33 c46 10 0.00222
+p3 l33 c53 10 2.50
+p3 l33 c57 10 8.00
+p3 l33 c61 10 8.00
 p3 l33 c65 10 4.00
 p3 l33 c70 10 2.00
 p3 l33 c75 10 18.00
@@ -505,10 +508,10 @@ p3 l34 c25 10 2.50
 p3 l34 c30 10 5.00
 p3 l34 c35 10 0.00
 p3 l34 c40 10 1.4020
-p3 l34 c45 10 0.00222
-p3 l34 c51 10 2.50
-p3 l34 c55 10 6.00
-p3 l34 c60 10 6.00
+p3 l34 c46 10 0.00222
+p3 l34 c53 10 2.50
+p3 l34 c57 10 6.00
+p3 l34 c61 10 6.00
 p3 l34 c65 10 3.00
 p3 l34 c70 10 1.50
 p3 l34 c75 10 13.50
@@ -547,6 +550,79 @@ p3 l50 c63 10 2.35
 p3 l50 c71 10 3.10
 )";
     EXPECT_EQ(VolcadoInforme(ConstruirInforme(RocaPequeña(), DescripciónSuelo)), esperado);
+}
+
+// A soil report prints all five stress sums: the two principal-stress sums as the project data
+// hold them, 0 in a project no rock calculation touched.
+TEST(Informe, LasSumasDeSueloIncluyenLasPrincipales) {
+    struct Caso {
+        double menores, mayores;
+        const char* textoMenores;
+        const char* textoMayores;
+    } casos[] = {{0, 0, "0.00", "0.00"}, {4.5, 40.5, "4.50", "40.50"}, {-1.234, 1234.5, "-1.23", "1234.50"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.textoMayores);
+        Module1 m = SueloPequeño();
+        m.SumaEsfuerzosPrincipalesMenores = c.menores;
+        m.SumaEsfuerzosPrincipalesMayores = c.mayores;
+        const std::string volcado = VolcadoInforme(ConstruirInforme(m, DescripciónSuelo));
+        const std::string sumas = "p3 l38 c12 10 24.00\np3 l38 c20 10 23.50\np3 l38 c28 10 12.00\np3 l38 c36 10 " +
+                                  std::string(c.textoMenores) + "\np3 l38 c44 10 " + c.textoMayores + "\n";
+        EXPECT_NE(volcado.find(sumas), std::string::npos) << volcado.substr(volcado.find("p3 l36"));
+    }
+}
+
+// The columns of the slice table's headings line, by heading.
+std::map<std::string, int> ColumnasDeLaTabla(const Informe& informe) {
+    std::map<std::string, int> columnas;
+    int línea = -1;
+    for (const PáginaInforme& p : informe.páginas)
+        for (const CeldaInforme& c : p.celdas) {
+            if (c.texto == "No" && c.negrita && c.puntos == 10 && línea < 0) línea = c.línea;
+            if (línea >= 0 && c.línea == línea && c.negrita) columnas[c.texto] = c.columna;
+        }
+    return columnas;
+}
+
+// A column of the slice table moves right, by whole columns of 6 points, when a value of the
+// column before it would come closer than 2 points to it; what follows moves only as far as
+// it must. Widths at 10 points: a figure 5.56, the point 2.78, the minus 3.33.
+TEST(Informe, LasColumnasDeLaTablaDeDovelasQuedanSeparadas) {
+    const std::map<std::string, int> suelo = {{"No", 10}, {"dx", 15}, {"xo", 20}, {"yo", 25}, {"yt", 30}, {"u", 35},
+                                              {"c", 40},  {"Ø", 45},  {"γ", 51},  {"σ", 55},  {"σ'", 60}, {"tau", 65}};
+    struct Caso {
+        const char* nombre;
+        bool roca;
+        std::function<void(Module1&)> cambiar;
+        std::map<std::string, int> movidas;  // the columns that leave their place, and where to
+    } casos[] = {
+        // "17.50" is 25.02 points: 27.02 fit in the 5 columns (30 points) up to yo.
+        {"lo que cabe no se mueve", false, [](Module1&) {}, {}},
+        // "123.45", 30.58 points, needs 6 columns: yo at 26; "8.75" needs 4, and yt stays at 30.
+        {"abscisa de tres cifras", false, [](Module1& m) { m.AbscisaCentroDovela(1) = 123.45; }, {{"yo", 26}}},
+        // "-1234.50", 39.47 points, needs 7: yo 27; "8.75" (4) yt 31; "10.00" (5) u 36; "0.50"
+        // (4) leaves c at 40.
+        {"abscisa negativa de cuatro cifras", false, [](Module1& m) { m.AbscisaCentroDovela(2) = -1234.5; },
+         {{"yo", 27}, {"yt", 31}, {"u", 36}}},
+        // "12.5000", 36.14 points, needs 7: s 47; "0.00222" (7) γ 54; "2.50" (4) σ 58; σ' 62,
+        // tau 66; then σ3 keeps 70 and σ1 75.
+        {"m de dos cifras", true, [](Module1& m) { m.Parámetro_mDovela(2) = 12.5; },
+         {{"s", 47}, {"γ", 54}, {"σ", 58}, {"σ'", 62}, {"tau", 66}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Module1 m = c.roca ? RocaPequeña() : SueloPequeño();
+        c.cambiar(m);
+        std::map<std::string, int> esperadas = suelo;
+        if (c.roca) {
+            esperadas.erase("c");
+            esperadas.erase("Ø");
+            // "1.4020", 30.58 points, needs 6 columns: s at 46 at the least.
+            esperadas.insert({{"m", 40}, {"s", 46}, {"γ", 53}, {"σ", 57}, {"σ'", 61}, {"σ3", 70}, {"σ1", 75}});
+        }
+        for (const auto& [encabezado, columna] : c.movidas) esperadas[encabezado] = columna;
+        EXPECT_EQ(ColumnasDeLaTabla(ConstruirInforme(m, DescripciónSuelo)), esperadas);
+    }
 }
 
 // Where a kind of cell lands: page and line of each cell whose text is given.

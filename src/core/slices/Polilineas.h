@@ -1,0 +1,20 @@
+#pragma once
+// The order of the project's polylines. The ground, the failure surface, the water table and
+// every stratum boundary run from the largest abscissa to the smallest, point 1 first, as the
+// coordinate editor keeps them: every step of the preparation reads them so, and a line listed
+// the other way round would be read as a different section without a word. Points of equal
+// abscissa (a vertical step) are in order.
+
+#include <optional>
+#include <string>
+
+#include "project/Module1.h"
+
+namespace pendix {
+
+// The message naming the first point, in file order (ground, failure surface, water table,
+// strata 1 to n), whose abscissa is larger than that of the point before it; nothing when every
+// polyline is in order. Only the points the arrays hold are looked at.
+std::optional<std::string> PolilíneaQueRetrocede(const Module1& m);
+
+}  // namespace pendix
