@@ -34,7 +34,8 @@ struct EntradaAceptada {
 
 // One run of a row as the runner hands it to the row's method, inside the command's
 // transaction. The method leaves its factor of safety and the writing of its result; only the
-// writing changes the project, and only after the factor passed its check.
+// writing puts the result into the project, and only after the factor passed its check. (A
+// radius search of Bishop's sets each trial circle in the project for the preparation to cut.)
 struct Corrida {
     Module1& m;
     EstadoForm1& f;
