@@ -7,7 +7,7 @@
 #include <vector>
 #include <string>
 
-#include "../tests/support/InteraccionFija.h"
+#include "InteraccionFija.h"
 #include "methods/Mensajes.h"
 #include "commands/AbrirGuardar.h"
 #include "commands/NuevoProyecto.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "../tests/support/InteraccionFija.h"
+#include "InteraccionFija.h"
 #include "PrimeraVez.h"
 #include "commands/ComandosCalculo.h"
 #include "commands/Ejecutor.h"

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <string>
 
-#include "../tests/core/variational/DovelasDeMano.h"
-#include "../tests/support/InteraccionFija.h"
+#include "DovelasDeMano.h"
+#include "InteraccionFija.h"
 #include "PorDovelas.h"
 #include "commands/Comandos.h"
 #include "commands/Ejecutor.h"

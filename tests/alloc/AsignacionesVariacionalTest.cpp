@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "../core/variational/DovelasDeMano.h"
+#include "DovelasDeMano.h"
 #include "ContadorAsignaciones.h"
 #include "InteraccionFija.h"
 #include "variational/SueloVariacional.h"

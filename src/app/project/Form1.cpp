@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "commands/ComandosArchivo.h"
+#include "commands/Mensajes.h"
 #include "project/Form15.h"
 #include "commands/NuevoProyecto.h"
 #include "project/frmAbout.h"
@@ -156,7 +157,7 @@ void Form1::MenúInformaciónProyecto_Click() {
     form15_->Mostrar();
 }
 
-void Form1::MenúContenido_Click() { ui_.Mensaje("F1 para ayuda."); }
+void Form1::MenúContenido_Click() { ui_.Mensaje(mensajes::comandos::F1ParaAyuda); }
 
 void Form1::MenúAcercaDe_Click() {
     // Built afresh every time: the about box is unloaded when it closes.

@@ -5,7 +5,7 @@
 
 #include "commands/Editor.h"
 #include "commands/NuevoProyecto.h"
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 #include "slices/Polilineas.h"
 
 namespace pendix {
@@ -35,7 +35,7 @@ LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoFo
     try {
         LeerRegistrosProyecto(bytes, nuevo, estado.TextoProyecto, alLeerGrupo);
     } catch (const ErrorDeLectura&) {
-        return {mensajes::proyecto::ErrorLeyendoArchivo};
+        return {mensajes::comandos::ErrorLeyendoArchivo};
     }
     if (std::optional<std::string> fuera = PolilíneaQueRetrocede(nuevo)) return {std::move(*fuera)};
     if (nuevo.NúmeroPuntosFalla >= 1) {
@@ -53,7 +53,7 @@ LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoFo
 bool LeerArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre, Interacción& ui) {
     std::optional<std::string> bytes = LeerBytesArchivo(nombre, MáximoTamañoArchivoProyecto);
     const LecturaProyecto lectura =
-        bytes ? LeerProyectoDeTexto(*bytes, m, f) : LecturaProyecto{mensajes::proyecto::ErrorLeyendoArchivo};
+        bytes ? LeerProyectoDeTexto(*bytes, m, f) : LecturaProyecto{mensajes::comandos::ErrorLeyendoArchivo};
     if (lectura) return true;
     ui.Mensaje(lectura.rechazo);
     return false;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 #include "commands/TransaccionForm1.h"
 #include "commands/AbrirGuardar.h"
 #include "commands/Editor.h"
@@ -18,31 +18,23 @@ struct Comprobación {
     const char* mensaje;
 };
 
+namespace t = mensajes::comandos;
+
 // In the order they run. The strata characteristics also count as missing while an inserted
 // stratum has none yet: the file would otherwise carry properties that no one gave.
 const Comprobación Comprobaciones[] = {
-    {[](const Module1& m) { return m.InformaciónProyectoDada != Falso; }, "Información adicional",
-     "Ud. no ha dado la información adicional del proyecto "},
-    {[](const Module1& m) { return m.NúmeroPuntosTalud != 0; }, "Coordenadas talud",
-     "Si desea guardar información, debe dar primero las coordenas del talud o las coordenadas de la superficie de "
-     "la Presa. Vaya al menú coordenadas."},
-    {[](const Module1& m) { return m.NúmeroEstratos != 0; }, "Estratos e Insertar estrato",
-     "Si desea guardar información, debe insertar primero el número de estratos que definen la litología del "
-     "problema y luego  dar sus coordenadas. Vaya al menú coordenadas."},
+    {[](const Module1& m) { return m.InformaciónProyectoDada != Falso; }, t::TítuloGuardarSinInformación,
+     t::GuardarSinInformación},
+    {[](const Module1& m) { return m.NúmeroPuntosTalud != 0; }, t::TítuloGuardarSinTalud, t::GuardarSinTalud},
+    {[](const Module1& m) { return m.NúmeroEstratos != 0; }, t::TítuloGuardarSinEstratos, t::GuardarSinEstratos},
     {[](const Module1& m) {
          return m.CaracterísticasEstratosDadas != Falso && m.NúmeroEstratosCaracterizados >= m.NúmeroEstratos;
      },
-     "Caracteríticas Geomecánicas de los estratos",
-     "Ud. no ha dado las características geomecánicas de los estratos. Vaya al menu coordenadas (Características "
-     "de los estratso)."},
-    {[](const Module1& m) { return m.NúmeroPuntosFalla != 0; }, "Coordenadas de la superfcie de falla",
-     "Si desea guardar información, Ud. debe dar las coordenadas de la superficie potencial de falla. Vaya al menú "
-     "coordenadas."},
-    {[](const Module1& m) { return m.UnionesDefinidas != Falso; }, "Geometría entre los puntos de la Superficie de falla",
-     "Si desea guardar información, Ud. debe definir primero el tipo de unión  entre los ptos de la superficie de "
-     "falla. Vaya al menú coordenadas."},
-    {[](const Module1& m) { return m.ParámetrosInicialesDados != Falso; }, "Parámetros de cálculo iniciales",
-     "Vaya al Archivo y dé los Parámetros de cálculo iniciales."},
+     t::TítuloGuardarSinCaracterísticas, t::GuardarSinCaracterísticas},
+    {[](const Module1& m) { return m.NúmeroPuntosFalla != 0; }, t::TítuloGuardarSinFalla, t::GuardarSinFalla},
+    {[](const Module1& m) { return m.UnionesDefinidas != Falso; }, t::TítuloGuardarSinUniones, t::GuardarSinUniones},
+    {[](const Module1& m) { return m.ParámetrosInicialesDados != Falso; }, t::TítuloGuardarSinParámetros,
+     t::GuardarSinParámetros},
 };
 
 
@@ -50,9 +42,7 @@ const Comprobación Comprobaciones[] = {
 bool Escribir(Module1& m, EstadoForm1& f, Interacción& ui, const std::string& nombre) {
     ResultadoEscritura r = GuardarArchivoProyecto(m, f, nombre);
     if (!r.correcto) {
-        ui.Mensaje("No se pudo guardar el proyecto en el archivo \"" + nombre + "\": " + r.motivo +
-                       ". Si el archivo ya existía, quedó como estaba; el proyecto sigue sin guardar.",
-                   "Error guardando archivo");
+        ui.Mensaje(t::NoSePudoGuardar(nombre, r.motivo), t::TítuloErrorGuardando);
         return false;
     }
     m.DatosGuardados = Verdadero;
@@ -86,7 +76,7 @@ bool ComprobacionesParaGuardar(const Module1& m, Interacción& ui) {
             return false;
         }
     }
-    if (m.CálculoRealizado == Falso && !ui.Pregunta(mensajes::proyecto::PreguntaSinCálculo)) return false;
+    if (m.CálculoRealizado == Falso && !ui.Pregunta(t::PreguntaSinCálculo)) return false;
     return true;
 }
 
@@ -98,7 +88,7 @@ bool ArchivoGuardarComo(Module1& m, EstadoForm1& f, Interacción& ui, const Diá
         if (!nombre || nombre->empty()) return false;
         *nombre = NombreConExtensión(*nombre);
         std::error_code error;
-        if (std::filesystem::exists(*nombre, error) && !ui.Pregunta(mensajes::proyecto::PreguntaSobreescribir)) return false;
+        if (std::filesystem::exists(*nombre, error) && !ui.Pregunta(t::PreguntaSobreescribir)) return false;
         if (!Escribir(m, f, ui, *nombre)) return false;
         f.NombreArchivo = *nombre;  // the caption follows the file name
         return true;
@@ -116,7 +106,7 @@ bool ArchivoGuardar(Module1& m, EstadoForm1& f, Interacción& ui, const Diálogo
 
 bool ArchivoAbrir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
-        if (!ProyectoGuardado(m, f) && !ui.Pregunta(mensajes::proyecto::PreguntaAbrirSinGuardar)) return false;
+        if (!ProyectoGuardado(m, f) && !ui.Pregunta(t::PreguntaAbrirSinGuardar)) return false;
         std::optional<std::string> nombre = diálogos.ElegirParaAbrir();
         if (!nombre || nombre->empty()) return false;
         // A file that cannot be read leaves the open project, its name and caption as they were.
@@ -134,7 +124,7 @@ bool ArchivoNuevo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosA
         // Asked to save, the user keeps the project unless the save really happened; a box
         // closed without an answer keeps it too.
         if (!ProyectoGuardado(m, f)) {
-            const std::optional<bool> guardar = ui.PreguntaCancelable(mensajes::proyecto::PreguntaGuardar);
+            const std::optional<bool> guardar = ui.PreguntaCancelable(t::PreguntaGuardar);
             if (!guardar) return false;
             if (*guardar && !ArchivoGuardarComo(m, f, ui, diálogos)) return false;
         }
@@ -146,7 +136,7 @@ bool ArchivoNuevo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosA
 bool ArchivoSalir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
         if (ProyectoGuardado(m, f)) return true;
-        const std::optional<bool> guardar = ui.PreguntaCancelable(mensajes::proyecto::PreguntaGuardar);
+        const std::optional<bool> guardar = ui.PreguntaCancelable(t::PreguntaGuardar);
         if (!guardar) return false;  // closed without an answer: the program stays as it was
         if (*guardar) return ArchivoGuardarComo(m, f, ui, diálogos);
         return true;

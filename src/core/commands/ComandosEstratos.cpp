@@ -6,7 +6,7 @@
 #include "commands/Editor.h"
 #include "commands/TransaccionForm1.h"
 #include "project/Estratos.h"
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 
 namespace pendix {
 
@@ -26,15 +26,15 @@ void RedimensionarCoordenadasEstratos(Module1& m, EstadoForm1& f, Entero estrato
 
 bool InsertarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
     return EnTransacción(m, f, [&]() -> bool {
-        f.EtiquetaDeEstratos = mensajes::proyecto::RótuloSeleccioneEstrato;
+        f.EtiquetaDeEstratos = mensajes::comandos::RótuloSeleccioneEstrato;
         // The count is a 16-bit integer in the project data and its file.
         if (m.NúmeroEstratos >= std::numeric_limits<Entero>::max()) {
-            ui.Mensaje(mensajes::proyecto::MensajeDemasiadosEstratos);
+            ui.Mensaje(mensajes::comandos::MensajeDemasiadosEstratos);
             return false;
         }
         // The protocol that gives an inserted stratum its property rows records one position.
         if (InserciónPendiente(m)) {
-            ui.Mensaje(mensajes::proyecto::MensajeInserciónPendiente);
+            ui.Mensaje(mensajes::comandos::MensajeInserciónPendiente);
             return false;
         }
         const bool conDiálogo = m.NúmeroEstratos > 0;
@@ -71,12 +71,12 @@ bool EliminarEstrato(Module1& m, EstadoForm1& f, Interacción& ui) {
     return EnTransacción(m, f, [&]() -> bool {
         if (m.NúmeroEstratos < 1) return false;
         if (f.CoordenadasEnEdición != CoordenadasEstrato) {
-            ui.Mensaje(mensajes::proyecto::MensajeSeleccioneEstrato);
+            ui.Mensaje(mensajes::comandos::MensajeSeleccioneEstrato);
             return false;
         }
-        if (!ui.Pregunta(mensajes::proyecto::PreguntaEliminarEstrato)) return false;
+        if (!ui.Pregunta(mensajes::comandos::PreguntaEliminarEstrato)) return false;
         if (m.SueloRoca.empty()) {
-            ui.Mensaje(mensajes::proyecto::MensajeMaterialNoElegido);
+            ui.Mensaje(mensajes::comandos::MensajeMaterialNoElegido);
             return false;
         }
         Entero k = f.EstratoEnEdición;
@@ -113,7 +113,7 @@ bool EliminarNivelFreático(Module1& m, EstadoForm1& f, Interacción& ui) {
     return EnTransacción(m, f, [&]() -> bool {
         bool eliminado = false;
         if (f.NúmeroPuntosEditor > 0 && m.NúmeroPuntosFreático == 0 && f.CoordenadasEnEdición == CoordenadasFreático) {
-            if (!ui.Pregunta(mensajes::proyecto::PreguntaDescartarFreático)) return false;
+            if (!ui.Pregunta(mensajes::comandos::PreguntaDescartarFreático)) return false;
             f.XEditor.Borrar();
             f.YEditor.Borrar();
             f.NúmeroPuntosEditor = 0;
@@ -121,11 +121,11 @@ bool EliminarNivelFreático(Module1& m, EstadoForm1& f, Interacción& ui) {
             eliminado = true;
         }
         if (m.NúmeroPuntosFreático > 0 && f.CoordenadasEnEdición != CoordenadasFreático) {
-            ui.Mensaje(mensajes::proyecto::MensajeSeleccioneFreático);
+            ui.Mensaje(mensajes::comandos::MensajeSeleccioneFreático);
             return eliminado;
         }
         if (m.NúmeroPuntosFreático > 0 && f.CoordenadasEnEdición == CoordenadasFreático) {
-            if (ui.Pregunta(mensajes::proyecto::PreguntaEliminarFreático)) {
+            if (ui.Pregunta(mensajes::comandos::PreguntaEliminarFreático)) {
                 m.XFreático.Borrar();
                 m.YFreático.Borrar();
                 m.NúmeroPuntosFreático = 0;

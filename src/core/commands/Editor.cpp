@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "project/Estratos.h"
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 #include "commands/TransaccionForm1.h"
 #include "project/Numeros.h"
 
@@ -31,10 +31,10 @@ Lista ListaDelTipo(Module1& m, Entero tipo) {
 
 const char* RótuloDelTipo(Entero tipo) {
     switch (tipo) {
-        case CoordenadasTalud: return "Coordenadas del talud";
-        case CoordenadasFalla: return "Coordenadas de la superficie de falla";
-        case CoordenadasFreático: return "Coordenadas del nivel freático";
-        default: return "Coordenadas del estrato";
+        case CoordenadasTalud: return mensajes::comandos::RótuloCoordenadasTalud;
+        case CoordenadasFalla: return mensajes::comandos::RótuloCoordenadasFalla;
+        case CoordenadasFreático: return mensajes::comandos::RótuloCoordenadasFreático;
+        default: return mensajes::comandos::RótuloCoordenadasEstrato;
     }
 }
 
@@ -174,12 +174,12 @@ int InsertarEnOrden(EstadoForm1& f, double x, double y) {
 std::optional<std::pair<double, double>> LeerCajas(const EstadoForm1& f, Interacción& ui) {
     std::optional<double> x = LeerNúmero(f.TextoX);
     if (!x) {
-        ui.Mensaje(mensajes::proyecto::MensajeNúmeroEnX);
+        ui.Mensaje(mensajes::comandos::MensajeNúmeroEnX);
         return std::nullopt;
     }
     std::optional<double> y = LeerNúmero(f.TextoY);
     if (!y) {
-        ui.Mensaje(mensajes::proyecto::MensajeNúmeroEnY);
+        ui.Mensaje(mensajes::comandos::MensajeNúmeroEnY);
         return std::nullopt;
     }
     return std::pair{*x, *y};
@@ -198,7 +198,7 @@ std::optional<int> AgregarPunto(Module1& m, EstadoForm1& f, Interacción& ui) {
         if (!punto) return std::nullopt;
         // The count is a 16-bit integer in the project data and its file.
         if (f.NúmeroPuntosEditor >= std::numeric_limits<Entero>::max()) {
-            ui.Mensaje(mensajes::proyecto::MensajeDemasiadosPuntos);
+            ui.Mensaje(mensajes::comandos::MensajeDemasiadosPuntos);
             return std::nullopt;
         }
         const int fila = InsertarEnOrden(f, punto->first, punto->second);
@@ -293,12 +293,12 @@ void CambiarCoordenadas(Module1& m, EstadoForm1& f, Entero tipo) {
 void MostrarCoordenadasEstratos(Module1& m, EstadoForm1& f, Interacción& ui) {
     return EnTransacción(m, f, [&]() -> void {
         if (m.NúmeroEstratos < 1) {
-            ui.Mensaje(mensajes::proyecto::MensajeSinEstratos);
+            ui.Mensaje(mensajes::comandos::MensajeSinEstratos);
             return;
         }
         if (f.CoordenadasEnEdición == CoordenadasEstrato) return;
         GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-        f.EtiquetaDeEstratos = mensajes::proyecto::RótuloSeleccioneEstrato;
+        f.EtiquetaDeEstratos = mensajes::comandos::RótuloSeleccioneEstrato;
         Entero k = f.EstratoEnEdición;
         if (k < 1 || k > m.NúmeroEstratos) k = 1;
         MostrarCoordenadasEditor(m, f, CoordenadasEstrato, k);

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 #include "commands/TransaccionForm1.h"
 #include "commands/Editor.h"
 #include "project/Numeros.h"
@@ -43,13 +43,12 @@ std::string RutaArchivoGeometría(const std::string& carpetaPersonal) {
 }
 
 std::string PreguntaCarpetaGeometría(const std::string& carpetaPersonal) {
-    return "Existe una carpeta ya creada en " + ConBarra(carpetaPersonal) + " con el nombre " + CarpetaGeometría +
-           "?. Esa carpeta contiene un archivo con nombre '" + ArchivoGeometría +
-           "', con el total de las coordenadas que definen la geometría de la superficie del talud, la "
-           "geometría de los estratos y del nivel freático.?";
+    return mensajes::comandos::PreguntaCarpetaGeometría(ConBarra(carpetaPersonal), CarpetaGeometría, ArchivoGeometría);
 }
 
 namespace {
+
+namespace t = mensajes::comandos;
 
 struct Puntos {
     std::vector<double> x, y;
@@ -105,7 +104,7 @@ public:
         if (campo == nullptr) return std::nullopt;
         std::optional<double> v = LeerNúmero(*campo);
         if (!v || *v < 0 || *v > std::numeric_limits<Entero>::max() || std::floor(*v) != *v) {
-            error_ = qué + " debe ser un número entero entre 0 y 32767 (se encontró \"" + *campo + "\")";
+            error_ = t::CantidadInválida(qué, *campo);
             return std::nullopt;
         }
         return static_cast<Entero>(*v);
@@ -115,7 +114,7 @@ public:
         const std::string* campo = Siguiente(qué);
         if (campo == nullptr) return std::nullopt;
         std::optional<double> v = LeerNúmero(*campo);
-        if (!v) error_ = qué + " no es un número (se encontró \"" + *campo + "\")";
+        if (!v) error_ = t::NoEsNúmero(qué, *campo);
         return v;
     }
 
@@ -123,9 +122,9 @@ public:
         std::optional<Entero> n = Cantidad(cantidad);
         if (!n) return false;
         for (int k = 1; k <= *n; ++k) {
-            std::optional<double> x = Número("la abscisa del punto " + std::to_string(k) + " " + lista);
+            std::optional<double> x = Número(t::AbscisaDelPunto(k, lista));
             if (!x) return false;
-            std::optional<double> y = Número("la ordenada del punto " + std::to_string(k) + " " + lista);
+            std::optional<double> y = Número(t::OrdenadaDelPunto(k, lista));
             if (!y) return false;
             p.x.push_back(*x);
             p.y.push_back(*y);
@@ -138,9 +137,7 @@ public:
 private:
     const std::string* Siguiente(const std::string& qué) {
         if (siguiente_ >= campos_.size()) {
-            // "de" + "el" contracts to "del".
-            error_ = qué.rfind("el ", 0) == 0 ? "el archivo termina antes del " + qué.substr(3)
-                                               : "el archivo termina antes de " + qué;
+            error_ = t::ArchivoTerminaAntes(qué);
             return nullptr;
         }
         return &campos_[siguiente_++];
@@ -155,15 +152,15 @@ private:
 std::optional<GeometríaLeída> Leer(const std::string& contenido, std::string& error) {
     Lector lector(Campos(contenido));
     GeometríaLeída g;
-    bool bien = lector.LeerPuntos(g.talud, "el número de puntos del talud", "del talud") &&
-                lector.LeerPuntos(g.freático, "el número de puntos del nivel freático", "del nivel freático");
+    bool bien = lector.LeerPuntos(g.talud, t::NúmeroPuntosTalud, t::DelTalud) &&
+                lector.LeerPuntos(g.freático, t::NúmeroPuntosFreático, t::DelFreático);
     if (bien) {
-        std::optional<Entero> estratos = lector.Cantidad("el número de estratos");
+        std::optional<Entero> estratos = lector.Cantidad(t::NúmeroDeEstratos);
         bien = estratos.has_value();
         for (int k = 1; bien && k <= *estratos; ++k) {
             g.estratos.emplace_back();
-            const std::string estrato = "del estrato " + std::to_string(k);
-            bien = lector.LeerPuntos(g.estratos.back(), "el número de puntos " + estrato, estrato);
+            const std::string estrato = t::DelEstrato(k);
+            bien = lector.LeerPuntos(g.estratos.back(), t::NúmeroPuntosDe(estrato), estrato);
         }
     }
     if (!bien) {
@@ -215,22 +212,21 @@ bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std:
     return EnTransacción(m, f, [&]() -> bool {
         // Points typed and not yet committed count as the project's: the first question sees them.
         GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-        if (m.NúmeroPuntosTalud > 0 && m.NúmeroEstratos > 0 && !ui.Pregunta(mensajes::proyecto::PreguntaReemplazarGeometría)) return false;
+        if (m.NúmeroPuntosTalud > 0 && m.NúmeroEstratos > 0 && !ui.Pregunta(t::PreguntaReemplazarGeometría)) return false;
         if (!ui.Pregunta(PreguntaCarpetaGeometría(carpetaPersonal))) return false;
 
         const std::string ruta = RutaArchivoGeometría(carpetaPersonal);
-        const std::string sinCambios = " La geometría del proyecto no ha cambiado.";
         std::error_code ec;
         std::ifstream archivo;
         if (std::filesystem::is_regular_file(ruta, ec)) archivo.open(ruta, std::ios::binary);
         if (!archivo.is_open()) {
-            ui.Mensaje("No se pudo abrir el archivo " + ruta + "." + sinCambios);
+            ui.Mensaje(t::GeometríaNoSeAbrió(ruta));
             return false;
         }
         std::ostringstream texto;
         texto << archivo.rdbuf();
         if (archivo.bad()) {
-            ui.Mensaje("No se pudo leer el archivo " + ruta + "." + sinCambios);
+            ui.Mensaje(t::GeometríaNoSeLeyó(ruta));
             return false;
         }
         archivo.close();
@@ -238,7 +234,7 @@ bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std:
         std::string error;
         std::optional<GeometríaLeída> g = Leer(texto.str(), error);
         if (!g) {
-            ui.Mensaje("El archivo " + ruta + " no tiene el formato esperado: " + error + "." + sinCambios);
+            ui.Mensaje(t::GeometríaMalFormada(ruta, error));
             return false;
         }
 

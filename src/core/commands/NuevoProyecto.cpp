@@ -1,169 +1,87 @@
-#include "project/Mensajes.h"
 #include "commands/NuevoProyecto.h"
+
+#include <utility>
+
+#include "commands/Mensajes.h"
 
 namespace pendix {
 
+namespace {
+
+// What a new project keeps of the one before: the calculation parameters, which stay in memory
+// but count as not given (ParámetrosInicialesDados is False), so that every command that needs
+// them asks for them again and their dialog opens empty; the number of strata last
+// characterised; and what nothing reads before a calculation or the slice preparation writes it
+// again (with no slices and no calculation): the last history entry, graph kind and calculated
+// text, and the per-slice values that no new-project step erases. Moves only: it cannot fail.
+void ConservarDelAnterior(Module1& anterior, Module1& nuevo) noexcept {
+    nuevo.SueloRoca = std::move(anterior.SueloRoca);
+    nuevo.MétodoDeCálculo = anterior.MétodoDeCálculo;
+    nuevo.MultiplicadorLagrange1 = anterior.MultiplicadorLagrange1;
+    nuevo.MultiplicadorLagrange2 = anterior.MultiplicadorLagrange2;
+    nuevo.FSInicial = anterior.FSInicial;
+    nuevo.EsfuerzoInicialCresta = anterior.EsfuerzoInicialCresta;
+    nuevo.RadioCírculoFalla = anterior.RadioCírculoFalla;
+    nuevo.CuerdaArco = anterior.CuerdaArco;
+    nuevo.NúmeroDovelas = anterior.NúmeroDovelas;
+    nuevo.VaríaElRadioSN = std::move(anterior.VaríaElRadioSN);
+    nuevo.AbscisaCentroCírculo = anterior.AbscisaCentroCírculo;
+    nuevo.OrdenadaCentroCírculo = anterior.OrdenadaCentroCírculo;
+    nuevo.AbscisaCentroReferencia = anterior.AbscisaCentroReferencia;
+    nuevo.OrdenadaCentroReferencia = anterior.OrdenadaCentroReferencia;
+    nuevo.CoeficienteSísmicoHorizontal = anterior.CoeficienteSísmicoHorizontal;
+    nuevo.CoeficienteSísmicoVertical = anterior.CoeficienteSísmicoVertical;
+    nuevo.DefiniciónDeParámetrosInstantáneos = anterior.DefiniciónDeParámetrosInstantáneos;
+
+    nuevo.NúmeroEstratosCaracterizados = anterior.NúmeroEstratosCaracterizados;
+    nuevo.NúmeroDeIteración = anterior.NúmeroDeIteración;
+    nuevo.TipoDeGráfico = anterior.TipoDeGráfico;
+    nuevo.CálculoRealizadoSN = std::move(anterior.CálculoRealizadoSN);
+
+    nuevo.AnchoDovela = std::move(anterior.AnchoDovela);
+    nuevo.PesoUnitarioDovela = std::move(anterior.PesoUnitarioDovela);
+    nuevo.OrdenadaTaludDovela = std::move(anterior.OrdenadaTaludDovela);
+    nuevo.TangenteFricciónDovela = std::move(anterior.TangenteFricciónDovela);
+    nuevo.Parámetro_mDovela = std::move(anterior.Parámetro_mDovela);
+    nuevo.Parámetro_sDovela = std::move(anterior.Parámetro_sDovela);
+    nuevo.Parámetro_aDovela = std::move(anterior.Parámetro_aDovela);
+    nuevo.CompresiónSimpleDovela = std::move(anterior.CompresiónSimpleDovela);
+    nuevo.AlturaAplicaciónEmpuje = std::move(anterior.AlturaAplicaciónEmpuje);
+}
+
+}  // namespace
+
 void NuevoProyecto(Module1& m, EstadoForm1& f) {
-    // Editor.
-    f.FilaSeleccionada = 0;
-    m.NúmeroLíneasDovelas = 0;
-    f.XEditor.Borrar();
-    f.YEditor.Borrar();
-    f.NúmeroPuntosEditor = 0;
-    f.CoordenadasEnEdición = CoordenadasTalud;
-    f.CopiaCargada = true;
-    f.EstratoEnEdición = 1;
+    // Everything else starts as a fresh record has it: no geometry, strata, loads or results,
+    // every given flag False. Both are built whole before either replaces the open one.
+    namespace t = mensajes::comandos;
+    Module1 nuevo;
+    nuevo.ProgresivaInicial = t::ProgresivaInicialNueva;
+    nuevo.ProgresivaFinal = t::ProgresivaFinalNueva;
+    nuevo.FechaProyecto = t::FechaProyectoNueva;
+    nuevo.IngResponsable = t::ResponsableNuevo;
+    nuevo.Empresa = t::ResponsableNuevo;
+    nuevo.ParámetrosInstantáneosSN = "N";
+    nuevo.DatosGuardados = Verdadero;
 
-    // Geometry.
-    m.NúmeroPuntosTalud = 0;
-    m.NúmeroPuntosFalla = 0;
-    m.NúmeroPuntosFreático = 0;
-    m.NúmeroEstratos = 0;
-    m.XTalud.Borrar();
-    m.YTalud.Borrar();
-    m.XFalla.Borrar();
-    m.YFalla.Borrar();
-    m.XFreático.Borrar();
-    m.YFreático.Borrar();
-    m.NúmeroPuntosEstrato.Borrar();
-    m.XEstrato.Borrar();
-    m.YEstrato.Borrar();
+    // The editor shows the new project's empty slope; no file, no description, and the slices
+    // are prepared again from nothing. The slices' working room stays with the state it is
+    // assigned to.
+    EstadoForm1 estado;
+    estado.CopiaCargada = true;
+    estado.EtiquetaCoordenadas = t::RótuloCoordenadasTalud;
+    estado.EtiquetaDeEstratos = " ";
 
-    // Per-slice inputs and the strata properties.
-    m.PresiónPorosDovela.Borrar();
-    m.FricciónDovela.Borrar();
-    m.CohesiónDovela.Borrar();
-    m.AlturaAguaSobreTalud.Borrar();
-    m.Cohesión.Borrar();
-    m.Fricción.Borrar();
-    m.PesoUnitarioHúmedo.Borrar();
-    m.PesoUnitarioSaturado.Borrar();
-    m.TipoEstrato.Borrar();
-    m.ParámetroPresiónIntersticial.Borrar();
-    m.CoeficienteConsolidaciónVertical.Borrar();
-    m.TiempoDeConstrucción.Borrar();
-    m.Parámetro_m.Borrar();
-    m.Parámetro_s.Borrar();
-    m.Parámetro_m_intacto.Borrar();
-    m.Parámetro_GSI.Borrar();
-    m.CompresiónSimple.Borrar();
-
-    m.PosiciónInsertarEstrato = 0;
-    f.IgnorarClicEstrato = Falso;
-    f.ListaEstratoVisible = false;
-    f.EstratoEliminado = Falso;
-    m.ExistenPresionesDePoros = Falso;
-
-    f.EtiquetaCoordenadas = "Coordenadas del talud";
-    f.EtiquetaDeEstratos = " ";
-    f.TextoProyecto.clear();
-
-    f.EditorSinCambios = Verdadero;
-    f.NombreArchivo.clear();
-    m.DatosGuardados = Verdadero;
-    f.TextoX.clear();
-    f.TextoY.clear();
-
-    m.CaracterísticasEstratosDadas = Falso;
-    m.ParámetrosInicialesDados = Falso;
-    m.VaríaElRadio = Falso;
-    m.UnionesDefinidas = Falso;
-    m.CargasUniformesDadas = Falso;
-    m.CargasPuntualesDadas = Falso;
-    m.EstratoInsertado = Falso;
-    m.DesplazarEstratoInsertado = Falso;
-
-    // Joints and loads.
-    m.NúmeroUniones = 0;
-    m.NúmeroCargasUniformes = 0;
-    m.NúmeroCargasPuntuales = 0;
-    m.TipoUnión.Borrar();
-    m.PuntoFinalUnión.Borrar();
-    m.PuntoInicialUnión.Borrar();
-    m.CargaUniformeXo.Borrar();
-    m.CargaUniformeYo.Borrar();
-    m.CargaUniformeXf.Borrar();
-    m.CargaUniformeYf.Borrar();
-    m.CargaUniformeQx.Borrar();
-    m.CargaUniformeQy.Borrar();
-    m.CargaPuntualX.Borrar();
-    m.CargaPuntualY.Borrar();
-    m.CargaPuntualPx.Borrar();
-    m.CargaPuntualPy.Borrar();
-
-    // Results.
-    m.EsfuerzoNormalTotal.Borrar();
-    m.EsfuerzoTangencialMovilizado.Borrar();
-    m.AbscisaCentroDovela.Borrar();
-    m.FactorDeSeguridad.Borrar();
-    m.SegundoMultiplicador.Borrar();
-    m.PrimerMultiplicador.Borrar();
-    m.OrdenadaCentroDovela.Borrar();
-    m.EsfuerzoPrincipalMenor.Borrar();
-    m.EsfuerzoNormalEfectivo.Borrar();
-    m.EsfuerzoPrincipalMayor.Borrar();
-    m.SumaEsfuerzosTangenciales = 0;
-    m.SumaEsfuerzosNormalesTotales = 0;
-    m.SumaEsfuerzosPrincipalesMayores = 0;
-    m.SumaEsfuerzosNormalesEfectivos = 0;
-    m.SumaEsfuerzosPrincipalesMenores = 0;
-    m.FactorSeguridadConAnclaje = 0;
-    m.InclinaciónAnclajes = 0;
-    m.DiámetroAnclajes = 0;
-    m.EsfuerzoRoturaAnclaje = 0;
-    m.NúmeroGuayasObarras = 0;
-    m.SeparaciónAnclajesActivos = 0;
-    m.SeparaciónAnclajesPasivos = 0;
-    m.SumaFuerzasHorizontales = 0;
-    m.SumaFuerzasVerticales = 0;
-    m.SumaMomentos = 0;
-
-    m.CálculoRealizado = Falso;
-    f.EsfuerzosUsuario.reset();
-    f.PrincipalesRoca.reset();
-    m.ParámetrosRocaDeLaboratorio = Falso;
-    m.InformaciónProyectoDada = Falso;
-
-    m.ProgresivaInicial = "0 + 000.000";
-    m.ProgresivaFinal = "1 + 500.000";
-    m.FechaProyecto = "31 / 12 / 2015";
-    m.IngResponsable = "Zeduzirodidudodu";
-    m.Empresa = "Zeduzirodidudodu";
-
-    m.AbscisaPrimerPuntoGrieta = 0;
-    m.OrdenadaPrimerPuntoGrieta = 0;
-    m.AbscisaSegundoPuntoGrieta = 0;
-    m.OrdenadaSegundoPuntoGrieta = 0;
-    m.OrdenadaNivelFreáticoGrieta = 0;
-    m.AbscisaNivelFreáticoGrieta = 0;
-    m.EmpujeAguaGrieta = 0;
-
-    m.NúmeroEnsayosEstrato.Borrar();
-    m.Sigma3Laboratorio.Borrar();
-    m.Sigma1Laboratorio.Borrar();
-    m.DatosLaboratorioDados = Falso;
-
-    f.BúsquedaRadioActiva = Falso;
-    m.ParámetrosInstantáneos = Falso;
-    m.ParámetrosInstantáneosSN = "N";
-    m.ParámetrosInstantáneosDisponibles = Falso;
-    m.AlturasEmpujeDadas = Falso;
-    f.ReutilizarParámetrosInstantáneos = Falso;
-    f.CálculoPorParámetrosInstantáneos = Falso;
-
-    OlvidarPreparación(f);
-
-    // Kept on purpose: the calculation parameters (not given until accepted again),
-    // NúmeroEstratosCaracterizados, NúmeroDeIteración, TipoDeGráfico, CálculoRealizadoSN
-    // and the per-slice arrays not erased above:
-    // with K = 0 and no calculation nothing reads them before they are dimensioned again.
+    ConservarDelAnterior(m, nuevo);
+    m = std::move(nuevo);
+    f = std::move(estado);
 }
 
 std::string TítuloVentanaPrincipal(const EstadoForm1& f) {
-    if (f.NombreArchivo.empty()) return mensajes::proyecto::TítuloNuevoProyecto;
+    if (f.NombreArchivo.empty()) return mensajes::comandos::TítuloNuevoProyecto;
     std::size_t barra = f.NombreArchivo.find_last_of("/\\");
-    std::string nombre = barra == std::string::npos ? f.NombreArchivo : f.NombreArchivo.substr(barra + 1);
-    return nombre + " - Pendix";
+    return mensajes::comandos::TítuloConArchivo(barra == std::string::npos ? f.NombreArchivo
+                                                                           : f.NombreArchivo.substr(barra + 1));
 }
 
 }  // namespace pendix

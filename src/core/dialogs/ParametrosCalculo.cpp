@@ -7,6 +7,7 @@
 #include "project/Numeros.h"
 #include "project/Texto.h"
 #include "slices/CentroCirculo.h"
+#include "slices/GeometriaFalla.h"
 
 namespace pendix {
 
@@ -207,12 +208,8 @@ std::optional<double> AceptarSismoYDovelas(const TextosParámetrosCálculo& t, I
         ui.Mensaje(texto::DovelasNoNumérico);
         return std::nullopt;
     }
-    if (!(*dovelas > 2) || *dovelas != std::floor(*dovelas)) {
-        ui.Mensaje(texto::DovelasNoEntero);
-        return std::nullopt;
-    }
-    if (*dovelas > MáximoNúmeroDovelas) {
-        ui.Mensaje(texto::DovelasDemasiadas);
+    if (const std::optional<RechazoNúmeroDovelas> r = RevisarNúmeroDovelas(*dovelas)) {
+        ui.Mensaje(*r == RechazoNúmeroDovelas::MayorQueElMáximo ? texto::DovelasDemasiadas : texto::DovelasNoEntero);
         return std::nullopt;
     }
     return dovelas;

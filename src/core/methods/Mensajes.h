@@ -83,7 +83,8 @@ inline constexpr const char* SinResultadosAnteriores =
     "No hay resultados de un cálculo anterior que correspondan a las dovelas actuales; calcule primero sin parámetros "
     "instantáneos.";
 
-// The thrust-height dialog of the Janbu methods.
+// The thrust-height dialog of the Janbu methods; the two questions are the variational progress
+// window's too.
 inline constexpr const char* PreguntaEsLaSolución = "¿Considera que es la solución?";
 inline constexpr const char* PreguntaSalirDelCálculo = "¿Desea salir del cálculo?";
 inline constexpr const char* AlturaNoNumérica = "Debe introducir un número para los nuevo ht";

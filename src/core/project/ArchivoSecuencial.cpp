@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "project/Mensajes.h"
 #include "project/Numeros.h"
 
 namespace pendix {
@@ -143,7 +144,7 @@ void EscritorSecuencial::Cadena(std::string_view utf8) {
 }
 
 void EscritorSecuencial::Doble(double valor) {
-    if (!std::isfinite(valor)) throw ErrorDeEscritura("el proyecto contiene un valor que no es un número finito");
+    if (!std::isfinite(valor)) throw ErrorDeEscritura(mensajes::proyecto::MotivoValorNoFinito);
     Separar();
     if (valor == 0) valor = 0;  // never "-0"
     // The longest fixed text of a double (5E-324) has about 330 characters.
@@ -272,21 +273,21 @@ std::optional<std::string> LeerBytesArchivo(const std::string& nombre, std::size
 
 namespace {
 
-constexpr const char* MotivoEnlaceRoto = "el enlace no lleva a ningún archivo";
+namespace t = mensajes::proyecto;
 
 std::string Motivo(int error) {
     switch (error) {
         case EACCES:
-        case EPERM: return "no tiene permiso para escribir en esa carpeta";
+        case EPERM: return t::MotivoSinPermiso;
         case ENOSPC:
-        case EDQUOT: return "no queda espacio en el disco";
-        case EROFS: return "el disco es de solo lectura";
+        case EDQUOT: return t::MotivoSinEspacio;
+        case EROFS: return t::MotivoDiscoDeSoloLectura;
         case ENOENT:
-        case ENOTDIR: return "la carpeta no existe";
-        case EISDIR: return "ese nombre corresponde a una carpeta";
-        case EFBIG: return "el archivo excede el tamaño permitido";
-        case ELOOP: return MotivoEnlaceRoto;
-        default: return "error de escritura (código " + std::to_string(error) + ")";
+        case ENOTDIR: return t::MotivoCarpetaInexistente;
+        case EISDIR: return t::MotivoEsCarpeta;
+        case EFBIG: return t::MotivoTamañoExcedido;
+        case ELOOP: return t::MotivoEnlaceRoto;
+        default: return t::MotivoOtroError(error);
     }
 }
 
@@ -312,7 +313,7 @@ ResultadoEscritura EscribirArchivoAtómico(const std::string& nombreDado, std::s
     struct stat lst {};
     if (::lstat(nombre.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
         char* real = ::realpath(nombre.c_str(), nullptr);
-        if (!real) return {false, MotivoEnlaceRoto};
+        if (!real) return {false, t::MotivoEnlaceRoto};
         nombre = real;
         std::free(real);
     }
@@ -321,9 +322,10 @@ ResultadoEscritura EscribirArchivoAtómico(const std::string& nombreDado, std::s
     struct stat anterior {};
     const bool existía = ::stat(nombre.c_str(), &anterior) == 0;
     if (existía && S_ISDIR(anterior.st_mode)) return Falla(EISDIR);
-    if (existía && !S_ISREG(anterior.st_mode)) return {false, "ese nombre no corresponde a un archivo común"};
+    if (existía && !S_ISREG(anterior.st_mode)) return {false, t::MotivoNoEsArchivoComún};
     // The rename would replace a file the user made read-only; it is refused instead.
-    if (existía && ((anterior.st_mode & 0222) == 0 || ::access(nombre.c_str(), W_OK) != 0)) return {false, "el archivo es de solo lectura"};
+    if (existía && ((anterior.st_mode & 0222) == 0 || ::access(nombre.c_str(), W_OK) != 0))
+        return {false, t::MotivoArchivoDeSoloLectura};
 
     std::size_t barra = nombre.find_last_of('/');
     std::string carpeta = barra == std::string::npos ? std::string(".") : nombre.substr(0, barra == 0 ? 1 : barra);

@@ -1,8 +1,8 @@
 #pragma once
 // The sequential text files of the project: quoted strings and comma-separated numbers,
-// one record per line. Files are written in Windows-1252, the encoding of the files made by
-// the earlier Windows program; they are read in Windows-1252 or UTF-8, with CR LF or LF.
-// Inside the program every text is UTF-8.
+// one record per line ended by CR LF. Files are written in Windows-1252, the format's own
+// encoding; they are read in Windows-1252 or UTF-8, with CR LF or LF, so that a file edited by
+// hand or by another tool opens too. Inside the program every text is UTF-8.
 
 #include <cstddef>
 #include <optional>

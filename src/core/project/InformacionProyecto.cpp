@@ -1,5 +1,6 @@
 #include "project/InformacionProyecto.h"
 
+#include "project/Mensajes.h"
 #include "project/Numeros.h"
 #include "project/Texto.h"
 
@@ -15,12 +16,13 @@ bool AceptarInformaciónProyecto(Module1& m, const TextosInformaciónProyecto& t
         const char* título;
         const char* mensaje;
     };
+    namespace t = mensajes::proyecto;
     static constexpr Regla reglas[5] = {
-        {"Progresiva inicial", "Debe dar la progresiva de la forma 1+001.00 "},
-        {"Progresiva final", "Debe dar la progresiva de la forma 1+001.00"},
-        {"Fecha del proyecto", "Debe dar la fecha de la forma 30 / 12/ 1999"},
-        {"Nombre del Ing.", "Nombre de la persona responsable."},
-        {"Empresa", "Debe dar un nombre para la Empresa encargada del proyecto"},
+        {t::TítuloProgresivaInicial, t::MensajeProgresivaInicial},
+        {t::TítuloProgresivaFinal, t::MensajeProgresivaFinal},
+        {t::TítuloFechaProyecto, t::MensajeFechaProyecto},
+        {t::TítuloIngResponsable, t::MensajeIngResponsable},
+        {t::TítuloEmpresa, t::MensajeEmpresa},
     };
     for (std::size_t i = 0; i < textos.size(); ++i) {
         if (EsNúmero(textos[i])) {

@@ -204,19 +204,6 @@ std::optional<std::pair<PuntoEscena, PuntoEscena>> Recortar(PuntoEscena a, Punto
 
 double RedondeoDosDecimales(double v) { return LeerNúmero(Formato(v, "#0.00")).value_or(v); }
 
-const char* const TítulosGráficos[] = {
-    "",
-    "Esfuerzos normales efectivos (ton/m2) vs abscisas (m) ",
-    "Esfuerzos normales totales (ton/m2) vs abscisas (m) ",
-    "Esfuerzo principal mayor efectivo en la falla (ton/m2) vs abscisas (m) ",
-    "Esfuerzo principal menor efectivo en la falla  (ton/m2) vs abscisas (m) ",
-    "Esfuerzos tangenciales movilizados (ton/m2) vs abscisas (m) ",
-    "Resistencia al corte (ton/m2) vs Esfuerzo normal efectivo (ton/m2) ",
-    "Esf. Normales totales, efectivos y movilizados (ton/m2) vs abscisas (m)",
-    "Esfuerzos principales efectivos en la falla (ton/m2) vs abscisas (m)",
-    "",
-};
-
 }  // namespace
 
 // -------------------------------------------------------------------------------------------------
@@ -229,7 +216,7 @@ Escena EscenaGeometría(const Module1& m, Interacción& ui) {
         return e;
     }
     const bool superficieModificada = ui.Pregunta(msj::PreguntaSuperficieModificada);
-    e.títuloVentana = "Geometría del Talud";
+    e.títuloVentana = msj::TítuloVentanaGeometría;
 
     // Extents: slope, failure surface and the strata without their last points; neither the
     // crack nor the water table widens them.
@@ -253,7 +240,7 @@ Escena EscenaGeometría(const Module1& m, Interacción& ui) {
     for (PuntoEscena p : {PuntoEscena{0, ymáx}, PuntoEscena{0, ymín}, PuntoEscena{0, 0}, PuntoEscena{xmáx, 0},
                           PuntoEscena{xmín, 0}})
         e.marcas.push_back({p, 0.1, Rojo});
-    Título(e, "GEOMETRIA DEL TALUD");
+    Título(e, msj::TítuloDibujoGeometría);
 
     std::vector<PuntoEscena> talud;
     for (int i = 1; i <= nTalud; ++i) talud.push_back({m.XTalud(i), m.YTalud(i)});
@@ -289,7 +276,7 @@ Escena EscenaGeometría(const Module1& m, Interacción& ui) {
 }
 
 std::string TítuloGráfico(int tipo) {
-    return tipo >= PrimerTipoDeGráfico && tipo <= ÚltimoTipoDeGráfico ? TítulosGráficos[tipo] : "";
+    return tipo >= PrimerTipoDeGráfico && tipo <= ÚltimoTipoDeGráfico ? msj::TítulosGráficos[tipo] : "";
 }
 
 std::optional<Escena> EscenaEsfuerzos(const Module1& m, int tipo, Interacción& ui) {
@@ -358,7 +345,7 @@ std::optional<Escena> EscenaEsfuerzos(const Module1& m, int tipo, Interacción& 
     }
 
     Escena e;
-    e.títuloVentana = "Esfuerzos en la superficie de falla";
+    e.títuloVentana = msj::TítuloVentanaEsfuerzos;
     const int nFalla = PuntosDisponibles(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
     Extensión ex, ey;
     if (tipo == 6) {
@@ -394,9 +381,9 @@ std::optional<Escena> EscenaEsfuerzos(const Module1& m, int tipo, Interacción& 
 
     if (tipo != 9) Título(e, TítuloGráfico(tipo));
     if (tipo == 7)
-        e.leyenda = {{{"Esf. normal total", Rojo}, {"Esf. normal efectivo", Verde}, {"Esf. tangencial", Azul}}};
+        e.leyenda = {{{msj::LeyendaNormalTotal, Rojo}, {msj::LeyendaNormalEfectivo, Verde}, {msj::LeyendaTangencial, Azul}}};
     else if (tipo == 8)
-        e.leyenda = {{{"Esf. princiapal mayor", Rojo}, {"Esf. principal menor", Verde}, {"", Negro}}};
+        e.leyenda = {{{msj::LeyendaPrincipalMayor, Rojo}, {msj::LeyendaPrincipalMenor, Verde}, {"", Negro}}};
     else
         e.leyenda = std::array<EtiquetaLeyenda, 3>{};
 

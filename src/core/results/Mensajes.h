@@ -88,6 +88,36 @@ inline constexpr const char* ErrorImpresiónGeometría =
     "Error de impresión\rPor favor, chequee que la impresora esté lista";
 inline constexpr const char* ErrorImpresiónEsfuerzos =
     "Error de impresión\rPor favor, chequee que la impresora esté lista y on-line";
+inline constexpr const char* TítuloVentanaGeometría = "Geometría del Talud";
+inline constexpr const char* TítuloDibujoGeometría = "GEOMETRIA DEL TALUD";
+inline constexpr const char* TítuloVentanaEsfuerzos = "Esfuerzos en la superficie de falla";
+// The title of each stress graph by its kind 1 to 8; kinds 0 and 9 have none.
+inline constexpr const char* TítulosGráficos[] = {
+    "",
+    "Esfuerzos normales efectivos (ton/m2) vs abscisas (m) ",
+    "Esfuerzos normales totales (ton/m2) vs abscisas (m) ",
+    "Esfuerzo principal mayor efectivo en la falla (ton/m2) vs abscisas (m) ",
+    "Esfuerzo principal menor efectivo en la falla  (ton/m2) vs abscisas (m) ",
+    "Esfuerzos tangenciales movilizados (ton/m2) vs abscisas (m) ",
+    "Resistencia al corte (ton/m2) vs Esfuerzo normal efectivo (ton/m2) ",
+    "Esf. Normales totales, efectivos y movilizados (ton/m2) vs abscisas (m)",
+    "Esfuerzos principales efectivos en la falla (ton/m2) vs abscisas (m)",
+    "",
+};
+// The legends of the graphs with more than one series (kinds 7 and 8).
+inline constexpr const char* LeyendaNormalTotal = "Esf. normal total";
+inline constexpr const char* LeyendaNormalEfectivo = "Esf. normal efectivo";
+inline constexpr const char* LeyendaTangencial = "Esf. tangencial";
+inline constexpr const char* LeyendaPrincipalMayor = "Esf. princiapal mayor";
+inline constexpr const char* LeyendaPrincipalMenor = "Esf. principal menor";
+
+// The column headings of the result tables: the first six, the strength pair of each material,
+// the four stresses, and the rock's two principal stresses.
+inline constexpr const char* EncabezadosComunes[] = {"No", "dx (m)", "xo (m)", "yt (m)", "yo (m)", "u (ton/m2)"};
+inline constexpr const char* EncabezadosRoca[] = {"m", "s"};
+inline constexpr const char* EncabezadosSuelo[] = {"c (ton/m2)", "fi (grados)"};
+inline constexpr const char* EncabezadosEsfuerzos[] = {"pu (ton/m3)", "sig (ton/m2)", "sige (ton/m2)", "tau (ton/m2)"};
+inline constexpr const char* EncabezadosPrincipales[] = {"sig3 (ton/m2)", "sig1(ton/m2)"};
 
 }  // namespace pendix::mensajes::resultados
 
@@ -96,9 +126,9 @@ inline constexpr const char* ErrorImpresiónEsfuerzos =
 
 namespace pendix::mensajes::resultados::informe {
 
-// The failure of the printer or the PDF file, shown once for the whole job.
-inline constexpr const char* ErrorDeImpresión =
-    "Error de impresión\rPor favor, chequee que la impresora esté lista y on-line";
+// The failure of the printer or the PDF file, shown once for the whole job: the stress graphs'
+// words.
+inline constexpr const char* ErrorDeImpresión = resultados::ErrorImpresiónEsfuerzos;
 
 // Project description, project strings and calculation note.
 inline constexpr const char* DescripciónDelProyecto = "Descripción del proyecto:";

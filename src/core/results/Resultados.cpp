@@ -3,6 +3,7 @@
 #include "slices/GeometriaFalla.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "project/Numeros.h"
@@ -39,11 +40,12 @@ std::string TítuloResultados(const Module1& m, MaterialResultados material) {
 }
 
 std::vector<std::string> EncabezadosResultados(MaterialResultados material) {
-    std::vector<std::string> e = {"No", "dx (m)", "xo (m)", "yt (m)", "yo (m)", "u (ton/m2)"};
-    if (material == MaterialResultados::Roca) e.insert(e.end(), {"m", "s"});
-    else e.insert(e.end(), {"c (ton/m2)", "fi (grados)"});
-    e.insert(e.end(), {"pu (ton/m3)", "sig (ton/m2)", "sige (ton/m2)", "tau (ton/m2)"});
-    if (material == MaterialResultados::Roca) e.insert(e.end(), {"sig3 (ton/m2)", "sig1(ton/m2)"});
+    const bool roca = material == MaterialResultados::Roca;
+    std::vector<std::string> e(std::begin(msj::EncabezadosComunes), std::end(msj::EncabezadosComunes));
+    if (roca) e.insert(e.end(), std::begin(msj::EncabezadosRoca), std::end(msj::EncabezadosRoca));
+    else e.insert(e.end(), std::begin(msj::EncabezadosSuelo), std::end(msj::EncabezadosSuelo));
+    e.insert(e.end(), std::begin(msj::EncabezadosEsfuerzos), std::end(msj::EncabezadosEsfuerzos));
+    if (roca) e.insert(e.end(), std::begin(msj::EncabezadosPrincipales), std::end(msj::EncabezadosPrincipales));
     return e;
 }
 

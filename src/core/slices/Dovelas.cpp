@@ -294,6 +294,11 @@ void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, boo
 
 bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     const int ma = f.NúmeroAbscisasCambioEstrato;
+    if (const std::optional<RechazoNúmeroDovelas> r = RevisarNúmeroDovelas(m.NúmeroDovelas)) {
+        ui.Mensaje(MensajeNúmeroDovelas(*r, m.NúmeroDovelas));
+        return false;
+    }
+    // With the number accepted, only a range that overflows leaves no width to cut.
     const double dx = (f.AbscisaMáximaFalla - f.AbscisaMínimaFalla) / m.NúmeroDovelas;
     if (!(dx > 0) || !std::isfinite(dx)) {
         ui.Mensaje(mensajes::dovelas::NúmeroDovelasInválido(m.NúmeroDovelas));

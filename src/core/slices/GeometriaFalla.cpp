@@ -89,11 +89,21 @@ double PolinomioUnión(const Module1& m, int pi, int pf, double x) {
     return y;
 }
 
+std::optional<RechazoNúmeroDovelas> RevisarNúmeroDovelas(double n) {
+    if (!(n >= 3) || !EsEntero(n)) return RechazoNúmeroDovelas::NoEsEnteroMayorQueDos;
+    if (n > MáximoNúmeroDovelas) return RechazoNúmeroDovelas::MayorQueElMáximo;
+    return std::nullopt;
+}
+
+std::string MensajeNúmeroDovelas(RechazoNúmeroDovelas rechazo, double n) {
+    return rechazo == RechazoNúmeroDovelas::MayorQueElMáximo ? mensajes::dovelas::DovelasDemasiadas
+                                                             : mensajes::dovelas::NúmeroDovelasInválido(n);
+}
+
 bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
     namespace t = mensajes::dovelas;
-    // Slices asked for: the nominal width divides by this number.
-    if (!(m.NúmeroDovelas >= 3) || !EsEntero(m.NúmeroDovelas)) return Mostrar(ui, t::NúmeroDovelasInválido(m.NúmeroDovelas));
-    if (m.NúmeroDovelas > MáximoNúmeroDovelas) return Mostrar(ui, t::DovelasDemasiadas);
+    if (const std::optional<RechazoNúmeroDovelas> r = RevisarNúmeroDovelas(m.NúmeroDovelas))
+        return Mostrar(ui, MensajeNúmeroDovelas(*r, m.NúmeroDovelas));
 
     // Failure points, from the largest abscissa to the smallest.
     const int n = m.NúmeroPuntosFalla;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "slices/EstadoDovelas.h"
 #include "project/Interaccion.h"
@@ -18,8 +19,23 @@ namespace pendix {
 // variational method solves a dense system of order N + 3 at every iteration.
 inline constexpr int MáximoNúmeroDovelas = 1000;
 
-// Refuses, with its message, a section that cannot be sliced: fewer than 3 slices asked for or
-// more than MáximoNúmeroDovelas,
+// Why a number of slices asked for cannot be sliced.
+enum class RechazoNúmeroDovelas {
+    NoEsEnteroMayorQueDos,
+    MayorQueElMáximo,
+};
+
+// The one rule for the number of slices asked for, whoever gives it (the calculation-parameters
+// dialog, a project file, the preparation that divides by it): a whole number from 3 to
+// MáximoNúmeroDovelas. Empty when the number is acceptable.
+std::optional<RechazoNúmeroDovelas> RevisarNúmeroDovelas(double n);
+
+// The preparation's refusal of a number RevisarNúmeroDovelas does not accept, naming it; the
+// dialog shows its own words for the same cases.
+std::string MensajeNúmeroDovelas(RechazoNúmeroDovelas rechazo, double n);
+
+// Refuses, with its message, a section that cannot be sliced: a number of slices that
+// RevisarNúmeroDovelas refuses,
 // a failure surface without joints or with joints that do not chain its points, a failure
 // surface outside the ground surface's range, no strata or strata that leave part of the
 // failure surface uncovered. Run at the start of the first step of the preparation.

@@ -8,6 +8,11 @@
 
 namespace pendix::mensajes::dovelas {
 
+// The question asked before a calculation whose slices were all prepared already.
+inline constexpr const char* PreguntaPrimeraVez =
+    "¿Es primera vez que está haciendo el cálculo o modificó las características geométricas o geomecánicas "
+    "del problema o niveles freáticos?";
+
 inline constexpr const char* SinDovelas =
     "No hay dovelas que calcular. Revise la superficie de falla y el número de dovelas.";
 

@@ -8,6 +8,7 @@
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/EstadoDovelas.h"
+#include "slices/Mensajes.h"
 
 namespace pendix {
 
@@ -51,9 +52,8 @@ enum class Preparación {
     Fallida,    // a step refused the data (its message was shown)
 };
 
-inline constexpr const char* PreguntaPrimeraVez =
-    "¿Es primera vez que está haciendo el cálculo o modificó las características geométricas o geomecánicas "
-    "del problema o niveles freáticos?";
+// The question PrepararDovelas asks, under the name its callers and tests know it by.
+using mensajes::dovelas::PreguntaPrimeraVez;
 
 // The decision at the start of a calculation: with every step done, ask whether anything
 // changed and keep the slices on No; otherwise run the chain without asking.

@@ -117,7 +117,8 @@ bool ChequeoEsfuerzos::Aceptar() {
     for (const FilaSigma& fila : Filas) {
         if (fila.SigAnt.empty() || fila.SigAct.empty()) {
             ui_.Mensaje(mensajes::variacional::MensajeFaltanDatosSigma,
-                        modo_ == ModoChequeo::Roca ? "Valores de sigma3" : "Valores de esfuerzos normales");
+                        modo_ == ModoChequeo::Roca ? mensajes::variacional::TítuloFaltanSigma3
+                                                   : mensajes::variacional::TítuloFaltanSigmaNormales);
             return false;
         }
     }

@@ -1,11 +1,7 @@
 #pragma once
-// The one linear solver of the variational methods: Gauss-Jordan inversion of the matrix
-// augmented with the identity, without pivot search or row exchange, the determinant kept
-// as the running product of the pivots, then the solution as the inverse times the
-// right-hand side.
-
-#include "project/Arreglo.h"
-#include "project/Module1.h"
+// How a solve of a variational system ended. The banded eliminations stop where a Gauss-Jordan
+// elimination without row exchange would: at a product of the pivots that is exactly zero, or at
+// a value that is not finite.
 
 namespace pendix {
 
@@ -14,20 +10,5 @@ enum class GaussJordan {
     DeterminanteNulo,  // the product of the pivots became exactly 0
     NoFinito,          // a pivot, the product of the pivots or the solution is not finite
 };
-
-struct ResultadoGaussJordan {
-    GaussJordan estado = GaussJordan::Resuelto;
-    double determinante = 1.0;  // the product of the pivots met up to the stop
-    Entero filaPivote = 0;      // the pivot row where the elimination stopped (0 when solved)
-};
-
-// M: rows 0..n, columns 0..2n, with the matrix in columns 1..n; on return columns n+1..2n hold
-// the inverse (as far as the elimination went). b: rows 0..n, column 1 the right-hand side.
-// On success X (0..n, 0..n) holds the inverse and d (0..n, column 1) the solution; both are
-// re-dimensioned here when their bounds do not fit.
-ResultadoGaussJordan InversiónGaussJordan(Entero n, Arreglo2<double>& M, const Arreglo2<double>& b,
-                                          Arreglo2<double>& X, Arreglo2<double>& d);
-
-// The solver's two stops as the soil method reports them (title "En cálculo").
 
 }  // namespace pendix

@@ -16,15 +16,15 @@ inline constexpr const char* MensajeFaltanDatosSigma =
     "Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas";
 inline constexpr const char* PreguntaUsarSigmaActuales =
     "Ud. desea utilizar los valores actuales de sigma para el cálculo?";
-// GaussJordan
+inline constexpr const char* TítuloFaltanSigma3 = "Valores de sigma3";
+inline constexpr const char* TítuloFaltanSigmaNormales = "Valores de esfuerzos normales";
+// The solves of the systems
 inline constexpr const char* TítuloEnCálculo = "En cálculo";
 inline constexpr const char* MensajeDeterminanteNulo = "Determinante = 0, ordene la matriz";
 inline constexpr const char* MensajeSistemaNoFinito =
     "El sistema de ecuaciones da valores no finitos (desbordamiento numérico), ordene la matriz";
-// ResultadosIteraciones
+// ResultadosIteraciones (its two questions are the thrust-height dialog's, in methods/Mensajes.h)
 inline constexpr const char* TítuloResultadosIteraciones = "Resultados de las iteraciones";
-inline constexpr const char* PreguntaEsLaSolución = "¿Considera que es la solución?";
-inline constexpr const char* PreguntaSalirDelCálculo = "¿Desea salir del cálculo?";
 // SueloVariacional
 inline constexpr const char* TítuloChequeoInicial = "Chequeo de Resistencia";
 inline constexpr const char* MensajeChequeoInicial =
@@ -87,6 +87,11 @@ inline std::string RectaCortaLaSuperficie(int k, int dovela1, int dovela2) {
            ": allí la ecuación de los esfuerzos normales no tiene solución y el resultado no es válido. Varie los "
            "multiplicadores de Lagrange o el factor de seguridad inicial.";
 }
+inline std::string RectaBajoLaSuperficie(int k) {
+    return "En la iteración " + std::to_string(k) + " la recta de los multiplicadores de Lagrange pasa por debajo de "
+           "toda la superficie de falla: allí los esfuerzos normales no corresponden a una solución del método y el "
+           "resultado no es válido. Varie los multiplicadores de Lagrange o el factor de seguridad inicial.";
+}
 inline std::string PocasDovelas(int n) {
     return "El método variacional necesita al menos 4 dovelas y el problema tiene " + std::to_string(n) +
            ". Aumente el número de dovelas.";
@@ -95,7 +100,6 @@ inline std::string PocasDovelas(int n) {
 // The method for rock.
 
 inline constexpr const char* DeterminanteNuloRoca = "Determinante=0, ordene la matriz";
-inline constexpr const char* TítuloChequeoSigma3 = "Chequeo de sigma '3'";
 inline constexpr const char* ChequeoSigma3 =
     "No chequea sigma '3' en una dovela. Varie los multiplicadores de Lagrange o el Factor de seguridad. A "
     "continuación se presentan los valoes de sigma3 para que observe en que dovela no chequeó la resistencia al corte";

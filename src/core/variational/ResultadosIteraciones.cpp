@@ -1,6 +1,6 @@
-#include "variational/Mensajes.h"
 #include "variational/ResultadosIteraciones.h"
 
+#include "methods/Mensajes.h"
 #include "project/Numeros.h"
 
 namespace pendix {
@@ -32,8 +32,8 @@ TextosResultadosIteraciones LlenarResultadosIteraciones(const ResumenIteración&
 }
 
 RespuestaIteración PreguntarResultadosIteraciones(Interacción& ui) {
-    if (ui.Pregunta(mensajes::variacional::PreguntaEsLaSolución)) return RespuestaIteración::EsLaSolución;
-    if (ui.Pregunta(mensajes::variacional::PreguntaSalirDelCálculo)) return RespuestaIteración::Salir;
+    if (ui.Pregunta(mensajes::métodos::PreguntaEsLaSolución)) return RespuestaIteración::EsLaSolución;
+    if (ui.Pregunta(mensajes::métodos::PreguntaSalirDelCálculo)) return RespuestaIteración::Salir;
     return RespuestaIteración::Continuar;
 }
 

@@ -460,7 +460,7 @@ FinIteraciones ResolverRocaVariacional(const TablaDovelas& tabla, const InicioVa
         for (int i = 1; i <= N; ++i) {
             const Dovela& d = tabla(i);
             if (!(d.sHB * d.σci / d.mHB + (m.Sigma3PorIteración(i, k) - d.u) > 0))
-                return EsfuerzosNoChequean(m, tabla, inicio.modo, i, tx::ChequeoSigma3, tx::TítuloChequeoSigma3, ui);
+                return EsfuerzosNoChequean(m, tabla, inicio.modo, i, tx::ChequeoSigma3, tx::TítuloSigma3, ui);
         }
 
         m.SumaFuerzasHorizontales = sentido * Fn[Z(N + 1)];

@@ -93,15 +93,23 @@ SistemaSueloVariacional::SistemaSueloVariacional(const TablaDovelas& t) {
 }
 
 int SistemaSueloVariacional::CambioDeSigno(const std::vector<double>& z) const {
-    auto D = [&](int j) {
-        const std::size_t k = static_cast<std::size_t>(j);
-        return (yo_[k] - z[2]) * z[3] + (xo_[k] - z[1]) * tan_[k];
-    };
-    const double primero = D(1);
+    const double primero = Coeficiente(1, z);
     if (primero == 0) return 1;
     for (int j = 2; j <= n_; ++j)
-        if (!(D(j) * primero > 0)) return j - 1;
+        if (!(Coeficiente(j, z) * primero > 0)) return j - 1;
     return 0;
+}
+
+bool SistemaSueloVariacional::RectaSobreLaSuperficie(const std::vector<double>& z) const {
+    for (int j = 1; j <= n_; ++j)
+        if (!(Coeficiente(j, z) * z[3] < 0)) return false;
+    return true;
+}
+
+bool SistemaSueloVariacional::RectaBajoLaSuperficie(const std::vector<double>& z) const {
+    for (int j = 1; j <= n_; ++j)
+        if (!(Coeficiente(j, z) * z[3] > 0)) return false;
+    return true;
 }
 
 int SistemaSueloVariacional::DovelaNoFinita() const {
@@ -298,6 +306,11 @@ bool GuardarResultados(CorridaVariacional& m, const TablaDovelas& t, const Siste
         ui.Mensaje(mensaje, tx::TítuloEnCálculo);
         return false;
     }
+    if (sistema.RectaBajoLaSuperficie(z)) {
+        mensaje = tx::RectaBajoLaSuperficie(k);
+        ui.Mensaje(mensaje, tx::TítuloEnCálculo);
+        return false;
+    }
     m.esfuerzos = EsfuerzosDeLaEntrada(m, t, k);
     return true;
 }
@@ -357,12 +370,14 @@ FinIteraciones ResolverSueloVariacional(const TablaDovelas& tabla, const InicioV
     const MedidaResiduos medida(tabla);
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 0.0), F;
     std::vector<double> nuevo(static_cast<std::size_t>(n) + 1, 0.0);
+    bool sobreAntes = false;  // the multipliers' point above every base at the state the step starts from
     for (;;) {
         m.SigmaPorIteración(1, k) = m.SigmaPorIteración(1, 1);
         z[1] = sentido * m.PrimerMultiplicador(k);
         z[2] = m.SegundoMultiplicador(k);
         z[3] = m.FactorDeSeguridad(k);
         for (int i = 1; i <= N; ++i) z[static_cast<std::size_t>(3 + i)] = m.SigmaPorIteración(sistema.Dovela(i) + 1, k);
+        if (k == 1) sobreAntes = sistema.RectaSobreLaSuperficie(z);
 
         sistema.Evaluar(z, sigmaCresta, F, &newton.A);
         for (int i = 1; i <= n; ++i) newton.b[static_cast<std::size_t>(i)] = -F[static_cast<std::size_t>(i)];
@@ -405,7 +420,19 @@ FinIteraciones ResolverSueloVariacional(const TablaDovelas& tabla, const InicioV
             return {FinIterativo::Aceptado, ""};
         }
         if (respuesta == RespuestaIteración::Salir) return {FinIterativo::Abandonado, ""};
-        if (medida.Sumas(m.SumaFuerzasHorizontales, m.SumaFuerzasVerticales, m.SumaMomentos) <= ToleranciaEquilibrio) {
+        // A state with the multipliers' point above every base is taken at the word of the sums
+        // only when the step to it started from such a state too. From elsewhere (from the
+        // mirror image above all) a Newton step can move the multipliers by thousands of metres
+        // and the factor of safety by little: the three sums, linear in the stresses at a given
+        // factor of safety, then vanish to second order in its small correction, while the
+        // slice equations, which carry the product of the corrections of the multipliers and
+        // of the stresses, are far from holding. Such a state is no solution, only where the
+        // steps towards one begin. A state elsewhere that meets the sums is refused.
+        const bool sobre = sistema.RectaSobreLaSuperficie(nuevo);
+        const bool desdeOtroLado = sobre && !sobreAntes;
+        sobreAntes = sobre;
+        if (!desdeOtroLado &&
+            medida.Sumas(m.SumaFuerzasHorizontales, m.SumaFuerzasVerticales, m.SumaMomentos) <= ToleranciaEquilibrio) {
             std::string mensaje;
             if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Convergido, ""};

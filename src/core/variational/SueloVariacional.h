@@ -57,6 +57,14 @@ public:
     // belong to no solution of the method. The first system slice j where the coefficient does
     // not keep the strict sign of slice 1 (comparing j with j + 1), 0 when it keeps it over all.
     int CambioDeSigno(const std::vector<double>& z) const;
+    // The side of the failure surface the multipliers' point stands on at a state, measured at
+    // each base along the line of slope −tanφ/FS through it: above every base, where the
+    // coefficient has the sign opposite to the factor of safety's (the side of the method's
+    // solution: for a circle without friction the point is its centre), or below every base,
+    // the mirror image of such a state, where the stress equations hardly depend on the
+    // multipliers when they lie far from the surface.
+    bool RectaSobreLaSuperficie(const std::vector<double>& z) const;
+    bool RectaBajoLaSuperficie(const std::vector<double>& z) const;
     // The three sums at a state.
     std::array<double, 3> Sumas(const std::vector<double>& z, double sigmaCresta) const;
     // Residuals F(1..N+3) (index 0 unused) and, when J is given, the Jacobian (a matrix of the
@@ -70,6 +78,11 @@ public:
                         std::vector<double>& b) const;
 
 private:
+    // The coefficient of the stress slope of system slice j at a state.
+    double Coeficiente(int j, const std::vector<double>& z) const {
+        const std::size_t k = static_cast<std::size_t>(j);
+        return (yo_[k] - z[2]) * z[3] + (xo_[k] - z[1]) * tan_[k];
+    }
     double Q(int i, const std::vector<double>& z, double sigmaCresta) const;
     double Sigma(int p, const std::vector<double>& z, double sigmaCresta) const {
         return p == 1 ? sigmaCresta : z[static_cast<std::size_t>(p + 2)];

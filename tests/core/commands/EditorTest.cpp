@@ -7,7 +7,7 @@
 
 #include "InteraccionGuionada.h"
 #include "project/Estratos.h"
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 #include "commands/NuevoProyecto.h"
 #include "project/Numeros.h"
 
@@ -65,11 +65,11 @@ TEST_F(Editor, UnaCajaQueNoEsNúmeroSeRechazaSinTocarLaLista) {
         const char* y;
         const char* mensaje;
     } casos[] = {
-        {"abc", "1", mensajes::proyecto::MensajeNúmeroEnX},
-        {"12,5", "1", mensajes::proyecto::MensajeNúmeroEnX},  // the point is the decimal separator
-        {" ", "abc", mensajes::proyecto::MensajeNúmeroEnX},   // x is checked first
-        {"3", "", mensajes::proyecto::MensajeNúmeroEnY},
-        {"3", "1e", mensajes::proyecto::MensajeNúmeroEnY},
+        {"abc", "1", mensajes::comandos::MensajeNúmeroEnX},
+        {"12,5", "1", mensajes::comandos::MensajeNúmeroEnX},  // the point is the decimal separator
+        {" ", "abc", mensajes::comandos::MensajeNúmeroEnX},   // x is checked first
+        {"3", "", mensajes::comandos::MensajeNúmeroEnY},
+        {"3", "1e", mensajes::comandos::MensajeNúmeroEnY},
     };
     Agregar("4", "4");
     m.DatosGuardados = Verdadero;
@@ -109,7 +109,7 @@ TEST_F(Editor, ModificarRechazadoConservaElPuntoYSinFilaVálidaNoHaceNada) {
     SeleccionarFilaCoordenadas(f, {2});
     f.TextoX = "9";  // x is good, y is not: nothing may be removed
     f.TextoY = "uno";
-    ui.EsperarMensaje(mensajes::proyecto::MensajeNúmeroEnY);
+    ui.EsperarMensaje(mensajes::comandos::MensajeNúmeroEnY);
     EXPECT_FALSE(ModificarPunto(m, f, ui).has_value());
     EXPECT_EQ(Copia(), antes);
     EXPECT_EQ(m.DatosGuardados, Verdadero);

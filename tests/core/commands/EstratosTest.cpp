@@ -7,7 +7,7 @@
 #include "InteraccionGuionada.h"
 #include "commands/ComandosEstratos.h"
 #include "commands/Editor.h"
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 #include "commands/NuevoProyecto.h"
 
 using namespace pendix;
@@ -190,7 +190,7 @@ TEST_F(EstratosF, EliminarUnEstratoMueveTodosLosArreglosDeCadaEstrato) {
         Propiedades(m2, 3);
         m2.SueloRoca = c.material;
         MostrarCoordenadasEditor(m2, f2, CoordenadasEstrato, c.eliminado);
-        ui.EsperarPregunta(mensajes::proyecto::PreguntaEliminarEstrato, true);
+        ui.EsperarPregunta(mensajes::comandos::PreguntaEliminarEstrato, true);
         EXPECT_TRUE(EliminarEstrato(m2, f2, ui));
         EXPECT_EQ(m2.NúmeroEstratos, 2);
         EXPECT_EQ(Origen(m2), c.origen);
@@ -212,7 +212,7 @@ TEST_F(EstratosF, EliminarElÚnicoEstratoVuelveAlTalud) {
     Propiedades(m, 1);
     m.SueloRoca = "S";
     Mostrar(1);
-    ui.EsperarPregunta(mensajes::proyecto::PreguntaEliminarEstrato, true);
+    ui.EsperarPregunta(mensajes::comandos::PreguntaEliminarEstrato, true);
     EXPECT_TRUE(EliminarEstrato(m, f, ui));
     EXPECT_EQ(m.NúmeroEstratos, 0);
     EXPECT_FALSE(m.NúmeroPuntosEstrato.Dimensionado());
@@ -264,7 +264,7 @@ TEST_F(EstratosF, EliminarConUnaInserciónPendienteNoDesalineaLasPropiedades) {
         ui.EsperarInsertarEstrato(3, 1);
         InsertarEstrato(m2, f2, ui);
         MostrarCoordenadasEditor(m2, f2, CoordenadasEstrato, c.eliminado);
-        ui.EsperarPregunta(mensajes::proyecto::PreguntaEliminarEstrato, true);
+        ui.EsperarPregunta(mensajes::comandos::PreguntaEliminarEstrato, true);
         EXPECT_TRUE(EliminarEstrato(m2, f2, ui));
         EXPECT_EQ(m2.NúmeroEstratos, 3);
         std::vector<int> filas = OrigenPropiedades(m2);
@@ -348,7 +348,7 @@ TEST_F(EstratosF, UnaSegundaInserciónPendienteSeRechaza) {
     ASSERT_TRUE(InsertarEstrato(m, f, ui));
     EXPECT_TRUE(InserciónPendiente(m));
     const Module1 antes = m;
-    ui.EsperarMensaje(mensajes::proyecto::MensajeInserciónPendiente);
+    ui.EsperarMensaje(mensajes::comandos::MensajeInserciónPendiente);
     EXPECT_FALSE(InsertarEstrato(m, f, ui));
     EXPECT_EQ(m, antes);
 

@@ -8,7 +8,7 @@
 
 #include "InteraccionGuionada.h"
 #include "commands/Editor.h"
-#include "project/Mensajes.h"
+#include "commands/Mensajes.h"
 #include "commands/NuevoProyecto.h"
 #include "slices/Mensajes.h"
 
@@ -75,7 +75,7 @@ const char* const archivoPequeño =
 TEST_F(Importar, UnArchivoPequeñoReemplazaTaludFreáticoYEstratos) {
     ProyectoAnterior();
     Escribir(archivoPequeño);
-    ui.EsperarPregunta(mensajes::proyecto::PreguntaReemplazarGeometría, true).EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true);
+    ui.EsperarPregunta(mensajes::comandos::PreguntaReemplazarGeometría, true).EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true);
     ASSERT_TRUE(ImportarGeometría(m, f, ui, carpeta));
 
     EXPECT_EQ(m.NúmeroPuntosTalud, 3);
@@ -156,7 +156,7 @@ TEST_F(Importar, UnArchivoQueFaltaOMalFormadoNoCambiaElProyecto) {
                 ? "No se pudo abrir el archivo " + Ruta() + ". La geometría del proyecto no ha cambiado."
                 : "El archivo " + Ruta() + " no tiene el formato esperado: " + c.detalle +
                       ". La geometría del proyecto no ha cambiado.";
-        ui.EsperarPregunta(mensajes::proyecto::PreguntaReemplazarGeometría, true)
+        ui.EsperarPregunta(mensajes::comandos::PreguntaReemplazarGeometría, true)
             .EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true)
             .EsperarMensaje(mensaje);
         EXPECT_FALSE(ImportarGeometría(m, f, ui, carpeta)) << c.detalle;
@@ -193,7 +193,7 @@ TEST_F(Importar, UnaLíneaDeAbscisasCrecientesNoCambiaElProyecto) {
         ASSERT_NE(p, std::string::npos);
         Escribir(contenido.replace(p, c.de.size(), c.a));
         const Module1 antes = m;
-        ui.EsperarPregunta(mensajes::proyecto::PreguntaReemplazarGeometría, true)
+        ui.EsperarPregunta(mensajes::comandos::PreguntaReemplazarGeometría, true)
             .EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true)
             .EsperarMensaje(c.mensaje);
         EXPECT_FALSE(ImportarGeometría(m, f, ui, carpeta));

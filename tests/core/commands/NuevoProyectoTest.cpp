@@ -45,7 +45,9 @@ void Llenar(Module1& m, EstadoForm1& f) {
                     &m.CohesiónDovela, &m.FricciónDovela, &m.TangenteFricciónDovela,
                     &m.EsfuerzoNormalTotal, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoTangencialMovilizado,
                     &m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.FactorDeSeguridad,
-                    &m.PrimerMultiplicador, &m.SegundoMultiplicador, &f.XEditor, &f.YEditor})
+                    &m.PrimerMultiplicador, &m.SegundoMultiplicador, &m.Parámetro_mDovela, &m.Parámetro_sDovela,
+                    &m.Parámetro_aDovela, &m.CompresiónSimpleDovela, &m.AlturaAplicaciónEmpuje, &f.XEditor, &f.YEditor,
+                    &f.XBordeDovela, &f.YFallaBordeDovela, &f.AbscisaCentroPresiones, &f.FuerzaNormalDovela})
         uno(*a);
     m.TipoUnión.ReDim(1);
     m.NúmeroUniones = 1;
@@ -71,6 +73,9 @@ void Llenar(Module1& m, EstadoForm1& f) {
     m.FactorSeguridadConAnclaje = m.InclinaciónAnclajes = m.DiámetroAnclajes = m.EsfuerzoRoturaAnclaje = 1;
     m.NúmeroGuayasObarras = m.SeparaciónAnclajesActivos = m.SeparaciónAnclajesPasivos = 1;
     f.EsfuerzosUsuario = EsfuerzosDelUsuario{"S", 2, {1.0}};
+    f.DesembalseRápido = Verdadero;
+    f.FactorSeguridadActual = 1.3;
+    f.OrdenadaPrimerPuntoFalla = 4;
     m.TipoDeGráfico = 4;
     m.DatosGuardados = Falso;
 
@@ -93,81 +98,97 @@ void Llenar(Module1& m, EstadoForm1& f) {
 
 }  // namespace
 
-TEST(NuevoProyecto, ReiniciaLoQueDebeReiniciar) {
+// What a freshly started program and Archivo > Nuevo show: the new-project caption, the slope
+// in the editor with empty lists, nothing to save, the five project-information defaults,
+// no instantaneous parameters, nothing given, no slices, no loads.
+TEST(NuevoProyecto, LoQueMuestraUnProyectoNuevo) {
     Module1 m;
     EstadoForm1 f;
     Llenar(m, f);
     NuevoProyecto(m, f);
 
-    // Erased arrays.
-    for (const Arreglo<double>* a :
-         {&m.XTalud, &m.YTalud, &m.XFalla, &m.YFalla, &m.XFreático, &m.YFreático, &m.PuntoInicialUnión,
-          &m.PuntoFinalUnión, &m.Cohesión, &m.Fricción, &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado,
-          &m.ParámetroPresiónIntersticial, &m.CoeficienteConsolidaciónVertical, &m.TiempoDeConstrucción,
-          &m.Parámetro_m_intacto, &m.Parámetro_GSI, &m.Parámetro_m, &m.Parámetro_s, &m.CompresiónSimple,
-          &m.CargaUniformeXo, &m.CargaUniformeYo, &m.CargaUniformeXf, &m.CargaUniformeYf, &m.CargaUniformeQx,
-          &m.CargaUniformeQy, &m.CargaPuntualX, &m.CargaPuntualY, &m.CargaPuntualPx, &m.CargaPuntualPy,
-          &m.PresiónPorosDovela, &m.FricciónDovela, &m.CohesiónDovela, &m.AlturaAguaSobreTalud,
-          &m.EsfuerzoNormalTotal, &m.EsfuerzoTangencialMovilizado, &m.AbscisaCentroDovela, &m.FactorDeSeguridad,
-          &m.SegundoMultiplicador, &m.PrimerMultiplicador, &m.OrdenadaCentroDovela, &m.EsfuerzoPrincipalMenor,
-          &m.EsfuerzoNormalEfectivo, &m.EsfuerzoPrincipalMayor, &f.XEditor, &f.YEditor})
-        EXPECT_FALSE(a->Dimensionado()) << a->Nombre();
-    for (const Arreglo2<double>* a : {&m.XEstrato, &m.YEstrato, &m.Sigma1Laboratorio, &m.Sigma3Laboratorio})
-        EXPECT_FALSE(a->Dimensionado()) << a->Nombre();
-    EXPECT_FALSE(f.EsfuerzosUsuario.has_value());
-    EXPECT_FALSE(m.TipoUnión.Dimensionado());
-    EXPECT_FALSE(m.NúmeroPuntosEstrato.Dimensionado());
-    EXPECT_FALSE(m.TipoEstrato.Dimensionado());
-    EXPECT_FALSE(m.NúmeroEnsayosEstrato.Dimensionado());
-
-    // Counts, sums, anchors and the crack.
-    for (int n : {m.NúmeroPuntosTalud, m.NúmeroPuntosFalla, m.NúmeroPuntosFreático, m.NúmeroEstratos, m.NúmeroUniones,
-                  m.NúmeroCargasUniformes, m.NúmeroCargasPuntuales, m.NúmeroLíneasDovelas})
-        EXPECT_EQ(n, 0);
-    for (double v : {m.SumaFuerzasHorizontales, m.SumaFuerzasVerticales, m.SumaMomentos, m.SumaEsfuerzosTangenciales,
-                     m.SumaEsfuerzosNormalesTotales, m.SumaEsfuerzosPrincipalesMayores,
-                     m.SumaEsfuerzosNormalesEfectivos, m.SumaEsfuerzosPrincipalesMenores,
-                     m.FactorSeguridadConAnclaje, m.InclinaciónAnclajes, m.DiámetroAnclajes, m.EsfuerzoRoturaAnclaje,
-                     m.NúmeroGuayasObarras, m.SeparaciónAnclajesActivos, m.SeparaciónAnclajesPasivos,
-                     m.AbscisaPrimerPuntoGrieta, m.OrdenadaPrimerPuntoGrieta, m.AbscisaSegundoPuntoGrieta,
-                     m.OrdenadaSegundoPuntoGrieta, m.OrdenadaNivelFreáticoGrieta, m.AbscisaNivelFreáticoGrieta,
-                     m.EmpujeAguaGrieta})
-        EXPECT_EQ(v, 0.0);
-
-    // Flags.
-    for (Bandera b : {m.CaracterísticasEstratosDadas, m.ParámetrosInicialesDados, m.VaríaElRadio, m.UnionesDefinidas,
-                      m.CargasUniformesDadas, m.CargasPuntualesDadas, m.EstratoInsertado, m.DesplazarEstratoInsertado,
-                      m.CálculoRealizado, m.ParámetrosRocaDeLaboratorio,
-                      m.InformaciónProyectoDada, m.DatosLaboratorioDados, m.ExistenPresionesDePoros,
-                      m.ParámetrosInstantáneos, m.ParámetrosInstantáneosDisponibles, m.AlturasEmpujeDadas,
-                      f.BúsquedaRadioActiva, f.ReutilizarParámetrosInstantáneos, f.CálculoPorParámetrosInstantáneos,
-                      f.InterseccionesCalculadas, f.AbscisasCambioEstratoOrdenadas, f.DovelasGeneradas,
-                      f.CotasTerrenoFreáticoCalculadas, f.PropiedadesBaseAsignadas, f.PresionesPorosEstimadas,
-                      f.IgnorarClicEstrato, f.EstratoEliminado})
-        EXPECT_EQ(b, Falso);
+    EXPECT_EQ(TítuloVentanaPrincipal(f), "[Nuevo proyecto] - Pendix");
+    EXPECT_EQ(f.CoordenadasEnEdición, CoordenadasTalud);
+    EXPECT_EQ(f.EtiquetaCoordenadas, "Coordenadas del talud");
+    EXPECT_EQ(f.NúmeroPuntosEditor, 0);
+    EXPECT_FALSE(f.XEditor.Dimensionado());
+    EXPECT_FALSE(f.ListaEstratoVisible);
+    EXPECT_EQ(f.TextoProyecto, "");
     EXPECT_EQ(m.DatosGuardados, Verdadero);
     EXPECT_EQ(f.EditorSinCambios, Verdadero);
-    EXPECT_EQ(m.ParámetrosInstantáneosSN, "N");
 
-    // Project information defaults.
     EXPECT_EQ(m.ProgresivaInicial, "0 + 000.000");
     EXPECT_EQ(m.ProgresivaFinal, "1 + 500.000");
     EXPECT_EQ(m.FechaProyecto, "31 / 12 / 2015");
     EXPECT_EQ(m.IngResponsable, "Zeduzirodidudodu");
     EXPECT_EQ(m.Empresa, "Zeduzirodidudodu");
+    EXPECT_EQ(m.ParámetrosInstantáneosSN, "N");
+    EXPECT_EQ(m.ParámetrosInstantáneos, Falso);
 
-    // Editor: the slope, empty.
-    EXPECT_EQ(f.CoordenadasEnEdición, CoordenadasTalud);
-    EXPECT_EQ(f.EstratoEnEdición, 1);
-    EXPECT_EQ(f.NúmeroPuntosEditor, 0);
-    EXPECT_EQ(f.FilaSeleccionada, 0);
-    EXPECT_EQ(m.PosiciónInsertarEstrato, 0);
-    EXPECT_EQ(f.EtiquetaCoordenadas, "Coordenadas del talud");
-    EXPECT_FALSE(f.ListaEstratoVisible);
-    EXPECT_EQ(f.NombreArchivo, "");
-    EXPECT_EQ(f.TextoProyecto, "");
-    EXPECT_EQ(f.TextoX, "");
-    EXPECT_EQ(f.TextoY, "");
+    for (Bandera dado : {m.InformaciónProyectoDada, m.ParámetrosInicialesDados, m.UnionesDefinidas,
+                         m.CaracterísticasEstratosDadas, m.CargasUniformesDadas, m.CargasPuntualesDadas,
+                         m.DatosLaboratorioDados, m.CálculoRealizado})
+        EXPECT_EQ(dado, Falso);
+    for (int n : {m.NúmeroPuntosTalud, m.NúmeroPuntosFalla, m.NúmeroPuntosFreático, m.NúmeroEstratos,
+                  m.NúmeroCargasUniformes, m.NúmeroCargasPuntuales, m.NúmeroLíneasDovelas})
+        EXPECT_EQ(n, 0);
+    // The load dialogs open empty and a calculation sees no load.
+    EXPECT_FALSE(m.CargaUniformeQy.Dimensionado());
+    EXPECT_FALSE(m.CargaPuntualPy.Dimensionado());
+    // The next calculation prepares its slices without asking whether anything changed.
+    for (Bandera hecho : {f.InterseccionesCalculadas, f.AbscisasCambioEstratoOrdenadas, f.DovelasGeneradas,
+                          f.CotasTerrenoFreáticoCalculadas, f.PropiedadesBaseAsignadas, f.PresionesPorosEstimadas})
+        EXPECT_EQ(hecho, Falso);
+    EXPECT_FALSE(f.EsfuerzosUsuario.has_value());
+}
+
+// Nothing of the old project survives but what a new project keeps on purpose: a filled project
+// made new equals a fresh one made new that was given only those values.
+TEST(NuevoProyecto, SoloSobreviveLoQueSeConservaAPropósito) {
+    Module1 lleno;
+    EstadoForm1 fLleno;
+    Llenar(lleno, fLleno);
+
+    Module1 vacío;
+    EstadoForm1 fVacío;
+    // The calculation parameters.
+    vacío.SueloRoca = lleno.SueloRoca;
+    vacío.MétodoDeCálculo = lleno.MétodoDeCálculo;
+    vacío.MultiplicadorLagrange1 = lleno.MultiplicadorLagrange1;
+    vacío.MultiplicadorLagrange2 = lleno.MultiplicadorLagrange2;
+    vacío.FSInicial = lleno.FSInicial;
+    vacío.EsfuerzoInicialCresta = lleno.EsfuerzoInicialCresta;
+    vacío.RadioCírculoFalla = lleno.RadioCírculoFalla;
+    vacío.CuerdaArco = lleno.CuerdaArco;
+    vacío.NúmeroDovelas = lleno.NúmeroDovelas;
+    vacío.VaríaElRadioSN = lleno.VaríaElRadioSN;
+    vacío.AbscisaCentroCírculo = lleno.AbscisaCentroCírculo;
+    vacío.OrdenadaCentroCírculo = lleno.OrdenadaCentroCírculo;
+    vacío.AbscisaCentroReferencia = lleno.AbscisaCentroReferencia;
+    vacío.OrdenadaCentroReferencia = lleno.OrdenadaCentroReferencia;
+    vacío.CoeficienteSísmicoHorizontal = lleno.CoeficienteSísmicoHorizontal;
+    vacío.CoeficienteSísmicoVertical = lleno.CoeficienteSísmicoVertical;
+    vacío.DefiniciónDeParámetrosInstantáneos = lleno.DefiniciónDeParámetrosInstantáneos;
+    // The strata last characterised, the last entry, graph kind and calculated text.
+    vacío.NúmeroEstratosCaracterizados = lleno.NúmeroEstratosCaracterizados;
+    vacío.NúmeroDeIteración = lleno.NúmeroDeIteración;
+    vacío.TipoDeGráfico = lleno.TipoDeGráfico;
+    vacío.CálculoRealizadoSN = lleno.CálculoRealizadoSN;
+    // The per-slice values no step of a new project erases.
+    vacío.AnchoDovela = lleno.AnchoDovela;
+    vacío.PesoUnitarioDovela = lleno.PesoUnitarioDovela;
+    vacío.OrdenadaTaludDovela = lleno.OrdenadaTaludDovela;
+    vacío.TangenteFricciónDovela = lleno.TangenteFricciónDovela;
+    vacío.Parámetro_mDovela = lleno.Parámetro_mDovela;
+    vacío.Parámetro_sDovela = lleno.Parámetro_sDovela;
+    vacío.Parámetro_aDovela = lleno.Parámetro_aDovela;
+    vacío.CompresiónSimpleDovela = lleno.CompresiónSimpleDovela;
+    vacío.AlturaAplicaciónEmpuje = lleno.AlturaAplicaciónEmpuje;
+
+    NuevoProyecto(lleno, fLleno);
+    NuevoProyecto(vacío, fVacío);
+    EXPECT_TRUE(lleno == vacío);
+    EXPECT_TRUE(fLleno == fVacío);
 }
 
 TEST(NuevoProyecto, ConservaLosParámetrosDeCálculoYLoQueNadieLeeAntesDeCalcular) {
@@ -195,7 +216,14 @@ TEST(NuevoProyecto, ConservaLosParámetrosDeCálculoYLoQueNadieLeeAntesDeCalcula
     EXPECT_EQ(m.NúmeroDeIteración, 5);
     EXPECT_EQ(m.TipoDeGráfico, 4);
     EXPECT_EQ(m.CálculoRealizadoSN, "S");
+    EXPECT_EQ(m.OrdenadaCentroCírculo, 7);
+    EXPECT_EQ(m.AbscisaCentroReferencia, 8);
     for (const Arreglo<double>* a :
-         {&m.AnchoDovela, &m.PesoUnitarioDovela, &m.OrdenadaTaludDovela, &m.TangenteFricciónDovela})
+         {&m.AnchoDovela, &m.PesoUnitarioDovela, &m.OrdenadaTaludDovela, &m.TangenteFricciónDovela,
+          &m.Parámetro_mDovela, &m.Parámetro_sDovela, &m.Parámetro_aDovela, &m.CompresiónSimpleDovela,
+          &m.AlturaAplicaciónEmpuje})
         EXPECT_TRUE(a->Dimensionado()) << a->Nombre();
+    // Kept, but not given: the commands that need them ask for them again.
+    EXPECT_EQ(m.ParámetrosInicialesDados, Falso);
+    EXPECT_EQ(m.VaríaElRadio, Falso);
 }

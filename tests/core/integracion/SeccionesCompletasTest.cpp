@@ -33,6 +33,8 @@
 #include "commands/Editor.h"
 #include "slices/Preparacion.h"
 #include "commands/ComandosCalculo.h"
+#include "methods/CalculoDovelas.h"
+#include "variational/SueloVariacional.h"
 
 using namespace pendix;
 using pendix::prueba::Extender;
@@ -63,6 +65,7 @@ struct Resultado {
     double fs = 0;
     int ventanasIteración = 0;
     std::vector<double> sigma, tau;  // per slice, slice 1 first
+    std::string mensaje;             // the last message box shown
 };
 
 Resultado Calcular(const std::string& método, Module1 m) {
@@ -77,6 +80,7 @@ Resultado Calcular(const std::string& método, Module1 m) {
         }
     } contador;
     contador.responder = ui.responder;
+    contador.anotar = [&r](const std::string& texto, const std::string&) { r.mensaje = texto; };
     contador.n = &r.ventanasIteración;
     r.hay = EjecutarComando(*BuscarComando(método), m, f, contador) == Desenlace::Resultado;
     if (r.hay) {
@@ -528,6 +532,128 @@ TEST(TerraplénSobreArcillas, UnaSoluciónConLaRectaDeLosMultiplicadoresSobreLaS
               std::string::npos)
         << mensajes.back();
     EXPECT_EQ(m.CálculoRealizado, Falso);
+}
+
+// Spencer's method (every slice in force and moment equilibrium, the side forces parallel)
+// gives 3.549 on the file's surface: worked apart from this program with slices split at the
+// joints, the ground's breaks and the strata, 3.5490 from 100 to 8000 slices, the side forces
+// inclined 0.2176 rad.
+constexpr double SpencerTerraplén = 3.549;
+
+// The file's project with the start of the iteration changed.
+Module1 TerraplénDesde(double L1, double L2, double FS) {
+    Module1 m;
+    EstadoForm1 f;
+    Leer(Terraplén, m, f);
+    m.MultiplicadorLagrange1 = L1;
+    m.MultiplicadorLagrange2 = L2;
+    m.FSInicial = FS;
+    return m;
+}
+
+TEST(TerraplénSobreArcillas, UnaSolaRaízDesdeCualquierInicio) {
+    // The file's own start (31.51, 22.033, 1.4) gives the method's root.
+    Module1 archivo;
+    EstadoForm1 f;
+    Leer(Terraplén, archivo, f);
+    const double L1 = archivo.MultiplicadorLagrange1, L2 = archivo.MultiplicadorLagrange2;
+    const Resultado raíz = Calcular("variacional", archivo);
+    ASSERT_TRUE(raíz.hay);
+    EXPECT_NEAR(raíz.fs, SpencerTerraplén, 0.015 * SpencerTerraplén);
+    // From ten times the second multiplier the iteration passed under the surface and back and
+    // ended at 3.33 to 3.47; from half of it, below the crest, it ends where the multipliers'
+    // line cuts the surface, which is refused.
+    for (const double fs : {1.0, 3.0})
+        for (const double a : {0.2, 0.5, 1.0, 2.0, 5.0, 10.0})
+            for (const double b : {0.2, 0.5, 1.0, 2.0, 5.0, 10.0}) {
+                SCOPED_TRACE(testing::Message() << "multiplicadores " << a << " y " << b << " veces, FS inicial " << fs);
+                const Resultado r = Calcular("variacional", TerraplénDesde(a * L1, b * L2, fs));
+                if (r.hay)
+                    EXPECT_NEAR(r.fs, raíz.fs, 0.001 * raíz.fs);
+                else
+                    EXPECT_NE(r.mensaje.find("la recta de los multiplicadores de Lagrange"), std::string::npos) << r.mensaje;
+            }
+}
+
+TEST(TerraplénSobreArcillas, LasSumasCumplidasAlVolverDeBajoLaSuperficieNoSonUnaSolución) {
+    // From the second multiplier at ten times the file's, the first step takes the multipliers'
+    // point thousands of metres under the surface, and the step back brings it near the
+    // solution's with the factor of safety barely changed: the three sums meet their tolerance
+    // while the slice equations are off by more than the stresses themselves. That entry was
+    // taken as converged (3.404).
+    Module1 m = TerraplénDesde(31.51, 220.33, 1);
+    EstadoForm1 f;
+    InteracciónFija usuario = Usuario();
+    ASSERT_EQ(PrepararDovelas(m, f, usuario), Preparación::Hecha);
+    const std::optional<TablaDovelas> tabla = TablaParaMétodo(m, f, usuario, LecturaDovelas::Variacional);
+    ASSERT_TRUE(tabla);
+    const SistemaSueloVariacional sistema(*tabla);
+    const MedidaResiduos medida(*tabla);
+    const int N = tabla->Dovelas();
+
+    // What each progress window shows, with the slice equations of its entry.
+    struct Entrada {
+        bool bajo, sobre, sumasCumplidas;
+        double residuoDovelas;  // the largest, over the stress of the problem
+        double fs;
+    };
+    struct Observador : InteracciónFija {
+        const CorridaVariacional* corrida = nullptr;
+        std::function<void(const CorridaVariacional&, const ResumenIteración&)> ver;
+        RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override {
+            ver(*corrida, r);
+            return RespuestaIteración::Continuar;
+        }
+    } ui;
+    std::vector<Entrada> entradas;
+    ui.ver = [&](const CorridaVariacional& c, const ResumenIteración& r) {
+        const int k = c.NúmeroDeIteración;
+        std::vector<double> z = {0, sistema.Sentido() * c.PrimerMultiplicador(k), c.SegundoMultiplicador(k),
+                                 c.FactorDeSeguridad(k)};
+        for (int j = 1; j <= N; ++j) z.push_back(c.SigmaPorIteración(sistema.Dovela(j) + 1, k));
+        std::vector<double> F;
+        sistema.Evaluar(z, m.EsfuerzoInicialCresta, F, nullptr);
+        double residuo = 0;
+        for (int j = 1; j <= N; ++j) residuo = std::max(residuo, std::fabs(F[static_cast<std::size_t>(j)]));
+        entradas.push_back({sistema.RectaBajoLaSuperficie(z), sistema.RectaSobreLaSuperficie(z),
+                            medida.Sumas(r.SumaFuerzasHorizontales, r.SumaFuerzasVerticales, r.SumaMomentos) <=
+                                ToleranciaEquilibrio,
+                            residuo / medida.Escalas().esfuerzo, r.FactorDeSeguridad});
+    };
+    CorridaVariacional corrida;
+    ui.corrida = &corrida;
+    InicioVariacional inicio;
+    inicio.MultiplicadorLagrange1 = m.MultiplicadorLagrange1;
+    inicio.MultiplicadorLagrange2 = m.MultiplicadorLagrange2;
+    inicio.FSInicial = m.FSInicial;
+    inicio.EsfuerzoInicialCresta = m.EsfuerzoInicialCresta;
+    const FinIteraciones fin = ResolverSueloVariacional(*tabla, inicio, ui, corrida);
+    ASSERT_EQ(fin.tipo, FinIterativo::Convergido) << fin.mensaje;
+
+    // The entry that meets the sums on its way back from under the surface, and the run going on.
+    std::size_t vuelta = 0;
+    for (std::size_t e = 1; e < entradas.size() && vuelta == 0; ++e)
+        if (entradas[e - 1].bajo && entradas[e].sobre) vuelta = e;
+    ASSERT_GT(vuelta, 0u);
+    EXPECT_TRUE(entradas[vuelta].sumasCumplidas);
+    EXPECT_GT(entradas[vuelta].residuoDovelas, 1.0);
+    EXPECT_LT(vuelta + 1, entradas.size());
+    // The result holds the slice equations and is the root of the file's own start.
+    const Resultado raíz = Calcular("variacional", Terraplén);
+    ASSERT_TRUE(raíz.hay);
+    EXPECT_LT(entradas.back().residuoDovelas, 1e-3);
+    EXPECT_NEAR(corrida.Factor(), raíz.fs, 0.001 * raíz.fs);
+}
+
+TEST(TerraplénSobreArcillas, UnResultadoConLosMultiplicadoresBajoLaSuperficieSeRechaza) {
+    // Started with the multipliers' point 6 km under the surface, the iteration meets the sums
+    // there (a factor of 3.46 was reported, with the second multiplier at −365 km).
+    Module1 m = TerraplénDesde(31.51, -6000, 3);
+    const Resultado r = Calcular("variacional", m);
+    EXPECT_FALSE(r.hay);
+    EXPECT_NE(r.mensaje.find("la recta de los multiplicadores de Lagrange pasa por debajo de toda la superficie de falla"),
+              std::string::npos)
+        << r.mensaje;
 }
 
 // A point load acts as a distributed load of the same total over a span that shrinks to it:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "InteraccionGuionada.h"
@@ -153,6 +154,37 @@ TEST(GenerarDovelas, TablaDeCortes) {
             EXPECT_EQ(s.f.XBordeDovela(4), 15.23);
             EXPECT_EQ(s.f.XBordeDovela(13), 12.44);
         }
+    }
+}
+
+// The cutting divides by the number of slices: it refuses, with the preparation's words, every
+// number the one rule refuses, and writes no slice.
+TEST(GenerarDovelas, RehúsaLosNúmerosDeDovelasQueLaReglaRehúsa) {
+    const struct {
+        double dovelas;
+        std::string mensaje;
+    } casos[] = {
+        {2, mensajes::dovelas::NúmeroDovelasInválido(2)},
+        {7.5, mensajes::dovelas::NúmeroDovelasInválido(7.5)},
+        {0, mensajes::dovelas::NúmeroDovelasInválido(0)},
+        {1001, mensajes::dovelas::DovelasDemasiadas},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dovelas);
+        Sección s;
+        PonerFallaRecta(s.m, {{20, 10}, {0, 0}});
+        s.m.NúmeroDovelas = c.dovelas;
+        s.f.AbscisaMáximaFalla = 20;
+        s.f.AbscisaMínimaFalla = 0;
+        s.f.NúmeroAbscisasCambioEstrato = 2;
+        s.f.AbscisasCambioEstrato.ReDim(2);
+        s.f.AbscisasCambioEstrato(1) = 20;
+        s.f.AbscisasCambioEstrato(2) = 0;
+        InteracciónGuionada ui;
+        ui.EsperarMensaje(c.mensaje);
+        EXPECT_FALSE(GenerarDovelas(s.m, s.f, ui));
+        EXPECT_EQ(s.m.NúmeroLíneasDovelas, 0);
+        EXPECT_EQ(s.f.DovelasGeneradas, Falso);
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "InteraccionGuionada.h"
 #include "SeccionPrueba.h"
@@ -26,6 +29,25 @@ void Plano(Module1& m) {
 }
 
 }  // namespace
+
+// The dialog, a file and the preparation all go by this rule: a whole number from 3 to 1000.
+TEST(RevisarNúmeroDovelas, EnteroDeTresAlMáximo) {
+    using R = RechazoNúmeroDovelas;
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double n;
+        std::optional<R> rechazo;
+    } casos[] = {
+        {3, std::nullopt},    {1000, std::nullopt},  {40, std::nullopt},
+        {2, R::NoEsEnteroMayorQueDos},    {2.999, R::NoEsEnteroMayorQueDos}, {7.5, R::NoEsEnteroMayorQueDos},
+        {0, R::NoEsEnteroMayorQueDos},    {-4, R::NoEsEnteroMayorQueDos},    {std::nan(""), R::NoEsEnteroMayorQueDos},
+        {inf, R::NoEsEnteroMayorQueDos},  {1000.5, R::NoEsEnteroMayorQueDos},
+        {1001, R::MayorQueElMáximo},      {1e9, R::MayorQueElMáximo},
+    };
+    for (const auto& c : casos) EXPECT_EQ(RevisarNúmeroDovelas(c.n), c.rechazo) << c.n;
+    EXPECT_EQ(MensajeNúmeroDovelas(R::NoEsEnteroMayorQueDos, 7.5), t::NúmeroDovelasInválido(7.5));
+    EXPECT_EQ(MensajeNúmeroDovelas(R::MayorQueElMáximo, 1001), t::DovelasDemasiadas);
+}
 
 TEST(ValidarGeometríaDovelas, RehúsaLoQueNoPuedeDividirseEnDovelas) {
     struct Caso {

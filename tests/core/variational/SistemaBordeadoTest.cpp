@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DovelasDeMano.h"
-#include "variational/GaussJordan.h"
+#include "InversionGaussJordan.h"
 #include "variational/SueloVariacional.h"
 
 namespace pendix {

@@ -93,6 +93,40 @@ TEST(SueloVariacional, SumasSinCargasNiSismo) {
     EXPECT_NEAR(s.Sumas(z, 0)[1], esperada, 1e-9 * std::fabs(esperada));
 }
 
+TEST(SueloVariacional, LadoDeLaSuperficieDelPuntoDeLosMultiplicadores) {
+    // Eight slices of the circle of centre (12, 18) and radius 20 under the slope: the bases
+    // lie between y = −2 (x = 12) and y ≈ 6.9 (the crest slice, x ≈ 28.6). The coefficient of
+    // the stress slope of a base (xo, yo) is (yo − L2)·FS + (xo − L1)·tanφ.
+    struct Caso {
+        const char* nombre;
+        double tanφ, L1, L2, FS;
+        bool sobre, bajo, corta;
+    };
+    const Caso casos[] = {
+        {"centro del círculo", 0, 12, 18, 1.5, true, false, false},
+        // The coefficient turns positive with the factor: the point is still above.
+        {"centro con factor negativo", 0, 12, 18, -0.6, true, false, false},
+        {"bajo toda la superficie", 0, 12, -30, 1.5, false, true, false},
+        {"a la altura de la superficie", 0, 12, 5, 1.5, false, false, true},
+        {"centro con fricción", 0.4, 12, 18, 1.5, true, false, false},
+        // Above every base, but the line of slope −0.4/1.5 through each base passes above the
+        // point 112 m away: at the lowest base (xo − L1)·tanφ = 44.8 outweighs (yo − L2)·FS = −30.
+        {"lejos a un lado con fricción", 0.4, -100, 18, 1.5, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Module1 m;
+        EstadoForm1 f;
+        DovelasDeMano(m, f, CírculoBajoTalud(8, 2.0, c.tanφ));
+        const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
+        std::vector<double> z = {0, c.L1, c.L2, c.FS};
+        z.resize(12, 1.0);
+        EXPECT_EQ(s.RectaSobreLaSuperficie(z), c.sobre);
+        EXPECT_EQ(s.RectaBajoLaSuperficie(z), c.bajo);
+        EXPECT_EQ(s.CambioDeSigno(z) != 0, c.corta);
+    }
+}
+
 // Answers every progress window with "go on", counts them and keeps the state of the
 // iteration last shown (read from the run it watches).
 class SiempreContinuar : public prueba::InteracciónGuionada {

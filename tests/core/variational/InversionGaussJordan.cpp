@@ -1,4 +1,4 @@
-#include "variational/GaussJordan.h"
+#include "InversionGaussJordan.h"
 
 #include <cmath>
 #include <cstddef>

@@ -18,7 +18,7 @@
 #include "variational/RocaVariacional.h"
 #include "variational/SueloVariacional.h"
 #include "variational/Variacional.h"
-#include "../../support/SeccionDePrueba.h"
+#include "SeccionDePrueba.h"
 
 namespace pendix::prueba {
 
