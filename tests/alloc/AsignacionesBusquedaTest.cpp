@@ -42,9 +42,10 @@ TEST(BúsquedaRadio, SinAsignacionesTrasLaPrimeraSuperficie) {
     m.VaríaElRadioSN = "S";
     std::vector<long> porSuperficie;
     porSuperficie.reserve(1000);
-    const EvaluarRadio contar = [&](Module1& mm, EstadoDovelas& ff, Interacción& cadena, Interacción& u) {
+    const EvaluarRadio contar = [&](Module1& mm, EstadoDovelas& ff, Interacción& cadena, Interacción& u, TablaDovelas& t,
+                                    ResultadoDovelas& r) {
         const long antes = prueba::AsignacionesHechas();
-        const Fin fin = EvaluarRadioConCadena(mm, ff, cadena, u);
+        const Fin fin = EvaluarRadioConCadena(mm, ff, cadena, u, t, r);
         porSuperficie.push_back(prueba::AsignacionesHechas() - antes);
         return fin;
     };

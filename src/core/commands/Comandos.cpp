@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "commands/Editor.h"
 #include "commands/Ejecutor.h"
 #include "methods/Bishop.h"
 #include "methods/CalculoDovelas.h"
@@ -38,16 +37,22 @@ Fin Fellenius(Corrida& c) {
 }
 
 Fin Bishop(Corrida& c) {
-    if (Fin fin = CálculoBishop(c.m, c.f, c.tabla, c.ui, c.preparación, c.evaluarRadio)) return fin;
-    c.factor = c.f.FactorSeguridadActual;
-    c.escribir = [&c] { EscribirBishop(c.m, c.f); };
+    ResultadoBishop r;
+    if (Fin fin = CálculoBishop(c.m, c.f, c.tabla, c.ui, c.preparación, c.evaluarRadio, r)) return fin;
+    c.factor = r.Factor();
+    c.escribir = [&c, r = std::move(r)] { EscribirBishop(c.m, c.f, r); };
     return std::nullopt;
 }
 
 Fin Janbu(Corrida& c, MaterialJanbu material) {
     const EntradaJanbu e = EntradaJanbuDelProyecto(c.m, c.f, material, c.tabla.Dovelas());
     ResultadoJanbu r;
-    if (Fin fin = CálculoJanbu(c.tabla, e, c.ui, r)) return fin;
+    if (Fin fin = CálculoJanbu(c.tabla, e, c.ui, r)) {
+        // The user left: the passes made so far stay.
+        if (*fin == Desenlace::Abandonado)
+            c.dejar = [&c, historial = std::move(r.historial)] { EscribirHistorialJanbu(c.m, historial); };
+        return fin;
+    }
     c.factor = r.Factor();
     c.aceptado = r.respuesta == RespuestaIteración::EsLaSolución;
     c.escribir = [&c, r = std::move(r), material] { EscribirJanbu(c.m, c.f, r, material); };
@@ -118,6 +123,13 @@ constexpr Paso pasosVariacionalRoca[] = {P::Material, P::Método, P::ModoInstant
 constexpr Paso pasosJanbuRoca[] = {P::Aviso,   P::Material, P::ModoInstantáneo, P::Desembalse,
                                    P::Recalcular, P::Método, P::Grieta};
 
+using Q = Queda;
+constexpr Queda quedaSuelo[] = {Q::Desembalse};
+constexpr Queda quedaBishop[] = {Q::Desembalse, Q::CírculoDeLaBúsqueda};
+constexpr Queda quedaJanbu[] = {Q::Desembalse, Q::PasadasJanbu};
+constexpr Queda quedaJanbuRoca[] = {Q::Desembalse, Q::ResistenciaEstratos, Q::PasadasJanbu};
+constexpr Queda quedaInstantáneos[] = {Q::ModoInstantáneo};
+
 using CM = ComprobaciónMaterial;
 using CI = ComprobaciónInstantáneos;
 using L = LecturaDovelas;
@@ -128,19 +140,20 @@ const std::array<ComandoCálculo, 7> comandos{{
      .menú = "&Dov Leshchinsky and Ching-Chuan Huang ", .control = "ProcesoIterativoEnSuelos",
      .nombreMétodo = "Leshchinsky and Ching-Chuan Huang", .pasos = pasosVariacional, .material = CM::Suelo,
      .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = true, .lectura = L::Variacional,
-     .calcular = &VariacionalSuelos, .mensajeFinal = mj::FinalVariacionalSuelos, .mensajeAlAceptar = false},
+     .calcular = &VariacionalSuelos, .mensajeFinal = mj::FinalVariacionalSuelos, .mensajeAlAceptar = false,
+     .quedan = quedaSuelo},
     {.nombre = "bishop", .método = MétodoDeBishop, .submenú = "&Suelos", .menú = "&Bishop A. W.",
      .control = "MétodoBishop", .nombreMétodo = "Bishop", .pasos = pasosBishop, .material = CM::SueloSalvoInstantáneos,
      .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = true, .lectura = L::Bishop, .calcular = &Bishop,
-     .mensajeFinal = mj::FinalBishop, .mensajeAlAceptar = true},
+     .mensajeFinal = mj::FinalBishop, .mensajeAlAceptar = true, .quedan = quedaBishop},
     {.nombre = "fellenius", .método = MétodoDeFellenius, .submenú = "&Suelos", .menú = "&Fellenius W.",
      .control = "MétodoFellenius", .nombreMétodo = "Fellenius", .pasos = pasosFellenius, .material = CM::SueloSiempre,
      .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = false, .lectura = L::Fellenius,
-     .calcular = &Fellenius, .mensajeFinal = mj::FinalFellenius, .mensajeAlAceptar = true},
+     .calcular = &Fellenius, .mensajeFinal = mj::FinalFellenius, .mensajeAlAceptar = true, .quedan = quedaSuelo},
     {.nombre = "janbu", .método = MétodoDeJanbu, .submenú = "&Suelos", .menú = "&Janbu", .control = "MétodoJanbu",
      .nombreMétodo = "Janbu", .pasos = pasosJanbu, .material = CM::Suelo, .instantáneos = CI::PreguntarSiContinuar,
      .caminoInstantáneo = true, .lectura = L::Janbu, .calcular = &JanbuSuelos, .mensajeFinal = mj::FinalJanbuSuelos,
-     .mensajeAlAceptar = true},
+     .mensajeAlAceptar = true, .quedan = quedaJanbu},
     {.nombre = "variacional-roca", .método = MétodoVariacional, .submenú = "&Rocas",
      .menú = "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)", .control = "ProcesoIterativoEnRocas",
      .nombreMétodo = "Leshchinsky and Ching-Chuan Huang para rocas", .pasos = pasosVariacionalRoca,
@@ -150,10 +163,11 @@ const std::array<ComandoCálculo, 7> comandos{{
      .control = "MétodoJanbuEnRocas", .nombreMétodo = "Janbu aplicado a rocas", .pasos = pasosJanbuRoca,
      .material = CM::Roca, .instantáneos = CI::Rechazar, .aviso = mj::InformaciónJanbuRocas,
      .caminoInstantáneo = false, .antesDePreparar = &ParámetrosRocaJanbu, .lectura = L::Janbu,
-     .calcular = &JanbuRocas, .mensajeFinal = mj::FinalJanbuRocas, .mensajeAlAceptar = true},
+     .calcular = &JanbuRocas, .mensajeFinal = mj::FinalJanbuRocas, .mensajeAlAceptar = true,
+     .quedan = quedaJanbuRoca},
     // Recalculates with instantaneous c, φ by the command of the project's method.
     {.nombre = "instantaneos", .método = 0, .submenú = nullptr, .menú = "&Suelos o Rocas  (parámetros instantáneos c,fi)",
-     .control = "CálculoParámetrosInstantáneos", .elegir = &Instantáneos},
+     .control = "CálculoParámetrosInstantáneos", .quedan = quedaInstantáneos, .elegir = &Instantáneos},
 }};
 
 const ComandoCálculo* Termina(Desenlace& d, Desenlace fin) {
@@ -162,7 +176,6 @@ const ComandoCálculo* Termina(Desenlace& d, Desenlace fin) {
 }
 
 const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& d) {
-    ConfirmarCopiaDeTrabajo(m, f);
     if (!m.CálculoRealizado) {
         ui.Mensaje(mj::HagaElCálculo, mj::TítuloHagaElCálculo);
         return Termina(d, Desenlace::Rechazado);

@@ -28,6 +28,16 @@ enum class Paso {
     ModoInstantáneo,  // the instantaneous-mode check, in the row's variant
 };
 
+// What stays of a command's work when it ends without a result, each where a Part says so;
+// the runner keeps it over the project the transaction puts back.
+enum class Queda {
+    Desembalse,           // the answer to the rapid-drawdown question
+    ModoInstantáneo,      // the instantaneous mode, and the answer to reuse the parameters held
+    ResistenciaEstratos,  // the strata cohesion and friction Janbu for rock derives
+    PasadasJanbu,         // the factors of safety of the passes made before the user left
+    CírculoDeLaBúsqueda,  // the radius and centre of the last circle of Bishop's radius search
+};
+
 struct ComandoCálculo {
     const char* nombre = "";              // the driver's name for it
     Entero método = 0;                    // method code: the one it accepts besides 0, stored with its result
@@ -48,9 +58,10 @@ struct ComandoCálculo {
     Fin (*calcular)(Corrida& corrida) = nullptr;
     const char* mensajeFinal = "";
     bool mensajeAlAceptar = false;  // the final message also when the user took an iteration as the result
-    // A command that runs another row after checks of its own (the instantaneous parameters):
-    // the row, or nullptr with the end of the command in `fin`. Its checks run outside that
-    // row's transaction.
+    std::span<const Queda> quedan = {};
+    // A command that goes on as another row after checks of its own (the instantaneous
+    // parameters): the row, or nullptr with the end of the command in `fin`. The runner runs
+    // it first in the command's transaction; what both rows keep stays.
     const ComandoCálculo* (*elegir)(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& fin) = nullptr;
 };
 

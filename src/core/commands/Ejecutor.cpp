@@ -43,37 +43,115 @@ Fin DarPaso(Paso paso, const ComandoCálculo& c, Module1& m, EstadoForm1& f, Int
     return std::nullopt;
 }
 
-Desenlace Ejecutar(const ComandoCálculo& c, Module1& m, EstadoForm1& f, Interacción& ui,
-                        const EvaluarRadio& evaluarRadio, EntradaAceptada& aceptada) {
-    Transacción transacción(m, f);
+// The row's steps in order, inside the command's transaction. A command that chooses the row it
+// goes on as runs its own checks first; `fila` is the row that computes.
+Desenlace Correr(const ComandoCálculo& c, const ComandoCálculo*& fila, Module1& m, EstadoForm1& f, Interacción& ui,
+                 const EvaluarRadio& evaluarRadio, EntradaAceptada& aceptada) {
     ConfirmarCopiaDeTrabajo(m, f);
-    for (Paso paso : c.pasos)
-        if (Fin fin = DarPaso(paso, c, m, f, ui)) return *fin;
+    if (c.elegir != nullptr) {
+        Desenlace fin = Desenlace::Abandonado;
+        const ComandoCálculo* elegida = c.elegir(m, f, ui, fin);
+        if (elegida == nullptr) return fin;
+        fila = elegida;
+    }
+    const ComandoCálculo& r = *fila;
+    for (Paso paso : r.pasos)
+        if (Fin fin = DarPaso(paso, r, m, f, ui)) return *fin;
     const Entero iteraciónAnterior = m.NúmeroDeIteración;
-    if (c.antesDePreparar != nullptr)
-        if (Fin fin = c.antesDePreparar(m, ui)) return *fin;
+    if (r.antesDePreparar != nullptr)
+        if (Fin fin = r.antesDePreparar(m, ui)) return *fin;
 
     // The radius search prepares its trial circles again: each question once in the command.
     RespuestasRecordadas preparación(ui);
     std::optional<CopiaParámetrosDovelas> copia;
-    if (Fin fin = PrepararCálculo(m, f, preparación, c.caminoInstantáneo, iteraciónAnterior, copia)) return *fin;
-    if (c.caminoInstantáneo) {
+    if (Fin fin = PrepararCálculo(m, f, preparación, r.caminoInstantáneo, iteraciónAnterior, copia)) return *fin;
+    if (r.caminoInstantáneo) {
         if (Fin fin = PasoInstantáneo(m, f, ui, copia)) return *fin;
         if (Fin fin = RecalcularTangentesFricción(m, ui)) return *fin;
     }
-    const TablaDovelas* tabla = TablaParaMétodo(m, f, ui, c.lectura, (*f.borrador).tabla);
-    if (tabla == nullptr) return Desenlace::Fallido;
+    TablaDovelas& tabla = (*f.borrador).tabla;
+    if (TablaParaMétodo(m, f, ui, r.lectura, tabla) == nullptr) return Desenlace::Fallido;
 
-    Corrida corrida{m, f, ui, preparación, *tabla, iteraciónAnterior, evaluarRadio, aceptada, 0, false, {}};
-    if (Fin fin = c.calcular(corrida)) return *fin;
-    if (Fin fin = ComprobarFactorFinal(corrida.factor, c.nombreMétodo, ui)) return *fin;
-    BorrarResultados(m);
+    Corrida corrida{m, f, ui, preparación, tabla, iteraciónAnterior, evaluarRadio, aceptada, 0, false, {}, {}};
+    if (Fin fin = r.calcular(corrida)) {
+        if (corrida.dejar) corrida.dejar();
+        return *fin;
+    }
+    if (Fin fin = ComprobarFactorFinal(corrida.factor, r.nombreMétodo, ui)) return *fin;
+    BorrarResultados(m, f);
     corrida.escribir();
-    m.MétodoDeCálculo = c.método;  // the result is saved under the method that made it
+    m.MétodoDeCálculo = r.método;  // the result is saved under the method that made it
     m.CálculoRealizado = Verdadero;
-    if (!corrida.aceptado || c.mensajeAlAceptar) ui.Mensaje(c.mensajeFinal);
-    transacción.Confirmar();
+    if (!corrida.aceptado || r.mensajeAlAceptar) ui.Mensaje(r.mensajeFinal);
     return Desenlace::Resultado;
+}
+
+// Puts `valor` into `destino`: whether that changed it.
+template <class T>
+bool Poner(T& destino, const T& valor) {
+    if (destino == valor) return false;
+    destino = valor;
+    return true;
+}
+
+// What stays of the work of a command that ended without a result, as `q` says: taken from the
+// project and the slice state it left (dejado, dDejado) into the ones put back (m, d). Whether
+// that changed what the project file holds.
+bool Quedar(Queda q, const Module1& dejado, const EstadoDovelas& dDejado, Module1& m, EstadoDovelas& d) {
+    switch (q) {
+        case Queda::Desembalse:
+            // The answer is not saved with the project.
+            d.DesembalseRápido = dDejado.DesembalseRápido;
+            return false;
+        case Queda::ModoInstantáneo: {
+            d.CálculoPorParámetrosInstantáneos = dDejado.CálculoPorParámetrosInstantáneos;
+            d.ReutilizarParámetrosInstantáneos = dDejado.ReutilizarParámetrosInstantáneos;
+            const bool modo = Poner(m.ParámetrosInstantáneos, dejado.ParámetrosInstantáneos);
+            return Poner(m.ParámetrosInstantáneosSN, dejado.ParámetrosInstantáneosSN) || modo;
+        }
+        case Queda::ResistenciaEstratos: {
+            const bool cohesión = Poner(m.Cohesión, dejado.Cohesión);
+            const bool cambió = Poner(m.Fricción, dejado.Fricción) || cohesión;
+            // The slices hold the strength they were prepared with.
+            if (cambió) OlvidarPreparación(d);
+            return cambió;
+        }
+        case Queda::PasadasJanbu: {
+            const bool número = Poner(m.NúmeroDeIteración, dejado.NúmeroDeIteración);
+            return Poner(m.FactorDeSeguridad, dejado.FactorDeSeguridad) || número;
+        }
+        case Queda::CírculoDeLaBúsqueda: {
+            const CírculoBishop c{dejado.RadioCírculoFalla, dejado.AbscisaCentroCírculo, dejado.OrdenadaCentroCírculo};
+            const bool mismo =
+                c.radio == m.RadioCírculoFalla && c.x == m.AbscisaCentroCírculo && c.y == m.OrdenadaCentroCírculo;
+            if (!dDejado.BúsquedaRadioActiva || mismo) return false;
+            PonerCírculo(m, d, c);
+            d.BúsquedaRadioActiva = Verdadero;
+            // The slices are those of the circle the command began with.
+            OlvidarPreparación(d);
+            return true;
+        }
+    }
+    return false;
+}
+
+Desenlace Ejecutar(const ComandoCálculo& c, Module1& m, EstadoForm1& f, Interacción& ui,
+                   const EvaluarRadio& evaluarRadio, EntradaAceptada& aceptada) {
+    Transacción transacción(m, f);
+    const ComandoCálculo* fila = &c;
+    const Desenlace fin = Correr(c, fila, m, f, ui, evaluarRadio, aceptada);
+    if (fin == Desenlace::Resultado) {
+        transacción.Confirmar();
+        return fin;
+    }
+    transacción.Conservar([&](const Module1& dejado, const EstadoDovelas& dDejado, Module1& antes, EstadoDovelas& dAntes) {
+        bool cambió = false;
+        for (Queda q : c.quedan) cambió = Quedar(q, dejado, dDejado, antes, dAntes) || cambió;
+        if (fila != &c)
+            for (Queda q : fila->quedan) cambió = Quedar(q, dejado, dDejado, antes, dAntes) || cambió;
+        if (cambió) antes.DatosGuardados = Falso;
+    });
+    return fin;
 }
 
 // What the user accepted stays, whatever the end of the command.
@@ -95,11 +173,6 @@ Desenlace EjecutarComando(const ComandoCálculo& c, Module1& m, EstadoForm1& f, 
 
 Desenlace EjecutarComando(const ComandoCálculo& c, Module1& m, EstadoForm1& f, Interacción& ui,
                           const EvaluarRadio& evaluarRadio) {
-    if (c.elegir != nullptr) {
-        Desenlace fin = Desenlace::Abandonado;
-        const ComandoCálculo* fila = c.elegir(m, f, ui, fin);
-        return fila != nullptr ? EjecutarComando(*fila, m, f, ui, evaluarRadio) : fin;
-    }
     EntradaAceptada aceptada;
     ParámetrosAnotados anotados(ui, aceptada);
     Desenlace fin;

@@ -1,12 +1,16 @@
 #pragma once
 // The runner of the calculation commands. Every row of the command table goes the same way:
-// inside one transaction, the editor's working copy committed, the row's checks and questions,
+// inside one transaction, the editor's working copy committed, the choice of the row to go on
+// as (the instantaneous-parameter command) with its own checks, the row's checks and questions,
 // the slice preparation with its instantaneous-parameter path, the slice table, the method,
 // the factor of safety checked, the results of an earlier calculation cleared and this one's
 // written, the method code, the calculated flag and the final message; then the confirmation.
-// A command that ends without a result leaves the project as it was, except what the user
-// accepted in a window during it: the calculation parameters (the project is then unsaved and
-// its slices must be prepared again) and the stresses the stress check handed back.
+// A command that ends without a result leaves the project as it was, except what its rows
+// declare to stay (ComandoCálculo::quedan) and what the user accepted in a window during it:
+// the calculation parameters (the project is then unsaved and its slices must be prepared
+// again) and the stresses the stress check handed back. What stays and changes the project
+// file's contents leaves the project unsaved. An allocation failure leaves only what the user
+// accepted.
 
 #include <functional>
 #include <optional>
@@ -30,13 +34,16 @@ struct EntradaAceptada {
 
 // One run of a row as the runner hands it to the row's method, inside the command's
 // transaction. The method leaves its factor of safety and the writing of its result; only the
-// writing changes the project, and only after the factor passed its check.
+// writing puts the result into the project, and only after the factor passed its check. (A
+// radius search of Bishop's sets each trial circle in the project for the preparation to cut.)
 struct Corrida {
     Module1& m;
     EstadoForm1& f;
     Interacción& ui;
     Interacción& preparación;   // the preparation's questions, each asked once in the command
-    const TablaDovelas& tabla;  // the prepared slices
+    // The prepared slices: read-only but to Bishop's radius search, which prepares its trial
+    // circles and builds their table here.
+    TablaDovelas& tabla;
     Entero iteraciónAnterior;   // the entry of the previous result
     const EvaluarRadio& evaluarRadio;  // a trial radius of Bishop's search
     EntradaAceptada& aceptada;
@@ -44,6 +51,9 @@ struct Corrida {
     double factor = 0;
     bool aceptado = false;  // the user took an iteration as the result
     std::function<void()> escribir;
+    // Without a result: what the run leaves that a Part keeps (the passes of Janbu the user
+    // left), written before the row's Queda take what stays.
+    std::function<void()> dejar;
 };
 
 // Runs the row. An allocation failure anywhere in the command ends it with a message, the

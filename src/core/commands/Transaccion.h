@@ -27,6 +27,13 @@ public:
 
     // The command's work stands.
     void Confirmar() { confirmada_ = true; }
+    // What stays of the work of a command that ends without confirming: `conservar` takes it
+    // from the project and the slice state as the command left them (its first two arguments)
+    // into the copies the guard puts back (the last two).
+    template <class F>
+    void Conservar(F&& conservar) {
+        conservar(std::as_const(m_), std::as_const(d_), copiaM_, copiaD_);
+    }
     bool Confirmada() const { return confirmada_; }
     // The project as it was when the command began.
     const Module1& Antes() const { return copiaM_; }

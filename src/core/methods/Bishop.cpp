@@ -152,7 +152,6 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
         if (auto fin = FactorDeLasSumas(sumaR, sumaM, círculo, R, "Bishop", ui, nuevo)) return fin;
         // Relative as well: from a small start the absolute test alone stops far from the answer.
         if (std::abs(nuevo - F) < 0.001 && std::abs(nuevo - F) < 0.001 * std::abs(nuevo)) {
-            if (auto fin = ComprobarFactorFinal(nuevo, "Bishop", ui)) return fin;
             r.factor = nuevo;
             return std::nullopt;
         }
@@ -169,34 +168,34 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
     return PasadaBishop(t, ui, momento, r, T);
 }
 
-Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento) {
-    // The table, the terms and the result's arrays live in the slice state's working room, so
-    // that the radius search, which comes here for every trial circle, reuses them.
-    const TablaDovelas* t = TablaParaMétodo(m, d, ui, LecturaDovelas::Bishop, (*d.borrador).tabla);
-    if (!t) return Desenlace::Fallido;
-    return CálculoFactorSeguridadBishop(m, d, ui, *t, momento);
+Fin IteraciónBishop(const Module1& m, EstadoDovelas& d, Interacción& ui, TablaDovelas& tabla, ResultadoDovelas& r,
+                    MomentoCargasDovela momento) {
+    if (!TablaParaMétodo(m, d, ui, LecturaDovelas::Bishop, tabla)) return Desenlace::Fallido;
+    return PasadaBishop(tabla, ui, momento, r, (*d.borrador).términosBishop);
 }
 
-Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui, const TablaDovelas& t,
-                                 MomentoCargasDovela momento) {
+Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento) {
+    // The table, the terms and the pass's arrays live in the slice state's working room, so
+    // that repeating the iteration on new surfaces reuses them.
     BorradorDovelas& borrador = *d.borrador;
+    if (!TablaParaMétodo(m, d, ui, LecturaDovelas::Bishop, borrador.tabla)) return Desenlace::Fallido;
     for (std::vector<double>* v : {&borrador.ángulo, &borrador.normal})
-        v->reserve(static_cast<std::size_t>(ConHolgura(t.Dovelas() + 1)));
+        v->reserve(static_cast<std::size_t>(ConHolgura(borrador.tabla.Dovelas() + 1)));
     ResultadoDovelas r;
     r.ángulo.swap(borrador.ángulo);
     r.normal.swap(borrador.normal);
-    const Fin fin = PasadaBishop(t, ui, momento, r, borrador.términosBishop);
-    if (fin == Desenlace::Abandonado) d.FactorSeguridadActual = -1.0;
+    const Fin fin = PasadaBishop(borrador.tabla, ui, momento, r, borrador.términosBishop);
     if (!fin) EscribirPasada(m, d, r);
     r.ángulo.swap(borrador.ángulo);
     r.normal.swap(borrador.normal);
     return fin;
 }
 
-Fin EvaluarRadioConCadena(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui) {
+Fin EvaluarRadioConCadena(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui, TablaDovelas& tabla,
+                          ResultadoDovelas& r) {
     if (!EjecutarCadenaPreparación(m, f, cadena)) return Desenlace::Rechazado;
     m.RadioCírculoFalla = f.RadioArco;
-    return CálculoFactorSeguridadBishop(m, f, ui);
+    return IteraciónBishop(m, f, ui, tabla, r);
 }
 
 CentroDePrueba CentroRadioDePrueba(const EstadoDovelas& f, double radio) {
@@ -224,7 +223,8 @@ struct EntradaRadio {
 
 }  // namespace
 
-Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar) {
+Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar,
+                       TablaDovelas& tabla, ResultadoBishop& r) {
     if (!(f.AbscisaMáximaFalla > f.AbscisaMínimaFalla)) {
         ui.Mensaje(mensajes::métodos::BúsquedaCuerdaVertical);
         return Desenlace::Fallido;
@@ -235,8 +235,13 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
 
     f.BúsquedaRadioActiva = Verdadero;
     // Each trial circle adds one entry to the history: room for all of them now, not one
-    // growth of the array in the middle of the search.
-    m.FactorDeSeguridad.Reservar(m.NúmeroDeIteración + 2 * MáximoRadiosPorSentido + 2);
+    // growth in the middle of the search.
+    r.historial.reserve(r.historial.size() + 2 * MáximoRadiosPorSentido + 4);
+    auto evaluarPrueba = [&]() -> Fin {
+        if (auto fin = evaluar(m, f, cadena, ui, tabla, r.pasada)) return fin;
+        r.historial.push_back(r.pasada.factor);
+        return std::nullopt;
+    };
     std::array<EntradaRadio, MáximoRadiosPorSentido + 1> registro{};
     int n = 0;
     int sentido = +1;
@@ -246,8 +251,9 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
 
     for (;;) {
         ++n;
+        // The radius evaluated last and its factor of safety.
         registro[static_cast<std::size_t>(n)] = {f.RadioArco, m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo,
-                                                 f.FactorSeguridadActual};
+                                                 r.pasada.factor};
         double paso = sentido;
         const bool dejóDeBajar = n > 1 && registro[static_cast<std::size_t>(n)].fs >= registro[static_cast<std::size_t>(n - 1)].fs;
         const bool lleno = !dejóDeBajar && n == MáximoRadiosPorSentido;
@@ -300,38 +306,53 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
             }
         }
         if (evaluable)
-            if (auto fin = evaluar(m, f, cadena, ui)) return fin;
+            if (auto fin = evaluarPrueba()) return fin;
         if (terminado) break;
     }
 
     const EntradaRadio elegido = (!mejorAbajo || mejorArriba->fs <= mejorAbajo->fs) ? *mejorArriba : *mejorAbajo;
-    f.FactorSeguridadActual = elegido.fs;
     m.AbscisaCentroCírculo = elegido.x;
     m.OrdenadaCentroCírculo = elegido.y;
     f.RadioArco = elegido.radio;
     m.RadioCírculoFalla = elegido.radio;
-    // A stored centre follows the chosen circle: saved with the new radius and the old centre,
-    // the project could not be calculated again.
-    if (m.OrdenadaCentroReferencia != 0) {
-        m.AbscisaCentroReferencia = elegido.x;
-        m.OrdenadaCentroReferencia = elegido.y;
-    }
-    return evaluar(m, f, cadena, ui);
+    r.círculo = CírculoBishop{elegido.radio, elegido.x, elegido.y};
+    return evaluarPrueba();
 }
 
-Fin CálculoBishop(Module1& m, EstadoDovelas& f, const TablaDovelas& t, Interacción& ui, Interacción& cadena,
-                 const EvaluarRadio& evaluar) {
-    // The history of the command starts anew: one entry per circle evaluated.
-    m.NúmeroDeIteración = 0;
-    if (auto fin = CálculoFactorSeguridadBishop(m, f, ui, t)) return fin;
+Fin CálculoBishop(Module1& m, EstadoDovelas& f, TablaDovelas& tabla, Interacción& ui, Interacción& cadena,
+                  const EvaluarRadio& evaluar, ResultadoBishop& r) {
+    r = ResultadoBishop{};
+    // The pass's arrays serve every circle of a radius search: room for a few more slices.
+    for (std::vector<double>* v : {&r.pasada.ángulo, &r.pasada.normal})
+        v->reserve(static_cast<std::size_t>(ConHolgura(tabla.Dovelas() + 1)));
+    if (auto fin = PasadaBishop(tabla, ui, &MomentoCargasExternas, r.pasada, (*f.borrador).términosBishop)) return fin;
+    r.historial = {0.0, r.pasada.factor};
     // Only a single circle has a radius to vary.
     if (m.VaríaElRadio && TipoDeSuperficie(m) == Superficie::Círculo)
-        if (auto fin = BuscarRadioCrítico(m, f, ui, cadena, evaluar)) return fin;
+        if (auto fin = BuscarRadioCrítico(m, f, ui, cadena, evaluar, tabla, r)) return fin;
+    r.esfuerzos = EsfuerzosEnLasBases(tabla, r.pasada);
     return std::nullopt;
 }
 
-void EscribirBishop(Module1& m, const EstadoDovelas& f) {
-    EsfuerzosEnLasBases(m, f);
+void PonerCírculo(Module1& m, EstadoDovelas& f, const CírculoBishop& c) {
+    f.RadioArco = c.radio;
+    m.RadioCírculoFalla = c.radio;
+    m.AbscisaCentroCírculo = c.x;
+    m.OrdenadaCentroCírculo = c.y;
+    if (m.OrdenadaCentroReferencia != 0) {
+        m.AbscisaCentroReferencia = c.x;
+        m.OrdenadaCentroReferencia = c.y;
+    }
+}
+
+void EscribirBishop(Module1& m, EstadoDovelas& f, const ResultadoBishop& r) {
+    EscribirPasada(f, r.pasada);
+    const int n = static_cast<int>(r.historial.size()) - 1;
+    m.FactorDeSeguridad.ReDimPreserve(n);
+    for (int e = 1; e <= n; ++e) m.FactorDeSeguridad(e) = r.historial[static_cast<std::size_t>(e)];
+    m.NúmeroDeIteración = static_cast<Entero>(n);
+    EscribirEsfuerzos(m, r.esfuerzos);
+    if (r.círculo) PonerCírculo(m, f, *r.círculo);
     if (m.NúmeroUniones > 1 && m.DefiniciónDeParámetrosInstantáneos > 1) {
         m.AbscisaCentroCírculo = m.AbscisaCentroReferencia;
         m.OrdenadaCentroCírculo = m.OrdenadaCentroReferencia;

@@ -3,6 +3,8 @@
 // search of the critical radius of a single circle, and the command's own computation.
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "methods/CalculoDovelas.h"
 #include "methods/Desenlace.h"
@@ -26,23 +28,28 @@ inline constexpr int MáximoAumentosRadio = 10000;
 // cannot be computed) with Fallido after its message.
 Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r);
 
-// The iteration on the prepared slices, written: on success d.FactorSeguridadActual holds the
-// factor of safety, d.ÁnguloBaseDovela and d.FuerzaNormalDovela the last pass, and the
-// history gains one entry. An abandoned iteration leaves d.FactorSeguridadActual = -1; the
-// history is appended only on success.
+// The same on the slices prepared in the project: their table built and checked in `tabla`,
+// then the iteration, its per-slice terms kept in the slice state's working room.
+Fin IteraciónBishop(const Module1& m, EstadoDovelas& d, Interacción& ui, TablaDovelas& tabla, ResultadoDovelas& r,
+                    MomentoCargasDovela momento = &MomentoCargasExternas);
+
+// The iteration on the prepared slices as a procedure of its own, written: on success
+// d.FactorSeguridadActual holds the factor of safety, d.ÁnguloBaseDovela and
+// d.FuerzaNormalDovela the last pass, and the history gains one entry. Without success
+// nothing is written.
 Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui,
-                                 MomentoCargasDovela momento = &MomentoCargasExternas);
-// The same on the table of these slices, already built.
-Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui, const TablaDovelas& t,
                                  MomentoCargasDovela momento = &MomentoCargasExternas);
 
 // Evaluates the circle of radius f.RadioArco about the centre in the project data: prepares
-// the slices for it (asking through `cadena`) and runs the Bishop iteration (asking through
-// `ui`). Sets m.RadioCírculoFalla to the radius.
-using EvaluarRadio = std::function<Fin(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui)>;
+// its slices (asking through `cadena`), builds their table in `tabla` and runs the Bishop
+// iteration on it (asking through `ui`), its pass in `r`. Sets m.RadioCírculoFalla to the
+// radius.
+using EvaluarRadio = std::function<Fin(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui,
+                                       TablaDovelas& tabla, ResultadoDovelas& r)>;
 
 // The real evaluation: the whole preparation chain, then the Bishop iteration.
-Fin EvaluarRadioConCadena(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui);
+Fin EvaluarRadioConCadena(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui, TablaDovelas& tabla,
+                          ResultadoDovelas& r);
 
 // Centre of a trial circle through the two ends of the failure surface, above the chord.
 struct CentroDePrueba {
@@ -52,21 +59,47 @@ struct CentroDePrueba {
 };
 CentroDePrueba CentroRadioDePrueba(const EstadoDovelas& f, double radio);
 
-// The critical-radius search from the radius f.RadioArco, whose factor of safety is
-// f.FactorSeguridadActual: radii 1 m apart upwards while the factor of safety decreases,
-// then downwards from the given radius, and the chosen radius evaluated once more. Ends
-// empty with the chosen circle's result in place, or with the end of the command.
-Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar);
+// A circle of the radius search: radius and centre.
+struct CírculoBishop {
+    double radio = 0, x = 0, y = 0;
+};
 
-// The command's own computation on the prepared slices (their table t), its history started
-// anew: the Bishop iteration and, when the radius of a single circle varies, the radius search,
-// whose trial circles prepare their slices asking through `cadena`. Leaves the result in the
-// slice state (d.FactorSeguridadActual, the angles and normal forces) and the history.
-Fin CálculoBishop(Module1& m, EstadoDovelas& f, const TablaDovelas& t, Interacción& ui, Interacción& cadena,
-                  const EvaluarRadio& evaluar);
+// What a Bishop calculation found.
+struct ResultadoBishop {
+    // The factor of safety of every circle evaluated, in order: the given one, each trial
+    // radius of the search and the chosen one evaluated again (index 0 unused).
+    std::vector<double> historial;
+    ResultadoDovelas pasada;     // the last circle's pass: the result
+    EsfuerzosBases esfuerzos;    // on the bases of the result's slices
+    std::optional<CírculoBishop> círculo;  // the circle the radius search chose
 
-// The result of CálculoBishop into the project data: the stresses on the slice bases and, for a
-// composite surface computed with instantaneous parameters, the stored centre.
-void EscribirBishop(Module1& m, const EstadoDovelas& f);
+    double Factor() const { return pasada.factor; }
+};
+
+// The critical-radius search from the radius f.RadioArco, whose pass is r.pasada: radii 1 m
+// apart upwards while the factor of safety decreases, then downwards from the given radius,
+// and the chosen radius evaluated once more. Each trial circle is set in the project data and
+// the slice state for `evaluar` to prepare, and adds its factor of safety to r.historial.
+// Ends empty with the chosen circle's pass in r.pasada and the circle in r.círculo, or with the
+// end of the command.
+Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar,
+                       TablaDovelas& tabla, ResultadoBishop& r);
+
+// The command's own computation on the prepared slices, whose table is `tabla`: the Bishop
+// iteration and, when the radius of a single circle varies, the radius search, whose trial
+// circles `evaluar` prepares again (asking through `cadena`) and builds in `tabla`. What it
+// found in `r`; nothing of it written.
+Fin CálculoBishop(Module1& m, EstadoDovelas& f, TablaDovelas& tabla, Interacción& ui, Interacción& cadena,
+                  const EvaluarRadio& evaluar, ResultadoBishop& r);
+
+// The circle of a radius search into the project data and the slice state; a stored
+// reference centre follows it, since the project could not be calculated again from the new
+// radius and the old centre.
+void PonerCírculo(Module1& m, EstadoDovelas& f, const CírculoBishop& c);
+
+// The result of CálculoBishop into the project data and the slice state: the history, the
+// last pass, the stresses on the slice bases, the chosen circle and, for a composite surface
+// computed with instantaneous parameters, the stored centre.
+void EscribirBishop(Module1& m, EstadoDovelas& f, const ResultadoBishop& r);
 
 }  // namespace pendix

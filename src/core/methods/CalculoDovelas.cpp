@@ -147,7 +147,14 @@ void Copiar(const std::vector<double>& v, Arreglo<double>& a) {
 
 }  // namespace
 
-void BorrarResultados(Module1& m) {
+void BorrarResultados(Module1& m, EstadoDovelas& d) {
+    if (m.EsfuerzoPrincipalMayor.Dimensionado() && m.EsfuerzoPrincipalMenor.Dimensionado()) {
+        PrincipalesDeRoca& p = d.PrincipalesRoca.emplace();
+        p.mayor.Intercambiar(m.EsfuerzoPrincipalMayor);
+        p.menor.Intercambiar(m.EsfuerzoPrincipalMenor);
+        p.sumaMayor = m.SumaEsfuerzosPrincipalesMayores;
+        p.sumaMenor = m.SumaEsfuerzosPrincipalesMenores;
+    }
     for (Arreglo<double>* a : {&m.EsfuerzoTangencialMovilizado, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoNormalTotal,
                                &m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.PrimerMultiplicador,
                                &m.SegundoMultiplicador, &m.AlturaAplicaciónEmpuje})
@@ -159,10 +166,14 @@ void BorrarResultados(Module1& m) {
     m.AlturasEmpujeDadas = Falso;
 }
 
-void EscribirPasada(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r) {
+void EscribirPasada(EstadoDovelas& d, const ResultadoDovelas& r) {
     d.FactorSeguridadActual = r.factor;
     Copiar(r.ángulo, d.ÁnguloBaseDovela);
     Copiar(r.normal, d.FuerzaNormalDovela);
+}
+
+void EscribirPasada(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r) {
+    EscribirPasada(d, r);
     m.NúmeroDeIteración = static_cast<Entero>(m.NúmeroDeIteración + 1);
     m.FactorDeSeguridad.ReDimPreserve(m.NúmeroDeIteración);
     m.FactorDeSeguridad(m.NúmeroDeIteración) = r.factor;
@@ -182,22 +193,6 @@ void EscribirPrincipales(Module1& m, const PrincipalesBases& p) {
     Copiar(p.menor, m.EsfuerzoPrincipalMenor);
     m.SumaEsfuerzosPrincipalesMayores = p.sumaMayor;
     m.SumaEsfuerzosPrincipalesMenores = p.sumaMenor;
-}
-
-void EsfuerzosEnLasBases(Module1& m, const EstadoDovelas& d) {
-    auto t = ConstruirTablaDovelas(m, d, LecturaDovelas::Bishop);
-    // The pass in the slice state was computed on these very slices, so the table stands.
-    const TablaDovelas& tabla = std::get<TablaDovelas>(t);
-    const int n = tabla.Dovelas();
-    ResultadoDovelas r;
-    r.factor = d.FactorSeguridadActual;
-    r.ángulo.assign(static_cast<std::size_t>(n) + 1, 0.0);
-    r.normal = r.ángulo;
-    for (int i = 1; i <= n; ++i) {
-        r.ángulo[static_cast<std::size_t>(i)] = d.ÁnguloBaseDovela(i);
-        r.normal[static_cast<std::size_t>(i)] = d.FuerzaNormalDovela(i);
-    }
-    EscribirEsfuerzos(m, EsfuerzosEnLasBases(tabla, r));
 }
 
 }  // namespace pendix

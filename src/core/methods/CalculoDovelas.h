@@ -111,14 +111,15 @@ struct PrincipalesBases {
 // Before a calculation writes its results: every result of an earlier one that it might not
 // write again (the stresses on the slice bases, the principal stresses, their sums, the
 // equilibrium sums, the multiplier histories and the thrust heights) is erased, so that none
-// is shown as this calculation's. The factor-of-safety history is each method's own.
-void BorrarResultados(Module1& m);
-// A pass: the factor of safety, angles and normal forces, and one more history entry.
+// is shown as this calculation's. The factor-of-safety history is each method's own. The
+// principal stresses stay the data of the rock calculation that made them: they go to the
+// slice state (EstadoDovelas::PrincipalesRoca) until another rock calculation's replace them.
+void BorrarResultados(Module1& m, EstadoDovelas& d);
+// A pass into the slice state: the factor of safety, angles and normal forces.
+void EscribirPasada(EstadoDovelas& d, const ResultadoDovelas& r);
+// The same, and one more history entry.
 void EscribirPasada(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r);
 void EscribirEsfuerzos(Module1& m, const EsfuerzosBases& e);
 void EscribirPrincipales(Module1& m, const PrincipalesBases& p);
-
-// The stresses of the pass the slice state holds (F = d.FactorSeguridadActual), written.
-void EsfuerzosEnLasBases(Module1& m, const EstadoDovelas& d);
 
 }  // namespace pendix

@@ -73,8 +73,7 @@ Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela
         }
         sumaR += T1 - T2;
     }
-    if (auto fin = FactorDeLasSumas(sumaR, sumaM, círculo, R, "Fellenius", ui, r.factor)) return fin;
-    return ComprobarFactorFinal(r.factor, "Fellenius", ui);
+    return FactorDeLasSumas(sumaR, sumaM, círculo, R, "Fellenius", ui, r.factor);
 }
 
 Fin Fellenius(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento) {

@@ -480,10 +480,7 @@ void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, Materi
     const int N = static_cast<int>(r.ángulo.size()) - 1;
     f.ÁnguloBaseDovela.ReDim(N);
     for (int i = 1; i <= N; ++i) f.ÁnguloBaseDovela(i) = r.ángulo[static_cast<std::size_t>(i)];
-    const int k = static_cast<int>(r.historial.size()) - 1;
-    m.FactorDeSeguridad.ReDim(MáximaEntradaJanbu);
-    for (int e = 1; e <= k; ++e) m.FactorDeSeguridad(e) = r.historial[static_cast<std::size_t>(e)];
-    m.NúmeroDeIteración = static_cast<Entero>(k);
+    EscribirHistorialJanbu(m, r.historial);
     f.FactorSeguridadActual = r.Factor();
 
     EscribirEsfuerzos(m, r.esfuerzos);
@@ -491,6 +488,13 @@ void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, Materi
     m.AlturaAplicaciónEmpuje.ReDim(N);
     for (int i = 1; i <= N; ++i) m.AlturaAplicaciónEmpuje(i) = r.alturas[static_cast<std::size_t>(i - 1)];
     m.AlturasEmpujeDadas = Verdadero;
+}
+
+void EscribirHistorialJanbu(Module1& m, const std::vector<double>& historial) {
+    const int k = static_cast<int>(historial.size()) - 1;
+    m.FactorDeSeguridad.ReDim(MáximaEntradaJanbu);
+    for (int e = 1; e <= k; ++e) m.FactorDeSeguridad(e) = historial[static_cast<std::size_t>(e)];
+    m.NúmeroDeIteración = static_cast<Entero>(k);
 }
 
 EntradaJanbu EntradaJanbuDelProyecto(const Module1& m, const EstadoDovelas& d, MaterialJanbu material, int dovelas) {

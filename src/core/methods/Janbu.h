@@ -66,6 +66,10 @@ Fin ParámetrosRocaJanbu(Module1& m, Interacción& ui);
 // stresses (and for rock the principal stresses) and the thrust heights.
 void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, MaterialJanbu material);
 
+// The factors of safety of a calculation (entries 1..k, index 0 unused) into the project data's
+// history, which has room for MáximaEntradaJanbu entries.
+void EscribirHistorialJanbu(Module1& m, const std::vector<double>& historial);
+
 // What a calculation on that many slices takes from the project and the slice state: the
 // material, whether stresses of a stress check wait for the next run, and the heights kept
 // from an earlier calculation or the project file.

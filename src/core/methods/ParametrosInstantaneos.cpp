@@ -1,6 +1,7 @@
 #include "methods/ParametrosInstantaneos.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "methods/MarcoCalculo.h"
@@ -112,14 +113,28 @@ std::vector<Parámetros> EntrePuntosPorEstratos(const Module1& m, const EstadoDo
     return p;
 }
 
+// The principal stresses of each slice in the last rock calculation: the project's results when
+// they hold them, otherwise those a later calculation's results took the place of, when they
+// belong to N slices.
+struct Principales {
+    const Arreglo<double>& mayor;
+    const Arreglo<double>& menor;
+};
+Principales PrincipalesDeLaÚltimaRoca(const Module1& m, const EstadoDovelas& f, int N) {
+    const std::optional<PrincipalesDeRoca>& g = f.PrincipalesRoca;
+    if (!m.EsfuerzoPrincipalMayor.Dimensionado() && g && g->mayor.Dimensionado() && g->mayor.UBound() == N)
+        return {g->mayor, g->menor};
+    return {m.EsfuerzoPrincipalMayor, m.EsfuerzoPrincipalMenor};
+}
+
 // Option 1 with rock: the tangent to each slice's Hoek-Brown envelope at its principal
 // stresses, through the slice's point.
-std::optional<std::vector<Parámetros>> EnLaEnvolvente(const Module1& m, const EstadoDovelas& f, int N, double pi,
-                                                      Interacción& ui) {
+std::optional<std::vector<Parámetros>> EnLaEnvolvente(const Module1& m, const EstadoDovelas& f, const Principales& σ,
+                                                      int N, double pi, Interacción& ui) {
     std::vector<Parámetros> p(static_cast<std::size_t>(N) + 1);
     const bool conExponente = Alcanza(m.Parámetro_aDovela, N);
     for (int i = 1; i <= N; ++i) {
-        const double σ1 = m.EsfuerzoPrincipalMayor(i), σ3 = m.EsfuerzoPrincipalMenor(i);
+        const double σ1 = σ.mayor(i), σ3 = σ.menor(i);
         if (!(σ1 > σ3)) {
             ui.Mensaje(msj::PrincipalesInvertidos(i));
             return std::nullopt;
@@ -183,10 +198,10 @@ bool EstimaciónParámetrosInstantáneos(Module1& m, EstadoDovelas& f, Interacci
         ui.Mensaje(msj::SinResultadosAnteriores);
         return false;
     }
+    const Principales σ = PrincipalesDeLaÚltimaRoca(m, f, N);
     std::vector<const Arreglo<double>*> necesarios = {&m.CohesiónDovela, &m.FricciónDovela, &m.TangenteFricciónDovela};
     if (roca) necesarios.insert(necesarios.end(), {&m.Parámetro_mDovela, &m.Parámetro_sDovela});
-    if (opción == 1)
-        necesarios.insert(necesarios.end(), {&m.CompresiónSimpleDovela, &m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor});
+    if (opción == 1) necesarios.insert(necesarios.end(), {&m.CompresiónSimpleDovela, &σ.mayor, &σ.menor});
     for (int i = 1; i <= N; ++i)
         for (const Arreglo<double>* a : necesarios)
             if (!Alcanza(*a, i)) {
@@ -197,7 +212,7 @@ bool EstimaciónParámetrosInstantáneos(Module1& m, EstadoDovelas& f, Interacci
     const double pi = 4 * std::atan(1.0);
     std::vector<Parámetros> p;
     if (opción == 1) {
-        auto envolvente = EnLaEnvolvente(m, f, N, pi, ui);
+        auto envolvente = EnLaEnvolvente(m, f, σ, N, pi, ui);
         if (!envolvente) return false;
         p = std::move(*envolvente);
     } else if (m.NúmeroEstratos == 1) {

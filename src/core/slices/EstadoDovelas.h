@@ -45,6 +45,17 @@ struct EsfuerzosDelUsuario {
     friend bool operator==(const EsfuerzosDelUsuario&, const EsfuerzosDelUsuario&) = default;
 };
 
+// The principal stresses of every slice in the last rock calculation, with their sums, once a
+// later calculation's results took their place in the project data: the instantaneous
+// parameters on the Hoek-Brown envelope are estimated from them. The arrays' bounds are the
+// slices of that calculation.
+struct PrincipalesDeRoca {
+    Arreglo<double> mayor{"EsfuerzoPrincipalMayor"};
+    Arreglo<double> menor{"EsfuerzoPrincipalMenor"};
+    double sumaMayor = 0, sumaMenor = 0;
+    friend bool operator==(const PrincipalesDeRoca&, const PrincipalesDeRoca&) = default;
+};
+
 struct EstadoDovelas {
     // Failure surface and crossings with the strata (step 1).
     double OrdenadaPrimerPuntoFalla = 0;
@@ -101,6 +112,7 @@ struct EstadoDovelas {
     Bandera CálculoPorParámetrosInstantáneos = Falso;
     Bandera BúsquedaRadioActiva = Falso;
     std::optional<EsfuerzosDelUsuario> EsfuerzosUsuario;
+    std::optional<PrincipalesDeRoca> PrincipalesRoca;
 
     // The six step flags of the preparation chain, True = done.
     Bandera InterseccionesCalculadas = Falso;

@@ -14,17 +14,20 @@
 #include <vector>
 
 #include "InteraccionFija.h"
+#include "InteraccionGuionada.h"
 #include "commands/AbrirGuardar.h"
 #include "commands/Comandos.h"
 #include "commands/Mensajes.h"
 #include "commands/NuevoProyecto.h"
 #include "dialogs/ParametrosCalculo.h"
 #include "methods/Mensajes.h"
+#include "slices/Mensajes.h"
 
 namespace pendix {
 namespace {
 
 using Usuario = prueba::UsuarioDelCálculo;
+using prueba::InteracciónGuionada;
 
 struct Proyecto {
     Module1 m;
@@ -88,7 +91,7 @@ TEST(ComandosDeCálculo, CadaFilaGuardaSuFactorYSuCódigo) {
 // The parameters window opened by the preparation (the radius no longer spans the chord) and
 // accepted with another radius and slice count; the command then ends without a result. The
 // project keeps what the user accepted, is unsaved and must prepare its slices again; nothing
-// else changed.
+// else changed but the passes Janbu keeps when the user leaves it.
 class ParámetrosAceptados : public Usuario {
 public:
     std::optional<Module1> MostrarParámetrosDeCálculo(const Module1& candidato) override {
@@ -103,9 +106,11 @@ public:
     }
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
         if (falta) throw std::bad_alloc();
+        iteración = r.NúmeroDeIteración;
         return {RespuestaIteración::Salir, r.alturas};
     }
     std::optional<Module1> aceptado;
+    int iteración = 0;  // of the pass the user left at
     bool falta = false;  // the memory runs out in the thrust-height dialog instead
 };
 
@@ -128,12 +133,201 @@ TEST(Ejecutor, LosParámetrosAceptadosEnMedioDeUnComandoSeQuedan) {
         EXPECT_EQ(p.f.DovelasGeneradas, Falso);
         Module1 esperado = antes.m;
         CopiarParámetrosCálculo(*ui.aceptado, esperado);
+        if (!falta) {
+            EXPECT_EQ(p.m.NúmeroDeIteración, ui.iteración);
+            esperado.NúmeroDeIteración = p.m.NúmeroDeIteración;
+            esperado.FactorDeSeguridad = p.m.FactorDeSeguridad;
+        }
         EXPECT_TRUE(p.m == esperado);
     }
 }
 
+// The answer to the rapid-drawdown question stays whatever the end of the command, so that the
+// rock variational command, which does not ask, computes with the answer given last; a command
+// refused before the question leaves it as it was. The flag is not saved with the project:
+// nothing else changes, and the project stays saved.
+TEST(Ejecutor, LaRespuestaDelDesembalseQuedaCuandoElComandoTerminaSinResultado) {
+    struct Caso {
+        const char* comando;
+        std::string archivo;
+        bool antes;
+        bool respuesta;  // to the drawdown question
+        bool después;
+        const char* título;  // of the refusal
+    };
+    const Caso casos[] = {
+        // Rock: Fellenius refuses it after the question.
+        {"fellenius", Ejemplo("talud_roca.cod"), false, true, true, mensajes::métodos::TítuloNoEsSuelo},
+        // The example's method is the variational one: Bishop refuses it after the question.
+        {"bishop", Ejemplo("talud_roca.cod"), false, true, true, mensajes::métodos::TítuloNoEsElMétodo},
+        // A No is an answer too.
+        {"janbu", Ejemplo("talud_roca.cod"), true, false, false, mensajes::métodos::TítuloNoEsElMétodo},
+        // Janbu for rock refuses a soil before it asks.
+        {"janbu-roca", Datos("fredlund_krahn.cod"), true, false, true, mensajes::métodos::TítuloNoEsRoca},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comando);
+        Proyecto p = Abrir(c.archivo);
+        p.f.DesembalseRápido = c.antes ? Verdadero : Falso;
+        p.m.DatosGuardados = Verdadero;
+        const Proyecto antes = p;
+        prueba::InteracciónFija ui;
+        std::string título;
+        ui.responder = [&c](const std::string& texto, const std::string&) {
+            return texto == mensajes::métodos::PreguntaDesembalseRápido ? c.respuesta : true;
+        };
+        ui.anotar = [&título](const std::string&, const std::string& t) { título = t; };
+        EXPECT_EQ(Ejecutar(c.comando, p, ui), Desenlace::Rechazado);
+        EXPECT_EQ(título, c.título);
+        EXPECT_EQ(p.f.DesembalseRápido, c.después ? Verdadero : Falso);
+        EXPECT_TRUE(p.m == antes.m);
+        EstadoForm1 esperado = antes.f;
+        esperado.DesembalseRápido = p.f.DesembalseRápido;
+        EXPECT_TRUE(p.f == esperado);
+    }
+}
+
+// The instantaneous parameters on the Hoek-Brown envelope come from the principal stresses of
+// the last rock calculation. An instantaneous Bishop run after the rock variational one shows
+// no principal stresses of its own, but leaves the rock run's to an instantaneous Janbu run
+// after it: the friction angle the envelope gives a slice depends only on its σ1, σ3 and rock
+// mass, so both runs give every slice the same one, that of the closed form
+// sin φ = (k − 1)/(k + 1), k = 1 + m·σc/(2·(σ1 − σ3)) (a = 0.5). Slices cut anew in another
+// number (12 in place of 20) are not those of the rock calculation.
+TEST(Ejecutor, LosEsfuerzosPrincipalesDelÚltimoCálculoEnRocaQuedanParaLosInstantáneos) {
+    Proyecto p = Abrir(Ejemplo("talud_roca.cod"));
+    p.m.DefiniciónDeParámetrosInstantáneos = 1;
+    Usuario ui;
+    ASSERT_EQ(Ejecutar("variacional-roca", p, ui), Desenlace::Resultado);
+    const int n = p.m.NúmeroLíneasDovelas - 1;
+    std::vector<double> φ(static_cast<std::size_t>(n) + 1);
+    const double pi = 4 * std::atan(1.0);
+    for (int i = 1; i <= n; ++i) {
+        ASSERT_EQ(p.m.Parámetro_aDovela(i), 0.5);
+        const double σ1 = p.m.EsfuerzoPrincipalMayor(i), σ3 = p.m.EsfuerzoPrincipalMenor(i);
+        const double k = 1 + p.m.Parámetro_mDovela(i) * p.m.CompresiónSimpleDovela(i) / (2 * (σ1 - σ3));
+        φ[static_cast<std::size_t>(i)] = std::asin((k - 1) / (k + 1)) * 180 / pi;
+    }
+
+    p.m.MétodoDeCálculo = MétodoDeBishop;
+    ASSERT_EQ(Ejecutar("instantaneos", p, ui), Desenlace::Resultado);
+    EXPECT_FALSE(p.m.EsfuerzoPrincipalMayor.Dimensionado());
+    EXPECT_EQ(p.m.SumaEsfuerzosPrincipalesMenores, 0);
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(p.m.FricciónDovela(i), φ[static_cast<std::size_t>(i)], 1e-9) << i;
+
+    Proyecto otro = p;
+    p.m.MétodoDeCálculo = MétodoDeJanbu;
+    ASSERT_EQ(Ejecutar("instantaneos", p, ui), Desenlace::Resultado);
+    ASSERT_EQ(p.m.NúmeroLíneasDovelas - 1, n);
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(p.m.FricciónDovela(i), φ[static_cast<std::size_t>(i)], 1e-9) << i;
+
+    otro.m.MétodoDeCálculo = MétodoDeJanbu;
+    otro.m.NúmeroDovelas = 12;
+    ui.vistos.clear();
+    EXPECT_EQ(Ejecutar("instantaneos", otro, ui), Desenlace::Rechazado);
+    ASSERT_FALSE(ui.vistos.empty());
+    EXPECT_EQ(ui.vistos.back(), mensajes::dovelas::FaltanDatos(1));
+}
+
+// Leaving Janbu in its thrust-height window keeps the factors of safety of the passes made so
+// far, the last one the window showed; Janbu for rock also keeps the strata strength it
+// derived from the rock mass (σc 300 ton/m2, GSI 50, mi 10): c = 300·0.013·e^(0.026·50) and
+// φ = 0.424·50 − 0.0016·50² + 16·ln 10. Its slices hold the strength they were prepared with,
+// so they must be prepared again. The project is unsaved; nothing else changed.
+TEST(Ejecutor, SalirDeJanbuDejaLasPasadasYLaResistenciaDeLosEstratos) {
+    class SaleEnLaPrimeraVentana : public Usuario {
+    public:
+        RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
+            iteración = r.NúmeroDeIteración;
+            actual = r.FsActual;
+            return {RespuestaIteración::Salir, r.alturas};
+        }
+        int iteración = 0;
+        double actual = 0;
+    };
+    for (const bool roca : {false, true}) {
+        SCOPED_TRACE(roca ? "rocas" : "suelos");
+        Proyecto p = Abrir(roca ? Ejemplo("talud_roca.cod") : Datos("fredlund_krahn.cod"));
+        Usuario antesDe;
+        // Slices prepared by an earlier calculation.
+        ASSERT_EQ(Ejecutar(roca ? "variacional-roca" : "janbu", p, antesDe), Desenlace::Resultado);
+        p.m.MétodoDeCálculo = 0;
+        p.m.DatosGuardados = Verdadero;
+        const Proyecto antes = p;
+        SaleEnLaPrimeraVentana ui;
+        EXPECT_EQ(Ejecutar(roca ? "janbu-roca" : "janbu", p, ui), Desenlace::Abandonado);
+        ASSERT_GE(ui.iteración, 3);
+        EXPECT_EQ(p.m.NúmeroDeIteración, ui.iteración);
+        EXPECT_EQ(p.m.FactorDeSeguridad(ui.iteración), ui.actual);
+        EXPECT_EQ(p.m.FactorDeSeguridad(1), p.m.FSInicial);
+        EXPECT_EQ(p.m.DatosGuardados, Falso);
+        Module1 esperado = antes.m;
+        esperado.NúmeroDeIteración = p.m.NúmeroDeIteración;
+        esperado.FactorDeSeguridad = p.m.FactorDeSeguridad;
+        esperado.DatosGuardados = Falso;
+        EstadoForm1 estadoEsperado = antes.f;
+        if (roca) {
+            EXPECT_NEAR(p.m.Cohesión(1), 300 * 0.013 * std::exp(0.026 * 50), 1e-12);
+            EXPECT_NEAR(p.m.Fricción(1), 0.424 * 50 - 0.0016 * 50 * 50 + 16 * std::log(10.0), 1e-12);
+            esperado.Cohesión = p.m.Cohesión;
+            esperado.Fricción = p.m.Fricción;
+            EXPECT_EQ(p.f.DovelasGeneradas, Falso);
+            OlvidarPreparación(estadoEsperado);
+        }
+        EXPECT_TRUE(p.m == esperado);
+        EXPECT_TRUE(p.f == estadoEsperado);
+    }
+}
+
+// The instantaneous command switches the mode on before it runs the soil command of the
+// method. When that command then ends without a result, the mode stays, with what that command
+// keeps of its own (the drawdown answer), and the project is unsaved: its file would now say
+// "S". A refusal of the instantaneous command's own checks changes nothing and leaves the
+// project saved.
+TEST(Ejecutor, ElModoInstantáneoQuedaAunqueElComandoElegidoTermineSinResultado) {
+    namespace mj = mensajes::métodos;
+    Proyecto p = Abrir(Datos("fredlund_krahn.cod"));
+    p.m.MétodoDeCálculo = MétodoDeBishop;
+    p.m.DefiniciónDeParámetrosInstantáneos = 2;
+    {
+        Usuario ui;
+        ASSERT_EQ(Ejecutar("bishop", p, ui), Desenlace::Resultado);
+    }
+    p.m.DatosGuardados = Verdadero;
+    const Proyecto antes = p;
+    {
+        InteracciónGuionada ui;
+        ui.EsperarPregunta(mj::ContinuarBishop, true)
+            .EsperarMensaje(mj::EstimaráParámetros)
+            .EsperarPregunta(mj::PreguntaDesembalseRápido, true)
+            .EsperarPregunta(mj::PreguntaRecalcular, true)
+            .EsperarPregunta(mj::PreguntaContinuarInstantáneos, false);
+        EXPECT_EQ(Ejecutar("instantaneos", p, ui), Desenlace::Abandonado);
+    }
+    Module1 esperado = antes.m;
+    esperado.ParámetrosInstantáneos = Verdadero;
+    esperado.ParámetrosInstantáneosSN = "S";
+    esperado.DatosGuardados = Falso;
+    EXPECT_TRUE(p.m == esperado);
+    EstadoForm1 estadoEsperado = antes.f;
+    estadoEsperado.CálculoPorParámetrosInstantáneos = Verdadero;
+    estadoEsperado.DesembalseRápido = Verdadero;
+    EXPECT_TRUE(p.f == estadoEsperado);
+
+    // Refused at once: no calculation yet.
+    Proyecto q = Abrir(Datos("fredlund_krahn.cod"));
+    q.m.DefiniciónDeParámetrosInstantáneos = 2;
+    q.m.DatosGuardados = Verdadero;
+    const Proyecto sinCálculo = q;
+    InteracciónGuionada ui;
+    ui.EsperarMensaje(mj::HagaElCálculo, mj::TítuloHagaElCálculo);
+    EXPECT_EQ(Ejecutar("instantaneos", q, ui), Desenlace::Rechazado);
+    EXPECT_TRUE(q.m == sinCálculo.m);
+    EXPECT_TRUE(q.f == sinCálculo.f);
+}
+
 // Factors of safety below a thousandth are no result in any command. The project stays as it
-// was.
+// was, but for the strata strength Janbu for rock derived before it computed.
 TEST(Ejecutor, UnFactorCasiNuloNoEsUnResultadoEnNingúnMétodo) {
     struct Caso {
         const char* nombre;
@@ -180,7 +374,17 @@ TEST(Ejecutor, UnFactorCasiNuloNoEsUnResultadoEnNingúnMétodo) {
         EXPECT_EQ(Ejecutar(c.comando, p, ui), Desenlace::Fallido);
         ASSERT_FALSE(ui.vistos.empty());
         EXPECT_EQ(ui.vistos.back(), mensajes::métodos::FactorMenorQueElMínimo(c.método));
-        EXPECT_TRUE(p.m == antes.m);
+        Module1 esperado = antes.m;
+        if (std::string(c.comando) == "janbu-roca") {
+            for (int k = 1; k <= p.m.NúmeroEstratos; ++k) {
+                EXPECT_NEAR(p.m.Cohesión(k), 0.001 * 0.013, 1e-18);
+                EXPECT_NEAR(p.m.Fricción(k), 16 * std::log(1.0001), 1e-12);
+            }
+            esperado.Cohesión = p.m.Cohesión;
+            esperado.Fricción = p.m.Fricción;
+            esperado.DatosGuardados = Falso;
+        }
+        EXPECT_TRUE(p.m == esperado);
         EXPECT_TRUE(p.f == antes.f);
     }
 }

@@ -439,10 +439,12 @@ TEST(EdiciónYCálculo, UnaMasaQueNadaImpulsaNoTieneFactorDeSeguridad) {
         const Resultado r = Calcular(método, m, f);
         EXPECT_NE(r.desenlace, Desenlace::Resultado);
         EXPECT_NE(std::find(r.mensajes.begin(), r.mensajes.end(), mensajes::métodos::NadaMueveLaMasa), r.mensajes.end());
-        // Janbu for rock keeps the strata strength it derived, whatever the end.
+        // Janbu for rock keeps the strata strength it derived, whatever the end; a strength
+        // that changed leaves the project unsaved.
         Module1 esperado = antes;
         esperado.Cohesión = m.Cohesión;
         esperado.Fricción = m.Fricción;
+        if (!(esperado == antes)) esperado.DatosGuardados = Falso;
         EXPECT_TRUE(m == esperado);
     }
 }

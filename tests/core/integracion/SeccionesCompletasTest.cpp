@@ -324,9 +324,10 @@ TEST(FredlundKrahn, LaBúsquedaDelRadioAcabaEnUnMínimoEntreSusVecinos) {
     m.VaríaElRadioSN = "S";
     // Every trial radius the search evaluates, with its factor of safety.
     std::map<double, double> evaluados;
-    EvaluarRadio evaluar = [&](Module1& d, EstadoDovelas& e, Interacción& cadena, Interacción& ui) {
-        Fin fin = EvaluarRadioConCadena(d, e, cadena, ui);
-        if (!fin) evaluados[e.RadioArco] = e.FactorSeguridadActual;
+    EvaluarRadio evaluar = [&](Module1& d, EstadoDovelas& e, Interacción& cadena, Interacción& ui, TablaDovelas& t,
+                               ResultadoDovelas& r) {
+        Fin fin = EvaluarRadioConCadena(d, e, cadena, ui, t, r);
+        if (!fin) evaluados[e.RadioArco] = r.factor;
         return fin;
     };
     InteracciónFija ui = Usuario();

@@ -70,10 +70,11 @@ TEST(Bishop, UnNoALaPreguntaDelEsfuerzoEfectivoDetieneSinTocarElHistorial) {
     m.NúmeroDeIteración = 1;
     m.FactorDeSeguridad.ReDim(1);
     m.FactorDeSeguridad(1) = 1.7;
+    f.FactorSeguridadActual = 1.7;
     InteracciónGuionada ui;
     ui.EsperarPregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo, false);
     EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Abandonado);
-    EXPECT_EQ(f.FactorSeguridadActual, -1.0);
+    EXPECT_EQ(f.FactorSeguridadActual, 1.7);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
     EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
 }

@@ -48,26 +48,38 @@ TEST_P(BúsquedaRadio, SigueElOrdenDeLosRadiosDePrueba) {
     f.OrdenadaÚltimoPuntoFalla = caso.yN;
     f.RadioArco = caso.radioInicial;
     m.RadioCírculoFalla = caso.radioInicial;
-    f.FactorSeguridadActual = caso.curva(caso.radioInicial);
+    ResultadoBishop r;
+    r.pasada.factor = caso.curva(caso.radioInicial);
+    r.historial = {0.0, r.pasada.factor};
 
     std::vector<double> evaluados;
-    const EvaluarRadio evaluar = [&](Module1& mm, EstadoDovelas& ff, Interacción&, Interacción&) -> Fin {
+    const EvaluarRadio evaluar = [&](Module1& mm, EstadoDovelas& ff, Interacción&, Interacción&, TablaDovelas&,
+                                     ResultadoDovelas& prueba) -> Fin {
         EXPECT_EQ(mm.RadioCírculoFalla, ff.RadioArco);
         // Every evaluated circle has its centre at the radius from both ends, not below them.
         EXPECT_NEAR(std::hypot(mm.AbscisaCentroCírculo - caso.x1, mm.OrdenadaCentroCírculo - caso.y1), ff.RadioArco, 1e-9);
         EXPECT_NEAR(std::hypot(mm.AbscisaCentroCírculo - caso.xN, mm.OrdenadaCentroCírculo - caso.yN), ff.RadioArco, 1e-9);
         EXPECT_GE(mm.OrdenadaCentroCírculo, std::max(caso.y1, caso.yN) - 1e-12);
         evaluados.push_back(ff.RadioArco);
-        ff.FactorSeguridadActual = caso.curva(ff.RadioArco);
+        prueba.factor = caso.curva(ff.RadioArco);
         return std::nullopt;
     };
     InteracciónGuionada ui;
     if (caso.límite) ui.EsperarMensaje(mensajes::métodos::BúsquedaLímite);
-    EXPECT_FALSE(BuscarRadioCrítico(m, f, ui, ui, evaluar).has_value());
+    TablaDovelas tabla;
+    EXPECT_FALSE(BuscarRadioCrítico(m, f, ui, ui, evaluar, tabla, r).has_value());
     EXPECT_EQ(evaluados, caso.evaluados);
     EXPECT_EQ(f.RadioArco, caso.evaluados.back());
     EXPECT_EQ(m.RadioCírculoFalla, caso.evaluados.back());
-    EXPECT_EQ(f.FactorSeguridadActual, caso.curva(caso.evaluados.back()));
+    EXPECT_EQ(r.Factor(), caso.curva(caso.evaluados.back()));
+    ASSERT_TRUE(r.círculo.has_value());
+    EXPECT_EQ(r.círculo->radio, caso.evaluados.back());
+    EXPECT_EQ(r.círculo->x, m.AbscisaCentroCírculo);
+    EXPECT_EQ(r.círculo->y, m.OrdenadaCentroCírculo);
+    // One history entry per circle: the given one, then every one evaluated.
+    std::vector<double> historial = {0.0, caso.curva(caso.radioInicial)};
+    for (double radio : caso.evaluados) historial.push_back(caso.curva(radio));
+    EXPECT_EQ(r.historial, historial);
     EXPECT_TRUE(f.BúsquedaRadioActiva);
 }
 
@@ -124,17 +136,17 @@ TEST(BúsquedaRadio, UnaParadaEnLaBúsquedaTerminaElComando) {
     f.AbscisaMáximaFalla = 20;
     f.AbscisaMínimaFalla = 0;
     f.RadioArco = 20;
-    f.FactorSeguridadActual = 2;
+    ResultadoBishop r;
+    r.pasada.factor = 2;
     int llamadas = 0;
-    const EvaluarRadio evaluar = [&](Module1&, EstadoDovelas& ff, Interacción&, Interacción&) -> Fin {
-        if (++llamadas == 2) {
-            ff.FactorSeguridadActual = -1;
-            return Desenlace::Abandonado;
-        }
-        ff.FactorSeguridadActual = 1;
+    const EvaluarRadio evaluar = [&](Module1&, EstadoDovelas&, Interacción&, Interacción&, TablaDovelas&,
+                                     ResultadoDovelas& prueba) -> Fin {
+        if (++llamadas == 2) return Desenlace::Abandonado;
+        prueba.factor = 1;
         return std::nullopt;
     };
     InteracciónGuionada ui;
-    EXPECT_EQ(BuscarRadioCrítico(m, f, ui, ui, evaluar), Desenlace::Abandonado);
+    TablaDovelas tabla;
+    EXPECT_EQ(BuscarRadioCrítico(m, f, ui, ui, evaluar, tabla, r), Desenlace::Abandonado);
     EXPECT_EQ(llamadas, 2);
 }

@@ -44,8 +44,11 @@ const Método Fellenius_ = [](Module1& m, EstadoForm1& f, Interacción& ui) {
     return Fellenius(m, f, ui, &MomentoCargasDePrueba);
 };
 const Método Bishop_ = [](Module1& m, EstadoForm1& f, Interacción& ui) -> Fin {
-    if (auto fin = CálculoFactorSeguridadBishop(m, f, ui, &MomentoCargasDePrueba)) return fin;
-    EsfuerzosEnLasBases(m, f);
+    TablaDovelas t;
+    ResultadoDovelas r;
+    if (auto fin = IteraciónBishop(m, f, ui, t, r, &MomentoCargasDePrueba)) return fin;
+    EscribirPasada(m, f, r);
+    EscribirEsfuerzos(m, EsfuerzosEnLasBases(t, r));
     return std::nullopt;
 };
 

@@ -447,13 +447,22 @@ TEST(JanbuDiálogo, SeLeeEsLaSoluciónAntesQueSalirYAntesQueLaConvergencia) {
     EXPECT_NE(m.CálculoRealizado, Falso);
     EXPECT_EQ(ui.mensajes.back(), mj::FinalJanbuSuelos);
 
-    // After a calculation, a run left at its second pass leaves the project as it was.
+    // After a calculation, a run left at its second pass keeps the factors of safety of the
+    // passes made, the last one the window showed, and changes nothing else.
+    m.DatosGuardados = Verdadero;
     const Module1 calculado = m;
     UsuarioDelDiálogo sale;
     sale.pasos = {Seguir, [](const ResumenAlturasEmpuje& r) { return RespuestaAlturasEmpuje{RespuestaIteración::Salir, r.alturas}; }};
     EXPECT_EQ(MétodoJanbu(m, f, sale), Desenlace::Abandonado);
-    EXPECT_EQ(sale.vistos.size(), 2u);
-    EXPECT_EQ(m, calculado);
+    ASSERT_EQ(sale.vistos.size(), 2u);
+    EXPECT_EQ(m.NúmeroDeIteración, sale.vistos[1].NúmeroDeIteración);
+    EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración), sale.vistos[1].FsActual);
+    EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración - 1), sale.vistos[1].FsAnterior);
+    Module1 esperado = calculado;
+    esperado.NúmeroDeIteración = m.NúmeroDeIteración;
+    esperado.FactorDeSeguridad = m.FactorDeSeguridad;
+    esperado.DatosGuardados = Falso;
+    EXPECT_EQ(m, esperado);
     EXPECT_EQ(std::count(sale.mensajes.begin(), sale.mensajes.end(), std::string(mj::FinalJanbuSuelos)), 0);
 }
 

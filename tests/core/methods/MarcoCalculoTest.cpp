@@ -77,9 +77,13 @@ TEST_P(RechazosDelMarco, MensajeYTítuloSinTocarElHistorial) {
     }
     const Desenlace d = caso.comando == Comando::Bishop ? MétodoBishop(m, f, ui) : MétodoFellenius(m, f, ui);
     EXPECT_EQ(d, caso.desenlace);
-    // Everything as it was, the answer to the rapid-drawdown question included.
+    // Everything as it was but the answer to the rapid-drawdown question, asked first, which
+    // stays.
     EXPECT_TRUE(m == antes);
-    EXPECT_TRUE(f == estadoAntes);
+    EstadoForm1 esperado = estadoAntes;
+    ASSERT_EQ(caso.guion.front().texto, mensajes::métodos::PreguntaDesembalseRápido);
+    esperado.DesembalseRápido = caso.guion.front().respuesta ? Verdadero : Falso;
+    EXPECT_TRUE(f == esperado);
 }
 
 auto Rechazo(const char* texto, const char* título) { return Paso{false, texto, título}; }
@@ -192,11 +196,18 @@ TEST(MétodoBishop, SinVariarElRadioUnaSolaEntradaYSusEsfuerzos) {
     EXPECT_TRUE(m.CálculoRealizado);
 }
 
-TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
+// A stop answer in the middle of the radius search ends the command without results: the
+// previous calculation's results stay, and the circle is the last trial's, the stored
+// reference centre with it. The slices are those of the first circle, so they must be
+// prepared again; the project is unsaved.
+TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaSuÚltimoCírculo) {
     Module1 m;
     EstadoForm1 f;
     Preparar(Círculo(), m, f);
     m.VaríaElRadio = Verdadero;
+    m.AbscisaCentroReferencia = m.AbscisaCentroCírculo;
+    m.OrdenadaCentroReferencia = m.OrdenadaCentroCírculo;
+    m.DatosGuardados = Verdadero;
     // A previous calculation with its results.
     m.CálculoRealizado = Verdadero;
     m.NúmeroDeIteración = 1;
@@ -209,7 +220,10 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
     const Module1 antes = m;
 
     int llamadas = 0;
-    const EvaluarRadio evaluar = [&](Module1& mm, EstadoDovelas& ff, Interacción& cadena, Interacción&) -> Fin {
+    CírculoBishop último;  // the circle of the last trial
+    const EvaluarRadio evaluar = [&](Module1& mm, EstadoDovelas& ff, Interacción& cadena, Interacción&, TablaDovelas&,
+                                     ResultadoDovelas& r) -> Fin {
+        último = {ff.RadioArco, mm.AbscisaCentroCírculo, mm.OrdenadaCentroCírculo};
         // As the preparation does for every trial radius: results emptied, pore pressures
         // estimated again after asking.
         mm.EsfuerzoNormalTotal.ReDim(3);
@@ -217,7 +231,7 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
         mm.EsfuerzoTangencialMovilizado.ReDim(3);
         cadena.Pregunta("Ya existen presión de poros. ¿Desea estimarlas a partir de las coordenadas del nivel freático?");
         if (++llamadas == 3) return Desenlace::Abandonado;
-        ff.FactorSeguridadActual = 2.0 - 0.1 * llamadas;
+        r.factor = 2.0 - 0.1 * llamadas;
         return std::nullopt;
     };
     InteracciónGuionada ui;
@@ -229,14 +243,17 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaElProyectoComoEstaba) {
                          true);
     EXPECT_EQ(MétodoBishop(m, f, ui, evaluar), Desenlace::Abandonado);
     EXPECT_EQ(llamadas, 3);
-    EXPECT_TRUE(m.CálculoRealizado);
-    EXPECT_EQ(m.NúmeroDeIteración, 1);
-    EXPECT_EQ(m.FactorDeSeguridad, antes.FactorDeSeguridad);
-    EXPECT_EQ(m.EsfuerzoNormalTotal, antes.EsfuerzoNormalTotal);
-    EXPECT_EQ(m.EsfuerzoTangencialMovilizado, antes.EsfuerzoTangencialMovilizado);
-    EXPECT_EQ(m.RadioCírculoFalla, antes.RadioCírculoFalla);
-    EXPECT_EQ(m.AbscisaCentroCírculo, antes.AbscisaCentroCírculo);
-    EXPECT_FALSE(f.BúsquedaRadioActiva);
+    // Trial radii 11, 12, 13 of a circle of radius 10.
+    EXPECT_EQ(último.radio, antes.RadioCírculoFalla + 3);
+    Module1 esperado = antes;
+    esperado.RadioCírculoFalla = último.radio;
+    esperado.AbscisaCentroCírculo = esperado.AbscisaCentroReferencia = último.x;
+    esperado.OrdenadaCentroCírculo = esperado.OrdenadaCentroReferencia = último.y;
+    esperado.DatosGuardados = Falso;
+    EXPECT_TRUE(m == esperado);
+    EXPECT_EQ(f.RadioArco, último.radio);
+    EXPECT_TRUE(f.BúsquedaRadioActiva);
+    EXPECT_FALSE(f.DovelasGeneradas);
 }
 
 // A fault inside a command (here thrown by the user's side once the work is well under way)
@@ -289,10 +306,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExcepción{"BishopEnLaBúsquedaDelRadio",
                       [](Module1& m, EstadoForm1& f, Interacción& ui) {
                           int llamadas = 0;
-                          return MétodoBishop(m, f, ui, [&](Module1& mm, EstadoDovelas& d, Interacción&,
-                                                            Interacción& u) -> Fin {
+                          return MétodoBishop(m, f, ui, [&](Module1& mm, EstadoDovelas& d, Interacción&, Interacción& u,
+                                                            TablaDovelas& t, ResultadoDovelas& r) -> Fin {
                               if (++llamadas == 2) throw std::runtime_error("fallo interno");
-                              return CálculoFactorSeguridadBishop(mm, d, u);
+                              return IteraciónBishop(mm, d, u, t, r);
                           });
                       },
                       nullptr, true}),
