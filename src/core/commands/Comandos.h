@@ -28,8 +28,8 @@ enum class Paso {
     ModoInstantáneo,  // the instantaneous-mode check, in the row's variant
 };
 
-// What stays of a command's work when it ends without a result, each where a Part says so;
-// the runner keeps it over the project the transaction puts back.
+// What stays of a command's work when it ends without a result: the runner keeps it over the
+// project the transaction puts back.
 enum class Queda {
     Desembalse,           // the answer to the rapid-drawdown question
     ModoInstantáneo,      // the instantaneous mode, and the answer to reuse the parameters held

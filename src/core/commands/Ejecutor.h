@@ -51,8 +51,8 @@ struct Corrida {
     double factor = 0;
     bool aceptado = false;  // the user took an iteration as the result
     std::function<void()> escribir;
-    // Without a result: what the run leaves that a Part keeps (the passes of Janbu the user
-    // left), written before the row's Queda take what stays.
+    // Without a result: what the run leaves to stay (the passes of Janbu the user left),
+    // written before the row's Queda take what stays.
     std::function<void()> dejar;
 };
 
