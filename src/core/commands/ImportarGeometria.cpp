@@ -242,7 +242,7 @@ bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std:
         Module1 importado = m;
         PonerGeometría(*g, importado);
         if (std::optional<std::string> fuera = PolilíneaQueRetrocede(importado)) {
-            ui.Mensaje(*fuera);
+            ui.Mensaje(*fuera + t::GeometríaSinCambios);
             return false;
         }
         m = std::move(importado);

@@ -195,7 +195,7 @@ TEST_F(Importar, UnaLíneaDeAbscisasCrecientesNoCambiaElProyecto) {
         const Module1 antes = m;
         ui.EsperarPregunta(mensajes::comandos::PreguntaReemplazarGeometría, true)
             .EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true)
-            .EsperarMensaje(c.mensaje);
+            .EsperarMensaje(c.mensaje + mensajes::comandos::GeometríaSinCambios);
         EXPECT_FALSE(ImportarGeometría(m, f, ui, carpeta));
         EXPECT_TRUE(m == antes);
         EXPECT_EQ(f.CoordenadasEnEdición, CoordenadasEstrato);
