@@ -152,8 +152,6 @@ void BorrarResultados(Module1& m, EstadoDovelas& d) {
         PrincipalesDeRoca& p = d.PrincipalesRoca.emplace();
         p.mayor.Intercambiar(m.EsfuerzoPrincipalMayor);
         p.menor.Intercambiar(m.EsfuerzoPrincipalMenor);
-        p.sumaMayor = m.SumaEsfuerzosPrincipalesMayores;
-        p.sumaMenor = m.SumaEsfuerzosPrincipalesMenores;
     }
     for (Arreglo<double>* a : {&m.EsfuerzoTangencialMovilizado, &m.EsfuerzoNormalEfectivo, &m.EsfuerzoNormalTotal,
                                &m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor, &m.PrimerMultiplicador,

@@ -45,14 +45,13 @@ struct EsfuerzosDelUsuario {
     friend bool operator==(const EsfuerzosDelUsuario&, const EsfuerzosDelUsuario&) = default;
 };
 
-// The principal stresses of every slice in the last rock calculation, with their sums, once a
-// later calculation's results took their place in the project data: the instantaneous
-// parameters on the Hoek-Brown envelope are estimated from them. The arrays' bounds are the
-// slices of that calculation.
+// The principal stresses of every slice in the last rock calculation, once a later
+// calculation's results took their place in the project data: the instantaneous parameters on
+// the Hoek-Brown envelope are estimated from them (their sums follow from them). The arrays'
+// bounds are the slices of that calculation.
 struct PrincipalesDeRoca {
     Arreglo<double> mayor{"EsfuerzoPrincipalMayor"};
     Arreglo<double> menor{"EsfuerzoPrincipalMenor"};
-    double sumaMayor = 0, sumaMenor = 0;
     friend bool operator==(const PrincipalesDeRoca&, const PrincipalesDeRoca&) = default;
 };
 
