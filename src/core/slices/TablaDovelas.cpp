@@ -83,7 +83,7 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
     // Every field of slices 1..n is written below; element 0 is never written.
     t.dovelas_.resize(static_cast<std::size_t>(n) + 1);
     // An array reaches every slice up to its upper bound, so the first slice some array lacks
-    // is known before the loop: one comparison a slice instead of one per array.
+    // is known before the loop, which stops short of it.
     int completas = Último(d.XBordeDovela) - 1;
     for (const Arreglo<double>* a : comunes) completas = std::min(completas, Último(*a));
     if (basePedida) completas = std::min(completas, Último(d.PendienteBaseDovela));
@@ -121,16 +121,15 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
                 taHB = tramo(m.Parámetro_aDovela, std::min(aHB, n)),
                 tσci = tramo(m.CompresiónSimpleDovela, std::min(σci, n)), tφ = tramo(m.FricciónDovela, std::min(φ, n));
     const BloqueArreglo2<const double> tEstrato1 = d.YEstratoDovela.Bloque(1, 1, 1, std::min(estrato1, n));
-    auto opcional = [](Tramo a, int último, int i) { return i <= último ? a(i) : NoDado; };
-    for (int i = 1; i <= n; ++i) {
-        if (i > completas) return rehusar(mensajes::dovelas::FaltanDatos(i));
+    // An array only some readers need gives NoDado past its end: its view's range is the test.
+    for (int i = 1; i <= leídas; ++i) {
         if (!(ancho(i) > 0)) return rehusar(mensajes::dovelas::AnchoNulo(i));
 
         Dovela& v = t.dovelas_[static_cast<std::size_t>(i)];
         v.xDerecha = xBorde(i);
         v.xIzquierda = xBorde(i + 1);
-        v.yFallaDerecha = opcional(tFalla, yFalla, i);
-        v.yFallaIzquierda = opcional(tFalla, yFalla, i + 1);
+        v.yFallaDerecha = tFalla.ElementoO(i, NoDado);
+        v.yFallaIzquierda = tFalla.ElementoO(i + 1, NoDado);
         v.ancho = ancho(i);
         v.xo = xo(i);
         v.yo = yo(i);
@@ -140,17 +139,17 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
         v.u = u(i);
         v.c = c(i);
         v.tanφ = tanφ(i);
-        v.yFreático = opcional(tFreático, yFreático, i);
-        v.gradienteU = opcional(tGradiente, gradiente, i);
-        v.pendienteBase = opcional(tPendienteBase, pendienteBase, i);
-        v.pendienteTerreno = opcional(tPendienteTerreno, pendienteTerreno, i);
-        v.yTerrenoDerecha = opcional(tTerreno, yTerreno, i);
-        v.yTerrenoIzquierda = opcional(tTerreno, yTerreno, i + 1);
+        v.yFreático = tFreático.ElementoO(i, NoDado);
+        v.gradienteU = tGradiente.ElementoO(i, NoDado);
+        v.pendienteBase = tPendienteBase.ElementoO(i, NoDado);
+        v.pendienteTerreno = tPendienteTerreno.ElementoO(i, NoDado);
+        v.yTerrenoDerecha = tTerreno.ElementoO(i, NoDado);
+        v.yTerrenoIzquierda = tTerreno.ElementoO(i + 1, NoDado);
         v.yEstrato1 = i <= estrato1 ? tEstrato1(1, i) : NoDado;
-        v.mHB = opcional(tmHB, mHB, i);
-        v.sHB = opcional(tsHB, sHB, i);
-        v.aHB = opcional(taHB, aHB, i);
-        v.σci = opcional(tσci, σci, i);
+        v.mHB = tmHB.ElementoO(i, NoDado);
+        v.sHB = tsHB.ElementoO(i, NoDado);
+        v.aHB = taHB.ElementoO(i, NoDado);
+        v.σci = tσci.ElementoO(i, NoDado);
 
         bool finita = std::isfinite(v.xDerecha) && std::isfinite(v.xIzquierda);
         for (double x : {v.ancho, v.xo, v.yo, v.yt, v.pesoUnitario, v.alturaAgua, v.u, v.c, v.tanφ})
@@ -171,11 +170,13 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
         // checked where the slice has one, its tangent always.
         if (mohrCoulomb) {
             if (!(v.c >= 0)) return rehusar(mensajes::datos::CohesiónNegativaDovela(i));
-            const double ángulo = opcional(tφ, φ, i);
+            const double ángulo = tφ.ElementoO(i, NoDado);
             if (!(v.tanφ >= 0) || (!std::isnan(ángulo) && !(ángulo >= 0 && ángulo < 90)))
                 return rehusar(mensajes::datos::FricciónFueraDeRangoDovela(i));
         }
     }
+    // The first slice some array lacks, once those before it passed.
+    if (leídas < n) return rehusar(mensajes::dovelas::FaltanDatos(std::max(leídas, 0) + 1));
 
     t.superficie = s;
     t.sentido = SentidoDeCálculo(d);
