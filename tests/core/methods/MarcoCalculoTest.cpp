@@ -14,6 +14,7 @@
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
 #include "methods/Mensajes.h"
+#include "slices/Mensajes.h"
 #include "methods/RespuestasRecordadas.h"
 #include "slices/Preparacion.h"
 
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.AbscisaSegundoPuntoGrieta = 30;
                         m.OrdenadaSegundoPuntoGrieta = 12.000001;
                     },
-                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFalla, mensajes::métodos::TítuloGrieta)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFalla, mensajes::dovelas::TítuloGrieta)},
                     Desenlace::Rechazado},
         // No crack (y2 = y1), but water above it at the right height and the wrong abscissa.
         CasoRechazo{"BishopAguaEnLaGrietaFueraDelFreático", Comando::Bishop,
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.OrdenadaNivelFreáticoGrieta = 11;
                         m.AbscisaNivelFreáticoGrieta = 29;
                     },
-                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::dovelas::TítuloGrieta)},
                     Desenlace::Rechazado},
         // Water 2 m deep in a crack below the datum, at the right abscissa and the wrong height.
         CasoRechazo{"BishopAguaEnLaGrietaBajoLaCotaCeroFueraDelFreático", Comando::Bishop,
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.OrdenadaNivelFreáticoGrieta = -18;
                         m.AbscisaNivelFreáticoGrieta = 30;
                     },
-                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::dovelas::TítuloGrieta)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopRoca", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.SueloRoca = "R"; },
                     {DesembalseNo, Rechazo(mensajes::métodos::MensajeRocaSalvoInstantáneos, mensajes::métodos::TítuloNoEsSuelo)},
