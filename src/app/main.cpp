@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     Aplicación aplicación(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pendix"));
     pendix::CargarTraduccionesQt(aplicación);
-    pendix::GuardiánDePantalla::Instalar(aplicación);
+    pendix::GuardiánDePantalla guardián(aplicación);
     pendix::Module1 datos;
     pendix::EstadoForm1 estado;
     pendix::Form1 ventana(datos, estado);
