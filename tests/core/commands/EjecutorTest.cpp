@@ -50,13 +50,15 @@ Desenlace Ejecutar(const char* nombre, Proyecto& p, Interacción& ui) {
     return EjecutarComando(*BuscarComando(nombre), p.m, p.f, ui);
 }
 
-// Every row on a project whose method code is 0, saved and opened again: the same factor of
-// safety and the code of the method that made it. The instantaneous command recalculates by the
-// project's method (Bishop here), after a first Bishop run.
+// Every row of the table, whatever their number, on a project whose method code is 0, saved and
+// opened again: the same factor of safety and the code of the method that made it. A row that
+// goes on as another (the instantaneous command) recalculates by the project's method (Bishop
+// here), after a first Bishop run. Each row is found by its own name.
 TEST(ComandosDeCálculo, CadaFilaGuardaSuFactorYSuCódigo) {
-    ASSERT_EQ(ComandosDeCálculo().size(), 7u);
+    ASSERT_FALSE(ComandosDeCálculo().empty());
     for (const ComandoCálculo& c : ComandosDeCálculo()) {
         SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(BuscarComando(c.nombre), &c);
         const bool roca = c.material == ComprobaciónMaterial::Roca;
         Proyecto p = Abrir(Datos(roca ? "hammah_roca.cod" : "fredlund_krahn.cod"));
         p.m.MétodoDeCálculo = 0;
