@@ -111,12 +111,6 @@ int SistemaSueloVariacional::CambioDeSigno(const std::vector<double>& z) const {
     return 0;
 }
 
-bool SistemaSueloVariacional::RectaSobreLaSuperficie(const std::vector<double>& z) const {
-    for (int j = 1; j <= n_; ++j)
-        if (!(Coeficiente(j, z) * z[3] < 0)) return false;
-    return true;
-}
-
 bool SistemaSueloVariacional::RectaBajoLaSuperficie(const std::vector<double>& z) const {
     for (int j = 1; j <= n_; ++j)
         if (!(Coeficiente(j, z) * z[3] > 0)) return false;

@@ -616,7 +616,8 @@ TEST(TerraplénSobreArcillas, LasSumasCumplidasAlVolverDeBajoLaSuperficieNoSonUn
         sistema.Evaluar(z, m.EsfuerzoInicialCresta, F, nullptr);
         double residuo = 0;
         for (int j = 1; j <= N; ++j) residuo = std::max(residuo, std::fabs(F[static_cast<std::size_t>(j)]));
-        entradas.push_back({sistema.RectaBajoLaSuperficie(z), sistema.RectaSobreLaSuperficie(z),
+        const bool bajo = sistema.RectaBajoLaSuperficie(z);
+        entradas.push_back({bajo, !bajo && sistema.CambioDeSigno(z) == 0,
                             medida.Sumas(r.SumaFuerzasHorizontales, r.SumaFuerzasVerticales, r.SumaMomentos) <=
                                 ToleranciaEquilibrio,
                             residuo / medida.Escalas().esfuerzo, r.FactorDeSeguridad});
