@@ -968,3 +968,45 @@ TEST(SeccionesCompletas, ElAguaEnLaGrietaEmpujaIgualDondeQuieraQueSeDibujeLaSecc
         }
     }
 }
+
+TEST(SeccionesCompletas, UnaGrietaSinNivelDaLoMismoSobreYBajoLaCotaCero) {
+    // The homogeneous example and the rock example with a crack 3 m high at the upper end of
+    // the failure surface and the level record the dialog asks for where there is no water,
+    // (0, 0); then the same sections moved 100 m down, the record still (0, 0). Fellenius gave
+    // 0.5558 down there, 80 m of water in a 3 m crack, and the other methods refused or failed.
+    // The slices run between the ends of the failure surface and the crack stands at its upper
+    // end, so a dry crack takes nothing from the sliding mass and pushes with nothing: every
+    // method must give the factor of the same section without a crack, at both elevations and
+    // from the project's file too. The variational soil method starts from multipliers it
+    // converges from on this circle.
+    Module1 suelo;
+    EstadoForm1 f;
+    Leer(std::string(PENDIX_EXAMPLES) + "/talud_homogeneo_circulo.cod", suelo, f);
+    suelo.MétodoDeCálculo = 0;
+    Module1 variacional = suelo;
+    variacional.MultiplicadorLagrange1 = 21;
+    variacional.MultiplicadorLagrange2 = 30;
+    Module1 roca;
+    Leer(TaludRoca, roca, f);
+    roca.MétodoDeCálculo = 0;
+    const struct {
+        const char* método;
+        const Module1& sección;
+    } casos[] = {{"fellenius", suelo},     {"bishop", suelo},         {"janbu", suelo},
+                 {"variacional", variacional}, {"janbu-roca", roca}, {"variacional-roca", roca}};
+    for (const auto& c : casos) {
+        const Resultado sinGrieta = Calcular(c.método, c.sección);
+        ASSERT_TRUE(sinGrieta.hay) << c.método << ": " << sinGrieta.mensaje;
+        const double tolerancia = std::string(c.método).starts_with("variacional") ? 1e-4 : 1e-9;
+        for (double dy : {0.0, -100.0}) {
+            const Module1 seca = ConGrieta(Mover(c.sección, 0, dy), 3, 0, 0, 0);
+            ASSERT_EQ(seca.OrdenadaNivelFreáticoGrieta, 0);
+            ASSERT_EQ(seca.OrdenadaPrimerPuntoGrieta, c.sección.YFalla(1) + dy + 3);
+            for (const Module1& m : {seca, PorArchivo(seca)}) {
+                const Resultado r = Calcular(c.método, m);
+                ASSERT_TRUE(r.hay) << c.método << " " << dy << ": " << r.mensaje;
+                EXPECT_NEAR(r.fs, sinGrieta.fs, tolerancia * sinGrieta.fs) << c.método << " " << dy;
+            }
+        }
+    }
+}
