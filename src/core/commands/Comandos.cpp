@@ -12,6 +12,7 @@
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/RocaVariacional.h"
 #include "variational/SueloVariacional.h"
+#include "variational/Variacional.h"
 
 namespace pendix {
 
@@ -93,18 +94,8 @@ Fin Variacional(Corrida& c, ResolverVariacional resolver, const char* tipo) {
         case FinIterativo::Convergido: break;
     }
     c.factor = r.Factor();
-    const bool roca = tipo[0] == 'R';
-    c.escribir = [&c, r = std::move(r), roca] {
-        c.m.NúmeroDeIteración = r.NúmeroDeIteración;
-        c.m.PrimerMultiplicador = r.PrimerMultiplicador;
-        c.m.SegundoMultiplicador = r.SegundoMultiplicador;
-        c.m.FactorDeSeguridad = r.FactorDeSeguridad;
-        c.m.SumaFuerzasHorizontales = r.SumaFuerzasHorizontales;
-        c.m.SumaFuerzasVerticales = r.SumaFuerzasVerticales;
-        c.m.SumaMomentos = r.SumaMomentos;
-        EscribirEsfuerzos(c.m, r.esfuerzos);
-        if (roca) EscribirPrincipales(c.m, r.principales);
-    };
+    const MaterialVariacional material = tipo[0] == 'R' ? MaterialVariacional::Roca : MaterialVariacional::Suelo;
+    c.escribir = [&c, r = std::move(r), material] { EscribirVariacional(c.m, r, material); };
     return std::nullopt;
 }
 Fin VariacionalSuelos(Corrida& c) { return Variacional(c, &ResolverSueloVariacional, "S"); }
