@@ -25,14 +25,11 @@ namespace mj = mensajes::métodos;
 
 Fin Fellenius(Corrida& c) {
     ResultadoDovelas r;
-    if (Fin fin = PasadaFellenius(c.tabla, c.ui, &MomentoCargasExternas, r)) return fin;
+    if (Fin fin = PasadaFellenius(c.tabla, c.ui, r)) return fin;
     c.factor = r.factor;
     EsfuerzosBases esfuerzos = EsfuerzosEnLasBases(c.tabla, r);
     c.escribir = [&c, r = std::move(r), esfuerzos = std::move(esfuerzos)] {
-        // The history of a Fellenius run is its one result, at entry 1.
-        c.m.NúmeroDeIteración = 0;
-        EscribirPasada(c.m, c.f, r);
-        EscribirEsfuerzos(c.m, esfuerzos);
+        EscribirFellenius(c.m, c.f, r, esfuerzos);
     };
     return std::nullopt;
 }

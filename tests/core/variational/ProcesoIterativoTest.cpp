@@ -12,7 +12,7 @@
 #include "DovelasDeMano.h"
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
 #include "project/Numeros.h"
@@ -23,6 +23,7 @@
 #include "variational/SueloVariacional.h"
 
 namespace pendix {
+using namespace prueba;
 namespace {
 
 using prueba::CírculoBajoTalud;
