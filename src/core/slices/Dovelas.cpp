@@ -185,20 +185,6 @@ bool OrdenadaEnUnión(Module1& m, EstadoDovelas& f, Interacción& ui, double Pen
 
 }  // namespace
 
-bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo,
-                             Entero Punto, Entero Destino) {
-    return OrdenadaEnUnión(m, f, ui, Pendiente, LetraUnión(m.TipoUnión(Tramo)), Entera(m.PuntoInicialUnión(Tramo)),
-                           Entera(m.PuntoFinalUnión(Tramo)), Punto, Destino);
-}
-
-BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada) {
-    BordesDovelas r;
-    std::vector<double> claves;
-    BordesDeDovelas(abscisasClave, ancho, reflejada, r, claves);
-    if (r.error != BordesDovelas::Error::Ninguno) r.borde.clear(), r.centro.clear();
-    return r;
-}
-
 void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada, BordesDovelas& r0,
                      std::vector<double>& claves) {
     r0.error = BordesDovelas::Error::Ninguno;

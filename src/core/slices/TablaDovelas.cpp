@@ -47,14 +47,6 @@ double TablaDovelas::FracciónCargaPuntual(int i, double xp) const {
     return FracciónCargaPuntualEntre((*this)(i).xDerecha, (*this)(i).xIzquierda, i == 1, i == Dovelas(), xp);
 }
 
-std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, const EstadoDovelas& d,
-                                                              LecturaDovelas lectura) {
-    TablaDovelas t;
-    std::string rechazo;
-    if (!ReconstruirTablaDovelas(t, m, d, lectura, rechazo)) return rechazo;
-    return t;
-}
-
 bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDovelas& d, LecturaDovelas lectura,
                              std::string& rechazo) {
     auto rehusar = [&](std::string texto) {

@@ -11,6 +11,7 @@
 #include "ComandosPorNombre.h"
 #include "DovelasManuales.h"
 #include "InteraccionGuionada.h"
+#include "TablaDePrueba.h"
 #include "methods/Mensajes.h"
 #include "slices/TablaDovelas.h"
 
