@@ -72,7 +72,7 @@ Module1 FredlundKrahn(double dovelas, double fsInicial = 1.5) {
     return m;
 }
 
-struct Cálculo {
+struct Corrida {
     Desenlace desenlace = Desenlace::Fallido;
     double fs = 0, simplificado = 0;
     int pasadas = 0;
@@ -80,10 +80,10 @@ struct Cálculo {
     std::vector<std::string> mensajes;
 };
 
-Cálculo Correr(Module1 m, Desenlace (*comando)(Module1&, EstadoForm1&, Interacción&) = &MétodoJanbu) {
+Corrida Correr(Module1 m, Desenlace (*comando)(Module1&, EstadoForm1&, Interacción&) = &MétodoJanbu) {
     EstadoForm1 f;
     Usuario ui;
-    Cálculo c;
+    Corrida c;
     c.desenlace = comando(m, f, ui);
     c.pasadas = ui.ventanas;
     c.mensajes = ui.mensajes;
@@ -282,7 +282,7 @@ TEST(JanbuFredlundKrahn, SimplificadoYGeneralizadoPorNúmeroDeDovelas) {
         double anterior = 0, cambio = 0;
         for (const Caso& caso : {Caso{10, 1.8240}, Caso{20, 1.8602}, Caso{40, 1.8734}}) {
             SCOPED_TRACE(::testing::Message() << caso.dovelas << " dovelas, FSInicial " << fs0);
-            const Cálculo c = Correr(FredlundKrahn(caso.dovelas, fs0));
+            const Corrida c = Correr(FredlundKrahn(caso.dovelas, fs0));
             ASSERT_EQ(c.desenlace, Desenlace::Resultado);
             EXPECT_NEAR(c.simplificado, caso.simplificado, 0.001);
             EXPECT_LE(c.pasadas, 6);
@@ -324,7 +324,7 @@ TEST(JanbuCuña, FormaCerradaConSismoYCargas) {
                 }
                 // c = 1 and φ = 30° from the rock-mass data: GSI 50, mi = e^0.8.
                 if (roca) Roca(m, 1 / (0.013 * std::exp(1.3)), 50, std::exp(0.8));
-                const Cálculo c = Correr(m, roca ? &MétodoJanbuEnRocas : &MétodoJanbu);
+                const Corrida c = Correr(m, roca ? &MétodoJanbuEnRocas : &MétodoJanbu);
                 ASSERT_EQ(c.desenlace, Desenlace::Resultado);
                 EXPECT_NEAR(c.fs, CuñaFormaCerrada(V, Px, caso.kh), 2e-4);
             }
@@ -336,7 +336,7 @@ TEST(JanbuCuña, SinFuerzaMotoraTerminaConMensajeYNoGuardaNada) {
     Module1 m = Cuña(20);
     m.CoeficienteSísmicoHorizontal = -0.8;
     const Module1 antes = m;
-    const Cálculo c = Correr(m);
+    const Corrida c = Correr(m);
     EXPECT_EQ(c.desenlace, Desenlace::Fallido);
     EXPECT_EQ(c.m, antes);
     EXPECT_EQ(c.pasadas, 0);
@@ -359,10 +359,10 @@ TEST(JanbuCírculoSinFricción, TiendeAlValorDeMomentosYLasCargasEntranConSuSign
                 PonerCargaPuntual(m, 15.3, 10, 5, 20);
                 PonerCargaUniforme(m, 11.2, 14.2, 0, 3);
             }
-            const Cálculo janbu = Correr(m);
+            const Corrida janbu = Correr(m);
             ASSERT_EQ(janbu.desenlace, Desenlace::Resultado);
             m.MétodoDeCálculo = 2;
-            const Cálculo momentos = Correr(m, &MétodoBishop);
+            const Corrida momentos = Correr(m, &MétodoBishop);
             ASSERT_EQ(momentos.desenlace, Desenlace::Resultado);
             const double ahora = std::abs(janbu.fs - momentos.fs);
             EXPECT_LT(ahora, dovelas == 10 ? 0.015 : 0.75 * brecha);
@@ -428,7 +428,7 @@ TEST(JanbuRocas, FredlundKrahnEnRocaConvergeAlRefinarLasDovelas) {
         Module1 m = FredlundKrahn(dovelas);
         Roca(m, 100, 35, 10);
         m.PesoUnitarioHúmedo(1) = m.PesoUnitarioSaturado(1) = 2.5;
-        const Cálculo c = Correr(m, &MétodoJanbuEnRocas);
+        const Corrida c = Correr(m, &MétodoJanbuEnRocas);
         ASSERT_EQ(c.desenlace, Desenlace::Resultado);
         EXPECT_LE(c.pasadas, 6);
         // The rock method is the soil method on the strata's derived strength.
@@ -436,7 +436,7 @@ TEST(JanbuRocas, FredlundKrahnEnRocaConvergeAlRefinarLasDovelas) {
         suelo.SueloRoca = "S";
         suelo.Cohesión = c.m.Cohesión;
         suelo.Fricción = c.m.Fricción;
-        const Cálculo comoSuelo = Correr(suelo);
+        const Corrida comoSuelo = Correr(suelo);
         ASSERT_EQ(comoSuelo.desenlace, Desenlace::Resultado);
         EXPECT_NEAR(c.fs, comoSuelo.fs, 1e-9 * c.fs);
         // The change from the previous number of slices shrinks as the slices get thinner.
@@ -481,10 +481,10 @@ TEST(Janbu, MoverYReflejarLaSecciónNoCambianElFactorDeSeguridad) {
                           {"tramos rectos con nivel freático", Estratificado(35), &MétodoJanbu}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        const Cálculo original = Correr(caso.m, caso.comando);
+        const Corrida original = Correr(caso.m, caso.comando);
         ASSERT_EQ(original.desenlace, Desenlace::Resultado);
         for (const Module1& otro : {Mover(caso.m, 100, -30), Reflejar(caso.m), Mover(Reflejar(caso.m), -7, 50)}) {
-            const Cálculo c = Correr(otro, caso.comando);
+            const Corrida c = Correr(otro, caso.comando);
             ASSERT_EQ(c.desenlace, Desenlace::Resultado);
             EXPECT_NEAR(c.fs, original.fs, 1e-6 * original.fs);
         }
@@ -627,18 +627,18 @@ TEST(JanbuPoligonal, SeAsientaAlAgregarDovelasYQuedaCercaDelVariacional) {
                           {"seco de un estrato", [](double n) { return EstratificadoSecoDeUnEstrato(n); }}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        const Cálculo referencia = Correr(caso.proyecto(60));
+        const Corrida referencia = Correr(caso.proyecto(60));
         ASSERT_EQ(referencia.desenlace, Desenlace::Resultado);
         for (int dovelas = 30; dovelas < 60; ++dovelas) {
             SCOPED_TRACE(::testing::Message() << dovelas << " dovelas");
-            const Cálculo c = Correr(caso.proyecto(dovelas));
+            const Corrida c = Correr(caso.proyecto(dovelas));
             ASSERT_EQ(c.desenlace, Desenlace::Resultado);
             EXPECT_NEAR(c.fs, referencia.fs, 0.01 * referencia.fs);
         }
     }
     // The example's factor agrees with the variational method's within 5 %.
-    const Cálculo janbu = Correr(Estratificado(40));
-    const Cálculo variacional = Correr(Estratificado(40, 1), &ProcesoIterativoEnSuelos);
+    const Corrida janbu = Correr(Estratificado(40));
+    const Corrida variacional = Correr(Estratificado(40, 1), &ProcesoIterativoEnSuelos);
     ASSERT_EQ(janbu.desenlace, Desenlace::Resultado);
     ASSERT_EQ(variacional.desenlace, Desenlace::Resultado);
     EXPECT_NEAR(janbu.fs, variacional.fs, 0.05 * variacional.fs);
@@ -651,9 +651,9 @@ TEST(JanbuPoligonal, CaraVerticalDelTerrenoDentroDeLaMasaDeslizante) {
     int rechazos = 0;
     for (int dovelas = 30; dovelas <= 50; ++dovelas) {
         SCOPED_TRACE(::testing::Message() << dovelas << " dovelas");
-        const Cálculo variacional = Correr(FredlundKrahnConCaraVertical(dovelas, 1), &ProcesoIterativoEnSuelos);
+        const Corrida variacional = Correr(FredlundKrahnConCaraVertical(dovelas, 1), &ProcesoIterativoEnSuelos);
         ASSERT_EQ(variacional.desenlace, Desenlace::Resultado);
-        const Cálculo janbu = Correr(FredlundKrahnConCaraVertical(dovelas, 4));
+        const Corrida janbu = Correr(FredlundKrahnConCaraVertical(dovelas, 4));
         if (janbu.desenlace != Desenlace::Resultado) {
             ++rechazos;
             continue;
