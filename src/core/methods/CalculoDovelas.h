@@ -17,7 +17,7 @@ namespace pendix {
 
 // The table a method computes on, built in place in `tabla` (a search that builds one for every
 // trial surface reuses its storage): the table, or nothing after the message that refuses the
-// slices, a surface without joints, then the table's own checks.
+// slices (a surface without joints, then the table's own checks).
 const TablaDovelas* TablaParaMétodo(const Module1& m, const EstadoDovelas& d, Interacción& ui, LecturaDovelas lectura,
                                     TablaDovelas& tabla);
 
