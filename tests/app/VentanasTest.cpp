@@ -388,9 +388,10 @@ TEST(Ventanas, UnMensajeSeAbreSobreElCentroDelDiálogo) {
     }
 }
 
-// A box is wide enough for its whole title as the window manager prints it: in bold, beside an
-// icon and three buttons of 16 pixels at the least. A title wider than any box may be leaves
-// the box on the screen.
+// A box is wide enough for its whole title as the window manager prints it. Openbox's default
+// theme, measured on screen, prints a title whole in a box 110 pixels wider than the title in its
+// own bold letter, which is narrower than the program's; the box is not much wider than that for
+// a short title. A title wider than any box may be leaves the box on the screen.
 TEST(Ventanas, UnaCajaEsTanAnchaComoSuTítulo) {
     QWidget principal;
     principal.show();
@@ -401,22 +402,28 @@ TEST(Ventanas, UnaCajaEsTanAnchaComoSuTítulo) {
     const std::string largo(400, 'x');
     struct Caso {
         std::string título;
+        std::string texto;
         bool pregunta;
-    } casos[] = {{"No ha hecho el cálculo completo de esfuerzos:", false},
-                 {"Geometría entre los puntos de la Superficie de falla", true},
-                 {largo, false}};
+    } casos[] = {{"No ha hecho el cálculo completo de esfuerzos:", "Realice el cálculo para ver resultados  ", false},
+                 {"Geometría entre los puntos de la Superficie de falla",
+                  "Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?", true},
+                 {"Pendix", "F1 para ayuda.", false},
+                 {largo, "F1 para ayuda.", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.título);
         QRect caja;
         const QRect marco = MarcoDeLaCaja(
             [&] {
-                if (c.pregunta) ui.Pregunta("Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?", c.título);
-                else ui.Mensaje("Realice el cálculo para ver resultados  ", c.título);
+                if (c.pregunta) ui.Pregunta(c.texto, c.título);
+                else ui.Mensaje(c.texto, c.título);
             },
             &caja);
-        const int ancho = caja.width();
+        const int título = métrica.horizontalAdvance(QString::fromStdString(c.título));
         if (c.título != largo) {
-            EXPECT_GE(ancho, métrica.horizontalAdvance(QString::fromStdString(c.título)) + 4 * 16) << Texto(marco);
+            EXPECT_GE(caja.width(), título + 110) << Texto(marco);
+        }
+        if (c.título == "Pendix") {
+            EXPECT_LE(caja.width(), 2 * (título + 110)) << Texto(marco);
         }
         EXPECT_TRUE(Pantalla().contains(marco)) << Texto(marco);
     }
