@@ -450,6 +450,44 @@ TEST(Ventanas, LaPreguntaDeLaVentanaDeProgresoNoTapaSusNúmeros) {
     }
 }
 
+// The window system may report a progress window just shown first where it was made, in the
+// screen's corner at the size it had before its layout, and only then where it stands: the
+// question placed in between follows it, and ends below it.
+TEST(Ventanas, LaPreguntaSigueALaVentanaDeProgresoHastaSuLugar) {
+    QWidget principal;
+    principal.show();
+    InteracciónQt ui(&principal);
+    form9 progreso(&principal);
+    progreso.show();
+    QApplication::processEvents();
+    const QRect lugar = progreso.geometry();
+    ASSERT_GT(lugar.top(), 100);
+    progreso.setGeometry(QRect(0, 0, 100, 30));
+    QApplication::processEvents();
+
+    QRect antes, después;
+    QTimer reloj;
+    reloj.setInterval(5);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caja == nullptr) return;
+        if (antes.isNull()) {
+            antes = caja->frameGeometry();
+            progreso.setGeometry(lugar);
+            return;
+        }
+        después = caja->frameGeometry();
+        caja->buttons().constFirst()->click();
+    });
+    reloj.start();
+    ui.Pregunta("¿Considera que es la solución?");
+    SCOPED_TRACE(Texto(progreso.frameGeometry()) + " / " + Texto(antes) + " / " + Texto(después));
+    ASSERT_EQ(progreso.geometry(), lugar);
+    EXPECT_GT(después.top(), progreso.frameGeometry().bottom());
+    EXPECT_LE((después.left() - progreso.frameGeometry().left()), 1);
+    EXPECT_TRUE(Pantalla().contains(después));
+}
+
 namespace {
 
 // Every heading of a list is as wide as its text, and the list's columns all fit in view.

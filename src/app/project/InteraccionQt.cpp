@@ -82,7 +82,9 @@ public:
         : QMessageBox(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton,
                       ventana != nullptr ? ventana : principal),
           ventana_(ventana != nullptr ? ventana : principal),
-          alLado_(pregunta && ventana != nullptr && PreguntaAlLado(ventana)) {}
+          alLado_(pregunta && ventana != nullptr && PreguntaAlLado(ventana)) {
+        if (ventana_ != nullptr) ventana_->installEventFilter(this);
+    }
 
 protected:
     void showEvent(QShowEvent* evento) override {
@@ -91,6 +93,16 @@ protected:
         anchoReservado_ = true;
         QMessageBox::showEvent(evento);
         ColocarCaja(*this, ventana_, alLado_);
+    }
+
+    // A window just shown may still be moving into place when the box is placed: the window
+    // system can report it first where it was made, at the size it had before its layout, and
+    // only then where it stands. The box follows the window to wherever it ends.
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        const QEvent::Type tipo = evento->type();
+        if (objeto == ventana_ && isVisible() && (tipo == QEvent::Move || tipo == QEvent::Resize))
+            ColocarCaja(*this, ventana_, alLado_);
+        return QMessageBox::eventFilter(objeto, evento);
     }
 
 private:
