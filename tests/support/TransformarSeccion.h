@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "project/Grieta.h"
 #include "project/Module1.h"
 
 namespace pendix::prueba {
 
 // Every coordinate moved by (dx, dy): ground, failure surface, water table, strata, loads, the
-// tension crack with the water level in it, and a given circle centre (a centre ordinate of 0
-// means "compute it" and stays 0); the Lagrange multipliers, which start the variational
-// methods at a point of the plane, move too.
+// tension crack with the water level in it (a level ordinate of 0 means "no water" and stays
+// 0), and a given circle centre (a centre ordinate of 0 means "compute it" and stays 0); the
+// Lagrange multipliers, which start the variational methods at a point of the plane, move too.
 inline Module1 Mover(Module1 m, double dx, double dy) {
     auto lista = [&](Arreglo<double>& x, Arreglo<double>& y, int n) {
         for (int i = 1; i <= n; ++i) x(i) += dx, y(i) += dy;
@@ -25,7 +26,8 @@ inline Module1 Mover(Module1 m, double dx, double dy) {
     for (int j = 1; j <= m.NúmeroCargasUniformes; ++j) m.CargaUniformeXo(j) += dx, m.CargaUniformeXf(j) += dx;
     m.AbscisaPrimerPuntoGrieta += dx, m.OrdenadaPrimerPuntoGrieta += dy;
     m.AbscisaSegundoPuntoGrieta += dx, m.OrdenadaSegundoPuntoGrieta += dy;
-    m.AbscisaNivelFreáticoGrieta += dx, m.OrdenadaNivelFreáticoGrieta += dy;
+    if (NivelDadoEnGrieta(m.OrdenadaNivelFreáticoGrieta))
+        m.AbscisaNivelFreáticoGrieta += dx, m.OrdenadaNivelFreáticoGrieta += dy;
     m.AbscisaCentroReferencia += dx, m.AbscisaCentroCírculo += dx;
     if (m.OrdenadaCentroReferencia > 0) m.OrdenadaCentroReferencia += dy, m.OrdenadaCentroCírculo += dy;
     m.MultiplicadorLagrange1 += dx;

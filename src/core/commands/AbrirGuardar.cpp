@@ -6,6 +6,7 @@
 #include "commands/Editor.h"
 #include "commands/NuevoProyecto.h"
 #include "commands/Mensajes.h"
+#include "project/Grieta.h"
 #include "slices/Polilineas.h"
 
 namespace pendix {
@@ -27,8 +28,8 @@ ResultadoEscritura GuardarArchivoProyecto(const Module1& m, const EstadoForm1& f
 LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f,
                                     const ObservadorLectura& alLeerGrupo) {
     // The open project stays as it is until the whole file has been read. Only a malformed
-    // file or a polyline out of order is a refusal: any other exception is a fault of the
-    // program and goes on up.
+    // file, a polyline out of order or a crack's water level above the crack is a refusal: any
+    // other exception is a fault of the program and goes on up.
     Module1 nuevo;
     EstadoForm1 estado;
     NuevoProyecto(nuevo, estado);
@@ -38,6 +39,8 @@ LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoFo
         return {mensajes::comandos::ErrorLeyendoArchivo};
     }
     if (std::optional<std::string> fuera = PolilíneaQueRetrocede(nuevo)) return {std::move(*fuera)};
+    if (NivelSobreLaGrieta(nuevo.OrdenadaNivelFreáticoGrieta, nuevo.OrdenadaPrimerPuntoGrieta))
+        return {mensajes::proyecto::AguaSobreGrieta};
     if (nuevo.NúmeroPuntosFalla >= 1) {
         estado.OrdenadaPrimerPuntoFalla = nuevo.YFalla(1);
         estado.OrdenadaÚltimoPuntoFalla = nuevo.YFalla(nuevo.NúmeroPuntosFalla);

@@ -28,17 +28,19 @@ struct LecturaProyecto {
 };
 
 // Reads a whole project from the bytes of a file into a new project, which replaces the data
-// only when every record was read and every polyline runs from the largest abscissa to the
-// smallest: nothing of the project open before survives. Refused with "Error leyendo archivo"
-// for a malformed file (ErrorDeLectura), with the message naming the line for a polyline out of
-// order. Any other exception is a fault of the program: it propagates, the data untouched.
-// Shows nothing.
+// only when every record was read, every polyline runs from the largest abscissa to the
+// smallest and the water level of the tension crack, if given, is not above the crack: nothing
+// of the project open before survives. Refused with "Error leyendo archivo" for a malformed
+// file (ErrorDeLectura), with the message naming the line for a polyline out of order, with the
+// calculation-parameters dialog's message for the crack's level. Any other exception is a fault
+// of the program: it propagates, the data untouched. Shows nothing.
 LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f,
                                     const ObservadorLectura& alLeerGrupo = {});
 
 // Reads the named file as LeerProyectoDeTexto does; on any failure (missing file, a value of
-// the wrong type, a count the file does not hold, a polyline out of order) shows why and leaves
-// the open project, its file name and the caption as they were.
+// the wrong type, a count the file does not hold, a polyline out of order, a crack's water
+// level above the crack) shows why and leaves the open project, its file name and the caption
+// as they were.
 bool LeerArchivoProyecto(Module1& m, EstadoForm1& f, const std::string& nombre, Interacción& ui);
 
 }  // namespace pendix

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "project/Mensajes.h"
 #include "slices/Mensajes.h"
 
 namespace pendix::mensajes::diálogos {
@@ -60,7 +61,7 @@ inline constexpr const char* TítuloAbscisaSegundo = "Abscisa del segundo pto de
 inline constexpr const char* TítuloOrdenadaSegundo = "Ordenada del segundo pto de la grieta:";
 inline constexpr const char* TítuloAbscisaAgua = "Abscisa del N.F en la grieta de tracción:";
 inline constexpr const char* TítuloOrdenadaAgua = "Ordenada del N.F en la grieta de tracción:";
-inline constexpr const char* TítuloOrdenadas = "Comparación de ordenadas:";
+inline constexpr const char* TítuloOrdenadas = proyecto::TítuloComparaciónOrdenadas;
 inline constexpr const char* TítuloAbscisas = "Comparación de abscisas:";
 inline constexpr const char* OrdenadasGrieta =
     "La ordenada del segundo punto de la grieta debe ser menor que la ordenada del primer pto de la grieta";
@@ -69,9 +70,7 @@ inline constexpr const char* AbscisasGrieta =
     "pto de la grieta";
 inline constexpr const char* AguaBajoGrieta =
     "La ordenada del segundo punto de la grieta debe ser menor que la ordenada del nivel freático";
-inline constexpr const char* AguaSobreGrieta =
-    "La ordenada del nivel freático en la grieta debe ser menor o igual que la ordenada del primer punto de la "
-    "grieta";
+inline constexpr const char* AguaSobreGrieta = proyecto::AguaSobreGrieta;
 inline constexpr const char* AbscisaAgua =
     "La abscisa del segundo punto de la grieta debe ser menor o aproximadamente igual que la abscisa del N.F en la "
     "grieta";

@@ -262,15 +262,18 @@ std::optional<Grieta> AceptarGrieta(const TextosParámetrosCálculo& t, Interacc
     }
     g.xw = Valor(t.TextoAbscisaNivelFreáticoGrieta);
     g.yw = Valor(t.TextoOrdenadaNivelFreáticoGrieta);
-    if (g.y2 > 0 && g.yw > 0 && g.yw < g.y2) {
+    // The crack's points are points wherever the section lies, whatever their sign; only the
+    // level has a value for none, which no check looks at.
+    if (!NivelDadoEnGrieta(g.yw)) return g;
+    if (g.yw < g.y2) {
         ui.Mensaje(texto::AguaBajoGrieta, texto::TítuloOrdenadas);
         return std::nullopt;
     }
-    if (g.y1 > 0 && g.yw > 0 && g.yw > g.y1) {
+    if (NivelSobreLaGrieta(g.yw, g.y1)) {
         ui.Mensaje(texto::AguaSobreGrieta, texto::TítuloOrdenadas);
         return std::nullopt;
     }
-    if (g.y1 > 0 && g.yw > 0 && g.xw < g.x2) {
+    if (g.xw < g.x2) {
         ui.Mensaje(texto::AbscisaAgua, texto::TítuloAbscisas);
         return std::nullopt;
     }

@@ -31,7 +31,7 @@ struct DovelaCálculo {
     double V0 = 0;            // vertical force without the shear difference
     double A0 = 0, B0 = 0;    // resisting and driving terms without the shear difference
     double S = 0;             // the slice's share of the shear force on each of its boundaries
-    double alturaPrograma = 0;  // a third of the sliding mass's height at its toe-side boundary
+    double alturaPrograma = 0;  // the program's height of the line of thrust at its toe-side boundary
     bool bordeInterior = false;  // its toe-side boundary lies inside the section's slice
     bool bordeQuiebre = false;   // its toe-side boundary is a bend of the base or a change of stratum
 };
@@ -237,7 +237,29 @@ private:
             }
         }
         N_ = static_cast<int>(d_.size()) - 1;
+        ExtremosDeLaLíneaDeEmpuje();
         return std::nullopt;
+    }
+
+    // The normal force vanishes at the ends of the failure surface (or is the crack's water
+    // thrust at the crest), so the line of thrust must end there: where its moment arm stayed a
+    // third of a face's height to the last boundary, no end slice could be in moment equilibrium
+    // and the factor of safety would not settle as the slices get thinner. Near an end the
+    // program's height therefore rises from the end's point of application no steeper than 1:1;
+    // elsewhere, and wherever the mass thins out towards its ends, it stays a third of the mass.
+    void ExtremosDeLaLíneaDeEmpuje() {
+        const Dovela& primera = t_.sentido < 0 ? t_(Nr_) : t_(1);
+        const double yCresta = t_.sentido < 0 ? primera.yFallaIzquierda : primera.yFallaDerecha;
+        alturaCresta_ = t_.empujeGrieta > 0 ? std::max(0.0, t_.ordenadaEmpujeGrieta - yCresta) : 0.0;
+        double largo = 0;
+        for (int p = 1; p <= N_; ++p) largo += D(p).dx;
+        double recorrido = 0;
+        for (int p = 1; p <= N_; ++p) {
+            recorrido += D(p).dx;
+            const double hastaElPie = p == N_ ? 0.0 : std::max(0.0, largo - recorrido);
+            double& h = d_[static_cast<std::size_t>(p)].alturaPrograma;
+            h = std::min({h, alturaCresta_ + recorrido, hastaElPie});
+        }
     }
 
     // One more entry of the history: a positive number, and room for it.
@@ -368,13 +390,25 @@ private:
     Fin Pasada() {
         const double F = r_.historial.back();
         for (int p = 1; p <= N_; ++p) n_[static_cast<std::size_t>(p)] = Factorn(p, F);
-        // The line of thrust between the heights at the two boundaries of the next slice.
+        // The slope of the line of thrust at a boundary, centred over the two slices beside it,
+        // between the heights at their outer boundaries (at the ends, the ends' own points of
+        // application): a slope taken over one side alone errs by half a slice's curvature of
+        // the line at every boundary, which the deep arcs' steep ends turn into a factor of
+        // safety several per cent low. Where the base bends or changes stratum the line and
+        // dE/dx both break, and both are taken over the next slice, so that their changes
+        // across the break fall on the same slice.
         inclinación_.assign(static_cast<std::size_t>(N_) + 1, 0.0);
         tanInclinación_.assign(static_cast<std::size_t>(N_) + 1, 0.0);
         for (int p = 1; p <= N_ - 1; ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
-            const DovelaCálculo& siguiente = D(p + 1);
-            inclinación_[i] = std::atan((siguiente.tanα * siguiente.dx + ht_[i] - ht_[i + 1]) / siguiente.dx);
+            const DovelaCálculo &esta = D(p), &siguiente = D(p + 1);
+            if (esta.bordeQuiebre) {
+                inclinación_[i] = std::atan((siguiente.tanα * siguiente.dx + ht_[i] - ht_[i + 1]) / siguiente.dx);
+            } else {
+                const double alturaAntes = p == 1 ? alturaCresta_ : ht_[i - 1];
+                inclinación_[i] = std::atan((esta.tanα * esta.dx + siguiente.tanα * siguiente.dx + alturaAntes - ht_[i + 1]) /
+                                            (esta.dx + siguiente.dx));
+            }
             tanInclinación_[i] = std::tan(inclinación_[i]);
         }
         if (auto fin = FuerzasDeCorte(F)) return fin;
@@ -424,6 +458,7 @@ private:
     ResultadoJanbu& r_;
     const int Nr_;  // slices of the section
     int N_ = 0;     // slices of the calculation
+    double alturaCresta_ = 0;  // the line of thrust's height above the crest end of the surface
     std::vector<DovelaCálculo> d_;
     std::vector<double> n_, ht_, inclinación_, tanInclinación_;  // index p = 1..N in the order of calculation
     std::vector<double> T_, dT_, A_, B_, dE_, E_, e0_, κ_;

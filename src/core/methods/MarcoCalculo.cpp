@@ -4,6 +4,7 @@
 
 #include "methods/Mensajes.h"
 #include "project/Grieta.h"
+#include "project/Mensajes.h"
 #include "slices/Mensajes.h"
 #include "methods/ParametrosInstantaneos.h"
 #include "slices/Preparacion.h"
@@ -112,6 +113,10 @@ Fin ComprobarGrieta(const Module1& m, Interacción& ui) {
             ui.Mensaje(mensajes::métodos::MensajeGrietaFalla, mensajes::métodos::TítuloGrieta);
             return Desenlace::Rechazado;
         }
+    }
+    if (NivelSobreLaGrieta(m.OrdenadaNivelFreáticoGrieta, m.OrdenadaPrimerPuntoGrieta)) {
+        ui.Mensaje(mensajes::proyecto::AguaSobreGrieta, mensajes::proyecto::TítuloComparaciónOrdenadas);
+        return Desenlace::Rechazado;
     }
     if (HayAguaEnGrieta(m.OrdenadaNivelFreáticoGrieta, m.OrdenadaSegundoPuntoGrieta)) {
         const bool enElFreático = m.NúmeroPuntosFreático >= 1 && Alcanza(m.XFreático, 1) &&

@@ -40,8 +40,9 @@ enum class ComprobaciónMaterial {
 };
 Fin ComprobarMaterial(const Module1& m, Interacción& ui, ComprobaciónMaterial variante);
 
-// Tension-crack checks: the crack must end at the first failure point and, when water stands
-// in it (a level above its lower point), its water at the first water-table point.
+// Tension-crack checks: the crack must end at the first failure point, its water level (when
+// one is given) must not stand above its upper point and, when water stands in it (a level
+// above its lower point), its water must be at the first water-table point.
 Fin ComprobarGrieta(const Module1& m, Interacción& ui);
 
 // Instantaneous-mode check, in its two variants.

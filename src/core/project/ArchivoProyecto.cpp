@@ -401,8 +401,8 @@ void LeerGrieta(LectorSecuencial& l, Module1& m) {
                       &m.EmpujeAguaGrieta})
         *v = l.Doble();
     // The thrust follows from the level, which the dialog and the report show and the user can
-    // change: a stored thrust that does not match it gives way to it, and a level that is not
-    // above the crack's lower point is no water.
+    // change: a stored thrust that does not match it gives way to it, and the level 0, or one
+    // that is not above the crack's lower point, is no water.
     m.EmpujeAguaGrieta = EmpujeAguaEnGrieta(m.OrdenadaNivelFreáticoGrieta, m.OrdenadaSegundoPuntoGrieta);
     if (!std::isfinite(m.EmpujeAguaGrieta)) throw ErrorDeLectura("empuje del agua en la grieta desmedido");
 }

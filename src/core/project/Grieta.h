@@ -1,13 +1,25 @@
 #pragma once
 // The water standing in the tension crack: one rule for the dialog that stores its thrust, the
-// reader of a project, the checks of a calculation and every method. The crack holds water
-// when the level yw is above its lower point y2, wherever the section is drawn: no level means
-// no water, never water up to the elevation 0.
+// reader of a project, the checks of a calculation and every method. Water stands in the crack
+// between its lower point y2 and its upper point y1, up to its level yw, wherever the section
+// is drawn.
 
 namespace pendix {
 
+// The level the dialog asks for where the crack holds no water, and a new project holds, is the
+// ordinate 0; its abscissa then says nothing. It is no level wherever the crack lies, so that a
+// crack drawn below the datum, or across it, does not fill up to the datum; a level at the
+// elevation 0 itself cannot be told from it, as it never could in a project file.
+inline bool NivelDadoEnGrieta(double ordenadaAgua) { return ordenadaAgua != 0; }
+
 inline bool HayAguaEnGrieta(double ordenadaAgua, double ordenadaSegundoPunto) {
-    return ordenadaAgua > ordenadaSegundoPunto;
+    return NivelDadoEnGrieta(ordenadaAgua) && ordenadaAgua > ordenadaSegundoPunto;
+}
+
+// A level above the crack's upper point: more water than the crack holds. The dialog, the
+// reader and the crack checks of a calculation refuse it.
+inline bool NivelSobreLaGrieta(double ordenadaAgua, double ordenadaPrimerPunto) {
+    return NivelDadoEnGrieta(ordenadaAgua) && ordenadaAgua > ordenadaPrimerPunto;
 }
 
 // The horizontal thrust of that water, 0.5·(yw − y2)² ton per metre run (the unit weight of

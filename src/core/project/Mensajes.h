@@ -1,8 +1,8 @@
 #pragma once
 // Every text of the project folder: the application's title, the stratum insertion places, the
-// project-information refusals and the reasons a file could not be written, in one place so
-// that the tests compare them byte for byte. The main window's commands keep theirs in
-// commands/Mensajes.h.
+// project-information refusals, the refusal of a crack's water level and the reasons a file could
+// not be written, in one place so that the tests compare them byte for byte. The main window's
+// commands keep theirs in commands/Mensajes.h.
 
 #include <string>
 
@@ -29,6 +29,13 @@ inline constexpr const char* TítuloIngResponsable = "Nombre del Ing.";
 inline constexpr const char* MensajeIngResponsable = "Nombre de la persona responsable.";
 inline constexpr const char* TítuloEmpresa = "Empresa";
 inline constexpr const char* MensajeEmpresa = "Debe dar un nombre para la Empresa encargada del proyecto";
+
+// Grieta: a water level above the crack's upper point, which the calculation-parameters dialog,
+// the reader of a project and the crack checks of a calculation refuse alike.
+inline constexpr const char* AguaSobreGrieta =
+    "La ordenada del nivel freático en la grieta debe ser menor o igual que la ordenada del primer punto de la "
+    "grieta";
+inline constexpr const char* TítuloComparaciónOrdenadas = "Comparación de ordenadas:";
 
 // ArchivoSecuencial: why a file could not be written, as the save message gives it.
 inline constexpr const char* MotivoValorNoFinito = "el proyecto contiene un valor que no es un número finito";

@@ -19,6 +19,17 @@ namespace {
 
 bool Finito(double v) { return std::isfinite(v); }
 
+// The largest residual of the slice equations, in the problem's own stress (MedidaResiduos),
+// that a state meeting the three sums may leave and still be taken as a root. Runs that reach
+// the root leave at most 0.05 there (on a circle without friction, where the moments alone set
+// the factor of safety and the sums hold an iteration before the stresses settle), most of
+// them less than 1e-3. A state that meets the sums with its factor of safety a tenth of a
+// percent or more away from the root leaves 1.2 or more: when a step moves the multipliers far
+// and the factor of safety little, the sums, linear in the stresses at a given factor, hold to
+// second order in that small correction, while the slice equations carry the product of the
+// corrections of the multipliers and of the stresses.
+constexpr double ToleranciaDovelas = 0.2;
+
 }  // namespace
 
 std::optional<double> EsfuerzoMínimoSuelo(double u, double c, double tanφ) {
@@ -98,12 +109,6 @@ int SistemaSueloVariacional::CambioDeSigno(const std::vector<double>& z) const {
     for (int j = 2; j <= n_; ++j)
         if (!(Coeficiente(j, z) * primero > 0)) return j - 1;
     return 0;
-}
-
-bool SistemaSueloVariacional::RectaSobreLaSuperficie(const std::vector<double>& z) const {
-    for (int j = 1; j <= n_; ++j)
-        if (!(Coeficiente(j, z) * z[3] < 0)) return false;
-    return true;
 }
 
 bool SistemaSueloVariacional::RectaBajoLaSuperficie(const std::vector<double>& z) const {
@@ -370,14 +375,12 @@ FinIteraciones ResolverSueloVariacional(const TablaDovelas& tabla, const InicioV
     const MedidaResiduos medida(tabla);
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 0.0), F;
     std::vector<double> nuevo(static_cast<std::size_t>(n) + 1, 0.0);
-    bool sobreAntes = false;  // the multipliers' point above every base at the state the step starts from
     for (;;) {
         m.SigmaPorIteración(1, k) = m.SigmaPorIteración(1, 1);
         z[1] = sentido * m.PrimerMultiplicador(k);
         z[2] = m.SegundoMultiplicador(k);
         z[3] = m.FactorDeSeguridad(k);
         for (int i = 1; i <= N; ++i) z[static_cast<std::size_t>(3 + i)] = m.SigmaPorIteración(sistema.Dovela(i) + 1, k);
-        if (k == 1) sobreAntes = sistema.RectaSobreLaSuperficie(z);
 
         sistema.Evaluar(z, sigmaCresta, F, &newton.A);
         for (int i = 1; i <= n; ++i) newton.b[static_cast<std::size_t>(i)] = -F[static_cast<std::size_t>(i)];
@@ -420,19 +423,14 @@ FinIteraciones ResolverSueloVariacional(const TablaDovelas& tabla, const InicioV
             return {FinIterativo::Aceptado, ""};
         }
         if (respuesta == RespuestaIteración::Salir) return {FinIterativo::Abandonado, ""};
-        // A state with the multipliers' point above every base is taken at the word of the sums
-        // only when the step to it started from such a state too. From elsewhere (from the
-        // mirror image above all) a Newton step can move the multipliers by thousands of metres
-        // and the factor of safety by little: the three sums, linear in the stresses at a given
-        // factor of safety, then vanish to second order in its small correction, while the
-        // slice equations, which carry the product of the corrections of the multipliers and
-        // of the stresses, are far from holding. Such a state is no solution, only where the
-        // steps towards one begin. A state elsewhere that meets the sums is refused.
-        const bool sobre = sistema.RectaSobreLaSuperficie(nuevo);
-        const bool desdeOtroLado = sobre && !sobreAntes;
-        sobreAntes = sobre;
-        if (!desdeOtroLado &&
-            medida.Sumas(m.SumaFuerzasHorizontales, m.SumaFuerzasVerticales, m.SumaMomentos) <= ToleranciaEquilibrio) {
+        // The sums alone do not make a root: a state that meets them while its slice equations
+        // miss is one the steps towards a root go on from.
+        const auto dovelasCumplen = [&] {
+            sistema.Evaluar(nuevo, sigmaCresta, F, nullptr);
+            return medida.Máximo(F) <= ToleranciaDovelas;
+        };
+        if (medida.Sumas(m.SumaFuerzasHorizontales, m.SumaFuerzasVerticales, m.SumaMomentos) <= ToleranciaEquilibrio &&
+            dovelasCumplen()) {
             std::string mensaje;
             if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Convergido, ""};

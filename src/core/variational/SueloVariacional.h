@@ -57,13 +57,11 @@ public:
     // belong to no solution of the method. The first system slice j where the coefficient does
     // not keep the strict sign of slice 1 (comparing j with j + 1), 0 when it keeps it over all.
     int CambioDeSigno(const std::vector<double>& z) const;
-    // The side of the failure surface the multipliers' point stands on at a state, measured at
-    // each base along the line of slope −tanφ/FS through it: above every base, where the
-    // coefficient has the sign opposite to the factor of safety's (the side of the method's
-    // solution: for a circle without friction the point is its centre), or below every base,
-    // the mirror image of such a state, where the stress equations hardly depend on the
-    // multipliers when they lie far from the surface.
-    bool RectaSobreLaSuperficie(const std::vector<double>& z) const;
+    // Whether the multipliers' point stands below every base at a state, measured at each base
+    // along the line of slope −tanφ/FS through it, where the coefficient has the sign of the
+    // factor of safety: the mirror image of the side of the method's solution (for a circle
+    // without friction the point is its centre, above every base), where the stress equations
+    // hardly depend on the multipliers when they lie far from the surface.
     bool RectaBajoLaSuperficie(const std::vector<double>& z) const;
     // The three sums at a state.
     std::array<double, 3> Sumas(const std::vector<double>& z, double sigmaCresta) const;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -413,23 +414,70 @@ TEST(ParámetrosCálculo, SuperficieCompuestaConGrietaConAgua) {
 }
 
 TEST(ParámetrosCálculo, ElAguaEnLaGrietaNoDependeDeLaCotaDeLaSección) {
-    // The crack from (12, 8) to failure point 1 (10, 5) with water at 7, and the whole section
-    // moved down until the crack crosses the datum, further down below it, and up: 2 m of
-    // water, a thrust of 0.5·2² = 2 each time.
-    for (double dy : {0.0, -6.0, -100.0, 100.0}) {
-        SCOPED_TRACE(dy);
-        Module1 m = prueba::Mover(Proyecto(false), 0, dy);
+    // The crack from (12, 8) to failure point 1 (10, 5), and the whole section moved down until
+    // the crack crosses the datum, further down below it, and up. A level 2 m above the foot is
+    // a thrust of 0.5·2² = 2 each time; the level 0 is no water wherever the crack lies, with
+    // any abscissa, inside the crack across the datum too; a level above the top, below the
+    // foot, or left of the foot is refused each time.
+    constexpr const char* Ordenadas = "Comparación de ordenadas:";
+    struct Caso {
+        const char* nombre;
+        double xw, yw;  // yw above the foot when the section is not moved; 0 is no level
+        const char* mensaje = nullptr;
+        const char* título = nullptr;
+        double empuje = 0;
+    } casos[] = {
+        {"2 m de agua", 11, 7, nullptr, nullptr, 2},
+        {"sin nivel", 0, 0},
+        {"sin nivel, con abscisa", 3, 0},
+        {"nivel sobre la grieta", 11, 9, "La ordenada del nivel freático en la grieta debe ser menor o igual que la ordenada del primer punto de la grieta", Ordenadas},
+        {"nivel bajo el pie", 11, 4, "La ordenada del segundo punto de la grieta debe ser menor que la ordenada del nivel freático", Ordenadas},
+        {"nivel a la izquierda del pie", 9, 7, "La abscisa del segundo punto de la grieta debe ser menor o aproximadamente igual que la abscisa del N.F en la grieta", "Comparación de abscisas:"},
+    };
+    for (double dy : {0.0, -5.5, -6.0, -100.0, 100.0}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + " " + NúmeroATexto(dy));
+            const double yw = c.yw == 0 ? 0 : c.yw + dy;
+            ASSERT_TRUE(c.yw == 0 || yw != 0);
+            Module1 m = prueba::Mover(Proyecto(false), 0, dy);
+            const Module1 antes = m;
+            TextosParámetrosCálculo t = Válidos();
+            t.TextoRadioCírculoFalla = "0";
+            Grieta(t);
+            t.TextoOrdenadaPrimerPuntoGrieta = NúmeroATexto(8 + dy);
+            t.TextoOrdenadaSegundoPuntoGrieta = NúmeroATexto(5 + dy);
+            t.TextoAbscisaNivelFreáticoGrieta = NúmeroATexto(c.xw);
+            t.TextoOrdenadaNivelFreáticoGrieta = NúmeroATexto(yw);
+            InteracciónGuionada ui;
+            if (c.mensaje) {
+                ui.EsperarMensaje(c.mensaje, c.título);
+                EXPECT_FALSE(AceptarParámetrosCálculo(m, t, ui));
+                EXPECT_TRUE(m == antes);
+                continue;
+            }
+            ASSERT_TRUE(AceptarParámetrosCálculo(m, t, ui));
+            EXPECT_EQ(m.OrdenadaNivelFreáticoGrieta, yw);
+            EXPECT_EQ(m.AbscisaNivelFreáticoGrieta, c.xw);
+            EXPECT_EQ(m.EmpujeAguaGrieta, c.empuje);
+        }
+    }
+}
+
+TEST(ParámetrosCálculo, SinGrietaNoHayNivelQueDar) {
+    // Crack points all 0 (no crack): only the level 0 passes, whatever the sign of another.
+    for (const char* nivel : {"5", "-5"}) {
+        SCOPED_TRACE(nivel);
+        Module1 m = Proyecto(false);
+        const Module1 antes = m;
         TextosParámetrosCálculo t = Válidos();
         t.TextoRadioCírculoFalla = "0";
-        Grieta(t);
-        t.TextoOrdenadaPrimerPuntoGrieta = NúmeroATexto(8 + dy);
-        t.TextoOrdenadaSegundoPuntoGrieta = NúmeroATexto(5 + dy);
-        t.TextoAbscisaNivelFreáticoGrieta = "11";
-        t.TextoOrdenadaNivelFreáticoGrieta = NúmeroATexto(7 + dy);
+        t.TextoOrdenadaNivelFreáticoGrieta = nivel;
         InteracciónGuionada ui;
-        ASSERT_TRUE(AceptarParámetrosCálculo(m, t, ui));
-        EXPECT_EQ(m.OrdenadaNivelFreáticoGrieta, 7 + dy);
-        EXPECT_EQ(m.EmpujeAguaGrieta, 2);
+        ui.EsperarMensaje(nivel[0] == '-' ? "La ordenada del segundo punto de la grieta debe ser menor que la ordenada del nivel freático"
+                                          : "La ordenada del nivel freático en la grieta debe ser menor o igual que la ordenada del primer punto de la grieta",
+                          "Comparación de ordenadas:");
+        EXPECT_FALSE(AceptarParámetrosCálculo(m, t, ui));
+        EXPECT_TRUE(m == antes);
     }
 }
 
@@ -502,7 +550,8 @@ TEST(ParámetrosCálculo, BúsquedaDelCentroPropiedades) {
 
 TEST(ParámetrosCálculo, EmpujeDelAguaEnLaGrieta) {
     // The water of height h = yw − y2 in the crack pushes with 0.5·h² (a triangle of pressure
-    // from 0 to h), at h/3 above the crack's foot; a level not above the foot is no water.
+    // from 0 to h), at h/3 above the crack's foot; a level not above the foot, or none (0), is no
+    // water.
     struct Caso {
         double yw, y2, empuje, ordenada;
     } casos[] = {
@@ -511,6 +560,8 @@ TEST(ParámetrosCálculo, EmpujeDelAguaEnLaGrieta) {
         {0, 5, 0, 5},                        // no water
         {5, 5, 0, 5},                        // the level at the foot: no water
         {-1, -3, 2, -3 + 2.0 / 3},           // the crack below the datum holds water all the same
+        {0, -3, 0, -3},                      // the level 0 is no level: no water up to the datum
+        {0, -2000, 0, -2000},
         {1.5, -0.5, 2, -0.5 + 2.0 / 3},      // 0.5·2² = 2
         {1007, 1005, 2, 1005 + 2.0 / 3},     // the first crack raised 1000 m: the same water
     };

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -540,11 +541,11 @@ TEST(TerraplénSobreArcillas, UnaSoluciónConLaRectaDeLosMultiplicadoresSobreLaS
 // inclined 0.2176 rad.
 constexpr double SpencerTerraplén = 3.549;
 
-// The file's project with the start of the iteration changed.
-Module1 TerraplénDesde(double L1, double L2, double FS) {
+// A file's project with the start of the iteration changed.
+Module1 ProyectoDesde(const std::string& archivo, double L1, double L2, double FS) {
     Module1 m;
     EstadoForm1 f;
-    Leer(Terraplén, m, f);
+    Leer(archivo, m, f);
     m.MultiplicadorLagrange1 = L1;
     m.MultiplicadorLagrange2 = L2;
     m.FSInicial = FS;
@@ -567,7 +568,7 @@ TEST(TerraplénSobreArcillas, UnaSolaRaízDesdeCualquierInicio) {
         for (const double a : {0.2, 0.5, 1.0, 2.0, 5.0, 10.0})
             for (const double b : {0.2, 0.5, 1.0, 2.0, 5.0, 10.0}) {
                 SCOPED_TRACE(testing::Message() << "multiplicadores " << a << " y " << b << " veces, FS inicial " << fs);
-                const Resultado r = Calcular("variacional", TerraplénDesde(a * L1, b * L2, fs));
+                const Resultado r = Calcular("variacional", ProyectoDesde(Terraplén, a * L1, b * L2, fs));
                 if (r.hay)
                     EXPECT_NEAR(r.fs, raíz.fs, 0.001 * raíz.fs);
                 else
@@ -581,7 +582,7 @@ TEST(TerraplénSobreArcillas, LasSumasCumplidasAlVolverDeBajoLaSuperficieNoSonUn
     // solution's with the factor of safety barely changed: the three sums meet their tolerance
     // while the slice equations are off by more than the stresses themselves. That entry was
     // taken as converged (3.404).
-    Module1 m = TerraplénDesde(31.51, 220.33, 1);
+    Module1 m = ProyectoDesde(Terraplén, 31.51, 220.33, 1);
     EstadoForm1 f;
     InteracciónFija usuario = Usuario();
     ASSERT_EQ(PrepararDovelas(m, f, usuario), Preparación::Hecha);
@@ -615,7 +616,8 @@ TEST(TerraplénSobreArcillas, LasSumasCumplidasAlVolverDeBajoLaSuperficieNoSonUn
         sistema.Evaluar(z, m.EsfuerzoInicialCresta, F, nullptr);
         double residuo = 0;
         for (int j = 1; j <= N; ++j) residuo = std::max(residuo, std::fabs(F[static_cast<std::size_t>(j)]));
-        entradas.push_back({sistema.RectaBajoLaSuperficie(z), sistema.RectaSobreLaSuperficie(z),
+        const bool bajo = sistema.RectaBajoLaSuperficie(z);
+        entradas.push_back({bajo, !bajo && sistema.CambioDeSigno(z) == 0,
                             medida.Sumas(r.SumaFuerzasHorizontales, r.SumaFuerzasVerticales, r.SumaMomentos) <=
                                 ToleranciaEquilibrio,
                             residuo / medida.Escalas().esfuerzo, r.FactorDeSeguridad});
@@ -645,15 +647,77 @@ TEST(TerraplénSobreArcillas, LasSumasCumplidasAlVolverDeBajoLaSuperficieNoSonUn
     EXPECT_NEAR(corrida.Factor(), raíz.fs, 0.001 * raíz.fs);
 }
 
-TEST(TerraplénSobreArcillas, UnResultadoConLosMultiplicadoresBajoLaSuperficieSeRechaza) {
+TEST(TerraplénSobreArcillas, DesdeLosMultiplicadoresMuyBajoLaSuperficieLlegaALaRaíz) {
     // Started with the multipliers' point 6 km under the surface, the iteration meets the sums
-    // there (a factor of 3.46 was reported, with the second multiplier at −365 km).
-    Module1 m = TerraplénDesde(31.51, -6000, 3);
-    const Resultado r = Calcular("variacional", m);
-    EXPECT_FALSE(r.hay);
-    EXPECT_NE(r.mensaje.find("la recta de los multiplicadores de Lagrange pasa por debajo de toda la superficie de falla"),
-              std::string::npos)
-        << r.mensaje;
+    // there, with the second multiplier at −365 km, while the slice equations miss by hundreds
+    // of thousands of times the problem's stress (a factor of 3.46 was reported): it goes on
+    // from there to the root of the file's own start.
+    const Resultado raíz = Calcular("variacional", Terraplén);
+    ASSERT_TRUE(raíz.hay);
+    const Resultado r = Calcular("variacional", ProyectoDesde(Terraplén, 31.51, -6000, 3));
+    ASSERT_TRUE(r.hay) << r.mensaje;
+    EXPECT_NEAR(r.fs, raíz.fs, 0.001 * raíz.fs);
+}
+
+// Starts from which the iteration met the three sums at a state whose slice equations missed
+// by more than the problem's own stress, and reported it as converged (the factor shown last):
+// from each, the method's root is the one of the file's own start.
+TEST(VariacionalSuelos, UnEstadoQueSóloCumpleLasSumasNoEsLaSolución) {
+    const struct {
+        const std::string& archivo;
+        double L1, L2, FS;
+        double informado;
+    } casos[] = {
+        {FredlundKrahn, 54.77, 420.20, 2.224, 2.074647},
+        {FredlundKrahn, 12.19, 287.53, 3.581, 2.076543},
+        {FredlundKrahn, -12, 450, 3, 2.073474},
+        {Terraplén, 259.04, 123.24, 3.973, 3.364464},
+        {Terraplén, 35.61, 188.18, 3.893, 3.481990},
+        {Terraplén, -315.1, -44.07, 3, 3.519803},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.archivo << " desde " << c.L1 << ", " << c.L2 << ", " << c.FS);
+        const Resultado raíz = Calcular("variacional", c.archivo);
+        ASSERT_TRUE(raíz.hay);
+        // The states that were reported lie 0.17 % to 4.3 % away from the root.
+        ASSERT_GT(std::fabs(c.informado - raíz.fs), 0.0015 * raíz.fs);
+        const Resultado r = Calcular("variacional", ProyectoDesde(c.archivo, c.L1, c.L2, c.FS));
+        ASSERT_TRUE(r.hay) << r.mensaje;
+        EXPECT_NEAR(r.fs, raíz.fs, 0.001 * raíz.fs);
+        EXPECT_EQ(r.mensaje, mensajes::métodos::FinalVariacionalSuelos);
+    }
+}
+
+TEST(VariacionalSuelos, CadaInicioDaLaRaízOSeRechazaConUnMensaje) {
+    // Starts drawn from a fixed seed: each multiplier of the file's start times a factor from
+    // 0.2 to 10, uniform in its logarithm, with its sign kept or flipped at random, and the
+    // initial factor of safety uniform from 0.8 to 4.
+    std::mt19937_64 azar(38);
+    const auto uniforme = [&azar] { return static_cast<double>(azar() >> 11) * 0x1.0p-53; };  // [0, 1)
+    const auto factor = [&] {
+        const double f = std::exp(std::log(0.2) + uniforme() * std::log(10 / 0.2));
+        return uniforme() < 0.5 ? f : -f;
+    };
+    for (const std::string& archivo : {FredlundKrahn, Terraplén}) {
+        Module1 m;
+        EstadoForm1 f;
+        Leer(archivo, m, f);
+        const Resultado raíz = Calcular("variacional", archivo);
+        ASSERT_TRUE(raíz.hay) << archivo;
+        for (int inicio = 0; inicio < 300; ++inicio) {
+            const double L1 = factor() * m.MultiplicadorLagrange1, L2 = factor() * m.MultiplicadorLagrange2;
+            const double FS = 0.8 + 3.2 * uniforme();
+            SCOPED_TRACE(testing::Message() << archivo << " desde " << L1 << ", " << L2 << ", " << FS);
+            const Resultado r = Calcular("variacional", ProyectoDesde(archivo, L1, L2, FS));
+            if (r.hay) {
+                EXPECT_NEAR(r.fs, raíz.fs, 0.001 * raíz.fs);
+            } else {
+                // The refusal's own message, after the question the run begins with.
+                EXPECT_NE(r.mensaje, mensajes::métodos::PreguntaDesembalseRápido);
+                EXPECT_NE(r.mensaje, mensajes::métodos::FinalVariacionalSuelos);
+            }
+        }
+    }
 }
 
 // A point load acts as a distributed load of the same total over a span that shrinks to it:
@@ -901,6 +965,48 @@ TEST(SeccionesCompletas, ElAguaEnLaGrietaEmpujaIgualDondeQuieraQueSeDibujeLaSecc
             const Resultado r = Calcular(c.método, Mover(c.conAgua, t.dx, t.dy));
             ASSERT_TRUE(r.hay) << c.método << " " << t.nombre;
             EXPECT_NEAR(r.fs, referencia.fs, tolerancia * referencia.fs) << c.método << " " << t.nombre;
+        }
+    }
+}
+
+TEST(SeccionesCompletas, UnaGrietaSinNivelDaLoMismoSobreYBajoLaCotaCero) {
+    // The homogeneous example and the rock example with a crack 3 m high at the upper end of
+    // the failure surface and the level record the dialog asks for where there is no water,
+    // (0, 0); then the same sections moved 100 m down, the record still (0, 0). Fellenius gave
+    // 0.5558 down there, 80 m of water in a 3 m crack, and the other methods refused or failed.
+    // The slices run between the ends of the failure surface and the crack stands at its upper
+    // end, so a dry crack takes nothing from the sliding mass and pushes with nothing: every
+    // method must give the factor of the same section without a crack, at both elevations and
+    // from the project's file too. The variational soil method starts from multipliers it
+    // converges from on this circle.
+    Module1 suelo;
+    EstadoForm1 f;
+    Leer(std::string(PENDIX_EXAMPLES) + "/talud_homogeneo_circulo.cod", suelo, f);
+    suelo.MétodoDeCálculo = 0;
+    Module1 variacional = suelo;
+    variacional.MultiplicadorLagrange1 = 21;
+    variacional.MultiplicadorLagrange2 = 30;
+    Module1 roca;
+    Leer(TaludRoca, roca, f);
+    roca.MétodoDeCálculo = 0;
+    const struct {
+        const char* método;
+        const Module1& sección;
+    } casos[] = {{"fellenius", suelo},     {"bishop", suelo},         {"janbu", suelo},
+                 {"variacional", variacional}, {"janbu-roca", roca}, {"variacional-roca", roca}};
+    for (const auto& c : casos) {
+        const Resultado sinGrieta = Calcular(c.método, c.sección);
+        ASSERT_TRUE(sinGrieta.hay) << c.método << ": " << sinGrieta.mensaje;
+        const double tolerancia = std::string(c.método).starts_with("variacional") ? 1e-4 : 1e-9;
+        for (double dy : {0.0, -100.0}) {
+            const Module1 seca = ConGrieta(Mover(c.sección, 0, dy), 3, 0, 0, 0);
+            ASSERT_EQ(seca.OrdenadaNivelFreáticoGrieta, 0);
+            ASSERT_EQ(seca.OrdenadaPrimerPuntoGrieta, c.sección.YFalla(1) + dy + 3);
+            for (const Module1& m : {seca, PorArchivo(seca)}) {
+                const Resultado r = Calcular(c.método, m);
+                ASSERT_TRUE(r.hay) << c.método << " " << dy << ": " << r.mensaje;
+                EXPECT_NEAR(r.fs, sinGrieta.fs, tolerancia * sinGrieta.fs) << c.método << " " << dy;
+            }
         }
     }
 }

@@ -4,7 +4,8 @@
 // Fredlund and Krahn (1977), Can. Geotech. J. 14:429, example 1, in metres and tonnes: a 2:1
 // slope 12.192 m high, c' = 2.929457 t/m2 (600 psf), φ' = 20°, γ = 1.922216 t/m3 (120 pcf),
 // dry, circle of centre (18.288, 27.432) and radius 24.384 m; the section is the mirror image of
-// the published one. Published: Janbu's generalised procedure 2.04 (Bishop 2.080).
+// the published one. Published: Spencer 2.073, Bishop 2.080 (and 2.04 by Janbu's generalised
+// procedure on the authors' own slices).
 
 #include "methods/Janbu.h"
 
@@ -203,11 +204,77 @@ Module1 FredlundKrahnConCaraVertical(double dovelas, int método) {
     return m;
 }
 
+using Punto = std::pair<double, double>;
+
+// A circular arc between the failure surface's two ends, of radius `veces` half its chord,
+// its centre above the chord.
+struct Arco {
+    double xc, yc, R;
+};
+Arco ArcoEntre(Punto a, Punto b, double veces) {
+    const double dx = b.first - a.first, dy = b.second - a.second, cuerda = std::hypot(dx, dy);
+    const double R = veces * cuerda / 2, flecha = std::sqrt(R * R - cuerda * cuerda / 4);
+    double nx = -dy / cuerda, ny = dx / cuerda;
+    if (ny < 0) nx = -nx, ny = -ny;
+    return {(a.first + b.first) / 2 + flecha * nx, (a.second + b.second) / 2 + flecha * ny, R};
+}
+
+// The ground's ordinate at x, inside a vertical step the upper one.
+double Cota(const Puntos& talud, double x) {
+    for (std::size_t k = 0; k + 1 < talud.size(); ++k) {
+        const auto [xa, ya] = talud[k];
+        const auto [xb, yb] = talud[k + 1];
+        if (xa > x && x >= xb) return ya + (yb - ya) * (x - xa) / (xb - xa);
+    }
+    return talud.back().second;
+}
+
+// The factor of safety of the arc from a, at the crest, to b, worked apart from the program:
+// the mass between ground and arc in 20 000 vertical strips, dry, of unit weight γ. With φ = 0
+// the moment equilibrium about the centre (the arc's length times c over the weight's moment
+// arm sum), otherwise the simplified method of Bishop.
+double FactorDelArco(const Puntos& talud, Punto a, Punto b, const Arco& k, double c, double fi, double γ) {
+    const int n = 20000;
+    const double ancho = (a.first - b.first) / n, tanφ = std::tan(fi * std::atan(1.0) / 45);
+    std::vector<double> peso(n), seno(n);
+    double motor = 0;
+    for (int i = 0; i < n; ++i) {
+        const double x = a.first - (i + 0.5) * ancho;
+        const double base = k.yc - std::sqrt(k.R * k.R - (x - k.xc) * (x - k.xc));
+        peso[static_cast<std::size_t>(i)] = γ * std::max(0.0, Cota(talud, x) - base) * ancho;
+        seno[static_cast<std::size_t>(i)] = (x - k.xc) / k.R;
+        motor += peso[static_cast<std::size_t>(i)] * seno[static_cast<std::size_t>(i)];
+    }
+    if (fi == 0) {
+        const double ángulo = std::abs(std::atan2(a.second - k.yc, a.first - k.xc) - std::atan2(b.second - k.yc, b.first - k.xc));
+        return c * k.R * ángulo / motor;
+    }
+    double F = 1;
+    for (int iteración = 0; iteración < 200; ++iteración) {
+        double resistencia = 0;
+        for (std::size_t i = 0; i < peso.size(); ++i) {
+            const double coseno = std::sqrt(1 - seno[i] * seno[i]);
+            resistencia += (c * ancho + peso[i] * tanφ) / (coseno + seno[i] * tanφ / F);
+        }
+        F = resistencia / motor;
+    }
+    return F;
+}
+
+// The project of that arc, one dry stratum of unit weight 2.
+Module1 ProyectoDelArco(const Puntos& talud, Punto a, Punto b, const Arco& k, double c, double fi, double dovelas) {
+    Module1 m = Proyecto(talud, {a, b}, {{1, 2, "C"}}, c, fi, 2, dovelas);
+    m.RadioCírculoFalla = k.R;
+    m.AbscisaCentroReferencia = m.AbscisaCentroCírculo = k.xc;
+    m.OrdenadaCentroReferencia = m.OrdenadaCentroCírculo = k.yc;
+    return m;
+}
+
 }  // namespace
 
 TEST(JanbuFredlundKrahn, SimplificadoYGeneralizadoPorNúmeroDeDovelas) {
-    // The generalised procedure rises towards the published result as the slices get thinner,
-    // by less at every doubling, and is within 1 % of it from 40 slices on.
+    // The generalised procedure rises towards the rigorous result as the slices get thinner, by
+    // less at every doubling, and is within 1 % of it from 40 slices on.
     struct Caso {
         double dovelas, simplificado;
     };
@@ -226,7 +293,8 @@ TEST(JanbuFredlundKrahn, SimplificadoYGeneralizadoPorNúmeroDeDovelas) {
             if (anterior != 0) cambio = c.fs - anterior;
             anterior = c.fs;
         }
-        EXPECT_NEAR(anterior, 2.04, 0.01 * 2.04);
+        // Every slice in force and moment equilibrium: Spencer's published 2.073.
+        EXPECT_NEAR(anterior, 2.073, 0.01 * 2.073);
     }
 }
 
@@ -299,8 +367,15 @@ TEST(JanbuCírculoSinFricción, TiendeAlValorDeMomentosYLasCargasEntranConSuSign
             const double ahora = std::abs(janbu.fs - momentos.fs);
             EXPECT_LT(ahora, dovelas == 10 ? 0.015 : 0.75 * brecha);
             brecha = ahora;
+            if (dovelas == 40) {
+                // Within 0.5 % of the moment equilibrium of the whole circle (400 slices).
+                Module1 fino = m;
+                fino.NúmeroDovelas = 400;
+                const Corrida límite = Correr(fino, &MétodoBishop);
+                ASSERT_EQ(límite.desenlace, Desenlace::Resultado);
+                EXPECT_NEAR(janbu.fs, límite.fs, 0.005 * límite.fs);
+            }
         }
-        EXPECT_LT(brecha, 0.004);
     }
 }
 
@@ -604,4 +679,63 @@ TEST(JanbuPoligonal, LasAlturasDelProgramaGuardadasDanElMismoResultado) {
     ASSERT_EQ(MétodoJanbu(m, f, segundo), Desenlace::Resultado);
     EXPECT_EQ(std::count(segundo.mensajes.begin(), segundo.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 1);
     EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración), fs);
+}
+
+TEST(JanbuArcoProfundo, LlegaAlEquilibrioDelCírculoConExtremosEmpinados) {
+    // Deep arcs whose ends rise steeply: a block between two vertical faces 10 m high, whose
+    // arc runs from the foot of one to the foot of the other, and the undrained failure of an
+    // embankment from its slope to beyond its far toe. With φ = 0 the moment equilibrium about
+    // the centre alone fixes the factor of safety, whatever the forces between the slices, so
+    // Janbu's, which holds every slice in force and moment equilibrium, must come to it.
+    const Puntos bloque{{70, 1}, {50, 1}, {50, 11}, {0, 10}, {0, 0}, {-20, 0}};
+    const Puntos terraplén{{120, 0}, {70, 0}, {50, 10}, {20, 10}, {0, 0}, {-50, 0}};
+    struct Caso {
+        const char* nombre;
+        const Puntos& talud;
+        Punto a, b;
+        double veces, c, fi, tolerancia;
+        std::vector<double> dovelas;
+    };
+    const Caso casos[] = {
+        {"bloque, φ = 0", bloque, {50, 1}, {0, 0}, 1.2, 0.5, 0, 0.02, {30, 40, 60}},
+        {"terraplén, radio 1.05", terraplén, {60, 5}, {-10, 0}, 1.05, 2, 0, 0.02, {30, 40, 60}},
+        {"terraplén, radio 1.2", terraplén, {60, 5}, {-10, 0}, 1.2, 2, 0, 0.02, {30, 40, 60}},
+        {"terraplén, radio 2", terraplén, {60, 5}, {-10, 0}, 2, 2, 0, 0.02, {30, 40, 60}},
+        // With friction against Bishop's method, which is within 0.01 % of Spencer's here.
+        {"bloque, c = 10, φ = 30°", bloque, {50, 1}, {0, 0.5}, 1.2, 10, 30, 0.03, {40}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const Arco arco = ArcoEntre(caso.a, caso.b, caso.veces);
+        const double esperado = FactorDelArco(caso.talud, caso.a, caso.b, arco, caso.c, caso.fi, 2);
+        for (double dovelas : caso.dovelas) {
+            SCOPED_TRACE(::testing::Message() << dovelas << " dovelas");
+            const Corrida c = Correr(ProyectoDelArco(caso.talud, caso.a, caso.b, arco, caso.c, caso.fi, dovelas));
+            ASSERT_EQ(c.desenlace, Desenlace::Resultado);
+            EXPECT_NEAR(c.fs, esperado, caso.tolerancia * esperado);
+        }
+    }
+}
+
+TEST(JanbuArcoProfundo, LaLíneaDeEmpujeDelProgramaNaceEnLosExtremos) {
+    // The normal force between slices vanishes at the ends of the surface, and so must its
+    // moment arm: at a face the program's line of thrust rises from the face's foot no steeper
+    // than 1:1, and a third of the mass's height stands wherever that is lower.
+    const Puntos bloque{{70, 1}, {50, 1}, {50, 11}, {0, 10}, {0, 0}, {-20, 0}};
+    const Arco arco = ArcoEntre({50, 1}, {0, 0}, 1.2);
+    Module1 m = ProyectoDelArco(bloque, {50, 1}, {0, 0}, arco, 0.5, 0, 40);
+    EstadoForm1 f;
+    UsuarioDelDiálogo ui;
+    ui.pasos = {Seguir};
+    ASSERT_EQ(MétodoJanbu(m, f, ui), Desenlace::Resultado);
+    const std::vector<double>& alturas = ui.vistos.front().alturas;  // at the toe-side boundary of each slice
+    ASSERT_EQ(alturas.size(), 40u);
+    for (std::size_t i = 0; i < alturas.size(); ++i) {
+        const double x = 50 - 1.25 * static_cast<double>(i + 1);
+        const double altura = i + 1 == alturas.size() ? 0 : Cota(bloque, x) - (arco.yc - std::sqrt(arco.R * arco.R - (x - arco.xc) * (x - arco.xc)));
+        EXPECT_NEAR(alturas[i], std::min({altura / 3, 50 - x, x}), 1e-9) << "borde en x = " << x;
+    }
+    EXPECT_DOUBLE_EQ(alturas[0], 1.25);
+    EXPECT_DOUBLE_EQ(alturas[38], 1.25);
+    EXPECT_LT(alturas[38], alturas[20] / 3);
 }

@@ -15,6 +15,7 @@
 #include "methods/Fellenius.h"
 #include "methods/Mensajes.h"
 #include "methods/RespuestasRecordadas.h"
+#include "project/Mensajes.h"
 #include "slices/Preparacion.h"
 
 using namespace pendix;
@@ -117,25 +118,53 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFalla, mensajes::métodos::TítuloGrieta)},
                     Desenlace::Rechazado},
-        // No crack (y2 = y1), but water above it at the right height and the wrong abscissa.
+        // Water 2 m deep in the crack from (30, 15) down to the first failure point, level with
+        // the first water-table point but at another abscissa.
         CasoRechazo{"BishopAguaEnLaGrietaFueraDelFreático", Comando::Bishop,
                     [](Module1& m, EstadoForm1&) {
-                        m.OrdenadaPrimerPuntoGrieta = 10;
-                        m.OrdenadaSegundoPuntoGrieta = 10;
-                        m.OrdenadaNivelFreáticoGrieta = 11;
-                        m.AbscisaNivelFreáticoGrieta = 29;
+                        m.AbscisaPrimerPuntoGrieta = m.AbscisaSegundoPuntoGrieta = 30;
+                        m.OrdenadaPrimerPuntoGrieta = 15;
+                        m.OrdenadaSegundoPuntoGrieta = 12;
+                        m.YFreático(1) = 14;
+                        m.OrdenadaNivelFreáticoGrieta = 14;
+                        m.AbscisaNivelFreáticoGrieta = 31;
                     },
                     {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta)},
                     Desenlace::Rechazado},
-        // Water 2 m deep in a crack below the datum, at the right abscissa and the wrong height.
+        // The same below the datum, at the right abscissa and not at the water table's height.
         CasoRechazo{"BishopAguaEnLaGrietaBajoLaCotaCeroFueraDelFreático", Comando::Bishop,
                     [](Module1& m, EstadoForm1&) {
-                        m.OrdenadaPrimerPuntoGrieta = -20;
+                        m.YFalla(1) = -20;
+                        m.AbscisaPrimerPuntoGrieta = m.AbscisaSegundoPuntoGrieta = 30;
+                        m.OrdenadaPrimerPuntoGrieta = -17;
                         m.OrdenadaSegundoPuntoGrieta = -20;
                         m.OrdenadaNivelFreáticoGrieta = -18;
                         m.AbscisaNivelFreáticoGrieta = 30;
                     },
                     {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta)},
+                    Desenlace::Rechazado},
+        // A level above the crack's upper point, below the datum: the cause is named before the
+        // water table is looked at.
+        CasoRechazo{"BishopNivelSobreLaGrietaBajoLaCotaCero", Comando::Bishop,
+                    [](Module1& m, EstadoForm1&) {
+                        m.YFalla(1) = -20;
+                        m.AbscisaPrimerPuntoGrieta = m.AbscisaSegundoPuntoGrieta = 30;
+                        m.OrdenadaPrimerPuntoGrieta = -17;
+                        m.OrdenadaSegundoPuntoGrieta = -20;
+                        m.OrdenadaNivelFreáticoGrieta = -16;
+                        m.AbscisaNivelFreáticoGrieta = 30;
+                    },
+                    {DesembalseNo, Rechazo(mensajes::proyecto::AguaSobreGrieta, mensajes::proyecto::TítuloComparaciónOrdenadas)},
+                    Desenlace::Rechazado},
+        // No crack (y2 = y1) holds no water: a level above it, at the water table, is refused.
+        CasoRechazo{"BishopNivelSinGrieta", Comando::Bishop,
+                    [](Module1& m, EstadoForm1&) {
+                        m.OrdenadaPrimerPuntoGrieta = 10;
+                        m.OrdenadaSegundoPuntoGrieta = 10;
+                        m.OrdenadaNivelFreáticoGrieta = 11;
+                        m.AbscisaNivelFreáticoGrieta = 30;
+                    },
+                    {DesembalseNo, Rechazo(mensajes::proyecto::AguaSobreGrieta, mensajes::proyecto::TítuloComparaciónOrdenadas)},
                     Desenlace::Rechazado},
         CasoRechazo{"BishopRoca", Comando::Bishop, [](Module1& m, EstadoForm1&) { m.SueloRoca = "R"; },
                     {DesembalseNo, Rechazo(mensajes::métodos::MensajeRocaSalvoInstantáneos, mensajes::métodos::TítuloNoEsSuelo)},

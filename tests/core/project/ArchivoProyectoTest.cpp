@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ProyectosDePrueba.h"
 #include "commands/Editor.h"
 
@@ -97,6 +99,9 @@ TEST(ArchivoProyecto, ElEmpujeDelAguaEnLaGrietaEsElDeSuNivel) {
         {"empuje que no es el de su nivel", 6, 8, 10, 2},    // 0.5·2² = 2
         {"empuje que es el de su nivel", 6, 8.5, 3.125, 3.125},  // 0.5·2.5²
         {"grieta bajo la cota 0", -26, -24, 0, 2},
+        {"sin nivel (0) sobre una grieta bajo la cota 0", -26, 0, 338, 0},
+        {"sin nivel (0) en una grieta que cruza la cota 0", -2, 0, 2, 0},
+        {"nivel en el tope de una grieta bajo la cota 0", -26, -23, 4.5, 4.5},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -113,6 +118,41 @@ TEST(ArchivoProyecto, ElEmpujeDelAguaEnLaGrietaEsElDeSuNivel) {
         EXPECT_EQ(l.m.EmpujeAguaGrieta, c.empuje);
         EXPECT_EQ(l.m.OrdenadaNivelFreáticoGrieta, c.yw);
         EXPECT_EQ(l.m.OrdenadaSegundoPuntoGrieta, c.y2);
+    }
+}
+
+TEST(ArchivoProyecto, UnNivelSobreLaGrietaNoSeAbre) {
+    // A crack 3 m deep at x = 20 and a water level above its top, which no crack can hold: the
+    // file is refused with the reason the dialog gives, whatever the elevation, and the project
+    // open before stays. A crack of no height (y1 = y2) holds no level above it either.
+    struct Caso {
+        const char* nombre;
+        double y1, y2, yw;
+    } casos[] = {
+        {"sobre la cota 0", 9, 6, 9.5},
+        {"bajo la cota 0", -23, -26, -20},
+        {"bajo la cota 0, nivel en la cota 0 más un milímetro", -23, -26, 0.001},
+        {"sin grieta", 0, 0, 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Module1 m;
+        EstadoForm1 f;
+        SueloSinCalcular(m, f);
+        ConfirmarCopiaDeTrabajo(m, f);
+        m.AbscisaPrimerPuntoGrieta = m.AbscisaSegundoPuntoGrieta = m.AbscisaNivelFreáticoGrieta = 20;
+        m.OrdenadaPrimerPuntoGrieta = c.y1;
+        m.OrdenadaSegundoPuntoGrieta = c.y2;
+        m.OrdenadaNivelFreáticoGrieta = c.yw;
+        const std::string archivo = ContenidoArchivoProyecto(m, f);
+        Module1 abierto;
+        EstadoForm1 fAbierto;
+        BishopCírculo(abierto, fAbierto);
+        const Module1 antes = abierto;
+        const LecturaProyecto l = LeerProyectoDeTexto(archivo, abierto, fAbierto);
+        EXPECT_EQ(l.rechazo, "La ordenada del nivel freático en la grieta debe ser menor o igual que la ordenada "
+                             "del primer punto de la grieta");
+        EXPECT_TRUE(abierto == antes);
     }
 }
 

@@ -121,7 +121,8 @@ TEST(SueloVariacional, LadoDeLaSuperficieDelPuntoDeLosMultiplicadores) {
         const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
         std::vector<double> z = {0, c.L1, c.L2, c.FS};
         z.resize(12, 1.0);
-        EXPECT_EQ(s.RectaSobreLaSuperficie(z), c.sobre);
+        // Above every base is neither below every one nor cut.
+        EXPECT_EQ(!s.RectaBajoLaSuperficie(z) && s.CambioDeSigno(z) == 0, c.sobre);
         EXPECT_EQ(s.RectaBajoLaSuperficie(z), c.bajo);
         EXPECT_EQ(s.CambioDeSigno(z) != 0, c.corta);
     }
