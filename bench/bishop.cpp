@@ -9,13 +9,14 @@
 
 #include "PrimeraVez.h"
 #include "Proyectos.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 #include "methods/Bishop.h"
-#include "slices/Preparacion.h"
+#include "slices/BorradorDovelas.h"
 
 namespace {
 
 using namespace pendix;
+using namespace pendix::prueba;
 using banco::Proyecto;
 
 void BorrarBanderas(EstadoDovelas& d) {
@@ -23,23 +24,23 @@ void BorrarBanderas(EstadoDovelas& d) {
     d.CotasTerrenoFreáticoCalculadas = d.PropiedadesBaseAsignadas = d.PresionesPorosEstimadas = Falso;
 }
 
-// The preparation and the iteration of one surface; the factor of safety, or NaN.
-double Superficie(Module1& m, EstadoDovelas& d, Interacción& ui) {
+// The preparation and the iteration of one surface, as the radius search evaluates each of its
+// circles, the pass in `r`; the factor of safety, or NaN.
+double Superficie(Module1& m, EstadoDovelas& d, Interacción& ui, ResultadoDovelas& r) {
     BorrarBanderas(d);
-    m.NúmeroDeIteración = 0;
-    if (!EjecutarCadenaPreparación(m, d, ui)) return NAN;
-    if (CálculoFactorSeguridadBishop(m, d, ui)) return NAN;
-    return d.FactorSeguridadActual;
+    if (EvaluarRadioConCadena(m, d, ui, ui, (*d.borrador).tabla, r)) return NAN;
+    return r.factor;
 }
 
 void BM_SuperficieBishop(benchmark::State& estado) {
     Proyecto p = banco::Leer("bishop_estratificado_circulo.cod");
     p.m.NúmeroDovelas = static_cast<double>(estado.range(0));
     prueba::InteracciónFija ui = banco::Usuario();
-    const double esperado = Superficie(p.m, p.f, ui);
+    ResultadoDovelas r;
+    const double esperado = Superficie(p.m, p.f, ui, r);
     if (!(esperado > 0)) return estado.SkipWithError("la superficie no da un factor de seguridad");
     for (auto _ : estado) {
-        const double fs = Superficie(p.m, p.f, ui);
+        const double fs = Superficie(p.m, p.f, ui, r);
         benchmark::DoNotOptimize(fs);
         if (fs != esperado) return estado.SkipWithError("el factor de seguridad cambió entre superficies");
     }
@@ -52,9 +53,10 @@ const bool primeraSuperficie = banco::RegistrarPrimeraVez("BM_SuperficieBishop/4
     Proyecto p = banco::Leer("bishop_estratificado_circulo.cod");
     p.m.NúmeroDovelas = 40;
     prueba::InteracciónFija ui = banco::Usuario();
+    ResultadoDovelas r;
     double primera = NAN;
-    reloj.Medir([&] { return std::isfinite(primera = Superficie(p.m, p.f, ui)); });
-    return primera > 0 && Superficie(p.m, p.f, ui) == primera;
+    reloj.Medir([&] { return std::isfinite(primera = Superficie(p.m, p.f, ui, r)); });
+    return primera > 0 && Superficie(p.m, p.f, ui, r) == primera;
 });
 
 void BM_ComandoBishopBusqueda(benchmark::State& estado) {

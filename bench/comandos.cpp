@@ -10,17 +10,18 @@
 
 #include "InteraccionFija.h"
 #include "PrimeraVez.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 #include "commands/Ejecutor.h"
 #include "methods/Bishop.h"
 #include "commands/Comandos.h"
 #include "methods/Mensajes.h"
 #include "commands/AbrirGuardar.h"
-#include "slices/Preparacion.h"
+#include "slices/BorradorDovelas.h"
 
 namespace {
 
 using namespace pendix;
+using namespace pendix::prueba;
 
 struct Proyecto {
     Module1 m;
@@ -67,8 +68,10 @@ void Medir(benchmark::State& estado, const Proyecto& base, Ejecutar ejecutar) {
     if (!bien) estado.SkipWithError("el cálculo no terminó con un resultado");
 }
 
+// As the radius search evaluates each of its circles.
 bool PreparaciónEIteraciónBishop(Module1& m, EstadoForm1& f, Interacción& ui) {
-    return EjecutarCadenaPreparación(m, f, ui) && !CálculoFactorSeguridadBishop(m, f, ui);
+    ResultadoDovelas r;
+    return !EvaluarRadioConCadena(m, f, ui, ui, (*f.borrador).tabla, r);
 }
 void BM_PreparaciónEIteraciónBishop(benchmark::State& estado) { Medir(estado, Leer(), PreparaciónEIteraciónBishop); }
 BENCHMARK(BM_PreparaciónEIteraciónBishop)->Unit(benchmark::kMicrosecond);

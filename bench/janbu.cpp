@@ -10,11 +10,12 @@
 #include <string>
 
 #include "PorDovelas.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 
 namespace {
 
 using namespace pendix;
+using namespace pendix::prueba;
 using banco::Proyecto;
 
 constexpr double Publicado = 2.04, Tolerancia = 0.03;

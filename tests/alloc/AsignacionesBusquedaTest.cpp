@@ -10,13 +10,14 @@
 
 #include "ContadorAsignaciones.h"
 #include "InteraccionFija.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 #include "methods/Bishop.h"
 #include "methods/Mensajes.h"
 #include "commands/AbrirGuardar.h"
 #include "commands/NuevoProyecto.h"
 
 namespace pendix {
+using namespace prueba;
 namespace {
 
 // The zeros below mean something only if the counter sees the allocations.

@@ -19,6 +19,7 @@
 #include "variational/SueloVariacional.h"
 #include "variational/Variacional.h"
 #include "SeccionDePrueba.h"
+#include "TablaDePrueba.h"
 
 namespace pendix::prueba {
 

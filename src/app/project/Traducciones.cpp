@@ -55,9 +55,8 @@ private:
     static bool Igual(const char* a, const char* b) { return a != nullptr && std::strcmp(a, b) == 0; }
 };
 
-// One pair of translators for the life of the application.
+// Qt's catalogue, loaded once for the life of the application.
 QTranslator* catálogo = nullptr;
-QTranslator* complemento = nullptr;
 
 }  // namespace
 
@@ -70,17 +69,10 @@ bool CargarTraduccionesQt(QCoreApplication& aplicación) {
         delete nuevo;
         return false;
     }
-    complemento = new TraducciónComplementaria(&aplicación);
-    QCoreApplication::installTranslator(complemento);
+    QCoreApplication::installTranslator(new TraducciónComplementaria(&aplicación));
     QCoreApplication::installTranslator(nuevo);
     catálogo = nuevo;
     return true;
-}
-
-QString TextoQtEnEspañol(const char* contexto, const char* texto, const char* desambiguación) {
-    QString t = catálogo != nullptr ? catálogo->translate(contexto, texto, desambiguación) : QString();
-    if (t.isEmpty() && complemento != nullptr) t = complemento->translate(contexto, texto, desambiguación);
-    return t;
 }
 
 }  // namespace pendix

@@ -37,41 +37,8 @@ QLineEdit* Caja(QWidget* padre, bool soloLectura) {
     return c;
 }
 
-}  // namespace
-
-VentanaResultados::VentanaResultados(Module1& m, MaterialResultados material, Interacción* ui, QWidget* padre)
-    : QWidget(padre, Qt::Window),
-      m_(m),
-      material_(material),
-      uiPropia_(ui == nullptr ? std::make_unique<InteracciónQt>(this) : nullptr),
-      ui_(ui == nullptr ? *uiPropia_ : *ui) {
-    CrearControles();
-    regreso_ = new RegresoVentana(this, [this] { Form_Activate(); });
-}
-
-VentanaResultados::~VentanaResultados() = default;
-
-void VentanaResultados::CrearControles() {
-    const bool roca = material_ == MaterialResultados::Roca;
-    setWindowTitle(T(roca ? mensajes::resultados::TítuloResultadosRoca : mensajes::resultados::TítuloResultadosSuelo));
-
-    // Per-slice table and its legend.
-    Marco = new QGroupBox(roca ? T("Resultados del cálculo para rocas") : T("Resultados del cálculo para suelos"), this);
-    if (roca) Marco->setToolTip(T(AyudaSeparación));
-    ResultadosDelCálculo = new QTableView(Marco);
-    modelo_ = new QStandardItemModel(this);
-    QStringList encabezados;
-    for (const std::string& e : EncabezadosResultados(material_)) encabezados << T(e);
-    modelo_->setHorizontalHeaderLabels(encabezados);
-    ResultadosDelCálculo->setModel(modelo_);
-    ResultadosDelCálculo->verticalHeader()->hide();
-    // Rows as high as their text, so that the table shows as many slices as it can.
-    ResultadosDelCálculo->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ResultadosDelCálculo->verticalHeader()->setDefaultSectionSize(ResultadosDelCálculo->fontMetrics().height() + 6);
-    ResultadosDelCálculo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ResultadosDelCálculo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ResultadosDelCálculo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-
+// The legend under the per-slice table, three labels to a row.
+QGridLayout* LeyendaDeLaTabla(QGroupBox* marco, bool roca) {
     struct Leyenda {
         const char* símbolo;  // "" when the label holds symbol and text together
         const char* texto;
@@ -98,11 +65,73 @@ void VentanaResultados::CrearControles() {
         int fila = static_cast<int>(k) / porFila, columna = static_cast<int>(k) % porFila;
         auto* celda = new QHBoxLayout;
         celda->setSpacing(3);
-        if (*leyenda[k].símbolo != '\0') celda->addWidget(new QLabel(T(leyenda[k].símbolo), Marco));
-        celda->addWidget(new QLabel(T(leyenda[k].texto), Marco));
+        if (*leyenda[k].símbolo != '\0') celda->addWidget(new QLabel(T(leyenda[k].símbolo), marco));
+        celda->addWidget(new QLabel(T(leyenda[k].texto), marco));
         celda->addStretch(1);
         rejilla->addLayout(celda, fila, columna);
     }
+    return rejilla;
+}
+
+}  // namespace
+
+VentanaResultados::VentanaResultados(Module1& m, MaterialResultados material, Interacción* ui, QWidget* padre)
+    : QWidget(padre, Qt::Window),
+      m_(m),
+      material_(material),
+      uiPropia_(ui == nullptr ? std::make_unique<InteracciónQt>(this) : nullptr),
+      ui_(ui == nullptr ? *uiPropia_ : *ui) {
+    CrearControles();
+    regreso_ = new RegresoVentana(this, [this] { Form_Activate(); });
+}
+
+VentanaResultados::~VentanaResultados() = default;
+
+void VentanaResultados::CrearControles() {
+    const bool roca = material_ == MaterialResultados::Roca;
+    setWindowTitle(T(roca ? mensajes::resultados::TítuloResultadosRoca : mensajes::resultados::TítuloResultadosSuelo));
+    CrearTabla(roca);
+    QGroupBox* convergencia = CrearConvergencia();
+    QGroupBox* sumas = CrearSumas(roca);
+    QGroupBox* anclajes = CrearAnclajes(roca);
+    BotónCancelar = new QPushButton(T("Salir"), this);
+    connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
+    connect(BotónCancelar, &QPushButton::clicked, this, [this] { BotónCancelar_Click(); });
+
+    // The table across the top; final values and sums beside the anchor design below it.
+    auto* resultados = new QVBoxLayout;
+    resultados->addWidget(convergencia);
+    resultados->addWidget(sumas);
+    resultados->addStretch(1);
+    auto* abajo = new QHBoxLayout;
+    abajo->addLayout(resultados, 1);
+    abajo->addWidget(anclajes, 1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(Marco, 1);
+    todo->addLayout(abajo);
+    todo->addWidget(BotónCancelar, 0, Qt::AlignRight);
+    resize(roca ? 1220 : 1100, 780);
+}
+
+// The per-slice table and its legend.
+void VentanaResultados::CrearTabla(bool roca) {
+    Marco = new QGroupBox(roca ? T("Resultados del cálculo para rocas") : T("Resultados del cálculo para suelos"), this);
+    if (roca) Marco->setToolTip(T(AyudaSeparación));
+    ResultadosDelCálculo = new QTableView(Marco);
+    modelo_ = new QStandardItemModel(this);
+    QStringList encabezados;
+    for (const std::string& e : EncabezadosResultados(material_)) encabezados << T(e);
+    modelo_->setHorizontalHeaderLabels(encabezados);
+    ResultadosDelCálculo->setModel(modelo_);
+    ResultadosDelCálculo->verticalHeader()->hide();
+    // Rows as high as their text, so that the table shows as many slices as it can.
+    ResultadosDelCálculo->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ResultadosDelCálculo->verticalHeader()->setDefaultSectionSize(ResultadosDelCálculo->fontMetrics().height() + 6);
+    ResultadosDelCálculo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ResultadosDelCálculo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ResultadosDelCálculo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    QGridLayout* rejilla = LeyendaDeLaTabla(Marco, roca);
     auto* columnaMarco = new QVBoxLayout(Marco);
     columnaMarco->addWidget(ResultadosDelCálculo, 1);
     columnaMarco->addLayout(rejilla);
@@ -115,8 +144,10 @@ void VentanaResultados::CrearControles() {
         nota->addStretch(1);
         columnaMarco->addLayout(nota);
     }
+}
 
-    // Final values of the calculation.
+// Final values of the calculation.
+QGroupBox* VentanaResultados::CrearConvergencia() {
     auto* convergencia = new QGroupBox(T("PARAMETROS FINALES DE CONVERGENCIA"), this);
     auto* formConvergencia = new QFormLayout(convergencia);
     TextoPrimerMultiplicador = Caja(convergencia, true);
@@ -125,8 +156,11 @@ void VentanaResultados::CrearControles() {
     formConvergencia->addRow(T("Primer multiplicador de Lagrange:"), TextoPrimerMultiplicador);
     formConvergencia->addRow(T("Segundo multiplicador de Lagrange:"), TextoSegundoMultiplicador);
     formConvergencia->addRow(T("Factor de seguridad final:"), TextoFactorDeSeguridad);
+    return convergencia;
+}
 
-    // Stress sums along the failure surface.
+// Stress sums along the failure surface.
+QGroupBox* VentanaResultados::CrearSumas(bool roca) {
     auto* sumas = new QGroupBox(roca ? T("SUMA DE ESFUERZOS  EN LA SUPERFICIE DE FALLA")
                                      : T("SUMA DE ESFUERZOS QUE ACTUAN EN LA SUPERFICIE DE FALLA"),
                                 this);
@@ -144,8 +178,11 @@ void VentanaResultados::CrearControles() {
         formSumas->addRow(T("Suma de los esfuerzos principales mayores:"), TextoSumaEsfuerzosPrincipalesMayores);
         formSumas->addRow(T("Suma de los esfuerzos principales menores:"), TextoSumaEsfuerzosPrincipalesMenores);
     }
+    return sumas;
+}
 
-    // Anchor design.
+// Anchor design: its data, the button that works the spacing out and the spacings.
+QGroupBox* VentanaResultados::CrearAnclajes(bool roca) {
     auto* anclajes = new QGroupBox(this);
     auto* columnaAnclajes = new QVBoxLayout(anclajes);
     auto* encabezado = new QLabel(T("INTRODUZCA LOS SIGUIENTES DATOS  PARA ESTIMAR LA SEPARACIÓN ENTRE ANCLAJES"), anclajes);
@@ -186,24 +223,7 @@ void VentanaResultados::CrearControles() {
     formSeparaciones->addRow(T("Caso pasivo:"), TextoSeparaciónAnclajesPasivos);
     columnaAnclajes->addLayout(formSeparaciones);
     columnaAnclajes->addStretch(1);
-
-    BotónCancelar = new QPushButton(T("Salir"), this);
-    connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
-    connect(BotónCancelar, &QPushButton::clicked, this, [this] { BotónCancelar_Click(); });
-
-    // The table across the top; final values and sums beside the anchor design below it.
-    auto* resultados = new QVBoxLayout;
-    resultados->addWidget(convergencia);
-    resultados->addWidget(sumas);
-    resultados->addStretch(1);
-    auto* abajo = new QHBoxLayout;
-    abajo->addLayout(resultados, 1);
-    abajo->addWidget(anclajes, 1);
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(Marco, 1);
-    todo->addLayout(abajo);
-    todo->addWidget(BotónCancelar, 0, Qt::AlignRight);
-    resize(roca ? 1220 : 1100, 780);
+    return anclajes;
 }
 
 void VentanaResultados::Mostrar() {

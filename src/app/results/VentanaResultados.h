@@ -61,6 +61,10 @@ public:
 
 private:
     void CrearControles();
+    void CrearTabla(bool roca);
+    QGroupBox* CrearConvergencia();
+    QGroupBox* CrearSumas(bool roca);
+    QGroupBox* CrearAnclajes(bool roca);
     void MostrarContenido(const ContenidoResultados& c);
     void Llenar();
 

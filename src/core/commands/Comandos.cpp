@@ -12,6 +12,7 @@
 #include "variational/ChequeoEsfuerzos.h"
 #include "variational/RocaVariacional.h"
 #include "variational/SueloVariacional.h"
+#include "variational/Variacional.h"
 
 namespace pendix {
 
@@ -24,14 +25,11 @@ namespace mj = mensajes::métodos;
 
 Fin Fellenius(Corrida& c) {
     ResultadoDovelas r;
-    if (Fin fin = PasadaFellenius(c.tabla, c.ui, &MomentoCargasExternas, r)) return fin;
+    if (Fin fin = PasadaFellenius(c.tabla, c.ui, r)) return fin;
     c.factor = r.factor;
     EsfuerzosBases esfuerzos = EsfuerzosEnLasBases(c.tabla, r);
     c.escribir = [&c, r = std::move(r), esfuerzos = std::move(esfuerzos)] {
-        // The history of a Fellenius run is its one result, at entry 1.
-        c.m.NúmeroDeIteración = 0;
-        EscribirPasada(c.m, c.f, r);
-        EscribirEsfuerzos(c.m, esfuerzos);
+        EscribirFellenius(c.m, c.f, r, esfuerzos);
     };
     return std::nullopt;
 }
@@ -93,18 +91,8 @@ Fin Variacional(Corrida& c, ResolverVariacional resolver, const char* tipo) {
         case FinIterativo::Convergido: break;
     }
     c.factor = r.Factor();
-    const bool roca = tipo[0] == 'R';
-    c.escribir = [&c, r = std::move(r), roca] {
-        c.m.NúmeroDeIteración = r.NúmeroDeIteración;
-        c.m.PrimerMultiplicador = r.PrimerMultiplicador;
-        c.m.SegundoMultiplicador = r.SegundoMultiplicador;
-        c.m.FactorDeSeguridad = r.FactorDeSeguridad;
-        c.m.SumaFuerzasHorizontales = r.SumaFuerzasHorizontales;
-        c.m.SumaFuerzasVerticales = r.SumaFuerzasVerticales;
-        c.m.SumaMomentos = r.SumaMomentos;
-        EscribirEsfuerzos(c.m, r.esfuerzos);
-        if (roca) EscribirPrincipales(c.m, r.principales);
-    };
+    const MaterialVariacional material = tipo[0] == 'R' ? MaterialVariacional::Roca : MaterialVariacional::Suelo;
+    c.escribir = [&c, r = std::move(r), material] { EscribirVariacional(c.m, r, material); };
     return std::nullopt;
 }
 Fin VariacionalSuelos(Corrida& c) { return Variacional(c, &ResolverSueloVariacional, "S"); }

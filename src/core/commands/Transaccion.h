@@ -35,8 +35,6 @@ public:
         conservar(std::as_const(m_), std::as_const(d_), copiaM_, copiaD_);
     }
     bool Confirmada() const { return confirmada_; }
-    // The project as it was when the command began.
-    const Module1& Antes() const { return copiaM_; }
 
 private:
     Module1& m_;

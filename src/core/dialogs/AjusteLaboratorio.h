@@ -61,10 +61,8 @@ public:
     int EstratoAlFrente() const { return estratoAlFrente_; }
     int NúmeroEstratos() const { return copia_.NúmeroEstratos; }
     int NúmeroPares() const { return static_cast<int>(sigma1_.size()); }
-    int ParSeleccionado() const { return parSeleccionado_; }
     double Sigma1(int j) const { return sigma1_.at(static_cast<std::size_t>(j - 1)); }
     double Sigma3(int j) const { return sigma3_.at(static_cast<std::size_t>(j - 1)); }
-    const Module1& Copia() const { return copia_; }
 
     std::string TextoSigma1;
     std::string TextoSigma3;

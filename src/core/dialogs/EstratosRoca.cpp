@@ -44,11 +44,6 @@ CohesiónFricción EquivalentesMohrCoulomb(double mi, double gsi, double σc) {
 
 bool PuedeMostrarEstratosRoca(const Module1& m, Interacción& ui) { return PuedeCaracterizarRocasSinLaboratorio(m, ui); }
 
-void EstratosRoca::Activar(const Module1& m, Interacción& ui) {
-    Llenar(m);
-    Preguntar(ui);
-}
-
 void EstratosRoca::Llenar(const Module1& m) {
     datosModificados_ = false;
     seleccionada_ = 0;

@@ -47,9 +47,8 @@ public:
     static constexpr int Columnas = 7;
     using Fila = std::array<std::optional<double>, Columnas>;  // nothing = blank cell
 
-    // Runs every time the dialog opens: Llenar, then Preguntar.
-    void Activar(const Module1& m, Interacción& ui);
-    // Copies the project data and fills the rows.
+    // Every time the dialog opens, Llenar, then Preguntar. Copies the project data and fills the
+    // rows.
     void Llenar(const Module1& m);
     // Offers the laboratory fit (which runs on the copy) and asks how m and s are given; the
     // window shows the rows the questions are about first.

@@ -22,13 +22,9 @@ class AlturasEmpuje {
 public:
     AlturasEmpuje(const ResumenAlturasEmpuje& r, Interacción& ui);
 
-    // Form_Activate: the rows and texts, then "¿Considera que es la solución?" and, on No,
-    // "¿Desea salir del cálculo?". True when an answer closes the dialog at once.
-    bool Activar() {
-        Llenar();
-        return Preguntar();
-    }
-    // Its two halves, so that a window shows its rows before it asks.
+    // Form_Activate, in two halves, so that the window shows its rows before it asks: the rows
+    // and texts, then "¿Considera que es la solución?" and, on No, "¿Desea salir del
+    // cálculo?". True when an answer closes the dialog at once.
     void Llenar();
     bool Preguntar();
     // A click on row r (1-based) selects it and copies its new height into the box.

@@ -15,8 +15,7 @@ namespace pendix {
 namespace {
 
 // The pass with the per-slice terms kept in T, whose storage a radius search reuses.
-Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r,
-                 std::vector<TérminoBishop>& T) {
+Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, ResultadoDovelas& r, std::vector<TérminoBishop>& T) {
     if (!(t.fsInicial > 0) || !std::isfinite(t.fsInicial)) {
         ui.Mensaje(mensajes::métodos::FSInicialNoPositivo);
         return Desenlace::Fallido;
@@ -67,7 +66,7 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
             e.motor = brazo * ((1 + kv) * W) - (yt + yo - 2 * yr) * (kh * 0.5 * W);
             e.coefN = (yo - yr) * sa + brazo * ca;
         }
-        e.cargas = cargas ? momento(t, xr, yr, i) : 0;
+        e.cargas = cargas ? MomentoCargasExternas(t, xr, yr, i) : 0;
     }
 
     // A pass's normal force for slice i, (N0 + cu/F) / mα with mα = cos α + sin α tan φ / F,
@@ -163,32 +162,9 @@ Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela mo
 
 }  // namespace
 
-Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r) {
-    std::vector<TérminoBishop> T;
-    return PasadaBishop(t, ui, momento, r, T);
-}
-
-Fin IteraciónBishop(const Module1& m, EstadoDovelas& d, Interacción& ui, TablaDovelas& tabla, ResultadoDovelas& r,
-                    MomentoCargasDovela momento) {
+Fin IteraciónBishop(const Module1& m, EstadoDovelas& d, Interacción& ui, TablaDovelas& tabla, ResultadoDovelas& r) {
     if (!TablaParaMétodo(m, d, ui, LecturaDovelas::Bishop, tabla)) return Desenlace::Fallido;
-    return PasadaBishop(tabla, ui, momento, r, (*d.borrador).términosBishop);
-}
-
-Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento) {
-    // The table, the terms and the pass's arrays live in the slice state's working room, so
-    // that repeating the iteration on new surfaces reuses them.
-    BorradorDovelas& borrador = *d.borrador;
-    if (!TablaParaMétodo(m, d, ui, LecturaDovelas::Bishop, borrador.tabla)) return Desenlace::Fallido;
-    for (std::vector<double>* v : {&borrador.ángulo, &borrador.normal})
-        v->reserve(static_cast<std::size_t>(ConHolgura(borrador.tabla.Dovelas() + 1)));
-    ResultadoDovelas r;
-    r.ángulo.swap(borrador.ángulo);
-    r.normal.swap(borrador.normal);
-    const Fin fin = PasadaBishop(borrador.tabla, ui, momento, r, borrador.términosBishop);
-    if (!fin) EscribirPasada(m, d, r);
-    r.ángulo.swap(borrador.ángulo);
-    r.normal.swap(borrador.normal);
-    return fin;
+    return PasadaBishop(tabla, ui, r, (*d.borrador).términosBishop);
 }
 
 Fin EvaluarRadioConCadena(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui, TablaDovelas& tabla,
@@ -325,7 +301,7 @@ Fin CálculoBishop(Module1& m, EstadoDovelas& f, TablaDovelas& tabla, Interacci�
     // The pass's arrays serve every circle of a radius search: room for a few more slices.
     for (std::vector<double>* v : {&r.pasada.ángulo, &r.pasada.normal})
         v->reserve(static_cast<std::size_t>(ConHolgura(tabla.Dovelas() + 1)));
-    if (auto fin = PasadaBishop(tabla, ui, &MomentoCargasExternas, r.pasada, (*f.borrador).términosBishop)) return fin;
+    if (auto fin = PasadaBishop(tabla, ui, r.pasada, (*f.borrador).términosBishop)) return fin;
     r.historial = {0.0, r.pasada.factor};
     // Only a single circle has a radius to vary.
     if (m.VaríaElRadio && TipoDeSuperficie(m) == Superficie::Círculo)

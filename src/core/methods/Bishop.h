@@ -22,23 +22,13 @@ inline constexpr int MáximoRadiosPorSentido = 100;
 // Raises of 1 m of one upward trial radius whose centre lies below the upper end.
 inline constexpr int MáximoAumentosRadio = 10000;
 
-// One Bishop iteration on the slice table from its FSInicial until two passes differ by less
-// than 0.001: the factor of safety, and the angles and normal forces of the last pass. A No to
-// one of its two questions ends it with Abandonado; a failure (cap reached, a value that
-// cannot be computed) with Fallido after its message.
-Fin PasadaBishop(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r);
-
-// The same on the slices prepared in the project: their table built and checked in `tabla`,
-// then the iteration, its per-slice terms kept in the slice state's working room.
-Fin IteraciónBishop(const Module1& m, EstadoDovelas& d, Interacción& ui, TablaDovelas& tabla, ResultadoDovelas& r,
-                    MomentoCargasDovela momento = &MomentoCargasExternas);
-
-// The iteration on the prepared slices as a procedure of its own, written: on success
-// d.FactorSeguridadActual holds the factor of safety, d.ÁnguloBaseDovela and
-// d.FuerzaNormalDovela the last pass, and the history gains one entry. Without success
-// nothing is written.
-Fin CálculoFactorSeguridadBishop(Module1& m, EstadoDovelas& d, Interacción& ui,
-                                 MomentoCargasDovela momento = &MomentoCargasExternas);
+// One Bishop iteration, on the slices prepared in the project, from the table's FSInicial until
+// two passes differ by less than 0.001: their table built and checked in `tabla`, then the
+// passes, their per-slice terms kept in the slice state's working room; the factor of safety,
+// and the angles and normal forces of the last pass, in `r`. A No to one of its two questions
+// ends it with Abandonado; a failure (cap reached, a value that cannot be computed) with
+// Fallido after its message.
+Fin IteraciónBishop(const Module1& m, EstadoDovelas& d, Interacción& ui, TablaDovelas& tabla, ResultadoDovelas& r);
 
 // Evaluates the circle of radius f.RadioArco about the centre in the project data: prepares
 // its slices (asking through `cadena`), builds their table in `tabla` and runs the Bishop

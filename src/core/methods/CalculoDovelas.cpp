@@ -2,26 +2,11 @@
 
 #include <cmath>
 #include <string>
-#include <variant>
 
 #include "methods/Mensajes.h"
 #include "slices/BorradorDovelas.h"
 
 namespace pendix {
-
-std::optional<TablaDovelas> TablaParaMétodo(const Module1& m, const EstadoDovelas& d, Interacción& ui,
-                                            LecturaDovelas lectura) {
-    if (TipoDeSuperficie(m) == Superficie::Ninguna) {
-        ui.Mensaje(mensajes::métodos::SinUniones);
-        return std::nullopt;
-    }
-    auto r = ConstruirTablaDovelas(m, d, lectura);
-    if (auto* rechazo = std::get_if<std::string>(&r)) {
-        ui.Mensaje(*rechazo);
-        return std::nullopt;
-    }
-    return std::get<TablaDovelas>(std::move(r));
-}
 
 const TablaDovelas* TablaParaMétodo(const Module1& m, const EstadoDovelas& d, Interacción& ui, LecturaDovelas lectura,
                                     TablaDovelas& tabla) {

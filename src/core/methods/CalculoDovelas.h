@@ -15,15 +15,9 @@
 
 namespace pendix {
 
-// The moment of the external loads on slice i about (x0, y0) (the real adder, or a stand-in
-// in tests), in real coordinates.
-using MomentoCargasDovela = double (*)(const TablaDovelas& t, double x0, double y0, int i);
-
-// The table a method computes on, or nothing after the message that refuses the slices: a
-// surface without joints, then the table's own checks.
-std::optional<TablaDovelas> TablaParaMétodo(const Module1& m, const EstadoDovelas& d, Interacción& ui,
-                                            LecturaDovelas lectura);
-// The same built in place in `tabla`: the table, or nothing after the message.
+// The table a method computes on, built in place in `tabla` (a search that builds one for every
+// trial surface reuses its storage): the table, or nothing after the message that refuses the
+// slices (a surface without joints, then the table's own checks).
 const TablaDovelas* TablaParaMétodo(const Module1& m, const EstadoDovelas& d, Interacción& ui, LecturaDovelas lectura,
                                     TablaDovelas& tabla);
 

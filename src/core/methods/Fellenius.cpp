@@ -8,7 +8,7 @@
 
 namespace pendix {
 
-Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r) {
+Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, ResultadoDovelas& r) {
     const int n = t.Dovelas();
     const double sentido = t.sentido;
     if (auto fin = CalcularÁngulosBase(t, ui, r.ángulo)) return fin;
@@ -57,7 +57,7 @@ Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela
         // The load moments are taken about the real point in real coordinates; in a mirrored
         // section each of them changes sign like the section's own terms.
         double momentoDovela = sentido * motor;
-        if (cargas) momentoDovela += momento(t, xm, ym, i);
+        if (cargas) momentoDovela += MomentoCargasExternas(t, xm, ym, i);
         sumaM += sentido * momentoDovela;
     }
 
@@ -76,16 +76,11 @@ Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela
     return FactorDeLasSumas(sumaR, sumaM, círculo, R, "Fellenius", ui, r.factor);
 }
 
-Fin Fellenius(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento) {
-    const auto t = TablaParaMétodo(m, d, ui, LecturaDovelas::Fellenius);
-    if (!t) return Desenlace::Fallido;
-    ResultadoDovelas r;
-    if (auto fin = PasadaFellenius(*t, ui, momento, r)) return fin;
+void EscribirFellenius(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r, const EsfuerzosBases& e) {
     // The history of a Fellenius run is its one result, at entry 1.
     m.NúmeroDeIteración = 0;
     EscribirPasada(m, d, r);
-    EscribirEsfuerzos(m, EsfuerzosEnLasBases(*t, r));
-    return std::nullopt;
+    EscribirEsfuerzos(m, e);
 }
 
 }  // namespace pendix

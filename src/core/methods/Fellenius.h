@@ -11,11 +11,10 @@
 namespace pendix {
 
 // The pass on the slice table: base angles, normal forces and the factor of safety.
-Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, MomentoCargasDovela momento, ResultadoDovelas& r);
+Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, ResultadoDovelas& r);
 
-// The computation on the prepared slices: the pass, written with the factor of safety at
-// entry 1 of the history (cut back to it), the stresses per slice and their sums. Empty on
-// success; a failure has shown its message.
-Fin Fellenius(Module1& m, EstadoDovelas& d, Interacción& ui, MomentoCargasDovela momento = &MomentoCargasExternas);
+// The result of a pass into the project data and the slice state: the pass, its factor of
+// safety the history's one entry, and the stresses on the slice bases with their sums.
+void EscribirFellenius(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r, const EsfuerzosBases& e);
 
 }  // namespace pendix

@@ -20,7 +20,6 @@ public:
     // An n × n system with every coefficient and right-hand side zero, and `columnas`
     // right-hand sides. Room already held is reused.
     void Dimensionar(int n, int kl, int ku, int columnas = 1);
-    int Orden() const { return n_; }
 
     // Coefficient (fila, columna), 0-based; fila − kl ≤ columna ≤ fila + ku.
     double& operator()(int fila, int columna);

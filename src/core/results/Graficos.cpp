@@ -279,97 +279,124 @@ std::string TítuloGráfico(int tipo) {
     return tipo >= PrimerTipoDeGráfico && tipo <= ÚltimoTipoDeGráfico ? msj::TítulosGráficos[tipo] : "";
 }
 
-std::optional<Escena> EscenaEsfuerzos(const Module1& m, int tipo, Interacción& ui) {
-    auto rechazar = [&ui]() -> std::optional<Escena> {
-        ui.Mensaje(msj::OrdeneElCálculo, msj::TítuloSinCálculo);
-        return std::nullopt;
-    };
-    if (m.CálculoRealizado == Falso) return rechazar();
-    const int n = m.NúmeroLíneasDovelas - 1;  // slices
-    if (n < 1) return rechazar();
+namespace {
 
-    // Every array the kind reads must hold every slice.
+// What a kind of stress graph reads.
+struct LecturaGráfico {
+    bool suelo;           // the project is of soil
+    bool principales;     // it draws principal stresses
+    bool conResistencia;  // it needs the shear strength, from the factor of safety
+};
+
+LecturaGráfico LecturaDe(const Module1& m, int tipo) {
     const bool suelo = m.SueloRoca == "S";
     const bool principales = tipo == 3 || tipo == 4 || tipo == 8;
-    const bool conResistencia = tipo == 6 || (suelo && principales);
+    return {suelo, principales, tipo == 6 || (suelo && principales)};
+}
+
+// Whether every array the kind reads holds every one of the n slices.
+bool HayArreglosDelGráfico(const Module1& m, int tipo, int n, const LecturaGráfico& l) {
     std::vector<const Arreglo<double>*> necesarios{&m.AbscisaCentroDovela};
-    if (tipo == 1 || tipo == 6 || tipo == 7 || (suelo && principales)) necesarios.push_back(&m.EsfuerzoNormalEfectivo);
+    if (tipo == 1 || tipo == 6 || tipo == 7 || (l.suelo && l.principales)) necesarios.push_back(&m.EsfuerzoNormalEfectivo);
     if (tipo == 2 || tipo == 7) necesarios.push_back(&m.EsfuerzoNormalTotal);
-    if (tipo == 5 || tipo == 7 || conResistencia) necesarios.push_back(&m.EsfuerzoTangencialMovilizado);
-    if (suelo && principales) necesarios.push_back(&m.FricciónDovela);
-    if (!suelo && (tipo == 3 || tipo == 8)) necesarios.push_back(&m.EsfuerzoPrincipalMayor);
-    if (!suelo && (tipo == 4 || tipo == 8)) necesarios.push_back(&m.EsfuerzoPrincipalMenor);
+    if (tipo == 5 || tipo == 7 || l.conResistencia) necesarios.push_back(&m.EsfuerzoTangencialMovilizado);
+    if (l.suelo && l.principales) necesarios.push_back(&m.FricciónDovela);
+    if (!l.suelo && (tipo == 3 || tipo == 8)) necesarios.push_back(&m.EsfuerzoPrincipalMayor);
+    if (!l.suelo && (tipo == 4 || tipo == 8)) necesarios.push_back(&m.EsfuerzoPrincipalMenor);
     if (tipo == 9) necesarios.insert(necesarios.end(), {&m.OrdenadaTaludDovela, &m.OrdenadaCentroDovela});
     for (const Arreglo<double>* a : necesarios)
-        if (!Disponible(*a, n)) return rechazar();
-    std::optional<double> fs = ElementoFinito(m.FactorDeSeguridad, m.NúmeroDeIteración);
-    if (conResistencia && !fs) return rechazar();
+        if (!Disponible(*a, n)) return false;
+    return true;
+}
 
-    // Missing elements read as empty values (only arrays the kind does not use can miss them).
-    const Serie xo = LeerSerie(m.AbscisaCentroDovela, n);
-    const Serie σ = LeerSerie(m.EsfuerzoNormalTotal, n);
-    const Serie σe = LeerSerie(m.EsfuerzoNormalEfectivo, n);
-    const Serie τ = LeerSerie(m.EsfuerzoTangencialMovilizado, n);
-    Serie τf(static_cast<std::size_t>(n)), σ1(static_cast<std::size_t>(n)), σ3(static_cast<std::size_t>(n));
-    if (conResistencia)
+// The values per slice a stress graph draws from.
+struct SeriesEsfuerzos {
+    Serie xo, σ, σe, τ, τf, σ1, σ3;
+};
+
+// Missing elements read as empty values (only arrays the kind does not use can miss them).
+SeriesEsfuerzos LeerSeries(const Module1& m, int n, const LecturaGráfico& l, std::optional<double> fs) {
+    SeriesEsfuerzos s{LeerSerie(m.AbscisaCentroDovela, n),
+                      LeerSerie(m.EsfuerzoNormalTotal, n),
+                      LeerSerie(m.EsfuerzoNormalEfectivo, n),
+                      LeerSerie(m.EsfuerzoTangencialMovilizado, n),
+                      Serie(static_cast<std::size_t>(n)),
+                      Serie(static_cast<std::size_t>(n)),
+                      Serie(static_cast<std::size_t>(n))};
+    if (l.conResistencia)
         for (int i = 0; i < n; ++i)
-            if (τ[i]) τf[i] = *τ[i] * *fs;
-    if (principales) {
-        if (suelo) {
-            // Derived for the drawing only; the project keeps what the calculation left.
-            for (int i = 0; i < n; ++i) {
-                std::optional<double> φ = ElementoFinito(m.FricciónDovela, i + 1);
-                if (!σe[i] || !τf[i] || !φ) continue;
-                if (std::optional<EsfuerzosPrincipales> p = EsfuerzosPrincipalesMohr(*σe[i], *τf[i], *φ)) {
-                    σ1[i] = p->mayor;
-                    σ3[i] = p->menor;
-                }
+            if (s.τ[i]) s.τf[i] = *s.τ[i] * *fs;
+    if (!l.principales) return s;
+    if (l.suelo) {
+        // Derived for the drawing only; the project keeps what the calculation left.
+        for (int i = 0; i < n; ++i) {
+            std::optional<double> φ = ElementoFinito(m.FricciónDovela, i + 1);
+            if (!s.σe[i] || !s.τf[i] || !φ) continue;
+            if (std::optional<EsfuerzosPrincipales> p = EsfuerzosPrincipalesMohr(*s.σe[i], *s.τf[i], *φ)) {
+                s.σ1[i] = p->mayor;
+                s.σ3[i] = p->menor;
             }
-        } else {
-            σ1 = LeerSerie(m.EsfuerzoPrincipalMayor, n);
-            σ3 = LeerSerie(m.EsfuerzoPrincipalMenor, n);
         }
+    } else {
+        s.σ1 = LeerSerie(m.EsfuerzoPrincipalMayor, n);
+        s.σ3 = LeerSerie(m.EsfuerzoPrincipalMenor, n);
     }
+    return s;
+}
 
-    // The series of the kind, each with its colour.
-    std::vector<std::pair<const Serie*, Color>> series;
+// The curves of the kind, each with its colour.
+std::vector<std::pair<const Serie*, Color>> CurvasDelTipo(int tipo, const SeriesEsfuerzos& s) {
     switch (tipo) {
-        case 1: series = {{&σe, Rojo}}; break;
-        case 2: series = {{&σ, Rojo}}; break;
-        case 3: series = {{&σ1, Rojo}}; break;
-        case 4: series = {{&σ3, Rojo}}; break;
-        case 5: series = {{&τ, Rojo}}; break;
-        case 7: series = {{&σ, Rojo}, {&σe, Verde}, {&τ, Azul}}; break;
-        case 8: series = {{&σ1, Rojo}, {&σ3, Verde}}; break;
-        default: break;
+        case 1: return {{&s.σe, Rojo}};
+        case 2: return {{&s.σ, Rojo}};
+        case 3: return {{&s.σ1, Rojo}};
+        case 4: return {{&s.σ3, Rojo}};
+        case 5: return {{&s.τ, Rojo}};
+        case 7: return {{&s.σ, Rojo}, {&s.σe, Verde}, {&s.τ, Azul}};
+        case 8: return {{&s.σ1, Rojo}, {&s.σ3, Verde}};
+        default: return {};
     }
+}
 
-    Escena e;
-    e.títuloVentana = msj::TítuloVentanaEsfuerzos;
-    const int nFalla = PuntosDisponibles(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
+// The range of the drawing: the points of Mohr's graph (kind 6) on both axes; otherwise the
+// centres and the ends of the failure surface across, the curves (and for kind 9 the ground and
+// the failure surface) up.
+std::pair<Extensión, Extensión> ExtensionesDelGráfico(const Module1& m, int tipo, int n, int nFalla,
+                                                      const SeriesEsfuerzos& s,
+                                                      const std::vector<std::pair<const Serie*, Color>>& curvas) {
     Extensión ex, ey;
     if (tipo == 6) {
         // Both axes span the same range of stresses.
-        for (const Serie* s : std::initializer_list<const Serie*>{&σe, &τf})
-            for (const std::optional<double>& v : *s) ex.Ampliar(v), ey.Ampliar(v);
-    } else {
-        for (const std::optional<double>& v : xo) ex.Ampliar(v);
-        for (const auto& [s, color] : series)
-            for (const std::optional<double>& v : *s) ey.Ampliar(v);
-        if (tipo == 9) {
-            for (int i = 1; i <= n; ++i) ey.Ampliar(m.OrdenadaTaludDovela(i)), ey.Ampliar(m.OrdenadaCentroDovela(i));
-            if (nFalla >= 1) ey.Ampliar(m.YFalla(nFalla)), ey.Ampliar(m.YFalla(1));
-        }
-        if (nFalla >= 1) ex.Ampliar(m.XFalla(nFalla)), ex.Ampliar(m.XFalla(1));
+        for (const Serie* serie : std::initializer_list<const Serie*>{&s.σe, &s.τf})
+            for (const std::optional<double>& v : *serie) ex.Ampliar(v), ey.Ampliar(v);
+        return {ex, ey};
     }
+    for (const std::optional<double>& v : s.xo) ex.Ampliar(v);
+    for (const auto& [serie, color] : curvas)
+        for (const std::optional<double>& v : *serie) ey.Ampliar(v);
+    if (tipo == 9) {
+        for (int i = 1; i <= n; ++i) ey.Ampliar(m.OrdenadaTaludDovela(i)), ey.Ampliar(m.OrdenadaCentroDovela(i));
+        if (nFalla >= 1) ey.Ampliar(m.YFalla(nFalla)), ey.Ampliar(m.YFalla(1));
+    }
+    if (nFalla >= 1) ex.Ampliar(m.XFalla(nFalla)), ex.Ampliar(m.XFalla(1));
+    return {ex, ey};
+}
+
+// The drawing's extents as the axes, ticks and curves use them, its width and height before
+// they were rounded, and the radius of its marks.
+struct Encuadre {
+    double xmín, xmáx, ymín, ymáx, dx, dy, r;
+};
+
+// The frame from the extents, then the corner marks, each extent rounded to two decimals just
+// before its mark; the axes, ticks and curves use the rounded extents, the frame and the title
+// the others.
+Encuadre Enmarcar(Escena& e, const Extensión& ex, const Extensión& ey) {
     auto [xmín, xmáx] = ex.Cerrada();
     auto [ymín, ymáx] = ey.Cerrada();
     const double dx = xmáx - xmín, dy = ymáx - ymín;
     e.marco = MarcoEscena{xmín - 0.2 * dx, ymáx + 0.2 * dy, xmáx + 0.2 * dx, ymín - 0.2 * dy};
     const double r = dy > dx ? 0.005 * dx : 0.005 * dy;
-
-    // Corner marks, each extent rounded to two decimals just before its mark; the axes, ticks
-    // and series use the rounded extents, the frame and the title the others.
     ymáx = RedondeoDosDecimales(ymáx);
     e.marcas.push_back({{xmín, ymáx}, r, Rojo});
     ymín = RedondeoDosDecimales(ymín);
@@ -378,7 +405,11 @@ std::optional<Escena> EscenaEsfuerzos(const Module1& m, int tipo, Interacción& 
     e.marcas.push_back({{xmáx, ymín}, r, Rojo});
     xmín = RedondeoDosDecimales(xmín);
     e.marcas.push_back({{xmín, ymín}, r, Rojo});
+    return {xmín, xmáx, ymín, ymáx, dx, dy, r};
+}
 
+// The title of the kind (the section of kind 9 has none) and its legend.
+void TítuloYLeyenda(Escena& e, int tipo) {
     if (tipo != 9) Título(e, TítuloGráfico(tipo));
     if (tipo == 7)
         e.leyenda = {{{msj::LeyendaNormalTotal, Rojo}, {msj::LeyendaNormalEfectivo, Verde}, {msj::LeyendaTangencial, Azul}}};
@@ -386,48 +417,83 @@ std::optional<Escena> EscenaEsfuerzos(const Module1& m, int tipo, Interacción& 
         e.leyenda = {{{msj::LeyendaPrincipalMayor, Rojo}, {msj::LeyendaPrincipalMenor, Verde}, {"", Negro}}};
     else
         e.leyenda = std::array<EtiquetaLeyenda, 3>{};
+}
 
-    Línea(e, {xmín, ymín}, {xmáx, ymín}, Negro);
-    Línea(e, {xmín, ymín}, {xmín, ymáx}, Negro);
-    Marcas(e, Ejes{xmín, xmáx, ymín, ymáx, std::max(1.0, std::nearbyint(std::floor(xmáx) / 10)),
-                   std::max(1.0, std::nearbyint(ymáx / 10)), LargoMarca(0.01 * ymáx, dy), LargoMarca(0.01 * xmáx, dx)});
+// The axes along the bottom and left edges of the drawing and their ticks.
+void EjesDelGráfico(Escena& e, const Encuadre& c) {
+    Línea(e, {c.xmín, c.ymín}, {c.xmáx, c.ymín}, Negro);
+    Línea(e, {c.xmín, c.ymín}, {c.xmín, c.ymáx}, Negro);
+    Marcas(e, Ejes{c.xmín, c.xmáx, c.ymín, c.ymáx, std::max(1.0, std::nearbyint(std::floor(c.xmáx) / 10)),
+                   std::max(1.0, std::nearbyint(c.ymáx / 10)), LargoMarca(0.01 * c.ymáx, c.dy), LargoMarca(0.01 * c.xmáx, c.dx)});
+}
 
-    for (const auto& [s, color] : series) {
+// Each curve through the slice centres; one slice is a curve of one point.
+void Curvas(Escena& e, int n, const Serie& xo, const std::vector<std::pair<const Serie*, Color>>& curvas, double r) {
+    for (const auto& [s, color] : curvas) {
         const Serie& v = *s;
         for (int j = 0; j + 1 < n; ++j)
             if (xo[j] && v[j] && xo[j + 1] && v[j + 1]) Línea(e, {*xo[j], *v[j]}, {*xo[j + 1], *v[j + 1]}, color);
-        // One slice is a curve of one point.
         if (n == 1 && xo[0] && v[0]) e.marcas.push_back({{*xo[0], *v[0]}, r, color});
     }
+}
+
+// Kind 9: the ground and the failure surface through the slice centres, and the water table and
+// the strata cut at the abscissas of the failure surface's ends.
+void SecciónDelCálculo(Escena& e, const Module1& m, int n, int nFalla) {
+    std::vector<PuntoEscena> terreno, falla;
+    if (nFalla >= 1) terreno.push_back({m.XFalla(1), m.YFalla(1)});
+    falla = terreno;
+    for (int i = 1; i <= n; ++i) {
+        terreno.push_back({m.AbscisaCentroDovela(i), m.OrdenadaTaludDovela(i)});
+        falla.push_back({m.AbscisaCentroDovela(i), m.OrdenadaCentroDovela(i)});
+    }
+    if (nFalla >= 1) {
+        terreno.push_back({m.XFalla(nFalla), m.YFalla(nFalla)});
+        falla.push_back({m.XFalla(nFalla), m.YFalla(nFalla)});
+    }
+    Polilínea(e, std::move(terreno), Rojo);
+    Polilínea(e, std::move(falla), Rojo);
+    auto tramo = [&](PuntoEscena a, PuntoEscena b, Color color) {
+        if (nFalla < 1) return Línea(e, a, b, color);
+        if (auto t = Recortar(a, b, m.XFalla(1), m.XFalla(nFalla))) Línea(e, t->first, t->second, color);
+    };
+    const int nFreático = PuntosDisponibles(m.XFreático, m.YFreático, m.NúmeroPuntosFreático);
+    for (int i = 1; i < nFreático; ++i)
+        tramo({m.XFreático(i), m.YFreático(i)}, {m.XFreático(i + 1), m.YFreático(i + 1)}, RGB1);
+    for (int k = 1; k <= NúmeroEstratos(m); ++k)
+        for (int j = 1; j < PuntosEstrato(m, k); ++j)
+            tramo({m.XEstrato(k, j), m.YEstrato(k, j)}, {m.XEstrato(k, j + 1), m.YEstrato(k, j + 1)}, Rojo);
+}
+
+}  // namespace
+
+std::optional<Escena> EscenaEsfuerzos(const Module1& m, int tipo, Interacción& ui) {
+    auto rechazar = [&ui]() -> std::optional<Escena> {
+        ui.Mensaje(msj::OrdeneElCálculo, msj::TítuloSinCálculo);
+        return std::nullopt;
+    };
+    if (m.CálculoRealizado == Falso) return rechazar();
+    const int n = m.NúmeroLíneasDovelas - 1;  // slices
+    if (n < 1) return rechazar();
+    const LecturaGráfico lectura = LecturaDe(m, tipo);
+    if (!HayArreglosDelGráfico(m, tipo, n, lectura)) return rechazar();
+    std::optional<double> fs = ElementoFinito(m.FactorDeSeguridad, m.NúmeroDeIteración);
+    if (lectura.conResistencia && !fs) return rechazar();
+
+    const SeriesEsfuerzos series = LeerSeries(m, n, lectura, fs);
+    const std::vector<std::pair<const Serie*, Color>> curvas = CurvasDelTipo(tipo, series);
+    Escena e;
+    e.títuloVentana = msj::TítuloVentanaEsfuerzos;
+    const int nFalla = PuntosDisponibles(m.XFalla, m.YFalla, m.NúmeroPuntosFalla);
+    const auto [ex, ey] = ExtensionesDelGráfico(m, tipo, n, nFalla, series, curvas);
+    const Encuadre encuadre = Enmarcar(e, ex, ey);
+    TítuloYLeyenda(e, tipo);
+    EjesDelGráfico(e, encuadre);
+    Curvas(e, n, series.xo, curvas, encuadre.r);
     if (tipo == 6)
         for (int i = 0; i < n; ++i)
-            if (σe[i] && τf[i]) e.marcas.push_back({{*σe[i], *τf[i]}, r, Rojo});
-    if (tipo == 9) {
-        std::vector<PuntoEscena> terreno, falla;
-        if (nFalla >= 1) terreno.push_back({m.XFalla(1), m.YFalla(1)});
-        falla = terreno;
-        for (int i = 1; i <= n; ++i) {
-            terreno.push_back({m.AbscisaCentroDovela(i), m.OrdenadaTaludDovela(i)});
-            falla.push_back({m.AbscisaCentroDovela(i), m.OrdenadaCentroDovela(i)});
-        }
-        if (nFalla >= 1) {
-            terreno.push_back({m.XFalla(nFalla), m.YFalla(nFalla)});
-            falla.push_back({m.XFalla(nFalla), m.YFalla(nFalla)});
-        }
-        Polilínea(e, std::move(terreno), Rojo);
-        Polilínea(e, std::move(falla), Rojo);
-        // Water table and strata, cut at the abscissas of the failure surface's ends.
-        auto tramo = [&](PuntoEscena a, PuntoEscena b, Color color) {
-            if (nFalla < 1) return Línea(e, a, b, color);
-            if (auto t = Recortar(a, b, m.XFalla(1), m.XFalla(nFalla))) Línea(e, t->first, t->second, color);
-        };
-        const int nFreático = PuntosDisponibles(m.XFreático, m.YFreático, m.NúmeroPuntosFreático);
-        for (int i = 1; i < nFreático; ++i)
-            tramo({m.XFreático(i), m.YFreático(i)}, {m.XFreático(i + 1), m.YFreático(i + 1)}, RGB1);
-        for (int k = 1; k <= NúmeroEstratos(m); ++k)
-            for (int j = 1; j < PuntosEstrato(m, k); ++j)
-                tramo({m.XEstrato(k, j), m.YEstrato(k, j)}, {m.XEstrato(k, j + 1), m.YEstrato(k, j + 1)}, Rojo);
-    }
+            if (series.σe[i] && series.τf[i]) e.marcas.push_back({{*series.σe[i], *series.τf[i]}, encuadre.r, Rojo});
+    if (tipo == 9) SecciónDelCálculo(e, m, n, nFalla);
 
     if (!EscenaFinita(e)) {
         // Values so large that the frame overflows: nothing can be placed.

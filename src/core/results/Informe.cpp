@@ -711,22 +711,6 @@ Informe ConstruirInforme(const Module1& m, const std::string& textoProyecto) {
     return r.Terminar();
 }
 
-std::string VolcadoInforme(const Informe& informe) {
-    std::string volcado;
-    for (std::size_t p = 0; p < informe.páginas.size(); ++p) {
-        std::vector<CeldaInforme> celdas = informe.páginas[p].celdas;
-        std::stable_sort(celdas.begin(), celdas.end(), [](const CeldaInforme& a, const CeldaInforme& b) {
-            return a.línea != b.línea ? a.línea < b.línea : a.columna < b.columna;
-        });
-        for (const CeldaInforme& c : celdas) {
-            volcado += "p" + std::to_string(p + 1) + " l" + std::to_string(c.línea) + " c" + std::to_string(c.columna) +
-                       " " + std::to_string(c.puntos) + (c.negrita ? "B" : "") + (c.subrayado ? "U" : "") + " " +
-                       c.texto + "\n";
-        }
-    }
-    return volcado;
-}
-
 std::string NombreArchivoInforme(const std::string& archivoProyecto, const std::string& carpetaPersonal) {
     if (archivoProyecto.empty()) {
         std::string carpeta = carpetaPersonal;

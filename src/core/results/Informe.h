@@ -41,10 +41,6 @@ inline constexpr int ColumnaNúmeroDePágina = 48;
 // cells; nothing in the project data is read outside its bounds, and nothing is changed.
 Informe ConstruirInforme(const Module1& m, const std::string& textoProyecto);
 
-// One line per cell, pages in order and each page's cells by line and column, for example
-// "p1 l4 c15 12BU Descripción del proyecto:".
-std::string VolcadoInforme(const Informe& informe);
-
 // The PDF file a report is offered under: the project's file with the extension ".pdf" in
 // place of its own, or "informe.pdf" in the home folder for a project never saved.
 std::string NombreArchivoInforme(const std::string& archivoProyecto, const std::string& carpetaPersonal);

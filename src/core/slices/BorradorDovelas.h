@@ -89,7 +89,6 @@ struct BorradorDovelas {
     // The methods.
     TablaDovelas tabla;
     std::vector<TérminoBishop> términosBishop;
-    std::vector<double> ángulo, normal;
 };
 
 // Room for a few more elements than asked, so that the next surfaces, whose slice counts

@@ -118,168 +118,223 @@ bool Ordenados(const Arreglo<double>& a, int desde, int hasta) {
     return true;
 }
 
-}  // namespace
+// The step on the slices of one surface. Everything is worked out on copies in the working
+// room and stored only when the whole step succeeded; each array is read or written through a
+// range checked once for the whole of its loop.
+class CotasDeLasDovelas {
+public:
+    CotasDeLasDovelas(Module1& m, EstadoDovelas& f, Interacción& ui)
+        : m_(m), f_(f), ui_(ui), b_(TaludEscalonado(m, f)), K_(m.NúmeroLíneasDovelas), nT_(m.NúmeroPuntosTalud),
+          nF_(m.NúmeroPuntosFreático),
+          // Where the points or the slices are not ordered each search starts again at the first
+          // segment, which is what the moving index gives anyway when they are.
+          taludOrdenado_(Ordenados(b_.xTalud, 1, nT_)),
+          bordesOrdenados_(taludOrdenado_ && Ordenados(f.XBordeDovela, 1, K_)),
+          centrosOrdenados_(taludOrdenado_ && Ordenados(m.AbscisaCentroDovela, 1, K_ - 1)),
+          xTalud_(std::as_const(b_.xTalud).Tramo(1, nT_)), yTalud_(std::as_const(b_.yTalud).Tramo(1, nT_)),
+          xBorde_(std::as_const(f.XBordeDovela).Tramo(1, K_)),
+          xCentro_(std::as_const(m.AbscisaCentroDovela).Tramo(1, K_ - 1)), pendienteTalud_(xTalud_, yTalud_) {}
 
-bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& ui) {
-    const int K = m.NúmeroLíneasDovelas;
-    if (K < 2) {
-        ui.Mensaje(mensajes::dovelas::SinDovelas);
-        return false;
-    }
-    const int nT = m.NúmeroPuntosTalud;
-    if (nT < 2) {
-        ui.Mensaje(mensajes::dovelas::TaludSinPuntos);
-        return false;
-    }
-    const int nF = m.NúmeroPuntosFreático;
-    if (nF == 1) {
-        ui.Mensaje(mensajes::dovelas::MensajeFreáticoCorto);
-        return false;
-    }
-
-    // Everything is worked out on copies and stored only when the whole step succeeded.
-    BorradorDovelas& borrador = *f.borrador;
-    Arreglo<double>&xT = borrador.xTalud, &yT = borrador.yTalud;
-    xT = m.XTalud;
-    yT = m.YTalud;
-    OrdenarEscalones(xT, yT, nT, borrador.escalón, borrador.bajando, borrador.subiendo);
-
-    // Where the points or the slices are not ordered each search starts again at the first
-    // segment, which is what the moving index gives anyway when they are.
-    const bool taludOrdenado = Ordenados(xT, 1, nT);
-    const bool bordesOrdenados = taludOrdenado && Ordenados(f.XBordeDovela, 1, K);
-    const bool centrosOrdenados = taludOrdenado && Ordenados(m.AbscisaCentroDovela, 1, K - 1);
-
-    // Each array is checked once for the whole range its loop reads or writes.
-    const Tramo xTalud = std::as_const(xT).Tramo(1, nT), yTalud = std::as_const(yT).Tramo(1, nT);
-    const Tramo xBorde = std::as_const(f.XBordeDovela).Tramo(1, K);
-    const Tramo xCentro = std::as_const(m.AbscisaCentroDovela).Tramo(1, K - 1);
-    DimensionarParaLlenar(borrador.terrenoBorde, K);
-    const TramoArreglo<double> terrenoBorde = borrador.terrenoBorde.Tramo(1, K);
-    PendienteGuardada pendienteTalud(xTalud, yTalud);
-    int segmento = 1;
-    for (int j = 1; j <= K; ++j) {
-        if (!bordesOrdenados) segmento = 1;
-        auto y = TerrenoEnBorde(xTalud, yTalud, nT, xBorde(j), segmento, pendienteTalud);
-        if (!y) {
-            ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(xBorde(j)));
-            return false;
+    // The ground at every boundary.
+    bool TerrenoEnLosBordes() {
+        DimensionarParaLlenar(b_.terrenoBorde, K_);
+        const TramoArreglo<double> terrenoBorde = b_.terrenoBorde.Tramo(1, K_);
+        int segmento = 1;
+        for (int j = 1; j <= K_; ++j) {
+            if (!bordesOrdenados_) segmento = 1;
+            auto y = TerrenoEnBorde(xTalud_, yTalud_, nT_, xBorde_(j), segmento, pendienteTalud_);
+            if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelTalud(xBorde_(j)));
+            terrenoBorde(j) = *y;
         }
-        terrenoBorde(j) = *y;
+        return true;
     }
 
-    DimensionarParaLlenar(borrador.ancho, K - 1);
-    DimensionarParaLlenar(borrador.pendienteTerreno, K - 1);
-    DimensionarParaLlenar(borrador.terrenoCentro, K - 1);
-    const TramoArreglo<double> ancho = borrador.ancho.Tramo(1, K - 1),
-                               pendienteTerreno = borrador.pendienteTerreno.Tramo(1, K - 1),
-                               terrenoCentro = borrador.terrenoCentro.Tramo(1, K - 1);
-    segmento = 1;
-    for (int i = 1; i <= K - 1; ++i) {
-        double dx = xBorde(i) - xBorde(i + 1);
-        if (dx == 0) {
-            ui.Mensaje(mensajes::dovelas::AnchoNulo(i));
-            return false;
+    // The width of every slice, the slope of the ground over it and the ground above its centre.
+    bool AnchosYTerrenoEnLosCentros() {
+        DimensionarParaLlenar(b_.ancho, K_ - 1);
+        DimensionarParaLlenar(b_.pendienteTerreno, K_ - 1);
+        DimensionarParaLlenar(b_.terrenoCentro, K_ - 1);
+        const TramoArreglo<double> ancho = b_.ancho.Tramo(1, K_ - 1),
+                                   pendienteTerreno = b_.pendienteTerreno.Tramo(1, K_ - 1),
+                                   terrenoCentro = b_.terrenoCentro.Tramo(1, K_ - 1);
+        const Tramo terrenoBorde = std::as_const(b_.terrenoBorde).Tramo(1, K_);
+        int segmento = 1;
+        for (int i = 1; i <= K_ - 1; ++i) {
+            double dx = xBorde_(i) - xBorde_(i + 1);
+            if (dx == 0) return Rehusar(mensajes::dovelas::AnchoNulo(i));
+            ancho(i) = dx;
+            pendienteTerreno(i) = (terrenoBorde(i) - terrenoBorde(i + 1)) / dx;
+            if (!centrosOrdenados_) segmento = 1;
+            auto y = TerrenoEnCentro(xTalud_, nT_, xCentro_(i), segmento, pendienteTalud_);
+            if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelTalud(xCentro_(i)));
+            terrenoCentro(i) = *y;
         }
-        ancho(i) = dx;
-        pendienteTerreno(i) = (terrenoBorde(i) - terrenoBorde(i + 1)) / dx;
-        if (!centrosOrdenados) segmento = 1;
-        auto y = TerrenoEnCentro(xTalud, nT, xCentro(i), segmento, pendienteTalud);
-        if (!y) {
-            ui.Mensaje(mensajes::dovelas::MensajeFueraDelTalud(xCentro(i)));
-            return false;
-        }
-        terrenoCentro(i) = *y;
+        return true;
     }
 
-    DimensionarParaLlenar(borrador.freáticoCentro, K - 1);
-    DimensionarParaLlenar(borrador.freáticoBorde, K);
-    const TramoArreglo<double> freáticoCentro = borrador.freáticoCentro.Tramo(1, K - 1),
-                               freáticoBorde = borrador.freáticoBorde.Tramo(1, K);
-    if (nF >= 2) {
-        const Tramo xF = std::as_const(m.XFreático).Tramo(1, nF), yF = std::as_const(m.YFreático).Tramo(1, nF);
+    // The water table above every centre and at every boundary.
+    bool FreáticoEnLosCentrosYLosBordes() {
+        DimensionarParaLlenar(b_.freáticoCentro, K_ - 1);
+        DimensionarParaLlenar(b_.freáticoBorde, K_);
+        if (nF_ < 2) {
+            SinFreático();
+            return true;
+        }
+        const Tramo xF = std::as_const(m_.XFreático).Tramo(1, nF_), yF = std::as_const(m_.YFreático).Tramo(1, nF_);
         // Over ordered points the segments (x(k+1), x(k)] do not overlap: at most one holds a
         // centre, and it comes no earlier than the one of the centre before.
-        const bool freáticoOrdenado = Ordenados(m.XFreático, 1, nF);
-        const bool centrosFreático = freáticoOrdenado && Ordenados(m.AbscisaCentroDovela, 1, K - 1);
-        const bool bordesFreático = freáticoOrdenado && Ordenados(f.XBordeDovela, 1, K);
+        const bool freáticoOrdenado = Ordenados(m_.XFreático, 1, nF_);
+        const bool centrosFreático = freáticoOrdenado && Ordenados(m_.AbscisaCentroDovela, 1, K_ - 1);
+        const bool bordesFreático = freáticoOrdenado && Ordenados(f_.XBordeDovela, 1, K_);
         PendienteGuardada pendienteFreático(xF, yF);
-        int desde = 1;
-        for (int i = 1; i <= K - 1; ++i) {
-            const double xo = xCentro(i);
-            std::optional<double> y;
-            if (xo < xF(nF)) {
-                y = terrenoCentro(i);  // beyond the last point the water stands at the ground
-            } else if (centrosFreático) {
-                for (int k = desde; k <= nF - 1; ++k)
-                    if (xo <= xF(k) && xo > xF(k + 1)) {
-                        y = pendienteFreático.Ordenada(k, xo);
-                        desde = k;
-                        break;
-                    }
-                if (!y && xo == xF(nF)) y = OrdenadaEnSegmento(xF, yF, nF - 1, xo);
-            } else {
-                for (int k = 1; k <= nF - 1; ++k)
-                    if (xo <= xF(k) && xo > xF(k + 1)) y = OrdenadaEnSegmento(xF, yF, k, xo);
-                // A centre exactly at the last point belongs to the last segment.
-                if (!y && xo == xF(nF)) y = OrdenadaEnSegmento(xF, yF, nF - 1, xo);
-            }
-            if (!y) {
-                ui.Mensaje(mensajes::dovelas::MensajeFueraDelFreático(xo));
-                return false;
-            }
-            freáticoCentro(i) = *y;
-        }
-        desde = 1;
-        for (int j = 1; j <= K; ++j) {
-            const double xb = xBorde(j);
-            std::optional<double> y;
-            if (xb < xF(nF)) {
-                y = terrenoBorde(j);
-            } else {
-                if (!bordesFreático) desde = 1;
-                for (int k = desde; k <= nF - 1 && !y; ++k)
-                    if (xF(k + 1) <= xb && xb <= xF(k)) {
-                        y = pendienteFreático.Ordenada(k, xb);
-                        desde = k;
-                    }
-            }
-            if (!y) {
-                ui.Mensaje(mensajes::dovelas::MensajeFueraDelFreático(xb));
-                return false;
-            }
-            freáticoBorde(j) = *y;
-        }
-    } else {
-        // Without a water table no base has water above it, and no boundary keeps the water
-        // of an earlier slicing.
-        const Tramo yCentro = std::as_const(m.OrdenadaCentroDovela).Tramo(1, K - 1);
-        for (int i = 1; i <= K - 1; ++i) freáticoCentro(i) = yCentro(i);
-        for (int j = 1; j <= K; ++j) freáticoBorde(j) = 0;
+        return FreáticoEnLosCentros(xF, yF, centrosFreático, pendienteFreático) &&
+               FreáticoEnLosBordes(xF, bordesFreático, pendienteFreático);
     }
 
-    for (int i = 1; i <= K - 1; ++i) {
-        if (!std::isfinite(pendienteTerreno(i)) || !std::isfinite(terrenoCentro(i)) ||
-            !std::isfinite(freáticoCentro(i)) || !std::isfinite(terrenoBorde(i)) || !std::isfinite(freáticoBorde(i))) {
-            ui.Mensaje(mensajes::dovelas::NoFinita(i));
-            return false;
+    // Every value the step worked out is a number.
+    bool Finitas() {
+        const Tramo pendienteTerreno = std::as_const(b_.pendienteTerreno).Tramo(1, K_ - 1),
+                    terrenoCentro = std::as_const(b_.terrenoCentro).Tramo(1, K_ - 1),
+                    freáticoCentro = std::as_const(b_.freáticoCentro).Tramo(1, K_ - 1),
+                    terrenoBorde = std::as_const(b_.terrenoBorde).Tramo(1, K_),
+                    freáticoBorde = std::as_const(b_.freáticoBorde).Tramo(1, K_);
+        for (int i = 1; i <= K_ - 1; ++i) {
+            if (!std::isfinite(pendienteTerreno(i)) || !std::isfinite(terrenoCentro(i)) ||
+                !std::isfinite(freáticoCentro(i)) || !std::isfinite(terrenoBorde(i)) || !std::isfinite(freáticoBorde(i)))
+                return Rehusar(mensajes::dovelas::NoFinita(i));
         }
-    }
-    if (!std::isfinite(terrenoBorde(K)) || !std::isfinite(freáticoBorde(K))) {
-        ui.Mensaje(mensajes::dovelas::NoFinita(K - 1));
-        return false;
+        if (!std::isfinite(terrenoBorde(K_)) || !std::isfinite(freáticoBorde(K_)))
+            return Rehusar(mensajes::dovelas::NoFinita(K_ - 1));
+        return true;
     }
 
     // Exchanged, not copied: the arrays replaced become the working room of the next surface.
-    m.XTalud.Intercambiar(xT);
-    m.YTalud.Intercambiar(yT);
-    f.YTerrenoBordeDovela.Intercambiar(borrador.terrenoBorde);
-    m.AnchoDovela.Intercambiar(borrador.ancho);
-    f.PendienteTerrenoDovela.Intercambiar(borrador.pendienteTerreno);
-    m.OrdenadaTaludDovela.Intercambiar(borrador.terrenoCentro);
-    f.YFreáticoDovela.Intercambiar(borrador.freáticoCentro);
-    f.YFreáticoBordeDovela.Intercambiar(borrador.freáticoBorde);
-    f.CotasTerrenoFreáticoCalculadas = Verdadero;
+    void Guardar() {
+        m_.XTalud.Intercambiar(b_.xTalud);
+        m_.YTalud.Intercambiar(b_.yTalud);
+        f_.YTerrenoBordeDovela.Intercambiar(b_.terrenoBorde);
+        m_.AnchoDovela.Intercambiar(b_.ancho);
+        f_.PendienteTerrenoDovela.Intercambiar(b_.pendienteTerreno);
+        m_.OrdenadaTaludDovela.Intercambiar(b_.terrenoCentro);
+        f_.YFreáticoDovela.Intercambiar(b_.freáticoCentro);
+        f_.YFreáticoBordeDovela.Intercambiar(b_.freáticoBorde);
+        f_.CotasTerrenoFreáticoCalculadas = Verdadero;
+    }
+
+private:
+    // The slope copied into the working room, its vertical steps ordered.
+    static BorradorDovelas& TaludEscalonado(const Module1& m, EstadoDovelas& f) {
+        BorradorDovelas& borrador = *f.borrador;
+        borrador.xTalud = m.XTalud;
+        borrador.yTalud = m.YTalud;
+        OrdenarEscalones(borrador.xTalud, borrador.yTalud, m.NúmeroPuntosTalud, borrador.escalón, borrador.bajando,
+                         borrador.subiendo);
+        return borrador;
+    }
+
+    bool Rehusar(const std::string& mensaje) {
+        ui_.Mensaje(mensaje);
+        return false;
+    }
+
+    bool FreáticoEnLosCentros(Tramo xF, Tramo yF, bool ordenados, PendienteGuardada& pendiente) {
+        const TramoArreglo<double> freáticoCentro = b_.freáticoCentro.Tramo(1, K_ - 1);
+        const Tramo terrenoCentro = std::as_const(b_.terrenoCentro).Tramo(1, K_ - 1);
+        int desde = 1;
+        for (int i = 1; i <= K_ - 1; ++i) {
+            const double xo = xCentro_(i);
+            std::optional<double> y;
+            if (xo < xF(nF_)) {
+                y = terrenoCentro(i);  // beyond the last point the water stands at the ground
+            } else if (ordenados) {
+                for (int k = desde; k <= nF_ - 1; ++k)
+                    if (xo <= xF(k) && xo > xF(k + 1)) {
+                        y = pendiente.Ordenada(k, xo);
+                        desde = k;
+                        break;
+                    }
+                if (!y && xo == xF(nF_)) y = OrdenadaEnSegmento(xF, yF, nF_ - 1, xo);
+            } else {
+                for (int k = 1; k <= nF_ - 1; ++k)
+                    if (xo <= xF(k) && xo > xF(k + 1)) y = OrdenadaEnSegmento(xF, yF, k, xo);
+                // A centre exactly at the last point belongs to the last segment.
+                if (!y && xo == xF(nF_)) y = OrdenadaEnSegmento(xF, yF, nF_ - 1, xo);
+            }
+            if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelFreático(xo));
+            freáticoCentro(i) = *y;
+        }
+        return true;
+    }
+
+    bool FreáticoEnLosBordes(Tramo xF, bool ordenados, PendienteGuardada& pendiente) {
+        const TramoArreglo<double> freáticoBorde = b_.freáticoBorde.Tramo(1, K_);
+        const Tramo terrenoBorde = std::as_const(b_.terrenoBorde).Tramo(1, K_);
+        int desde = 1;
+        for (int j = 1; j <= K_; ++j) {
+            const double xb = xBorde_(j);
+            std::optional<double> y;
+            if (xb < xF(nF_)) {
+                y = terrenoBorde(j);
+            } else {
+                if (!ordenados) desde = 1;
+                for (int k = desde; k <= nF_ - 1 && !y; ++k)
+                    if (xF(k + 1) <= xb && xb <= xF(k)) {
+                        y = pendiente.Ordenada(k, xb);
+                        desde = k;
+                    }
+            }
+            if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelFreático(xb));
+            freáticoBorde(j) = *y;
+        }
+        return true;
+    }
+
+    // Without a water table no base has water above it, and no boundary keeps the water of an
+    // earlier slicing.
+    void SinFreático() {
+        const TramoArreglo<double> freáticoCentro = b_.freáticoCentro.Tramo(1, K_ - 1),
+                                   freáticoBorde = b_.freáticoBorde.Tramo(1, K_);
+        const Tramo yCentro = std::as_const(m_.OrdenadaCentroDovela).Tramo(1, K_ - 1);
+        for (int i = 1; i <= K_ - 1; ++i) freáticoCentro(i) = yCentro(i);
+        for (int j = 1; j <= K_; ++j) freáticoBorde(j) = 0;
+    }
+
+    Module1& m_;
+    EstadoDovelas& f_;
+    Interacción& ui_;
+    BorradorDovelas& b_;
+    const int K_, nT_, nF_;
+    const bool taludOrdenado_, bordesOrdenados_, centrosOrdenados_;
+    const Tramo xTalud_, yTalud_, xBorde_, xCentro_;
+    PendienteGuardada pendienteTalud_;
+};
+
+// The slices, the slope and the water table the step needs; false after the message.
+bool LíneasSuficientes(const Module1& m, Interacción& ui) {
+    if (m.NúmeroLíneasDovelas < 2) {
+        ui.Mensaje(mensajes::dovelas::SinDovelas);
+        return false;
+    }
+    if (m.NúmeroPuntosTalud < 2) {
+        ui.Mensaje(mensajes::dovelas::TaludSinPuntos);
+        return false;
+    }
+    if (m.NúmeroPuntosFreático == 1) {
+        ui.Mensaje(mensajes::dovelas::MensajeFreáticoCorto);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& ui) {
+    if (!LíneasSuficientes(m, ui)) return false;
+    CotasDeLasDovelas cotas(m, f, ui);
+    if (!cotas.TerrenoEnLosBordes() || !cotas.AnchosYTerrenoEnLosCentros() || !cotas.FreáticoEnLosCentrosYLosBordes() ||
+        !cotas.Finitas())
+        return false;
+    cotas.Guardar();
     return true;
 }
 

@@ -185,20 +185,6 @@ bool OrdenadaEnUnión(Module1& m, EstadoDovelas& f, Interacción& ui, double Pen
 
 }  // namespace
 
-bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo,
-                             Entero Punto, Entero Destino) {
-    return OrdenadaEnUnión(m, f, ui, Pendiente, LetraUnión(m.TipoUnión(Tramo)), Entera(m.PuntoInicialUnión(Tramo)),
-                           Entera(m.PuntoFinalUnión(Tramo)), Punto, Destino);
-}
-
-BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada) {
-    BordesDovelas r;
-    std::vector<double> claves;
-    BordesDeDovelas(abscisasClave, ancho, reflejada, r, claves);
-    if (r.error != BordesDovelas::Error::Ninguno) r.borde.clear(), r.centro.clear();
-    return r;
-}
-
 void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada, BordesDovelas& r0,
                      std::vector<double>& claves) {
     r0.error = BordesDovelas::Error::Ninguno;
@@ -292,18 +278,27 @@ void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, boo
     }
 }
 
-bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
-    const int ma = f.NúmeroAbscisasCambioEstrato;
+namespace {
+
+// The width of the slices the calculation parameters ask for; nothing after the message.
+std::optional<double> AnchoDeLasDovelas(const Module1& m, const EstadoDovelas& f, Interacción& ui) {
     if (const std::optional<RechazoNúmeroDovelas> r = RevisarNúmeroDovelas(m.NúmeroDovelas)) {
         ui.Mensaje(MensajeNúmeroDovelas(*r, m.NúmeroDovelas));
-        return false;
+        return std::nullopt;
     }
     // With the number accepted, only a range that overflows leaves no width to cut.
     const double dx = (f.AbscisaMáximaFalla - f.AbscisaMínimaFalla) / m.NúmeroDovelas;
     if (!(dx > 0) || !std::isfinite(dx)) {
         ui.Mensaje(mensajes::dovelas::NúmeroDovelasInválido(m.NúmeroDovelas));
-        return false;
+        return std::nullopt;
     }
+    return dx;
+}
+
+// The boundaries and centres of slices dx wide over the key abscissas, into the working room;
+// false after the message.
+bool CortarDovelas(const Module1& m, EstadoDovelas& f, double dx, Interacción& ui) {
+    const int ma = f.NúmeroAbscisasCambioEstrato;
     BorradorDovelas& borrador = *f.borrador;
     std::vector<double>& claves = borrador.claves;
     Despejar(claves, ma);
@@ -319,43 +314,52 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
         ui.Mensaje(mensajes::dovelas::NúmeroDovelasInválido(m.NúmeroDovelas));
         return false;
     }
-    const std::vector<double>& borde = bordes.borde;
-    const std::vector<double>& centro = bordes.centro;
-    const int K = static_cast<int>(borde.size()) - 1;
+    return true;
+}
 
-    // Project data as they were, should an ordinate fail.
-    const Entero líneasPrevias = m.NúmeroLíneasDovelas;
-    Arreglo<double>& centrosPrevios = borrador.centrosPrevios;
-    Arreglo<double>& ordenadasPrevias = borrador.ordenadasPrevias;
-    centrosPrevios = m.AbscisaCentroDovela;
-    ordenadasPrevias = m.OrdenadaCentroDovela;
-    const double xcPrevio = m.AbscisaCentroCírculo, ycPrevio = m.OrdenadaCentroCírculo;
-    auto rehusar = [&] {
-        m.NúmeroLíneasDovelas = líneasPrevias;
-        m.AbscisaCentroDovela = centrosPrevios;
-        m.OrdenadaCentroDovela = ordenadasPrevias;
-        m.AbscisaCentroCírculo = xcPrevio;
-        m.OrdenadaCentroCírculo = ycPrevio;
+// The project data the slicing replaces, as they were, put back should an ordinate fail.
+class DovelasPrevias {
+public:
+    DovelasPrevias(Module1& m, BorradorDovelas& borrador)
+        : m_(m), líneas_(m.NúmeroLíneasDovelas), centros_(borrador.centrosPrevios),
+          ordenadas_(borrador.ordenadasPrevias), xc_(m.AbscisaCentroCírculo), yc_(m.OrdenadaCentroCírculo) {
+        centros_ = m.AbscisaCentroDovela;
+        ordenadas_ = m.OrdenadaCentroDovela;
+    }
+    // Puts them back; false, the step's answer.
+    bool Devolver() {
+        m_.NúmeroLíneasDovelas = líneas_;
+        m_.AbscisaCentroDovela = centros_;
+        m_.OrdenadaCentroDovela = ordenadas_;
+        m_.AbscisaCentroCírculo = xc_;
+        m_.OrdenadaCentroCírculo = yc_;
         return false;
-    };
+    }
 
+private:
+    Module1& m_;
+    const Entero líneas_;
+    Arreglo<double>& centros_;
+    Arreglo<double>& ordenadas_;
+    const double xc_, yc_;
+};
+
+// The K boundaries and their centres into the project data and the slice state, the
+// ordinates' arrays made ready for them.
+void PonerAbscisas(Module1& m, EstadoDovelas& f, const BordesDovelas& bordes) {
+    const int K = static_cast<int>(bordes.borde.size()) - 1;
     m.NúmeroLíneasDovelas = static_cast<Entero>(K);
     DimensionarParaLlenar(f.XBordeDovela, K);
     Dimensionar(f.YFallaBordeDovela, K);
     DimensionarParaLlenar(m.AbscisaCentroDovela, K - 1);
     Dimensionar(m.OrdenadaCentroDovela, K - 1);
-    for (int b = 1; b <= K; ++b) f.XBordeDovela(b) = borde[static_cast<std::size_t>(b)];
-    for (int i = 1; i < K; ++i) m.AbscisaCentroDovela(i) = centro[static_cast<std::size_t>(i)];
+    for (int b = 1; b <= K; ++b) f.XBordeDovela(b) = bordes.borde[static_cast<std::size_t>(b)];
+    for (int i = 1; i < K; ++i) m.AbscisaCentroDovela(i) = bordes.centro[static_cast<std::size_t>(i)];
+}
 
-    // The joint that holds an abscissa: its range includes its last point and excludes its
-    // first, so a boundary on a shared point belongs to the joint before it. Only an abscissa
-    // that no joint holds (beyond an end of the surface) is taken by the joints that run on
-    // past their ends, upwards (a positive chord slope beyond the first point) or, for a
-    // centre, downwards beyond the last point; looking at those first would give a centre on a
-    // rising joint the ordinate of the wrong joint whenever a later joint holds it.
-    const int nf = m.NúmeroPuntosFalla;
-    // Each joint's end points and chord slope, once for all the boundaries and centres.
-    std::vector<UniónPreparada>& uniones = borrador.uniones;
+// Each joint's end points and chord slope, once for all the boundaries and centres (index 0
+// unused).
+void PrepararUniones(const Module1& m, std::vector<UniónPreparada>& uniones) {
     Despejar(uniones, m.NúmeroUniones + 1);
     uniones.push_back({});
     for (int u = 1; u <= m.NúmeroUniones; ++u) {
@@ -368,78 +372,117 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
         j.tipo = LetraUnión(m.TipoUnión(u));
         uniones.push_back(j);
     }
-    auto buscar = [&](int punto, Entero destino) {
-        const double x = destino == 1 ? f.XBordeDovela(punto) : m.AbscisaCentroDovela(punto);
-        for (bool prolongación : {false, true}) {
-            for (int u = 1; u <= m.NúmeroUniones; ++u) {
-                const UniónPreparada& j = uniones[static_cast<std::size_t>(u)];
-                const int pi = j.pi, pf = j.pf;
-                const double xi = j.xi, xf = j.xf;
-                const double pendiente = j.pendiente;
-                const bool toma = prolongación ? (pendiente > 0 && (destino == 1 ? x > xi : x >= xi)) ||
-                                                     (destino == 2 && pendiente < 0 && x <= xf)
-                                               : xf <= x && x < xi;
-                if (!toma) continue;
-                f.OrdenadaEncontrada = Falso;
-                if (!OrdenadaEnUnión(m, f, ui, pendiente, j.tipo, pi, pf, static_cast<Entero>(punto),
-                                     destino))
-                    return false;
-                if (f.OrdenadaEncontrada) return true;
-            }
+}
+
+// The joint that holds an abscissa: its range includes its last point and excludes its first,
+// so a boundary on a shared point belongs to the joint before it. Only an abscissa that no
+// joint holds (beyond an end of the surface) is taken by the joints that run on past their
+// ends, upwards (a positive chord slope beyond the first point) or, for a centre, downwards
+// beyond the last point; looking at those first would give a centre on a rising joint the
+// ordinate of the wrong joint whenever a later joint holds it. The ordinate of boundary or
+// centre `punto` (destino 1 or 2) from it; false after the message.
+bool OrdenadaDeSuUnión(Module1& m, EstadoDovelas& f, Interacción& ui, const std::vector<UniónPreparada>& uniones,
+                       int punto, Entero destino) {
+    const double x = destino == 1 ? f.XBordeDovela(punto) : m.AbscisaCentroDovela(punto);
+    for (bool prolongación : {false, true}) {
+        for (int u = 1; u <= m.NúmeroUniones; ++u) {
+            const UniónPreparada& j = uniones[static_cast<std::size_t>(u)];
+            const int pi = j.pi, pf = j.pf;
+            const double xi = j.xi, xf = j.xf;
+            const double pendiente = j.pendiente;
+            const bool toma = prolongación ? (pendiente > 0 && (destino == 1 ? x > xi : x >= xi)) ||
+                                                 (destino == 2 && pendiente < 0 && x <= xf)
+                                           : xf <= x && x < xi;
+            if (!toma) continue;
+            f.OrdenadaEncontrada = Falso;
+            if (!OrdenadaEnUnión(m, f, ui, pendiente, j.tipo, pi, pf, static_cast<Entero>(punto), destino))
+                return false;
+            if (f.OrdenadaEncontrada) return true;
         }
-        return RehusarSinOrdenada(ui, x);
-    };
-    f.YFallaBordeDovela(1) = m.YFalla(1);
-    f.YFallaBordeDovela(K) = m.YFalla(nf);
-    if (m.NúmeroUniones == 1 && uniones[1].tipo == 'C') {
-        // A single circle, the surface of every trial of the radius search: the rule above
-        // with one joint, each ordinate straight from the circle, in the same order.
-        const UniónPreparada& j = uniones[1];
-        const CírculoDeUnión arco{m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo, f.RadioArco,
-                                  j.pendiente, m.YFalla(j.pi), m.YFalla(j.pf)};
-        auto ordenada = [&](double x, bool centro, double& y) {
-            const bool toma = (j.xf <= x && x < j.xi) || (j.pendiente > 0 && (centro ? x >= j.xi : x > j.xi)) ||
-                              (centro && j.pendiente < 0 && x <= j.xf);
-            if (!toma) return RehusarSinOrdenada(ui, x);
-            double a;
-            if (!OrdenadaEnArco(f, arco, x, a)) return RehusarFueraDelCírculo(ui, x);
-            if (!std::isfinite(a)) return RehusarSinOrdenada(ui, x);
-            y = a;
-            return true;
-        };
-        const TramoArreglo<const double> xBorde = std::as_const(f.XBordeDovela).Tramo(1, K),
-                                         xCentro = std::as_const(m.AbscisaCentroDovela).Tramo(1, K - 1);
-        const TramoArreglo<double> yBorde = f.YFallaBordeDovela.Tramo(1, K),
-                                   yCentro = m.OrdenadaCentroDovela.Tramo(1, K - 1);
-        for (int b = 2; b < K; ++b)
-            if (!ordenada(xBorde(b), false, yBorde(b))) return rehusar();
-        for (int i = 1; i < K; ++i)
-            if (!ordenada(xCentro(i), true, yCentro(i))) return rehusar();
-    } else {
-        for (int b = 2; b < K; ++b)
-            if (!buscar(b, 1)) return rehusar();
-        for (int i = 1; i < K; ++i)
-            if (!buscar(i, 2)) return rehusar();
     }
-    f.OrdenadaEncontrada = Falso;
+    return RehusarSinOrdenada(ui, x);
+}
+
+// The ordinates of the inner boundaries and of the centres of K boundaries, each from the joint
+// that holds it; false after the message.
+bool OrdenadasDeLasUniones(Module1& m, EstadoDovelas& f, Interacción& ui, const std::vector<UniónPreparada>& uniones,
+                           int K) {
+    for (int b = 2; b < K; ++b)
+        if (!OrdenadaDeSuUnión(m, f, ui, uniones, b, 1)) return false;
+    for (int i = 1; i < K; ++i)
+        if (!OrdenadaDeSuUnión(m, f, ui, uniones, i, 2)) return false;
+    return true;
+}
+
+// A single circle, the surface of every trial of the radius search: the rule above with one
+// joint, each ordinate straight from the circle, in the same order.
+bool OrdenadasDelCírculo(Module1& m, EstadoDovelas& f, Interacción& ui, const UniónPreparada& j, int K) {
+    const CírculoDeUnión arco{m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo, f.RadioArco,
+                              j.pendiente, m.YFalla(j.pi), m.YFalla(j.pf)};
+    auto ordenada = [&](double x, bool centro, double& y) {
+        const bool toma = (j.xf <= x && x < j.xi) || (j.pendiente > 0 && (centro ? x >= j.xi : x > j.xi)) ||
+                          (centro && j.pendiente < 0 && x <= j.xf);
+        if (!toma) return RehusarSinOrdenada(ui, x);
+        double a;
+        if (!OrdenadaEnArco(f, arco, x, a)) return RehusarFueraDelCírculo(ui, x);
+        if (!std::isfinite(a)) return RehusarSinOrdenada(ui, x);
+        y = a;
+        return true;
+    };
+    const TramoArreglo<const double> xBorde = std::as_const(f.XBordeDovela).Tramo(1, K),
+                                     xCentro = std::as_const(m.AbscisaCentroDovela).Tramo(1, K - 1);
+    const TramoArreglo<double> yBorde = f.YFallaBordeDovela.Tramo(1, K), yCentro = m.OrdenadaCentroDovela.Tramo(1, K - 1);
+    for (int b = 2; b < K; ++b)
+        if (!ordenada(xBorde(b), false, yBorde(b))) return false;
+    for (int i = 1; i < K; ++i)
+        if (!ordenada(xCentro(i), true, yCentro(i))) return false;
+    return true;
+}
+
+// Every ordinate of the K boundaries and their centres a number; false after the message.
+bool OrdenadasFinitas(const Module1& m, const EstadoDovelas& f, Interacción& ui, int K) {
     for (int i = 1; i < K; ++i)
         if (!std::isfinite(m.OrdenadaCentroDovela(i)) || !std::isfinite(f.YFallaBordeDovela(i)) ||
             !std::isfinite(f.YFallaBordeDovela(i + 1))) {
             ui.Mensaje(mensajes::dovelas::NoFinita(i));
-            return rehusar();
+            return false;
         }
+    return true;
+}
 
-    // The critical-radius search reruns the chain for every trial radius: the results of the
-    // previous radius must not survive into the next.
-    if (f.BúsquedaRadioActiva) {
-        Dimensionar(m.AnchoDovela, K - 1);
-        Dimensionar(m.OrdenadaTaludDovela, K - 1);
-        Dimensionar(m.PresiónPorosDovela, K - 1);
-        Dimensionar(m.PesoUnitarioDovela, K - 1);
-        Dimensionar(m.EsfuerzoNormalTotal, K - 1);
-        Dimensionar(m.EsfuerzoNormalEfectivo, K - 1);
-        Dimensionar(m.EsfuerzoTangencialMovilizado, K - 1);
-    }
+// The critical-radius search reruns the chain for every trial radius: the results of the
+// previous radius must not survive into the next.
+void OlvidarElRadioAnterior(Module1& m, int K) {
+    Dimensionar(m.AnchoDovela, K - 1);
+    Dimensionar(m.OrdenadaTaludDovela, K - 1);
+    Dimensionar(m.PresiónPorosDovela, K - 1);
+    Dimensionar(m.PesoUnitarioDovela, K - 1);
+    Dimensionar(m.EsfuerzoNormalTotal, K - 1);
+    Dimensionar(m.EsfuerzoNormalEfectivo, K - 1);
+    Dimensionar(m.EsfuerzoTangencialMovilizado, K - 1);
+}
+
+}  // namespace
+
+bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
+    const std::optional<double> dx = AnchoDeLasDovelas(m, f, ui);
+    if (!dx || !CortarDovelas(m, f, *dx, ui)) return false;
+    BorradorDovelas& borrador = *f.borrador;
+    DovelasPrevias previas(m, borrador);
+    PonerAbscisas(m, f, borrador.bordes);
+    const int K = m.NúmeroLíneasDovelas;
+
+    std::vector<UniónPreparada>& uniones = borrador.uniones;
+    PrepararUniones(m, uniones);
+    f.YFallaBordeDovela(1) = m.YFalla(1);
+    f.YFallaBordeDovela(K) = m.YFalla(m.NúmeroPuntosFalla);
+    const bool círculo = m.NúmeroUniones == 1 && uniones[1].tipo == 'C';
+    if (!(círculo ? OrdenadasDelCírculo(m, f, ui, uniones[1], K) : OrdenadasDeLasUniones(m, f, ui, uniones, K)))
+        return previas.Devolver();
+    f.OrdenadaEncontrada = Falso;
+    if (!OrdenadasFinitas(m, f, ui, K)) return previas.Devolver();
+
+    if (f.BúsquedaRadioActiva) OlvidarElRadioAnterior(m, K);
     f.DovelasGeneradas = Verdadero;
     return true;
 }

@@ -52,12 +52,6 @@ bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui);
 // f.RadioArco and the centre (AbscisaCentroCírculo, OrdenadaCentroCírculo).
 bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Entero Pi, Entero Pf);
 
-// Ordinate of joint Tramo (chord slope Pendiente) at slice boundary Punto (Destino 1: reads
-// f.XBordeDovela, writes f.YFallaBordeDovela) or below slice centre Punto (Destino 2: reads
-// m.AbscisaCentroDovela, writes m.OrdenadaCentroDovela); sets f.OrdenadaEncontrada.
-bool OrdenadaSuperficieFalla(Module1& m, EstadoDovelas& f, Interacción& ui, double Pendiente, Entero Tramo,
-                             Entero Punto, Entero Destino);
-
 struct PuntoPlano {
     double x = 0;
     double y = 0;

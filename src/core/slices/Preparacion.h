@@ -24,15 +24,13 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
 // width, from the crest end (the larger key abscissa first unless reflejada, the section rising
 // towards smaller abscissas). Each interval between key abscissas gets whole slices and one
 // ending on its key abscissa; a last slice whose centre lies within 0.001 of the end merges
-// with the one before it.
+// with the one before it. The arrays of r keep their storage from call to call (after an error
+// they hold no boundaries to use); `claves` is working room.
 struct BordesDovelas {
     enum class Error { Ninguno, Demasiadas, Pocas };
     std::vector<double> borde, centro;
     Error error = Error::Ninguno;
 };
-BordesDovelas BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada);
-// The same into r, whose arrays keep their storage from call to call (after an error they hold
-// no boundaries to use); `claves` is working room.
 void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, bool reflejada, BordesDovelas& r,
                      std::vector<double>& claves);
 

@@ -157,9 +157,10 @@ ExcesoConstrucción CalcularExcesoConstrucción(const Module1& m, const EstadoDo
 
 namespace {
 
-// The average unit weight of slice i into `peso`; false when no stratum holds its base. Kept
-// apart from the optional the public function returns: returned through memory, an optional
-// made the loop over the slices wait on every call.
+// The average unit weight of the column above the base of slice i into `peso`, each stratum
+// moist above the water table and saturated below it; false when no stratum holds the base.
+// Not an optional: returned through memory, one made the loop over the slices wait on every
+// call.
 bool PesoPromedio(const Module1& m, const EstadoDovelas& f, int i, double& peso) {
     const double yo = m.OrdenadaCentroDovela(i);
     const double yt = m.OrdenadaTaludDovela(i);
@@ -202,16 +203,6 @@ bool PesoPromedio(const Module1& m, const EstadoDovelas& f, int i, double& peso)
     }
     return false;
 }
-
-}  // namespace
-
-std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoDovelas& f, int i) {
-    double peso = 0;
-    if (!PesoPromedio(m, f, i, peso)) return std::nullopt;
-    return peso;
-}
-
-namespace {
 
 // The slices the pore pressures now belong to.
 void AnotarCentrosDePresiones(const Module1& m, EstadoDovelas& f) {

@@ -1,9 +1,8 @@
 #pragma once
 // Pieces of the pore-pressure step that are worth calling on their own: the construction
-// excess pore pressure of fills, the degree of consolidation and the average unit weight of a
-// slice, and the note of which slices the project's pore pressures belong to.
+// excess pore pressure of fills, the degree of consolidation, and the note of which slices the
+// project's pore pressures belong to.
 
-#include <optional>
 #include <string>
 
 #include "slices/EstadoDovelas.h"
@@ -37,10 +36,6 @@ double BaseDeRellenos(const Module1& m);
 
 // Terzaghi's average degree of consolidation, in percent, for the time factor Tv (0 for Tv <= 0).
 double GradoDeConsolidación(double Tv);
-
-// Average unit weight of the column above the base of slice i, each stratum moist above the
-// water table and saturated below it; empty when no stratum holds the base.
-std::optional<double> PesoUnitarioPromedio(const Module1& m, const EstadoDovelas& f, int i);
 
 // Notes the project's current slices as those its pore pressures belong to, with the
 // construction excess in them unknown. The preparation calls it before the first run after a

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "project/Grieta.h"
 #include "slices/BorradorDovelas.h"
@@ -11,7 +14,6 @@
 namespace pendix {
 
 namespace {
-
 
 constexpr double NoDado = std::numeric_limits<double>::quiet_NaN();
 
@@ -47,136 +49,148 @@ double TablaDovelas::FracciónCargaPuntual(int i, double xp) const {
     return FracciónCargaPuntualEntre((*this)(i).xDerecha, (*this)(i).xIzquierda, i == 1, i == Dovelas(), xp);
 }
 
-std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, const EstadoDovelas& d,
-                                                              LecturaDovelas lectura) {
-    TablaDovelas t;
-    std::string rechazo;
-    if (!ReconstruirTablaDovelas(t, m, d, lectura, rechazo)) return rechazo;
-    return t;
-}
+namespace {
 
-bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDovelas& d, LecturaDovelas lectura,
-                             std::string& rechazo) {
-    auto rehusar = [&](std::string texto) {
-        rechazo = std::move(texto);
-        return false;
-    };
-    const int n = m.NúmeroLíneasDovelas - 1;
-    if (n < 1) return rehusar(mensajes::dovelas::SinDovelas);
-    const Superficie s = TipoDeSuperficie(m);
+// Which per-slice values beyond the common ones a reader needs.
+struct Pedidos {
+    bool variacional, mohrCoulomb, janbu;
+    bool base, terreno, freático, falla;
+};
+
+Pedidos PedidosDe(LecturaDovelas lectura, Superficie s) {
     const bool compuesta = s == Superficie::Compuesta;
     const bool variacional = lectura == LecturaDovelas::Variacional || lectura == LecturaDovelas::VariacionalRoca;
-    const bool mohrCoulomb = lectura != LecturaDovelas::VariacionalRoca;
     const bool fellenius = lectura == LecturaDovelas::Fellenius;
     const bool janbu = lectura == LecturaDovelas::Janbu;
-    // The arrays every reader needs, and those only some of them read.
+    return {.variacional = variacional,
+            .mohrCoulomb = lectura != LecturaDovelas::VariacionalRoca,
+            .janbu = janbu,
+            .base = compuesta || variacional || janbu,
+            .terreno = fellenius || variacional || janbu,
+            .freático = variacional || (lectura == LecturaDovelas::Bishop && s == Superficie::Círculo),
+            .falla = (fellenius && compuesta) || janbu};
+}
+
+// An array reaches every slice up to its upper bound, so the first slice some array the reader
+// needs lacks is known before the loop: one comparison a slice instead of one per array. The
+// slices before it.
+int DovelasCompletas(const Module1& m, const EstadoDovelas& d, const Pedidos& p) {
     const Arreglo<double>* comunes[] = {&m.AnchoDovela,         &m.AbscisaCentroDovela, &m.OrdenadaCentroDovela,
                                         &m.OrdenadaTaludDovela, &m.PesoUnitarioDovela,  &m.AlturaAguaSobreTalud,
                                         &m.PresiónPorosDovela,  &m.CohesiónDovela,      &m.TangenteFricciónDovela};
-    const bool basePedida = compuesta || variacional || janbu;
-    const bool terrenoPedido = fellenius || variacional || janbu;
-    const bool freáticoPedido = variacional || (lectura == LecturaDovelas::Bishop && s == Superficie::Círculo);
-    const bool fallaPedida = (fellenius && compuesta) || janbu;
-
-    if (t.dovelas_.capacity() < static_cast<std::size_t>(n) + 1)
-        t.dovelas_.reserve(static_cast<std::size_t>(ConHolgura(n + 1)));
-    // Every field of slices 1..n is written below; element 0 is never written.
-    t.dovelas_.resize(static_cast<std::size_t>(n) + 1);
-    // An array reaches every slice up to its upper bound, so the first slice some array lacks
-    // is known before the loop: one comparison a slice instead of one per array.
     int completas = Último(d.XBordeDovela) - 1;
     for (const Arreglo<double>* a : comunes) completas = std::min(completas, Último(*a));
-    if (basePedida) completas = std::min(completas, Último(d.PendienteBaseDovela));
-    if (terrenoPedido) completas = std::min(completas, Último(d.PendienteTerrenoDovela));
-    if (freáticoPedido) completas = std::min(completas, Último(d.YFreáticoDovela));
-    if (variacional) completas = std::min(completas, Último(d.GradientePresiónPorosDovela));
-    if (fallaPedida) completas = std::min(completas, Último(d.YFallaBordeDovela) - 1);
-    if (janbu) completas = std::min(completas, Último(d.YTerrenoBordeDovela) - 1);
-    // The same for the values read where present.
-    const int yFalla = Último(d.YFallaBordeDovela), yFreático = Último(d.YFreáticoDovela),
-              gradiente = Último(d.GradientePresiónPorosDovela), pendienteBase = Último(d.PendienteBaseDovela),
-              pendienteTerreno = Último(d.PendienteTerrenoDovela), yTerreno = Último(d.YTerrenoBordeDovela),
-              mHB = Último(m.Parámetro_mDovela), sHB = Último(m.Parámetro_sDovela), aHB = Último(m.Parámetro_aDovela),
-              σci = Último(m.CompresiónSimpleDovela), φ = Último(m.FricciónDovela);
-    const int estrato1 = d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1
-                             ? d.YEstratoDovela.UBound(2)
-                             : -1;
-    // Every array is read through a range checked once: up to the last slice it reaches (one
-    // more for the boundary arrays), no further than the slices there are.
+    if (p.base) completas = std::min(completas, Último(d.PendienteBaseDovela));
+    if (p.terreno) completas = std::min(completas, Último(d.PendienteTerrenoDovela));
+    if (p.freático) completas = std::min(completas, Último(d.YFreáticoDovela));
+    if (p.variacional) completas = std::min(completas, Último(d.GradientePresiónPorosDovela));
+    if (p.falla) completas = std::min(completas, Último(d.YFallaBordeDovela) - 1);
+    if (p.janbu) completas = std::min(completas, Último(d.YTerrenoBordeDovela) - 1);
+    return completas;
+}
+
+// The per-slice arrays, each read through a range checked once: up to the last slice it
+// reaches (one more for the boundary arrays), no further than the slices there are. The arrays
+// read where present give NaN past their last element.
+class FuentesDovelas {
+public:
     using Tramo = TramoArreglo<const double>;
-    const int leídas = std::min(n, completas);
-    auto tramo = [](const Arreglo<double>& a, int hasta) { return a.Tramo(1, hasta); };
-    const Tramo xBorde = tramo(d.XBordeDovela, leídas + 1), ancho = tramo(m.AnchoDovela, leídas),
-                xo = tramo(m.AbscisaCentroDovela, leídas), yo = tramo(m.OrdenadaCentroDovela, leídas),
-                yt = tramo(m.OrdenadaTaludDovela, leídas), pesoUnitario = tramo(m.PesoUnitarioDovela, leídas),
-                alturaAgua = tramo(m.AlturaAguaSobreTalud, leídas), u = tramo(m.PresiónPorosDovela, leídas),
-                c = tramo(m.CohesiónDovela, leídas), tanφ = tramo(m.TangenteFricciónDovela, leídas);
-    const Tramo tFalla = tramo(d.YFallaBordeDovela, std::min(yFalla, n + 1)),
-                tFreático = tramo(d.YFreáticoDovela, std::min(yFreático, n)),
-                tGradiente = tramo(d.GradientePresiónPorosDovela, std::min(gradiente, n)),
-                tPendienteBase = tramo(d.PendienteBaseDovela, std::min(pendienteBase, n)),
-                tPendienteTerreno = tramo(d.PendienteTerrenoDovela, std::min(pendienteTerreno, n)),
-                tTerreno = tramo(d.YTerrenoBordeDovela, std::min(yTerreno, n + 1)),
-                tmHB = tramo(m.Parámetro_mDovela, std::min(mHB, n)), tsHB = tramo(m.Parámetro_sDovela, std::min(sHB, n)),
-                taHB = tramo(m.Parámetro_aDovela, std::min(aHB, n)),
-                tσci = tramo(m.CompresiónSimpleDovela, std::min(σci, n)), tφ = tramo(m.FricciónDovela, std::min(φ, n));
-    const BloqueArreglo2<const double> tEstrato1 = d.YEstratoDovela.Bloque(1, 1, 1, std::min(estrato1, n));
-    auto opcional = [](Tramo a, int último, int i) { return i <= último ? a(i) : NoDado; };
-    for (int i = 1; i <= n; ++i) {
-        if (i > completas) return rehusar(mensajes::dovelas::FaltanDatos(i));
-        if (!(ancho(i) > 0)) return rehusar(mensajes::dovelas::AnchoNulo(i));
 
-        Dovela& v = t.dovelas_[static_cast<std::size_t>(i)];
-        v.xDerecha = xBorde(i);
-        v.xIzquierda = xBorde(i + 1);
-        v.yFallaDerecha = opcional(tFalla, yFalla, i);
-        v.yFallaIzquierda = opcional(tFalla, yFalla, i + 1);
-        v.ancho = ancho(i);
-        v.xo = xo(i);
-        v.yo = yo(i);
-        v.yt = yt(i);
-        v.pesoUnitario = pesoUnitario(i);
-        v.alturaAgua = alturaAgua(i);
-        v.u = u(i);
-        v.c = c(i);
-        v.tanφ = tanφ(i);
-        v.yFreático = opcional(tFreático, yFreático, i);
-        v.gradienteU = opcional(tGradiente, gradiente, i);
-        v.pendienteBase = opcional(tPendienteBase, pendienteBase, i);
-        v.pendienteTerreno = opcional(tPendienteTerreno, pendienteTerreno, i);
-        v.yTerrenoDerecha = opcional(tTerreno, yTerreno, i);
-        v.yTerrenoIzquierda = opcional(tTerreno, yTerreno, i + 1);
-        v.yEstrato1 = i <= estrato1 ? tEstrato1(1, i) : NoDado;
-        v.mHB = opcional(tmHB, mHB, i);
-        v.sHB = opcional(tsHB, sHB, i);
-        v.aHB = opcional(taHB, aHB, i);
-        v.σci = opcional(tσci, σci, i);
+    FuentesDovelas(const Module1& m, const EstadoDovelas& d, int n, int leídas)
+        : yFalla_(Último(d.YFallaBordeDovela)), yFreático_(Último(d.YFreáticoDovela)),
+          gradiente_(Último(d.GradientePresiónPorosDovela)), pendienteBase_(Último(d.PendienteBaseDovela)),
+          pendienteTerreno_(Último(d.PendienteTerrenoDovela)), yTerreno_(Último(d.YTerrenoBordeDovela)),
+          mHB_(Último(m.Parámetro_mDovela)), sHB_(Último(m.Parámetro_sDovela)), aHB_(Último(m.Parámetro_aDovela)),
+          σci_(Último(m.CompresiónSimpleDovela)), φ_(Último(m.FricciónDovela)),
+          estrato1_(d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1 ? d.YEstratoDovela.UBound(2)
+                                                                                        : -1),
+          xBorde_(d.XBordeDovela.Tramo(1, leídas + 1)), ancho_(m.AnchoDovela.Tramo(1, leídas)),
+          xo_(m.AbscisaCentroDovela.Tramo(1, leídas)), yo_(m.OrdenadaCentroDovela.Tramo(1, leídas)),
+          yt_(m.OrdenadaTaludDovela.Tramo(1, leídas)), pesoUnitario_(m.PesoUnitarioDovela.Tramo(1, leídas)),
+          alturaAgua_(m.AlturaAguaSobreTalud.Tramo(1, leídas)), u_(m.PresiónPorosDovela.Tramo(1, leídas)),
+          c_(m.CohesiónDovela.Tramo(1, leídas)), tanφ_(m.TangenteFricciónDovela.Tramo(1, leídas)),
+          tFalla_(d.YFallaBordeDovela.Tramo(1, std::min(yFalla_, n + 1))),
+          tFreático_(d.YFreáticoDovela.Tramo(1, std::min(yFreático_, n))),
+          tGradiente_(d.GradientePresiónPorosDovela.Tramo(1, std::min(gradiente_, n))),
+          tPendienteBase_(d.PendienteBaseDovela.Tramo(1, std::min(pendienteBase_, n))),
+          tPendienteTerreno_(d.PendienteTerrenoDovela.Tramo(1, std::min(pendienteTerreno_, n))),
+          tTerreno_(d.YTerrenoBordeDovela.Tramo(1, std::min(yTerreno_, n + 1))),
+          tmHB_(m.Parámetro_mDovela.Tramo(1, std::min(mHB_, n))), tsHB_(m.Parámetro_sDovela.Tramo(1, std::min(sHB_, n))),
+          taHB_(m.Parámetro_aDovela.Tramo(1, std::min(aHB_, n))),
+          tσci_(m.CompresiónSimpleDovela.Tramo(1, std::min(σci_, n))), tφ_(m.FricciónDovela.Tramo(1, std::min(φ_, n))),
+          tEstrato1_(d.YEstratoDovela.Bloque(1, 1, 1, std::min(estrato1_, n))) {}
 
-        bool finita = std::isfinite(v.xDerecha) && std::isfinite(v.xIzquierda);
-        for (double x : {v.ancho, v.xo, v.yo, v.yt, v.pesoUnitario, v.alturaAgua, v.u, v.c, v.tanφ})
-            finita = finita && std::isfinite(x);
-        if (basePedida) finita = finita && std::isfinite(v.pendienteBase);
-        if (terrenoPedido) finita = finita && std::isfinite(v.pendienteTerreno);
-        if (freáticoPedido) finita = finita && std::isfinite(v.yFreático);
-        if (variacional) finita = finita && std::isfinite(v.gradienteU);
-        if (fallaPedida) finita = finita && std::isfinite(v.yFallaDerecha) && std::isfinite(v.yFallaIzquierda);
-        if (janbu) finita = finita && std::isfinite(v.yTerrenoDerecha) && std::isfinite(v.yTerrenoIzquierda);
-        if (!finita) return rehusar(mensajes::dovelas::NoFinita(i));
-        // An arc between two points of the surface may rise out of the ground: a slice whose
-        // base lies in the air would weigh less than nothing. The tolerance is the one the
-        // points of the surface have.
-        if (v.yo > v.yt + 0.01) return rehusar(mensajes::datos::DovelaSobreTerreno(i));
-        // Whatever gave the slice its strength (the strata, a file, the per-slice edit, the
-        // instantaneous parameters), no method may work with a negative one. The angle is
-        // checked where the slice has one, its tangent always.
-        if (mohrCoulomb) {
-            if (!(v.c >= 0)) return rehusar(mensajes::datos::CohesiónNegativaDovela(i));
-            const double ángulo = opcional(tφ, φ, i);
-            if (!(v.tanφ >= 0) || (!std::isnan(ángulo) && !(ángulo >= 0 && ángulo < 90)))
-                return rehusar(mensajes::datos::FricciónFueraDeRangoDovela(i));
-        }
+    // Slice i's values into v.
+    void Leer(int i, Dovela& v) const {
+        v.xDerecha = xBorde_(i);
+        v.xIzquierda = xBorde_(i + 1);
+        v.yFallaDerecha = Opcional(tFalla_, yFalla_, i);
+        v.yFallaIzquierda = Opcional(tFalla_, yFalla_, i + 1);
+        v.ancho = ancho_(i);
+        v.xo = xo_(i);
+        v.yo = yo_(i);
+        v.yt = yt_(i);
+        v.pesoUnitario = pesoUnitario_(i);
+        v.alturaAgua = alturaAgua_(i);
+        v.u = u_(i);
+        v.c = c_(i);
+        v.tanφ = tanφ_(i);
+        v.yFreático = Opcional(tFreático_, yFreático_, i);
+        v.gradienteU = Opcional(tGradiente_, gradiente_, i);
+        v.pendienteBase = Opcional(tPendienteBase_, pendienteBase_, i);
+        v.pendienteTerreno = Opcional(tPendienteTerreno_, pendienteTerreno_, i);
+        v.yTerrenoDerecha = Opcional(tTerreno_, yTerreno_, i);
+        v.yTerrenoIzquierda = Opcional(tTerreno_, yTerreno_, i + 1);
+        v.yEstrato1 = i <= estrato1_ ? tEstrato1_(1, i) : NoDado;
+        v.mHB = Opcional(tmHB_, mHB_, i);
+        v.sHB = Opcional(tsHB_, sHB_, i);
+        v.aHB = Opcional(taHB_, aHB_, i);
+        v.σci = Opcional(tσci_, σci_, i);
     }
+    double Ancho(int i) const { return ancho_(i); }
+    // Slice i's friction angle, NaN where the project holds none.
+    double Fricción(int i) const { return Opcional(tφ_, φ_, i); }
 
+private:
+    static double Opcional(Tramo a, int último, int i) { return i <= último ? a(i) : NoDado; }
+
+    const int yFalla_, yFreático_, gradiente_, pendienteBase_, pendienteTerreno_, yTerreno_, mHB_, sHB_, aHB_, σci_, φ_,
+        estrato1_;
+    const Tramo xBorde_, ancho_, xo_, yo_, yt_, pesoUnitario_, alturaAgua_, u_, c_, tanφ_;
+    const Tramo tFalla_, tFreático_, tGradiente_, tPendienteBase_, tPendienteTerreno_, tTerreno_, tmHB_, tsHB_, taHB_,
+        tσci_, tφ_;
+    const BloqueArreglo2<const double> tEstrato1_;
+};
+
+// Why slice i, read, cannot be used; empty when it can.
+std::optional<std::string> RechazoDeLaDovela(const Dovela& v, int i, const Pedidos& p, double ángulo) {
+    bool finita = std::isfinite(v.xDerecha) && std::isfinite(v.xIzquierda);
+    for (double x : {v.ancho, v.xo, v.yo, v.yt, v.pesoUnitario, v.alturaAgua, v.u, v.c, v.tanφ})
+        finita = finita && std::isfinite(x);
+    if (p.base) finita = finita && std::isfinite(v.pendienteBase);
+    if (p.terreno) finita = finita && std::isfinite(v.pendienteTerreno);
+    if (p.freático) finita = finita && std::isfinite(v.yFreático);
+    if (p.variacional) finita = finita && std::isfinite(v.gradienteU);
+    if (p.falla) finita = finita && std::isfinite(v.yFallaDerecha) && std::isfinite(v.yFallaIzquierda);
+    if (p.janbu) finita = finita && std::isfinite(v.yTerrenoDerecha) && std::isfinite(v.yTerrenoIzquierda);
+    if (!finita) return mensajes::dovelas::NoFinita(i);
+    // An arc between two points of the surface may rise out of the ground: a slice whose
+    // base lies in the air would weigh less than nothing. The tolerance is the one the
+    // points of the surface have.
+    if (v.yo > v.yt + 0.01) return mensajes::datos::DovelaSobreTerreno(i);
+    // Whatever gave the slice its strength (the strata, a file, the per-slice edit, the
+    // instantaneous parameters), no method may work with a negative one. The angle is
+    // checked where the slice has one, its tangent always.
+    if (p.mohrCoulomb) {
+        if (!(v.c >= 0)) return mensajes::datos::CohesiónNegativaDovela(i);
+        if (!(v.tanφ >= 0) || (!std::isnan(ángulo) && !(ángulo >= 0 && ángulo < 90)))
+            return mensajes::datos::FricciónFueraDeRangoDovela(i);
+    }
+    return std::nullopt;
+}
+
+// What the table holds of the section beside its slices.
+void LeerSección(TablaDovelas& t, const Module1& m, const EstadoDovelas& d, Superficie s) {
     t.superficie = s;
     t.sentido = SentidoDeCálculo(d);
     t.kh = m.CoeficienteSísmicoHorizontal;
@@ -196,6 +210,10 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
     t.ySegundoPuntoGrieta = m.OrdenadaSegundoPuntoGrieta;
     t.desembalseRápido = d.DesembalseRápido != Falso;
     t.fsInicial = m.FSInicial;
+}
+
+// Where the base bends (the points where two joints meet) and changes stratum.
+void LeerEsquinasYCambios(TablaDovelas& t, const Module1& m, const EstadoDovelas& d) {
     t.esquinasFalla.clear();
     for (int u = 1; u < m.NúmeroUniones; ++u) {
         const double k = m.PuntoFinalUnión.Dimensionado() && m.PuntoFinalUnión.UBound() >= u ? m.PuntoFinalUnión(u) : 0;
@@ -208,12 +226,48 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
     if (d.AbscisasCambioEstrato.Dimensionado())
         for (int a = 2; a < std::min<int>(d.NúmeroAbscisasCambioEstrato, d.AbscisasCambioEstrato.UBound() + 1); ++a)
             t.cambiosEstrato.push_back(d.AbscisasCambioEstrato(a));
+}
+
+void LeerCargas(TablaDovelas& t, const Module1& m) {
     t.uniformes.clear();
     t.puntuales.clear();
     for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
         t.uniformes.push_back({m.CargaUniformeXo(j), m.CargaUniformeXf(j), m.CargaUniformeQx(j), m.CargaUniformeQy(j)});
     for (int j = 1; j <= m.NúmeroCargasPuntuales; ++j)
         t.puntuales.push_back({m.CargaPuntualX(j), m.CargaPuntualY(j), m.CargaPuntualPx(j), m.CargaPuntualPy(j)});
+}
+
+}  // namespace
+
+bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDovelas& d, LecturaDovelas lectura,
+                             std::string& rechazo) {
+    auto rehusar = [&](std::string texto) {
+        rechazo = std::move(texto);
+        return false;
+    };
+    const int n = m.NúmeroLíneasDovelas - 1;
+    if (n < 1) return rehusar(mensajes::dovelas::SinDovelas);
+    const Superficie s = TipoDeSuperficie(m);
+    const Pedidos pedidos = PedidosDe(lectura, s);
+
+    if (t.dovelas_.capacity() < static_cast<std::size_t>(n) + 1)
+        t.dovelas_.reserve(static_cast<std::size_t>(ConHolgura(n + 1)));
+    // Every field of slices 1..n is written below; element 0 is never written.
+    t.dovelas_.resize(static_cast<std::size_t>(n) + 1);
+    const int completas = DovelasCompletas(m, d, pedidos);
+    const FuentesDovelas fuentes(m, d, n, std::min(n, completas));
+    for (int i = 1; i <= n; ++i) {
+        if (i > completas) return rehusar(mensajes::dovelas::FaltanDatos(i));
+        if (!(fuentes.Ancho(i) > 0)) return rehusar(mensajes::dovelas::AnchoNulo(i));
+        Dovela& v = t.dovelas_[static_cast<std::size_t>(i)];
+        fuentes.Leer(i, v);
+        if (std::optional<std::string> motivo = RechazoDeLaDovela(v, i, pedidos, fuentes.Fricción(i)))
+            return rehusar(std::move(*motivo));
+    }
+
+    LeerSección(t, m, d, s);
+    LeerEsquinasYCambios(t, m, d);
+    LeerCargas(t, m);
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "project/Module1.h"
@@ -103,14 +102,11 @@ private:
     std::vector<Dovela> dovelas_;  // index 0 unused
 };
 
-// The table, or the message that refuses the slices: no slices, a value missing from a
-// per-slice array, a width that is not positive, a value that is not finite, and for a reader
-// of the cohesion and friction a negative cohesion or a friction angle outside [0°, 90°).
-std::variant<TablaDovelas, std::string> ConstruirTablaDovelas(const Module1& m, const EstadoDovelas& d,
-                                                              LecturaDovelas lectura);
-// The same into t, reusing its storage (a calculation that builds a table for every trial
-// surface allocates once): true when the slices stand, otherwise false with the message in
-// `rechazo` and t unusable.
+// The table into t, reusing its storage (a calculation that builds a table for every trial
+// surface allocates once): true when the slices stand, otherwise false with the message that
+// refuses them in `rechazo` and t unusable: no slices, a value missing from a per-slice array, a
+// width that is not positive, a value that is not finite, a base above the ground, and for a
+// reader of the cohesion and friction a negative cohesion or a friction angle outside [0°, 90°).
 bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDovelas& d, LecturaDovelas lectura,
                              std::string& rechazo);
 

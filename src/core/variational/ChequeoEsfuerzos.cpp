@@ -61,11 +61,6 @@ int ChequeoEsfuerzos::PrimeraQueNoChequea() const {
     return 0;
 }
 
-void ChequeoEsfuerzos::Activar() {
-    Llenar();
-    Comprobar();
-}
-
 void ChequeoEsfuerzos::Llenar() {
     modo_ = r_.modo;
     Título = modo_ == ModoChequeo::Roca ? mensajes::variacional::TítuloChequeoRoca : mensajes::variacional::TítuloChequeoSuelo;

@@ -33,9 +33,8 @@ class ChequeoEsfuerzos {
 public:
     ChequeoEsfuerzos(ResumenChequeo r, Interacción& ui) : r_(std::move(r)), ui_(ui) {}
 
-    // Form_Activate: Llenar, then Comprobar.
-    void Activar();
-    // Caption, failing slice and the rows.
+    // Form_Activate, in two halves, so that the window shows the rows before the check speaks
+    // of them: the caption, failing slice and the rows.
     void Llenar();
     // The check of the current stresses, which only informs; the window shows the rows it
     // is about before it asks.
@@ -51,7 +50,6 @@ public:
     // The user's answer: the accepted stresses, or nothing.
     const std::optional<std::vector<double>>& Respuesta() const { return respuesta_; }
 
-    ModoChequeo Modo() const { return modo_; }
     std::string Título;
     std::string TextoDelNúmeroDeDovela;
     std::string TextoSigma3Actual;

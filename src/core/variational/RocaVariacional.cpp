@@ -217,13 +217,6 @@ double SistemaRocaVariacional::SegundoMultiplicadorLímite(const std::vector<dou
     return límite;
 }
 
-std::array<double, 3> SistemaRocaVariacional::Sumas(const std::vector<double>& z) const {
-    std::vector<double> F;
-    Evaluar(z, F, nullptr);
-    const std::size_t N = Z(n_);
-    return {F[N + 1], F[N + 2], F[N + 3]};
-}
-
 void SistemaRocaVariacional::Evaluar(const std::vector<double>& z, std::vector<double>& F, MatrizBordeada* J) const {
     const int N = n_;
     const int n = N + 3;

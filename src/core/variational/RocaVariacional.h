@@ -66,8 +66,6 @@ public:
     // the rate F·dσn/dσ3 > 0, so it is the largest of y + (x − λ1)·(dτ/dσ3)/(F·dσn/dσ3).
     double SegundoMultiplicadorLímite(const std::vector<double>& z) const;
 
-    // The three sums at a state (system frame).
-    std::array<double, 3> Sumas(const std::vector<double>& z) const;
     // Residuals F(1..N+3) (index 0 unused) and, when J is given, the Jacobian (a matrix of the
     // structure MatrizDelSistema(N), written in full).
     void Evaluar(const std::vector<double>& z, std::vector<double>& F, MatrizBordeada* J) const;

@@ -24,6 +24,18 @@ void IniciarCorrida(CorridaVariacional& r, const InicioVariacional& inicio) {
     r.FactorDeSeguridad(1) = inicio.FSInicial;
 }
 
+void EscribirVariacional(Module1& m, const CorridaVariacional& r, MaterialVariacional material) {
+    m.NúmeroDeIteración = r.NúmeroDeIteración;
+    m.PrimerMultiplicador = r.PrimerMultiplicador;
+    m.SegundoMultiplicador = r.SegundoMultiplicador;
+    m.FactorDeSeguridad = r.FactorDeSeguridad;
+    m.SumaFuerzasHorizontales = r.SumaFuerzasHorizontales;
+    m.SumaFuerzasVerticales = r.SumaFuerzasVerticales;
+    m.SumaMomentos = r.SumaMomentos;
+    EscribirEsfuerzos(m, r.esfuerzos);
+    if (material == MaterialVariacional::Roca) EscribirPrincipales(m, r.principales);
+}
+
 std::vector<std::vector<CargaDovela>> CargasDelSistema(const TablaDovelas& t) {
     const int N = t.Dovelas();
     const double sentido = t.sentido;

@@ -75,6 +75,10 @@ struct CorridaVariacional {
 // The histories of a run on N slices, with the start values at entry 1.
 void IniciarCorrida(CorridaVariacional& r, const InicioVariacional& inicio);
 
+// The result of a run into the project data: the histories, the equilibrium sums, the
+// stresses on the slice bases and, for rock, the principal stresses.
+void EscribirVariacional(Module1& m, const CorridaVariacional& r, MaterialVariacional material);
+
 // The load a slice carries, per unit factor of safety, in the frame of the system: its
 // horizontal and vertical forces and their moment about the origin.
 struct CargaDovela {

@@ -317,9 +317,10 @@ TEST(Form1Archivo, CadaTextoDeLosDiálogosDeQtEstáEnEspañol) {
     ASSERT_FALSE(registro.vistos.empty());
     for (const auto& [contexto, texto, desambiguación] : registro.vistos) {
         if (texto == "QT_LAYOUT_DIRECTION") continue;  // not a text: the direction of writing
-        EXPECT_FALSE(
-            TextoQtEnEspañol(contexto.constData(), texto.constData(), desambiguación.isNull() ? nullptr : desambiguación.constData())
-                .isEmpty())
+        // What Qt's windows get: the text itself where no translation has it.
+        EXPECT_NE(QCoreApplication::translate(contexto.constData(), texto.constData(),
+                                              desambiguación.isNull() ? nullptr : desambiguación.constData()),
+                  QString::fromUtf8(texto))
             << contexto.toStdString() << ": " << texto.toStdString();
     }
 }

@@ -76,7 +76,8 @@ TEST(EstratosRoca, CadaCajaRechazadaConSuMensaje) {
         InteracciónGuionada ui;
         EstratosRoca d;
         ui.EsperarPregunta(texto::PreguntaCalcularMS, c.calculado);
-        d.Activar(Roca(1), ui);
+        d.Llenar(Roca(1));
+        d.Preguntar(ui);
         d.Seleccionar(1);
         d.cajas = válidas;
         d.cajas[static_cast<std::size_t>(c.caja)] = c.texto;
@@ -89,7 +90,8 @@ TEST(EstratosRoca, CadaCajaRechazadaConSuMensaje) {
     InteracciónGuionada ui;
     EstratosRoca d;
     ui.EsperarPregunta(texto::PreguntaCalcularMS, true);
-    d.Activar(Roca(1), ui);
+    d.Llenar(Roca(1));
+    d.Preguntar(ui);
     d.Seleccionar(1);
     d.cajas = válidas;
     d.cajas[2] = d.cajas[3] = "";
@@ -108,7 +110,8 @@ TEST(EstratosRoca, ModoCalculadoMuestraMySYGuardaCyFi) {
     Module1 m = Roca(1);
     EstratosRoca d;
     ui.EsperarPregunta(texto::PreguntaCalcularMS, true);
-    d.Activar(m, ui);
+    d.Llenar(m);
+    d.Preguntar(ui);
     EXPECT_EQ(d.Modo(), ModoRoca::Calculado);
     TeclearFilas(d, ui, {"10", "50.1234567", "", "", "2.5", "2.6", "1000"});
     EXPECT_EQ(d.Celda(1, 2), "50.12346");  // just written: five decimals
@@ -128,7 +131,8 @@ TEST(EstratosRoca, ModoCalculadoMuestraMySYGuardaCyFi) {
 
     // Filled from the project: two decimals.
     ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(texto::PreguntaRecalcularMS, false);
-    d.Activar(m, ui);
+    d.Llenar(m);
+    d.Preguntar(ui);
     EXPECT_EQ(d.Celda(1, 2), "50.00");
 }
 
@@ -137,7 +141,8 @@ TEST(EstratosRoca, SeGuardaLoTecleadoYAceptarSinCambiosNoCambiaNada) {
     Module1 m = Roca(2);
     EstratosRoca d;
     ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
-    d.Activar(m, ui);
+    d.Llenar(m);
+    d.Preguntar(ui);
     TeclearFilas(d, ui, válidas);
     EXPECT_EQ(d.Celda(1, 4), "0.00003");
     ASSERT_TRUE(d.Aceptar(m, ui));
@@ -147,7 +152,8 @@ TEST(EstratosRoca, SeGuardaLoTecleadoYAceptarSinCambiosNoCambiaNada) {
     m.DatosGuardados = Verdadero;
     const Module1 antes = m;
     ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(texto::PreguntaRecalcularMS, false);
-    d.Activar(m, ui);
+    d.Llenar(m);
+    d.Preguntar(ui);
     d.Seleccionar(1);  // a row clicked and modified unchanged keeps every digit
     d.Modificar(ui);
     ASSERT_TRUE(d.Aceptar(m, ui));
@@ -155,7 +161,8 @@ TEST(EstratosRoca, SeGuardaLoTecleadoYAceptarSinCambiosNoCambiaNada) {
 
     // A Yes to the recalculation changes only the copy, which Cancel discards.
     ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(texto::PreguntaRecalcularMS, true);
-    d.Activar(m, ui);
+    d.Llenar(m);
+    d.Preguntar(ui);
     EXPECT_EQ(d.Celda(1, 3), "1.677");
     EXPECT_TRUE(d.Cancelar(m, ui));
     EXPECT_EQ(m, antes);
@@ -179,7 +186,8 @@ TEST(EstratosRoca, AceptarCompruebaCadaFilaNombrandoElEstrato) {
         Module1 m = Roca(2);
         EstratosRoca d;
         ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
-        d.Activar(m, ui);
+        d.Llenar(m);
+        d.Preguntar(ui);
         TeclearFilas(d, ui, válidas);
         ASSERT_TRUE(d.Aceptar(m, ui));
         // Values no box let through, as a project file may hold them.
@@ -192,7 +200,8 @@ TEST(EstratosRoca, AceptarCompruebaCadaFilaNombrandoElEstrato) {
         const Module1 antes = m;
         ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false)
             .EsperarPregunta(texto::PreguntaRecalcularMS, !c.tecleado);
-        d.Activar(m, ui);
+        d.Llenar(m);
+        d.Preguntar(ui);
         ui.EsperarMensaje(c.mensaje);
         EXPECT_FALSE(d.Aceptar(m, ui));
         EXPECT_EQ(m, antes);
@@ -203,7 +212,8 @@ TEST(EstratosRoca, AceptarCompruebaCadaFilaNombrandoElEstrato) {
     Module1 m = Roca(1);
     EstratosRoca d;
     ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
-    d.Activar(m, ui);
+    d.Llenar(m);
+    d.Preguntar(ui);
     ui.EsperarMensaje(texto::NúmeroM);
     TeclearFilas(d, ui, {"10", "50", "", "", "2.5", "2.6", "1000"});  // refused at m: the row stays blank
     ui.EsperarMensaje(texto::FaltanDatos, texto::TítuloCaracterísticas);
@@ -215,7 +225,8 @@ TEST(EstratosRoca, ElAjusteDeLaboratorioTrabajaSobreLaCopia) {
     Module1 m = Roca(1);
     EstratosRoca d;
     ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
-    d.Activar(m, ui);
+    d.Llenar(m);
+    d.Preguntar(ui);
     TeclearFilas(d, ui, {"10", "50", "2", "0.1", "2.5", "2.6", "100"});
     ASSERT_TRUE(d.Aceptar(m, ui));
     const Module1 antes = m;
@@ -232,7 +243,8 @@ TEST(EstratosRoca, ElAjusteDeLaboratorioTrabajaSobreLaCopia) {
         ui.EsperarPregunta(texto::PreguntaRocaIntacta(1), false);
         return lab.Aceptar(ui);
     });
-    d.Activar(m, ui);
+    d.Llenar(m);
+    d.Preguntar(ui);
     EXPECT_EQ(d.Modo(), ModoRoca::Laboratorio);
     EXPECT_EQ(d.Celda(1, 3), "10.500");
     EXPECT_EQ(d.Celda(1, 4), "1.00000");
@@ -256,7 +268,8 @@ TEST(EstratosRoca, ElAjusteDeLaboratorioTrabajaSobreLaCopia) {
     ui.EsperarPregunta(texto::PreguntaLaboratorioOtraVez, true)
         .EsperarAjusteLaboratorio()
         .EsperarPregunta(texto::PreguntaRecalcularMS, false);
-    d.Activar(m, ui);
+    d.Llenar(m);
+    d.Preguntar(ui);
     EXPECT_EQ(d.Modo(), ModoRoca::Tecleado);
     EXPECT_TRUE(d.Cancelar(m, ui));
     EXPECT_EQ(m, ajustado);

@@ -33,11 +33,12 @@
 #include "commands/AbrirGuardar.h"
 #include "commands/Editor.h"
 #include "slices/Preparacion.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 #include "methods/CalculoDovelas.h"
 #include "variational/SueloVariacional.h"
 
 using namespace pendix;
+using namespace pendix::prueba;
 using pendix::prueba::Extender;
 using pendix::prueba::InteracciónFija;
 using pendix::prueba::Mover;
@@ -586,11 +587,11 @@ TEST(TerraplénSobreArcillas, LasSumasCumplidasAlVolverDeBajoLaSuperficieNoSonUn
     EstadoForm1 f;
     InteracciónFija usuario = Usuario();
     ASSERT_EQ(PrepararDovelas(m, f, usuario), Preparación::Hecha);
-    const std::optional<TablaDovelas> tabla = TablaParaMétodo(m, f, usuario, LecturaDovelas::Variacional);
-    ASSERT_TRUE(tabla);
-    const SistemaSueloVariacional sistema(*tabla);
-    const MedidaResiduos medida(*tabla);
-    const int N = tabla->Dovelas();
+    TablaDovelas tabla;
+    ASSERT_TRUE(TablaParaMétodo(m, f, usuario, LecturaDovelas::Variacional, tabla));
+    const SistemaSueloVariacional sistema(tabla);
+    const MedidaResiduos medida(tabla);
+    const int N = tabla.Dovelas();
 
     // What each progress window shows, with the slice equations of its entry.
     struct Entrada {
@@ -629,7 +630,7 @@ TEST(TerraplénSobreArcillas, LasSumasCumplidasAlVolverDeBajoLaSuperficieNoSonUn
     inicio.MultiplicadorLagrange2 = m.MultiplicadorLagrange2;
     inicio.FSInicial = m.FSInicial;
     inicio.EsfuerzoInicialCresta = m.EsfuerzoInicialCresta;
-    const FinIteraciones fin = ResolverSueloVariacional(*tabla, inicio, ui, corrida);
+    const FinIteraciones fin = ResolverSueloVariacional(tabla, inicio, ui, corrida);
     ASSERT_EQ(fin.tipo, FinIterativo::Convergido) << fin.mensaje;
 
     // The entry that meets the sums on its way back from under the surface, and the run going on.

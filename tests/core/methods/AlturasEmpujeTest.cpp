@@ -39,7 +39,8 @@ TEST(AlturasEmpuje, FilasYTextosAlMostrarse) {
     InteracciónGuionada ui;
     SeQueda(ui);
     AlturasEmpuje d(Resumen({1.234, 0.5, 0}), ui);
-    EXPECT_FALSE(d.Activar());
+    d.Llenar();
+    EXPECT_FALSE(d.Preguntar());
     ASSERT_EQ(d.Filas.size(), 3u);
     EXPECT_EQ(d.Filas[2].Dovela, " 3");
     EXPECT_EQ(d.Filas[0].Inclinación, "0.1235");
@@ -73,7 +74,8 @@ TEST_P(CaminosAlturasEmpuje, RespuestaYAlturas) {
     ResumenAlturasEmpuje r = Resumen(c.alturas, c.material);
     r.SigmaUsuarioAceptado = c.sigmaAceptado;
     AlturasEmpuje d(r, ui);
-    const bool cerradoAlMostrarse = d.Activar();
+    d.Llenar();
+    const bool cerradoAlMostrarse = d.Preguntar();
     const bool oculto = cerradoAlMostrarse || c.acciones(d);
     EXPECT_TRUE(oculto);
     EXPECT_EQ(d.Respuesta().respuesta, c.respuesta);

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
+#include "ComandosPorNombre.h"
 #include "DovelasManuales.h"
 #include "InteraccionGuionada.h"
-#include "methods/Fellenius.h"
 #include "methods/Mensajes.h"
 #include "slices/Mensajes.h"
 #include "slices/Preparacion.h"
@@ -20,6 +20,8 @@ using namespace pendix::prueba;
 
 namespace {
 
+namespace mj = mensajes::métodos;
+
 SecciónManual CírculoSinFricción() {
     SecciónManual s = Círculo();
     s.cohesión = 3;
@@ -27,23 +29,33 @@ SecciónManual CírculoSinFricción() {
     return s;
 }
 
+// The factor of safety of a command that ends with its final message on the slices of `s`.
+double FactorDelComando(const SecciónManual& s, Desenlace (*comando)(Module1&, EstadoForm1&, Interacción&),
+                        const char* mensajeFinal) {
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(s, m, f);
+    InteracciónGuionada ui;
+    ConservandoLasDovelas(ui).EsperarMensaje(mensajeFinal);
+    EXPECT_EQ(comando(m, f, ui), Desenlace::Resultado);
+    return f.FactorSeguridadActual;
+}
+
+double BishopDe(const SecciónManual& s) { return FactorDelComando(s, &MétodoBishop, mj::FinalBishop); }
+
 }  // namespace
 
 TEST(Bishop, SinFricciónIgualAFellenius) {
     // With φ = 0 the normal force does not enter the resistance: both methods give
     // R·Σ(c·dx/cosα)/Σ(W·R·sinα) = 475/336 (worked out in the Fellenius test of this circle).
-    Module1 m;
-    EstadoForm1 f;
-    Preparar(CírculoSinFricción(), m, f);
-    InteracciónGuionada ui;
-    ASSERT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
-    const double bishop = f.FactorSeguridadActual;
-    ASSERT_FALSE(Fellenius(m, f, ui).has_value());
-    EXPECT_NEAR(bishop, f.FactorSeguridadActual, 1e-9);
+    const double bishop = BishopDe(CírculoSinFricción());
+    EXPECT_NEAR(bishop, FactorDelComando(CírculoSinFricción(), &MétodoFellenius, mj::FinalFellenius), 1e-9);
     EXPECT_NEAR(bishop, 475.0 / 336.0, 1e-12);
 }
 
-TEST(Bishop, CadaLlamadaAgregaUnaEntradaAlHistorial) {
+TEST(Bishop, ElHistorialEsElDelCírculoCalculado) {
+    // Without a radius search the command evaluates one circle: its factor of safety is the
+    // whole history, whatever an earlier calculation left there.
     Module1 m;
     EstadoForm1 f;
     Preparar(Círculo(), m, f);
@@ -51,12 +63,11 @@ TEST(Bishop, CadaLlamadaAgregaUnaEntradaAlHistorial) {
     m.FactorDeSeguridad.ReDim(2);
     m.FactorDeSeguridad(2) = 1.25;
     InteracciónGuionada ui;
-    ASSERT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
-    ASSERT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
-    EXPECT_EQ(m.NúmeroDeIteración, 4);
-    EXPECT_EQ(m.FactorDeSeguridad(2), 1.25);
-    EXPECT_EQ(m.FactorDeSeguridad(3), m.FactorDeSeguridad(4));
-    EXPECT_EQ(m.FactorDeSeguridad(4), f.FactorSeguridadActual);
+    ConservandoLasDovelas(ui).EsperarMensaje(mj::FinalBishop);
+    ASSERT_EQ(MétodoBishop(m, f, ui), Desenlace::Resultado);
+    EXPECT_EQ(m.NúmeroDeIteración, 1);
+    EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
+    EXPECT_EQ(m.FactorDeSeguridad(1), f.FactorSeguridadActual);
 }
 
 TEST(Bishop, UnNoALaPreguntaDelEsfuerzoEfectivoDetieneSinTocarElHistorial) {
@@ -72,27 +83,31 @@ TEST(Bishop, UnNoALaPreguntaDelEsfuerzoEfectivoDetieneSinTocarElHistorial) {
     m.FactorDeSeguridad(1) = 1.7;
     f.FactorSeguridadActual = 1.7;
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo, false);
-    EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Abandonado);
+    ConservandoLasDovelas(ui).EsperarPregunta(mj::PreguntaEsfuerzoEfectivo, false);
+    EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Abandonado);
     EXPECT_EQ(f.FactorSeguridadActual, 1.7);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
     EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
 }
 
-TEST(Bishop, UnSíNoVuelveAPreguntarEnLaMismaLlamada) {
+TEST(Bishop, UnSíNoVuelveAPreguntarEnElMismoCálculo) {
     Module1 m;
     EstadoForm1 f;
     Preparar(Círculo(), m, f);
     m.PresiónPorosDovela(2) = 15;
     m.PresiónPorosDovela(3) = 5;
     InteracciónGuionada ui;
-    // Two slices fail the check on every pass; the question comes once per call.
-    ui.EsperarPregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo, true);
-    EXPECT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
+    // Two slices fail the check on every pass; the question comes once per calculation.
+    ConservandoLasDovelas(ui).EsperarPregunta(mj::PreguntaEsfuerzoEfectivo, true).EsperarMensaje(mj::FinalBishop);
+    EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Resultado);
     EXPECT_EQ(ui.Pendientes(), 0u);
-    // A new call asks again.
-    ui.EsperarPregunta(mensajes::métodos::PreguntaEsfuerzoEfectivo, true);
-    EXPECT_FALSE(CálculoFactorSeguridadBishop(m, f, ui).has_value());
+    // A new calculation asks again.
+    ui.EsperarPregunta(mj::PreguntaDesembalseRápido, false)
+        .EsperarPregunta(mj::PreguntaRecalcular, true)
+        .EsperarPregunta(mensajes::dovelas::PreguntaPrimeraVez, false)
+        .EsperarPregunta(mj::PreguntaEsfuerzoEfectivo, true)
+        .EsperarMensaje(mj::FinalBishop);
+    EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Resultado);
 }
 
 TEST(Bishop, TrigonometríaDeLaBaseSinFuncionesTrigonométricas) {
@@ -119,7 +134,8 @@ TEST(Bishop, TrigonometríaDeLaBaseSinFuncionesTrigonométricas) {
         EstadoForm1 f;
         Preparar(c.sección, m, f);
         InteracciónGuionada ui;
-        const std::optional<TablaDovelas> t = TablaParaMétodo(m, f, ui, LecturaDovelas::Bishop);
+        TablaDovelas tabla;
+        const TablaDovelas* t = TablaParaMétodo(m, f, ui, LecturaDovelas::Bishop, tabla);
         ASSERT_TRUE(t);
         std::vector<double> ángulo;
         ASSERT_FALSE(CalcularÁngulosBase(*t, ui, ángulo).has_value());
@@ -149,8 +165,8 @@ TEST(Bishop, UnaFuerzaNormalNoFinitaNombraSuDovelaYNoTocaElHistorial) {
     m.FactorDeSeguridad.ReDim(1);
     m.FactorDeSeguridad(1) = 1.7;
     InteracciónGuionada ui;
-    ui.EsperarMensaje(mensajes::métodos::FuerzaNormalIndefinida(2));
-    EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Fallido);
+    ConservandoLasDovelas(ui).EsperarMensaje(mj::FuerzaNormalIndefinida(2));
+    EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Fallido);
     EXPECT_EQ(ui.Pendientes(), 0u);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
     EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
@@ -177,8 +193,8 @@ TEST_P(BishopNoCalculable, RechazaConSuMensaje) {
     m.FactorDeSeguridad.ReDim(1);
     m.FactorDeSeguridad(1) = 1.7;
     InteracciónGuionada ui;
-    ui.EsperarMensaje(caso.mensaje);
-    EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Fallido);
+    ConservandoLasDovelas(ui).EsperarMensaje(caso.mensaje);
+    EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Fallido);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
     EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
 }
@@ -249,8 +265,10 @@ TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
     EstadoForm1 f;
     DosDovelasDelCírculo(m, f);
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::métodos::PreguntaCondicionesDovela, true).EsperarMensaje(mensajes::métodos::BishopSinConvergencia);
-    EXPECT_EQ(CálculoFactorSeguridadBishop(m, f, ui), Desenlace::Fallido);
+    ConservandoLasDovelas(ui)
+        .EsperarPregunta(mj::PreguntaCondicionesDovela, true)
+        .EsperarMensaje(mj::BishopSinConvergencia);
+    EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Fallido);
     EXPECT_EQ(m.NúmeroDeIteración, 0);
 }
 
@@ -263,10 +281,10 @@ TEST(Bishop, UnMAlfaDeExactamente02Pregunta) {
     EstadoForm1 f;
     DosDovelasDelCírculo(m, f);
     InteracciónGuionada ui;
-    const std::optional<TablaDovelas> t = TablaParaMétodo(m, f, ui, LecturaDovelas::Bishop);
-    ASSERT_TRUE(t);
-    const auto [sa, ca, ta] = TrigonometríaDeLaBase(*t, 2);
-    const double tf = (*t)(2).tanφ;
+    TablaDovelas t;
+    ASSERT_TRUE(TablaParaMétodo(m, f, ui, LecturaDovelas::Bishop, t));
+    const auto [sa, ca, ta] = TrigonometríaDeLaBase(t, 2);
+    const double tf = t(2).tanφ;
     ASSERT_NEAR(sa, -0.94, 1e-15);
     double F = sa * tf / (0.2 - ca);
     for (int paso = 0; paso < 64 && ca + sa * tf / F != 0.2; ++paso)
@@ -276,8 +294,8 @@ TEST(Bishop, UnMAlfaDeExactamente02Pregunta) {
     Module1 m2;
     EstadoForm1 f2;
     DosDovelasDelCírculo(m2, f2, F);
-    ui.EsperarPregunta(mensajes::métodos::PreguntaCondicionesDovela, false);
-    EXPECT_EQ(CálculoFactorSeguridadBishop(m2, f2, ui), Desenlace::Abandonado);
+    ConservandoLasDovelas(ui).EsperarPregunta(mj::PreguntaCondicionesDovela, false);
+    EXPECT_EQ(MétodoBishop(m2, f2, ui), Desenlace::Abandonado);
     EXPECT_EQ(ui.Pendientes(), 0u);
     EXPECT_EQ(m2.NúmeroDeIteración, 0);
 }
@@ -286,17 +304,9 @@ TEST(Bishop, CargaPuntualActúaComoUnaCargaRepartidaEstrechaDelMismoTotal) {
     // On the wedge, a distributed load over slice 3 only (x 5 to 10, ground slope 1): qy = 4
     // and qx = 2 give 20 t down and 10 t horizontal at the ground above the centre (7.5, 7.5);
     // a point load of those components there must give the same factor of safety.
-    auto calcular = [](const SecciónManual& s) {
-        Module1 m;
-        EstadoForm1 f;
-        Preparar(s, m, f);
-        InteracciónGuionada ui;
-        EXPECT_FALSE(CálculoFactorSeguridadBishop(m, f, ui, &MomentoCargasDePrueba).has_value());
-        return f.FactorSeguridadActual;
-    };
     SecciónManual repartida = Cuña();
     repartida.uniformes = {{5, 10, 2, 4}};
     SecciónManual puntual = Cuña();
     puntual.puntuales = {{7.5, 7.5, 10, 20}};
-    EXPECT_NEAR(calcular(puntual), calcular(repartida), 1e-12);
+    EXPECT_NEAR(BishopDe(puntual), BishopDe(repartida), 1e-12);
 }

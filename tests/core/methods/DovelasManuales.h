@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "methods/CalculoDovelas.h"
-#include "commands/EstadoForm1.h"
-#include "project/Module1.h"
+#include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
+#include "commands/EstadoForm1.h"
+#include "methods/Mensajes.h"
+#include "project/Module1.h"
+#include "slices/Mensajes.h"
 
 namespace pendix::prueba {
 
@@ -132,24 +134,12 @@ inline void Preparar(const SecciónManual& s, Module1& m, EstadoForm1& f) {
     f.CotasTerrenoFreáticoCalculadas = f.PropiedadesBaseAsignadas = f.PresionesPorosEstimadas = Verdadero;
 }
 
-// A stand-in for the external-load moments, written from their definition: the horizontal
-// pressure on the vertical projection of the ground at the ground ordinate, the vertical
-// pressure at the slice centre, and the point loads at their points, about the circle centre
-// for a single circle and about the given point otherwise.
-inline double MomentoCargasDePrueba(const TablaDovelas& t, double x0, double y0, int i) {
-    if (t.superficie == Superficie::Círculo) {
-        x0 = t.xCentro;
-        y0 = t.yCentro;
-    }
-    const Dovela& v = t(i);
-    double M = 0;
-    for (const CargaUniforme& q : t.uniformes)
-        if (q.xo <= v.xo && v.xo <= q.xf) M += v.ancho * q.qx * v.pendienteTerreno * (v.yt - y0);
-    for (const CargaUniforme& q : t.uniformes)
-        if (q.xo <= v.xo && v.xo <= q.xf) M += v.ancho * q.qy * (v.xo - x0);
-    for (const CargaPuntual& p : t.puntuales)
-        M += t.FracciónCargaPuntual(i, p.x) * ((p.x - x0) * p.py + (p.y - y0) * p.px);
-    return M;
+// The opening of a calculation command run on the slices made by hand, as from its menu item:
+// No to the rapid drawdown and No to preparing the slices again, which keeps them. The test
+// scripts what follows: what the method asks and the message that ends the command.
+inline InteracciónGuionada& ConservandoLasDovelas(InteracciónGuionada& ui) {
+    return ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
+        .EsperarPregunta(mensajes::dovelas::PreguntaPrimeraVez, false);
 }
 
 // A test-case name for GoogleTest, which accepts only ASCII letters and digits.
@@ -172,8 +162,6 @@ inline std::string NombreDeCaso(const std::string& nombre) {
     }
     return r;
 }
-
-inline double SinMomentoDeCargas(const TablaDovelas&, double, double, int) { return 0; }
 
 // Planar wedge: failure plane y = x/2 from (0, 0) to (20, 10) under a 45° face y = x up to
 // the crest y = 10; four slices 5 m wide, centres 17.5, 12.5, 7.5 and 2.5.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
+#include "ComandosPorNombre.h"
 #include "DovelasManuales.h"
 #include "InteraccionGuionada.h"
-#include "commands/ComandosCalculo.h"
 #include "methods/Mensajes.h"
 #include "slices/Preparacion.h"
 
@@ -15,13 +17,31 @@ using namespace pendix::prueba;
 
 namespace {
 
-double FelleniusDe(const SecciónManual& s, MomentoCargasDovela momento = &MomentoCargasDePrueba) {
-    Module1 m;
-    EstadoForm1 f;
+namespace mj = mensajes::métodos;
+
+// The Fellenius command on the slices of `s`: its result left in m and f.
+void CalcularFellenius(const SecciónManual& s, Module1& m, EstadoForm1& f) {
     Preparar(s, m, f);
     InteracciónGuionada ui;
-    EXPECT_FALSE(Fellenius(m, f, ui, momento).has_value());
+    ConservandoLasDovelas(ui).EsperarMensaje(mj::FinalFellenius);
+    EXPECT_EQ(MétodoFellenius(m, f, ui), Desenlace::Resultado);
+}
+
+double FelleniusDe(const SecciónManual& s) {
+    Module1 m;
+    EstadoForm1 f;
+    CalcularFellenius(s, m, f);
     return f.FactorSeguridadActual;
+}
+
+// The total normal stress of every base, which only the normal forces give.
+std::vector<double> NormalesDe(const SecciónManual& s) {
+    Module1 m;
+    EstadoForm1 f;
+    CalcularFellenius(s, m, f);
+    std::vector<double> σ;
+    for (int i = 1; i < m.NúmeroLíneasDovelas; ++i) σ.push_back(m.EsfuerzoNormalTotal(i));
+    return σ;
 }
 
 }  // namespace
@@ -57,8 +77,10 @@ TEST(Fellenius, CargaPuntualActúaComoUnaCargaRepartidaEstrechaDelMismoTotal) {
     EXPECT_NEAR(FelleniusDe(puntual), conRepartida, 1e-12);
     // The horizontal force, pressing on the base, changes the result; so both terms act.
     EXPECT_GT(std::abs(conRepartida - FelleniusDe(Cuña())), 1e-3);
-    // The normal-force terms alone, without the load moments, agree as well.
-    EXPECT_NEAR(FelleniusDe(puntual, &SinMomentoDeCargas), FelleniusDe(repartida, &SinMomentoDeCargas), 1e-12);
+    // The normal forces alone agree as well: the stress on every base.
+    const std::vector<double> σPuntual = NormalesDe(puntual), σRepartida = NormalesDe(repartida);
+    ASSERT_EQ(σPuntual.size(), σRepartida.size());
+    for (std::size_t i = 0; i < σPuntual.size(); ++i) EXPECT_NEAR(σPuntual[i], σRepartida[i], 1e-12) << i + 1;
 }
 
 TEST(Fellenius, HistorialRecortadoAlaEntradaUno) {
@@ -70,7 +92,8 @@ TEST(Fellenius, HistorialRecortadoAlaEntradaUno) {
     m.FactorDeSeguridad(1) = 9;
     m.FactorDeSeguridad(3) = 7;
     InteracciónGuionada ui;
-    ASSERT_FALSE(Fellenius(m, f, ui).has_value());
+    ConservandoLasDovelas(ui).EsperarMensaje(mj::FinalFellenius);
+    ASSERT_EQ(MétodoFellenius(m, f, ui), Desenlace::Resultado);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
     EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
     EXPECT_EQ(m.FactorDeSeguridad(1), f.FactorSeguridadActual);
@@ -84,9 +107,7 @@ TEST(Fellenius, EsfuerzosEnLasBases) {
     SecciónManual s = Círculo();
     s.cohesión = 3;
     s.fricción = 0;
-    Preparar(s, m, f);
-    InteracciónGuionada ui;
-    ASSERT_FALSE(Fellenius(m, f, ui).has_value());
+    CalcularFellenius(s, m, f);
     const double tau = 3 * 336.0 / 475.0;
     for (int i = 1; i <= 3; ++i) EXPECT_NEAR(m.EsfuerzoTangencialMovilizado(i), tau, 1e-12);
     EXPECT_NEAR(m.SumaEsfuerzosTangenciales, 3 * tau, 1e-12);
@@ -102,10 +123,10 @@ TEST(MétodoFellenius, ConservandoLasDovelasTerminaConSuMensaje) {
     Preparar(Cuña(), m, f);
     m.CálculoRealizado = Verdadero;
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, false)
-        .EsperarPregunta(mensajes::métodos::PreguntaRecalcular, true)
+    ui.EsperarPregunta(mj::PreguntaDesembalseRápido, false)
+        .EsperarPregunta(mj::PreguntaRecalcular, true)
         .EsperarPregunta(PreguntaPrimeraVez, false)
-        .EsperarMensaje(mensajes::métodos::FinalFellenius);
+        .EsperarMensaje(mj::FinalFellenius);
     EXPECT_EQ(MétodoFellenius(m, f, ui), Desenlace::Resultado);
     EXPECT_NEAR(m.FactorDeSeguridad(1), 0.5 + 2 / std::sqrt(3.0), 1e-12);
     EXPECT_EQ(m.NúmeroDeIteración, 1);

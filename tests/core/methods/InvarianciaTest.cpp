@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <ostream>
 #include <variant>
 #include <vector>
 
+#include "ComandosPorNombre.h"
 #include "DovelasManuales.h"
 #include "InteraccionGuionada.h"
-#include "methods/Bishop.h"
-#include "methods/Fellenius.h"
+#include "TablaDePrueba.h"
+#include "methods/Mensajes.h"
+#include "slices/TablaDovelas.h"
 
 using namespace pendix;
 using namespace pendix::prueba;
@@ -24,14 +25,19 @@ struct Resultado {
     std::vector<double> sigma, tau;
 };
 
-using Método = std::function<Fin(Module1&, EstadoForm1&, Interacción&)>;
+// A calculation command and the message it ends with.
+struct Método {
+    Desenlace (*comando)(Module1&, EstadoForm1&, Interacción&);
+    const char* mensajeFinal;
+};
 
 Resultado Calcular(const SecciónManual& s, const Método& método) {
     Module1 m;
     EstadoForm1 f;
     Preparar(s, m, f);
     InteracciónGuionada ui;
-    EXPECT_FALSE(método(m, f, ui).has_value());
+    ConservandoLasDovelas(ui).EsperarMensaje(método.mensajeFinal);
+    EXPECT_EQ(método.comando(m, f, ui), Desenlace::Resultado);
     Resultado r{f.FactorSeguridadActual, {}, {}};
     for (int i = 1; i < m.NúmeroLíneasDovelas; ++i) {
         r.sigma.push_back(m.EsfuerzoNormalTotal(i));
@@ -40,17 +46,8 @@ Resultado Calcular(const SecciónManual& s, const Método& método) {
     return r;
 }
 
-const Método Fellenius_ = [](Module1& m, EstadoForm1& f, Interacción& ui) {
-    return Fellenius(m, f, ui, &MomentoCargasDePrueba);
-};
-const Método Bishop_ = [](Module1& m, EstadoForm1& f, Interacción& ui) -> Fin {
-    TablaDovelas t;
-    ResultadoDovelas r;
-    if (auto fin = IteraciónBishop(m, f, ui, t, r, &MomentoCargasDePrueba)) return fin;
-    EscribirPasada(m, f, r);
-    EscribirEsfuerzos(m, EsfuerzosEnLasBases(t, r));
-    return std::nullopt;
-};
+const Método Fellenius_{&MétodoFellenius, mensajes::métodos::FinalFellenius};
+const Método Bishop_{&MétodoBishop, mensajes::métodos::FinalBishop};
 
 // Both sections with water, seismic coefficients, a distributed load and a point load.
 SecciónManual CuñaCompleta() {

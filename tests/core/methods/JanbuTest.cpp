@@ -21,7 +21,7 @@
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
 #include "TransformarSeccion.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 #include "methods/Mensajes.h"
 #include "commands/AbrirGuardar.h"
 #include "commands/NuevoProyecto.h"

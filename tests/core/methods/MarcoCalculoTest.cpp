@@ -10,7 +10,7 @@
 #include "DovelasManuales.h"
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
 #include "methods/Mensajes.h"

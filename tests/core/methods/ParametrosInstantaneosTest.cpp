@@ -11,7 +11,7 @@
 
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 #include "methods/Mensajes.h"
 
 using namespace pendix;

@@ -22,6 +22,24 @@
 namespace pendix {
 namespace {
 
+// One line per cell, pages in order and each page's cells by line and column, for example
+// "p1 l4 c15 12BU Descripción del proyecto:".
+std::string VolcadoInforme(const Informe& informe) {
+    std::string volcado;
+    for (std::size_t p = 0; p < informe.páginas.size(); ++p) {
+        std::vector<CeldaInforme> celdas = informe.páginas[p].celdas;
+        std::stable_sort(celdas.begin(), celdas.end(), [](const CeldaInforme& a, const CeldaInforme& b) {
+            return a.línea != b.línea ? a.línea < b.línea : a.columna < b.columna;
+        });
+        for (const CeldaInforme& c : celdas) {
+            volcado += "p" + std::to_string(p + 1) + " l" + std::to_string(c.línea) + " c" + std::to_string(c.columna) +
+                       " " + std::to_string(c.puntos) + (c.negrita ? "B" : "") + (c.subrayado ? "U" : "") + " " +
+                       c.texto + "\n";
+        }
+    }
+    return volcado;
+}
+
 void Llenar(Arreglo<double>& a, const std::vector<double>& v) {
     a.ReDim(static_cast<int>(v.size()));
     for (std::size_t i = 0; i < v.size(); ++i) a(static_cast<int>(i) + 1) = v[i];

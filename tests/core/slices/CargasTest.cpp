@@ -4,6 +4,7 @@
 
 #include "FixturasDovelas.h"
 #include "InteraccionGuionada.h"
+#include "TablaDePrueba.h"
 #include "slices/Cargas.h"
 #include "slices/Preparacion.h"
 

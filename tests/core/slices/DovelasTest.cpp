@@ -295,18 +295,12 @@ TEST(PreparaciónGeometría, CírculoÚnico) {
         EXPECT_NEAR(std::hypot(s.m.AbscisaCentroDovela(i) - xc, s.m.OrdenadaCentroDovela(i) - yc), 6.5, 1e-9);
         EXPECT_LT(s.m.OrdenadaCentroDovela(i), yc);  // the lower half
     }
-    // The single circle is sliced in one loop of its own: each ordinate is the one the
-    // per-point rule gives there, to the bit.
-    const Arreglo<double> bordes = s.f.YFallaBordeDovela, centros = s.m.OrdenadaCentroDovela;
-    const double pendiente = (s.m.YFalla(1) - s.m.YFalla(2)) / (s.m.XFalla(1) - s.m.XFalla(2));
-    for (int b = 2; b < K; ++b) {
-        ASSERT_TRUE(OrdenadaSuperficieFalla(s.m, s.f, ui, pendiente, 1, static_cast<Entero>(b), 1));
-        EXPECT_EQ(s.f.YFallaBordeDovela(b), bordes(b)) << b;
-    }
-    for (int i = 1; i < K; ++i) {
-        ASSERT_TRUE(OrdenadaSuperficieFalla(s.m, s.f, ui, pendiente, 1, static_cast<Entero>(i), 2));
-        EXPECT_EQ(s.m.OrdenadaCentroDovela(i), centros(i)) << i;
-    }
+    // Every inner boundary and every centre takes the circle's own lower ordinate, to the bit.
+    const double R = s.f.RadioArco;
+    for (int b = 2; b < K; ++b)
+        EXPECT_EQ(s.f.YFallaBordeDovela(b), OrdenadaCírculoInferior(xc, yc, R, s.f.XBordeDovela(b))) << b;
+    for (int i = 1; i < K; ++i)
+        EXPECT_EQ(s.m.OrdenadaCentroDovela(i), OrdenadaCírculoInferior(xc, yc, R, s.m.AbscisaCentroDovela(i))) << i;
 }
 
 TEST(PreparaciónGeometría, MoverLaSecciónMueveBordesYOrdenadas) {
@@ -379,29 +373,36 @@ TEST(PrepararDovelas, ConTodoHechoPreguntaYNoConservaLasDovelas) {
     EXPECT_EQ(s.m.NúmeroLíneasDovelas, 11);
 }
 
-TEST(OrdenadaSuperficieFalla, PolinomioEnUnBordeYUnCentro) {
-    // Through (20,14), (15,6.5), (10,4): y = 0.1(x - 10)² + 4. At x = 17: 4.9 + 4 = 8.9;
-    // at x = 12: 0.4 + 4 = 4.4. The destination arrays grow to the point written.
+TEST(GenerarDovelas, PolinomioEnLosBordesYLosCentros) {
+    // Through (20,14), (15,6.5), (10,4): y = 0.1(x - 10)² + 4, cut into 5 slices 2 m wide.
+    // Boundaries 20, 18, ..., 10: 14, 10.4, 7.6, 5.6, 4.4, 4; centres 19, 17, ..., 11: 12.1,
+    // 8.9, 6.5, 4.9, 4.1.
     Sección s;
     PonerFalla(s.m, {{20, 14}, {15, 6.5}, {10, 4}}, {{1, 3, "P"}});
-    s.f.XBordeDovela.ReDim(2);
-    s.f.XBordeDovela(2) = 17;
-    s.m.AbscisaCentroDovela.ReDim(3);
-    s.m.AbscisaCentroDovela(3) = 12;
+    s.m.NúmeroDovelas = 5;
+    s.f.AbscisaMáximaFalla = 20;
+    s.f.AbscisaMínimaFalla = 10;
+    s.f.NúmeroAbscisasCambioEstrato = 2;
+    s.f.AbscisasCambioEstrato.ReDim(2);
+    s.f.AbscisasCambioEstrato(1) = 20;
+    s.f.AbscisasCambioEstrato(2) = 10;
     InteracciónGuionada ui;
-    const double pendiente = (14.0 - 4) / (20 - 10);
-    ASSERT_TRUE(OrdenadaSuperficieFalla(s.m, s.f, ui, pendiente, 1, 2, 1));
-    EXPECT_NEAR(s.f.YFallaBordeDovela(2), 8.9, 1e-12);
-    EXPECT_EQ(s.f.OrdenadaEncontrada, Verdadero);
-    s.f.OrdenadaEncontrada = Falso;
-    ASSERT_TRUE(OrdenadaSuperficieFalla(s.m, s.f, ui, pendiente, 1, 3, 2));
-    EXPECT_NEAR(s.m.OrdenadaCentroDovela(3), 4.4, 1e-12);
-    EXPECT_EQ(s.f.OrdenadaEncontrada, Verdadero);
+    ASSERT_TRUE(GenerarDovelas(s.m, s.f, ui));
+    ASSERT_EQ(s.m.NúmeroLíneasDovelas, 6);
+    const double bordes[] = {14, 10.4, 7.6, 5.6, 4.4, 4}, centros[] = {12.1, 8.9, 6.5, 4.9, 4.1};
+    for (int b = 1; b <= 6; ++b) EXPECT_NEAR(s.f.YFallaBordeDovela(b), bordes[b - 1], 1e-12) << b;
+    for (int i = 1; i <= 5; ++i) EXPECT_NEAR(s.m.OrdenadaCentroDovela(i), centros[i - 1], 1e-12) << i;
 }
 
 // The boundaries alone, from key abscissas and a width, worked out by hand.
 TEST(BordesDeDovelas, DeLasAbscisasClaveYElAncho) {
     using V = std::vector<double>;
+    auto BordesDeDovelas = [](const V& claves, double ancho, bool reflejada) {
+        BordesDovelas b;
+        V ordenadas;
+        pendix::BordesDeDovelas(claves, ancho, reflejada, b, ordenadas);
+        return b;
+    };
     // 10..0 in widths of 2.5: four whole slices.
     BordesDovelas b = BordesDeDovelas({10, 0}, 2.5, false);
     EXPECT_EQ(b.error, BordesDovelas::Error::Ninguno);

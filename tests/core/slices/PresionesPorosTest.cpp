@@ -302,7 +302,7 @@ TEST(PresionesPoros, RellenosQueNoSePuedenCalcular) {
     }
 }
 
-TEST(PresionesPoros, PesoUnitarioPromedio) {
+TEST(PresionesPoros, PesoUnitarioPromedioDeLaColumna) {
     const Suelo a{0, 0, 1.8, 2.0}, arriba{0, 0, 1.6, 1.9}, abajo{0, 0, 1.8, 2.1};
     struct Caso {
         const char* nombre;
@@ -329,10 +329,15 @@ TEST(PresionesPoros, PesoUnitarioPromedio) {
         Module1 m;
         EstadoForm1 f;
         Preparar(m, f, c.columna);
-        std::optional<double> pu = PesoUnitarioPromedio(m, f, 1);
-        ASSERT_EQ(pu.has_value(), c.pu.has_value());
-        if (pu) {
-            EXPECT_NEAR(*pu, *c.pu, 1e-12);
+        // The slice 1 m wide on a level base, the water at its level at both boundaries.
+        Llenar(f.XBordeDovela, {1, 0});
+        Llenar(f.YFallaBordeDovela, {c.columna.yo, c.columna.yo});
+        Llenar(f.YFreáticoBordeDovela, {f.YFreáticoDovela(1), f.YFreáticoDovela(1)});
+        InteracciónGuionada ui;
+        if (!c.pu) ui.EsperarMensaje(mensajes::dovelas::MensajeSinEstratoBase(1));
+        ASSERT_EQ(EstimaciónPresionesDePoros(m, f, ui), c.pu.has_value());
+        if (c.pu) {
+            EXPECT_NEAR(m.PesoUnitarioDovela(1), *c.pu, 1e-12);
         }
     }
 }

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "../methods/DovelasManuales.h"
+#include "TablaDePrueba.h"
 #include "slices/Mensajes.h"
 
 namespace pendix {
 namespace {
 
+using prueba::ConstruirTablaDovelas;
 using prueba::Cuña;
 using prueba::Preparar;
 

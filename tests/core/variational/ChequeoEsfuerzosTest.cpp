@@ -100,7 +100,8 @@ TEST_P(ChequeoTabla, MinimoYAceptar) {
     if (c.mínimo.empty()) EXPECT_EQ(resumen.filas[3].mínimo, std::nullopt);
     else EXPECT_EQ(Formato(resumen.filas[3].mínimo.value_or(1e9), "#0.00"), c.mínimo);
     ChequeoEsfuerzos d(resumen, ui);
-    d.Activar();
+    d.Llenar();
+    d.Comprobar();
     EXPECT_EQ(d.Filas[3].SigMín, c.mínimo);
     d.SeleccionarFila(4);
     d.TextoSigma3Actual = c.valor;
@@ -152,7 +153,8 @@ TEST(ChequeoEsfuerzos, ActivarLlenaLasFilasYAvisa) {
         TítuloNormal);
     ChequeoEsfuerzos d(d4.Resumen(), ui);
     d.TextoSigma3Actual = "7";
-    d.Activar();
+    d.Llenar();
+    d.Comprobar();
     EXPECT_EQ(d.Título, "Resultados de los sigma normales en el proceso iterativo");
     EXPECT_EQ(d.TextoDelNúmeroDeDovela, "3");
     ASSERT_EQ(d.Filas.size(), 4u);
@@ -170,7 +172,8 @@ TEST(ChequeoEsfuerzos, ActivarRocaSinAvisoVaciaLaCaja) {
     InteracciónGuionada ui;
     ChequeoEsfuerzos d(d4.Resumen(), ui);
     d.TextoSigma3Actual = "7";
-    d.Activar();
+    d.Llenar();
+    d.Comprobar();
     EXPECT_EQ(d.Título, "Resultados de los sigma3 en el proceso iterativo");
     EXPECT_EQ(d.Filas[2].SigAnt, "33.00");
     EXPECT_EQ(d.Filas[2].SigAct, "43.00");
@@ -184,7 +187,8 @@ TEST(ChequeoEsfuerzos, Completitud) {
         ui.EsperarMensaje("Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas",
                           material == "R" ? "Valores de sigma3" : "Valores de esfuerzos normales");
         ChequeoEsfuerzos d(d4.Resumen(), ui);
-        d.Activar();
+        d.Llenar();
+        d.Comprobar();
         d.Filas[1].SigAnt.clear();
         EXPECT_FALSE(d.Aceptar());
         EXPECT_EQ(d.Respuesta(), std::nullopt);
@@ -196,7 +200,8 @@ TEST(ChequeoEsfuerzos, ModificarPideUnNumeroYUnaFila) {
     InteracciónGuionada ui;
     ui.EsperarMensaje("Debe introducir un número para los sigma");
     ChequeoEsfuerzos d(d4.Resumen(), ui);
-    d.Activar();
+    d.Llenar();
+    d.Comprobar();
     d.TextoSigma3Actual = "12,5";
     d.Modificar();
     d.TextoSigma3Actual = "12.5";
@@ -220,7 +225,8 @@ TEST(ChequeoEsfuerzos, Salir) {
         InteracciónGuionada ui;
         if (c.pregunta) ui.EsperarPregunta("Ud. desea utilizar los valores actuales de sigma para el cálculo?", c.respuesta);
         ChequeoEsfuerzos d(resumen, ui);
-        d.Activar();
+        d.Llenar();
+        d.Comprobar();
         EXPECT_EQ(d.Salir(), c.oculta);
         EXPECT_EQ(d.Respuesta(), std::nullopt);  // Salir never hands anything back
     }

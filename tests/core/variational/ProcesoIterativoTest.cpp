@@ -12,7 +12,7 @@
 #include "DovelasDeMano.h"
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
 #include "project/Numeros.h"
@@ -23,6 +23,7 @@
 #include "variational/SueloVariacional.h"
 
 namespace pendix {
+using namespace prueba;
 namespace {
 
 using prueba::CírculoBajoTalud;
@@ -320,7 +321,8 @@ TEST(ProcesoIterativoEnSuelos, ChequeoFallidoMuestraElDialogoYLaCorreccionSirveA
         EXPECT_EQ(resumen.filas[0].anterior, corrida.SigmaPorIteración(2, 1));
         EXPECT_EQ(resumen.filas[0].mínimo, std::optional<double>(0.0));  // dry, c = 0
         ChequeoEsfuerzos d(resumen, ui);
-        d.Activar();  // slices 1 and 20 do not pass: the dialog says so
+        d.Llenar();
+        d.Comprobar();  // slices 1 and 20 do not pass: the dialog says so
         EXPECT_EQ(d.TextoDelNúmeroDeDovela, "1");
         d.SeleccionarFila(1);
         d.TextoSigma3Actual = "0.5";

@@ -25,6 +25,7 @@ namespace pendix {
 namespace {
 
 using prueba::CírculoBajoTalud;
+using prueba::ConstruirTablaDovelas;
 using prueba::DovelasDeMano;
 
 // Six rock slices of the circle under the slope with pore pressures, seismic coefficients, a

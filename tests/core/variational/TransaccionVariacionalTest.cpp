@@ -10,9 +10,10 @@
 #include "methods/Mensajes.h"
 #include "commands/AbrirGuardar.h"
 #include "commands/EstadoForm1.h"
-#include "commands/ComandosCalculo.h"
+#include "ComandosPorNombre.h"
 
 namespace pendix {
+using namespace prueba;
 namespace {
 
 // No rapid drawdown, Yes to everything else; the progress window of the given iteration

@@ -1,5 +1,8 @@
 #pragma once
-// The calculation commands by name: each runs its row of the command table.
+// The calculation commands by the names of their menu items, each its row of the command table
+// run by the program's runner, for the tests and the benchmarks that run one command after
+// another. Defined apart (ComandosPorNombre.cpp), so that a test that includes this sees nothing
+// of the runner's own names.
 
 #include "commands/EstadoForm1.h"
 #include "methods/Bishop.h"
@@ -7,13 +10,15 @@
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 
-namespace pendix {
+namespace pendix::prueba {
+
+// The row of the driver's name `nombre`, run.
+Desenlace EjecutarPorNombre(const char* nombre, Module1& m, EstadoForm1& f, Interacción& ui);
 
 // "&Fellenius W.".
 Desenlace MétodoFellenius(Module1& m, EstadoForm1& f, Interacción& ui);
 
-// "&Bishop A. W.". The second form takes the evaluation of a trial radius of the search (tests
-// give a synthetic one).
+// "&Bishop A. W.". The second form takes the evaluation of a trial radius of the search.
 Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui);
 Desenlace MétodoBishop(Module1& m, EstadoForm1& f, Interacción& ui, const EvaluarRadio& evaluar);
 
@@ -31,4 +36,4 @@ Desenlace ProcesoIterativoEnRocas(Module1& m, EstadoForm1& f, Interacción& ui);
 // (Abandonado).
 Desenlace CálculoParámetrosInstantáneos(Module1& m, EstadoForm1& f, Interacción& ui);
 
-}  // namespace pendix
+}  // namespace pendix::prueba
