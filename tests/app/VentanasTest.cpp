@@ -78,7 +78,7 @@ struct DiálogoEditado {
 struct CasoCierre {
     const char* nombre;
     std::string pregunta;  // its own leaving button's question; Yes keeps the dialog open
-    std::function<DiálogoEditado(InteracciónGuionada&, Module1&)> abrir;
+    std::function<DiálogoEditado(InteracciónGuionada&, Module1&, EstadoForm1&)> abrir;
 };
 
 // Four slices of soil, every stress above its limit: the check shows no message.
@@ -102,9 +102,97 @@ void EditarFila(QTreeWidget* lista, int fila, const std::function<void(QTreeWidg
     modificar();
 }
 
+void ClicEnFila(QTreeWidget* lista, int fila) {
+    lista->setCurrentItem(lista->topLevelItem(fila - 1));
+    emit lista->itemClicked(lista->topLevelItem(fila - 1), 0);
+}
+
+void Teclear(QLineEdit* caja, const char* texto) {
+    caja->setFocus();
+    caja->setText(QString::fromUtf8(texto));
+}
+
+// The soil strata dialog on screen with one stratum given: c = 1, φ = 30, γh = 1.8, γsat = 2,
+// natural.
+Form5* SuelosAbiertos(InteracciónGuionada& ui, Module1& m) {
+    m.SueloRoca = "S";
+    m.NúmeroEstratos = 1;
+    m.CaracterísticasEstratosDadas = Verdadero;
+    m.NúmeroEstratosCaracterizados = 1;
+    for (Arreglo<double>* a : {&m.Cohesión, &m.Fricción, &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado,
+                               &m.ParámetroPresiónIntersticial, &m.CoeficienteConsolidaciónVertical,
+                               &m.TiempoDeConstrucción})
+        a->ReDim(1);
+    m.TipoEstrato.ReDim(1);
+    m.Cohesión(1) = 1;
+    m.Fricción(1) = 30;
+    m.PesoUnitarioHúmedo(1) = 1.8;
+    m.PesoUnitarioSaturado(1) = 2;
+    m.TipoEstrato(1) = 2;
+    auto* d = new Form5(m, ui);
+    d->show();
+    d->Form_Activate();
+    return d;
+}
+
+// The rock strata dialog on screen with one stratum given (mi = 10, GSI = 50, γh = 2.5,
+// σc = 1000), its two questions answered No.
+Form10* RocasAbiertas(InteracciónGuionada& ui, Module1& m) {
+    m.SueloRoca = "R";
+    m.NúmeroEstratos = 1;
+    m.CaracterísticasEstratosDadas = Verdadero;
+    m.NúmeroEstratosCaracterizados = 1;
+    for (Arreglo<double>* a : {&m.Parámetro_m_intacto, &m.Parámetro_GSI, &m.Parámetro_m, &m.Parámetro_s,
+                               &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado, &m.CompresiónSimple})
+        a->ReDim(1);
+    m.Parámetro_m_intacto(1) = 10;
+    m.Parámetro_GSI(1) = 50;
+    m.Parámetro_m(1) = 1.677;
+    m.Parámetro_s(1) = 0.0039;
+    m.PesoUnitarioHúmedo(1) = 2.5;
+    m.PesoUnitarioSaturado(1) = 2.6;
+    m.CompresiónSimple(1) = 1000;
+    ui.EsperarPregunta(mensajes::diálogos::PreguntaLaboratorioDeNuevo, false)
+        .EsperarPregunta(mensajes::diálogos::PreguntaRecalcularMS, false);
+    auto* d = new Form10(m, ui);
+    d->show();
+    d->Form_Activate();
+    return d;
+}
+
 const CasoCierre CasosCierre[] = {
+    {"Form5", mensajes::diálogos::PreguntaArchivar,
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
+         Form5* d = SuelosAbiertos(ui, m);
+         ui.EsperarPregunta(mensajes::diálogos::PreguntaSaturadoMayor, true);
+         ClicEnFila(d->CaracterísticasEstratos, 1);
+         Teclear(d->TextoCohesión, "-1.5");
+         d->Modificar_Click();
+         return DiálogoEditado{d, [d] { return d->CaracterísticasEstratos->topLevelItem(0)->text(1); },
+                               [&m] { return m.Cohesión(1) == 1; }};
+     }},
+    {"Form10", mensajes::diálogos::PreguntaArchivar,
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
+         Form10* d = RocasAbiertas(ui, m);
+         ClicEnFila(d->CaracterísticasEstratosEnRoca, 1);
+         Teclear(d->TextoPesoUnitarioHúmedo, "-1.5");
+         d->Modificar_Click();
+         return DiálogoEditado{d, [d] { return d->CaracterísticasEstratosEnRoca->topLevelItem(0)->text(5); },
+                               [&m] { return m.PesoUnitarioHúmedo(1) == 2.5; }};
+     }},
+    {"Form7", mensajes::diálogos::PreguntaArchivarCargas,
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1& f) {
+         auto* d = new Form7(m, f, ui);
+         d->show();
+         d->Form_Activate();
+         const char* textos[] = {"0", "0", "5", "0", "0", "-1.5"};
+         for (std::size_t c = 0; c < d->Cajas.size(); ++c) d->Cajas[c]->setText(QString::fromUtf8(textos[c]));
+         d->Agregar_Click();
+         return DiálogoEditado{d, [d] { return d->Lista->topLevelItem(0)->text(5); },
+                               [&m] { return m.NúmeroCargasUniformes == 0 && m.CargasUniformesDadas == Falso; }};
+     }},
     {"Form13", mensajes::variacional::PreguntaUsarSigmaActuales,
-     [](InteracciónGuionada& ui, Module1&) {
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
          auto* d = new Form13(ChequeoSinFallos(), ui);
          d->show();
          d->Form_Activate();
@@ -114,7 +202,7 @@ const CasoCierre CasosCierre[] = {
                                [d] { return !d->Núcleo().Respuesta().has_value(); }};
      }},
     {"Form17", mensajes::métodos::PreguntaUsarNuevasAlturas,
-     [](InteracciónGuionada& ui, Module1&) {
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
          Form17* d = AlturasAbiertas(ui);
          EditarFila(d->ListaValoresDEht, 2, [d](QTreeWidgetItem* f) { d->ListaValoresDEht_ItemClick(f); },
                     d->TextoNuevoValorDeht, "-1.5", [d] { d->Modificar_Click(); });
@@ -122,7 +210,7 @@ const CasoCierre CasosCierre[] = {
                                [d] { return d->Núcleo().Respuesta().alturas == std::vector<double>{1.5, 0.75, 0}; }};
      }},
     {"Form18", mensajes::diálogos::PreguntaCancelarCambios,
-     [](InteracciónGuionada& ui, Module1&) {
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
          ResumenParámetrosDovelas r;
          r.opción = 3;
          r.filas = {{1.0, 30.0, 0.0}, {2.0, 31.0, 0.5}, {3.0, 32.0, 1.0}};
@@ -138,7 +226,7 @@ const CasoCierre CasosCierre[] = {
                                [d] { return !d->Núcleo()->Respuesta().has_value(); }};
      }},
     {"Form19", mensajes::diálogos::PreguntaDescartarPresiones,
-     [](InteracciónGuionada& ui, Module1& m) {
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
          m.NúmeroLíneasDovelas = 4;
          m.PresiónPorosDovela.ReDim(3);
          m.DatosGuardados = Verdadero;
@@ -162,7 +250,8 @@ TEST(Ventanas, EscapeYCierrePreguntanComoSuBotónDeSalida) {
             SCOPED_TRACE(std::string(caso.nombre) + (salida == Salida::Escape ? " Escape" : " cierre"));
             InteracciónGuionada ui;
             Module1 m;
-            const DiálogoEditado e = caso.abrir(ui, m);
+            EstadoForm1 f;
+            const DiálogoEditado e = caso.abrir(ui, m, f);
             std::unique_ptr<QDialog> dueño(e.diálogo);
             ASSERT_EQ(e.celdaEditada(), QStringLiteral("-1.50"));
 
@@ -299,9 +388,10 @@ TEST(Ventanas, UnMensajeSeAbreSobreElCentroDelDiálogo) {
     }
 }
 
-// A box is wide enough for its whole title as the window manager prints it: in bold, beside an
-// icon and three buttons of 16 pixels at the least. A title wider than any box may be leaves
-// the box on the screen.
+// A box is wide enough for its whole title as the window manager prints it. Openbox's default
+// theme, measured on screen, prints a title whole in a box 110 pixels wider than the title in its
+// own bold letter, which is narrower than the program's; the box is not much wider than that for
+// a short title. A title wider than any box may be leaves the box on the screen.
 TEST(Ventanas, UnaCajaEsTanAnchaComoSuTítulo) {
     QWidget principal;
     principal.show();
@@ -312,22 +402,28 @@ TEST(Ventanas, UnaCajaEsTanAnchaComoSuTítulo) {
     const std::string largo(400, 'x');
     struct Caso {
         std::string título;
+        std::string texto;
         bool pregunta;
-    } casos[] = {{"No ha hecho el cálculo completo de esfuerzos:", false},
-                 {"Geometría entre los puntos de la Superficie de falla", true},
-                 {largo, false}};
+    } casos[] = {{"No ha hecho el cálculo completo de esfuerzos:", "Realice el cálculo para ver resultados  ", false},
+                 {"Geometría entre los puntos de la Superficie de falla",
+                  "Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?", true},
+                 {"Pendix", "F1 para ayuda.", false},
+                 {largo, "F1 para ayuda.", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.título);
         QRect caja;
         const QRect marco = MarcoDeLaCaja(
             [&] {
-                if (c.pregunta) ui.Pregunta("Ud. no ha realizado el cálculo, ¿Desea guardar y luego calcular?", c.título);
-                else ui.Mensaje("Realice el cálculo para ver resultados  ", c.título);
+                if (c.pregunta) ui.Pregunta(c.texto, c.título);
+                else ui.Mensaje(c.texto, c.título);
             },
             &caja);
-        const int ancho = caja.width();
+        const int título = métrica.horizontalAdvance(QString::fromStdString(c.título));
         if (c.título != largo) {
-            EXPECT_GE(ancho, métrica.horizontalAdvance(QString::fromStdString(c.título)) + 4 * 16) << Texto(marco);
+            EXPECT_GE(caja.width(), título + 110) << Texto(marco);
+        }
+        if (c.título == "Pendix") {
+            EXPECT_LE(caja.width(), 2 * (título + 110)) << Texto(marco);
         }
         EXPECT_TRUE(Pantalla().contains(marco)) << Texto(marco);
     }
@@ -352,6 +448,44 @@ TEST(Ventanas, LaPreguntaDeLaVentanaDeProgresoNoTapaSusNúmeros) {
         EXPECT_TRUE(pantalla.contains(marco));
         EXPECT_FALSE(marco.intersects(progreso.frameGeometry()));
     }
+}
+
+// The window system may report a progress window just shown first where it was made, in the
+// screen's corner at the size it had before its layout, and only then where it stands: the
+// question placed in between follows it, and ends below it.
+TEST(Ventanas, LaPreguntaSigueALaVentanaDeProgresoHastaSuLugar) {
+    QWidget principal;
+    principal.show();
+    InteracciónQt ui(&principal);
+    form9 progreso(&principal);
+    progreso.show();
+    QApplication::processEvents();
+    const QRect lugar = progreso.geometry();
+    ASSERT_GT(lugar.top(), 100);
+    progreso.setGeometry(QRect(0, 0, 100, 30));
+    QApplication::processEvents();
+
+    QRect antes, después;
+    QTimer reloj;
+    reloj.setInterval(5);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caja == nullptr) return;
+        if (antes.isNull()) {
+            antes = caja->frameGeometry();
+            progreso.setGeometry(lugar);
+            return;
+        }
+        después = caja->frameGeometry();
+        caja->buttons().constFirst()->click();
+    });
+    reloj.start();
+    ui.Pregunta("¿Considera que es la solución?");
+    SCOPED_TRACE(Texto(progreso.frameGeometry()) + " / " + Texto(antes) + " / " + Texto(después));
+    ASSERT_EQ(progreso.geometry(), lugar);
+    EXPECT_GT(después.top(), progreso.frameGeometry().bottom());
+    EXPECT_LE((después.left() - progreso.frameGeometry().left()), 1);
+    EXPECT_TRUE(Pantalla().contains(después));
 }
 
 namespace {
@@ -471,6 +605,193 @@ TEST(Ventanas, CadaDiálogoAbreConAceptarPredeterminado) {
             d->hide();
             QApplication::processEvents();
         }
+    }
+}
+
+namespace {
+
+void Intro(QWidget* destino) {
+    QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(destino, &pulsada);
+}
+
+// A list dialog on screen with a value typed in one of its row's boxes and not yet applied.
+struct FilaTecleada {
+    QDialog* diálogo;
+    QLineEdit* caja;  // the box typed in
+    QWidget* fuera;  // a control that is not one of the row's boxes: the list
+    std::function<QString()> celda;  // the cell of the value typed
+    QString esperada;  // that cell once the row is applied
+    std::function<bool()> guardado;  // what "Aceptar" handed on holds the value typed
+};
+
+struct CasoIntro {
+    const char* nombre;
+    std::function<FilaTecleada(InteracciónGuionada&, Module1&, EstadoForm1&)> abrir;
+};
+
+const CasoIntro CasosIntro[] = {
+    {"Form5 suelos",
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
+         Form5* d = SuelosAbiertos(ui, m);
+         ClicEnFila(d->CaracterísticasEstratos, 1);
+         Teclear(d->TextoCohesión, "1.5");
+         ui.EsperarPregunta(mensajes::diálogos::PreguntaSaturadoMayor, true);
+         return FilaTecleada{d, d->TextoCohesión, d->CaracterísticasEstratos,
+                             [d] { return d->CaracterísticasEstratos->topLevelItem(0)->text(1); }, "1.50",
+                             [&m] { return m.Cohesión(1) == 1.5; }};
+     }},
+    {"Form10 rocas",
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
+         Form10* d = RocasAbiertas(ui, m);
+         ClicEnFila(d->CaracterísticasEstratosEnRoca, 1);
+         Teclear(d->TextoCompresiónSimple, "1500");
+         return FilaTecleada{d, d->TextoCompresiónSimple, d->CaracterísticasEstratosEnRoca,
+                             [d] { return d->CaracterísticasEstratosEnRoca->topLevelItem(0)->text(7); }, "1500.00",
+                             [&m] { return m.CompresiónSimple(1) == 1500; }};
+     }},
+    {"Form16 laboratorio",
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
+         m.NúmeroEstratos = 1;
+         m.CaracterísticasEstratosDadas = Verdadero;
+         m.DatosLaboratorioDados = Verdadero;
+         m.CompresiónSimple.ReDim(1);
+         m.CompresiónSimple(1) = 100;
+         m.NúmeroEnsayosEstrato.ReDim(1);
+         m.NúmeroEnsayosEstrato(1) = 2;
+         m.Sigma1Laboratorio.ReDim(1, 2);
+         m.Sigma3Laboratorio.ReDim(1, 2);
+         m.Sigma1Laboratorio(1, 1) = 300;
+         m.Sigma3Laboratorio(1, 1) = 50;
+         m.Sigma1Laboratorio(1, 2) = 100;
+         auto* d = new Form16(ui);
+         d->show();
+         d->Form_Activate(m);
+         ClicEnFila(d->EsfuerzosPrincipalesLab, 2);
+         Teclear(d->TextoSigma1, "120");
+         ui.EsperarPregunta(mensajes::diálogos::PreguntaRocaIntacta(1), false);
+         return FilaTecleada{d, d->TextoSigma1, d->EsfuerzosPrincipalesLab,
+                             [d] { return d->EsfuerzosPrincipalesLab->topLevelItem(1)->text(0); }, "120.00",
+                             [d] { return d->Resultado() && d->Resultado()->Sigma1Laboratorio(1, 2) == 120; }};
+     }},
+    {"Form6 uniones",
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1& f) {
+         m.NúmeroPuntosFalla = 3;
+         m.UnionesDefinidas = Verdadero;
+         m.NúmeroUniones = 2;
+         m.PuntoInicialUnión.ReDim(2);
+         m.PuntoFinalUnión.ReDim(2);
+         m.TipoUnión.ReDim(2);
+         m.PuntoInicialUnión(1) = 1;
+         m.PuntoFinalUnión(1) = 2;
+         m.PuntoInicialUnión(2) = 2;
+         m.PuntoFinalUnión(2) = 3;
+         m.TipoUnión(1) = "L";
+         m.TipoUnión(2) = "L";
+         auto* d = new Form6(m, f, ui);
+         d->show();
+         d->Form_Activate();
+         ClicEnFila(d->GeometríaDeFalla, 2);
+         Teclear(d->TextoTipoG, "c");
+         ui.EsperarMensaje(mensajes::diálogos::CírculosParciales);
+         return FilaTecleada{d, d->TextoTipoG, d->GeometríaDeFalla,
+                             [d] { return d->GeometríaDeFalla->topLevelItem(1)->text(2); }, "C",
+                             [&m] { return m.NúmeroUniones == 2 && m.TipoUnión(2) == "C"; }};
+     }},
+    // No row clicked: Enter adds the load typed.
+    {"Form7 cargas",
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1& f) {
+         auto* d = new Form7(m, f, ui);
+         d->show();
+         d->Form_Activate();
+         const char* textos[] = {"0", "0", "5", "0", "0", "2.5"};
+         for (std::size_t c = 0; c < d->Cajas.size(); ++c) Teclear(d->Cajas[c], textos[c]);
+         return FilaTecleada{d, d->Textoqy, d->Lista,
+                             [d] {
+                                 const QTreeWidgetItem* fila = d->Lista->topLevelItem(0);
+                                 return fila != nullptr ? fila->text(5) : QString();
+                             },
+                             "2.50", [&m] { return m.NúmeroCargasUniformes == 1 && m.CargaUniformeQy(1) == 2.5; }};
+     }},
+    {"Form18 parámetros por dovela",
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
+         ResumenParámetrosDovelas r;
+         r.opción = 3;
+         r.filas = {{1.0, 30.0, 0.0}, {2.0, 31.0, 0.5}, {3.0, 32.0, 1.0}};
+         auto* d = new Form18(ui);
+         d->Cargar(r);
+         d->show();
+         d->Form_Activate();
+         ClicEnFila(d->CambioPresiónPorosParámetrosResistencia, 2);
+         Teclear(d->TextoCambioCohesión, "4.5");
+         ui.EsperarPregunta(mensajes::diálogos::PreguntaAceptarCambios, true);
+         return FilaTecleada{d, d->TextoCambioCohesión, d->CambioPresiónPorosParámetrosResistencia,
+                             [d] { return d->CambioPresiónPorosParámetrosResistencia->topLevelItem(1)->text(1); },
+                             "4.50", [d] {
+                                 const auto& dadas = d->Núcleo()->Respuesta();
+                                 return dadas && (*dadas)[1].c == 4.5;
+                             }};
+     }},
+    {"Form19 presiones de poros",
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
+         m.NúmeroLíneasDovelas = 4;
+         m.PresiónPorosDovela.ReDim(3);
+         auto* d = new Form19(m, ui);
+         d->show();
+         d->Form_Activate();
+         ClicEnFila(d->ListaDePresiónDePoros, 2);
+         Teclear(d->TextoPresiónDePoros, "1.5");
+         return FilaTecleada{d, d->TextoPresiónDePoros, d->ListaDePresiónDePoros,
+                             [d] { return d->ListaDePresiónDePoros->topLevelItem(1)->text(1); }, "1.50",
+                             [&m] { return m.PresiónPorosDovela(2) == 1.5; }};
+     }},
+    {"Form17 alturas de empuje",
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
+         Form17* d = AlturasAbiertas(ui);
+         ClicEnFila(d->ListaValoresDEht, 2);
+         Teclear(d->TextoNuevoValorDeht, "0.5");
+         return FilaTecleada{d, d->TextoNuevoValorDeht, d->ListaValoresDEht,
+                             [d] { return d->ListaValoresDEht->topLevelItem(1)->text(3); }, "0.50",
+                             [d] { return d->Núcleo().Respuesta().alturas == std::vector<double>{1.5, 0.5, 0}; }};
+     }},
+    {"Form13 chequeo de esfuerzos",
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
+         auto* d = new Form13(ChequeoSinFallos(), ui);
+         d->show();
+         d->Form_Activate();
+         ClicEnFila(d->ListaValoresDeSigma3, 2);
+         Teclear(d->TextoSigma3Actual, "5");
+         return FilaTecleada{d, d->TextoSigma3Actual, d->ListaValoresDeSigma3,
+                             [d] { return d->ListaValoresDeSigma3->topLevelItem(1)->text(2); }, "5.00", [d] {
+                                 const auto& dados = d->Núcleo().Respuesta();
+                                 return dados && (*dados)[1] == 5;
+                             }};
+     }},
+};
+
+}  // namespace
+
+// Enter in the boxes of a list's row applies the row, as its own button would, and leaves the
+// dialog open; Enter anywhere else presses "Aceptar", which then stores what was typed.
+TEST(Ventanas, IntroEnLasCajasDeUnaFilaLaAplica) {
+    for (const CasoIntro& caso : CasosIntro) {
+        SCOPED_TRACE(caso.nombre);
+        InteracciónGuionada ui;
+        Module1 m;
+        EstadoForm1 f;
+        const FilaTecleada e = caso.abrir(ui, m, f);
+        std::unique_ptr<QDialog> dueño(e.diálogo);
+        Intro(e.caja);
+        EXPECT_TRUE(e.diálogo->isVisible());
+        EXPECT_EQ(e.celda(), e.esperada);
+        EXPECT_FALSE(e.guardado());
+
+        e.fuera->setFocus();
+        Intro(e.fuera);
+        EXPECT_FALSE(e.diálogo->isVisible());
+        EXPECT_EQ(e.diálogo->result(), QDialog::Accepted);
+        EXPECT_TRUE(e.guardado());
+        EXPECT_EQ(ui.Pendientes(), 0u);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace pendix {
@@ -43,8 +45,34 @@ private:
     QPushButton& aceptar_;
 };
 
+class IntroEnLaFila : public QObject {
+public:
+    IntroEnLaFila(QWidget& diálogo, std::function<void()> aplicar) : QObject(&diálogo), aplicar_(std::move(aplicar)) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyPress) {
+            const auto* tecla = static_cast<const QKeyEvent*>(evento);
+            const bool intro = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+            if (intro && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                aplicar_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> aplicar_;
+};
+
 }  // namespace
 
 void AceptarConIntro(QDialog& diálogo, QPushButton& aceptar) { new AperturaConAceptar(diálogo, aceptar); }
+
+void IntroAplicaLaFila(QWidget& diálogo, const std::vector<QLineEdit*>& cajas, std::function<void()> aplicar) {
+    auto* filtro = new IntroEnLaFila(diálogo, std::move(aplicar));
+    for (QLineEdit* caja : cajas) caja->installEventFilter(filtro);
+}
 
 }  // namespace pendix

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "dialogs/BotonesEdicion.h"
 #include "dialogs/CajasEstratos.h"
 
@@ -50,6 +51,8 @@ Form10::Form10(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m
 
     connect(CaracterísticasEstratosEnRoca, &QTreeWidget::itemClicked, this,
             [this] { CaracterísticasEstratosEnRoca_ItemClick(); });
+    const auto cajas = Cajas();
+    IntroAplicaLaFila(*this, {cajas.begin(), cajas.end()}, [this] { Modificar_Click(); });
     connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
     connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
     connect(BotónCancelar, &QPushButton::clicked, this, [this] { BotónCancelar_Click(); });

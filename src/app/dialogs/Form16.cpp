@@ -75,6 +75,11 @@ Form16::Form16(Interacción& ui, QWidget* padre) : QDialog(padre), ui_(ui) {
 
     connect(ListaDeEstratos, &QListWidget::currentRowChanged, this, [this] { ListaDeEstratos_Click(); });
     connect(EsfuerzosPrincipalesLab, &QTreeWidget::itemClicked, this, [this] { EsfuerzosPrincipalesLab_Click(); });
+    // Enter in the boxes changes the pair the user clicked, or adds a new one when none is.
+    IntroAplicaLaFila(*this, {TextoSigma1, TextoSigma3}, [this] {
+        if (núcleo_.ParSeleccionado() > 0) BotónModificar_Click();
+        else BotónAgregar_Click();
+    });
     connect(BotónAgregar, &QPushButton::clicked, this, [this] { BotónAgregar_Click(); });
     connect(BotónModificar, &QPushButton::clicked, this, [this] { BotónModificar_Click(); });
     connect(BotónBorrar, &QPushButton::clicked, this, [this] { BotónBorrar_Click(); });

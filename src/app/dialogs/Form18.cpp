@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "dialogs/BotonesEdicion.h"
 #include "dialogs/Mensajes.h"
 
@@ -53,6 +54,8 @@ Form18::Form18(Interacción& ui, QWidget* padre) : QDialog(padre), ui_(ui) {
 
     connect(CambioPresiónPorosParámetrosResistencia, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* fila, int) { CambioPresiónPorosParámetrosResistencia_ItemClick(fila); });
+    IntroAplicaLaFila(*this, {TextoCambioCohesión, TextoCambioFricción, TextoCambioPresiónPoros},
+                      [this] { Modificar_Click(); });
     connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
     connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
     connect(BotónCancelar, &QPushButton::clicked, this, [this] { BotónCancelar_Click(); });

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "dialogs/BotonesEdicion.h"
 #include "dialogs/Mensajes.h"
 
@@ -38,6 +39,7 @@ Form19::Form19(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), n
 
     connect(ListaDePresiónDePoros, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* fila, int) { ListaDePresiónDePoros_ItemClick(fila); });
+    IntroAplicaLaFila(*this, {TextoPresiónDePoros}, [this] { Modificar_Click(); });
     connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
     connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
     connect(BotónCancelar, &QPushButton::clicked, this, [this] { BotónCancelar_Click(); });

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "dialogs/BotonesEdicion.h"
 #include "dialogs/CajasEstratos.h"
 
@@ -101,6 +102,8 @@ Form5::Form5(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
     resize(900, 620);
 
     connect(CaracterísticasEstratos, &QTreeWidget::itemClicked, this, [this] { CaracterísticasEstratos_ItemClick(); });
+    const auto cajas = Cajas();
+    IntroAplicaLaFila(*this, {cajas.begin(), cajas.end()}, [this] { Modificar_Click(); });
     connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
     connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
     connect(BotónCancelar, &QPushButton::clicked, this, [this] { BotónCancelar_Click(); });

@@ -116,6 +116,11 @@ Form6::Form6(Module1& m, EstadoDovelas& d, Interacción& ui, QWidget* padre)
     resize(640, 380);
 
     connect(GeometríaDeFalla, &QTreeWidget::itemClicked, this, [this] { GeometríaDeFalla_Click(); });
+    // Enter in the boxes changes the row the user clicked, or adds a new one when none is.
+    IntroAplicaLaFila(*this, {TextoPuntoI, TextoPuntoF, TextoTipoG}, [this] {
+        if (núcleo_.ClicEnFila()) Modificar_Click();
+        else Agregar_Click();
+    });
     connect(Agregar, &QPushButton::clicked, this, [this] { Agregar_Click(); });
     connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
     connect(Borrar, &QPushButton::clicked, this, [this] { Borrar_Click(); });

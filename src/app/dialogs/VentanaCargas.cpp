@@ -98,6 +98,11 @@ VentanaCargas::VentanaCargas(std::unique_ptr<EditorCargas> núcleo, const Textos
     resize(980, 520);
 
     connect(Lista, &QTreeWidget::itemClicked, this, [this] { Lista_Click(); });
+    // Enter in the boxes changes the load the user clicked, or adds a new one when none is.
+    IntroAplicaLaFila(*this, Cajas, [this] {
+        if (núcleo_->ClicEnFila()) Modificar_Click();
+        else Agregar_Click();
+    });
     connect(Agregar, &QPushButton::clicked, this, [this] { Agregar_Click(); });
     connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
     connect(Borrar, &QPushButton::clicked, this, [this] { Borrar_Click(); });

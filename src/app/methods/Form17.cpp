@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "dialogs/BotonesEdicion.h"
 #include "project/EnPantalla.h"
 
@@ -70,6 +71,7 @@ Form17::Form17(const ResumenAlturasEmpuje& r, Interacción& ui, QWidget* padre) 
 
     connect(ListaValoresDEht, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* fila, int) { ListaValoresDEht_ItemClick(fila); });
+    IntroAplicaLaFila(*this, {TextoNuevoValorDeht}, [this] { Modificar_Click(); });
     connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
     connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
     connect(BotónSalir, &QPushButton::clicked, this, [this] { BotónSalir_Click(); });

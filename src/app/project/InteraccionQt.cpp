@@ -48,17 +48,22 @@ QWidget* VentanaQuePregunta(QWidget* principal) {
     return nullptr;
 }
 
-// The window manager prints a box's title in bold beside an icon and three buttons and cuts
-// what does not fit: the box is made as wide as the title needs there, the screen permitting.
-// Qt's own allowance, the title at the plain size and a few pixels, falls short of that.
+// The window manager prints a box's title in bold, centred between the buttons of its title bar,
+// and cuts what does not fit. Openbox's default theme leaves the title 110 pixels less than the
+// box is wide: its icon on the left and three buttons on the right, each a little narrower than
+// the bar is high, and as much again on the other side to keep the title centred. The box is made
+// as wide as the title needs there, the screen permitting: the title in bold with an eighth to
+// spare (a window manager may print it a point larger than the program's letter), and three bars
+// and a half on either side, the bar as high as the frame the window manager draws says, and
+// never lower than the bold letter with a few pixels above and below.
 void ReservarAnchoDelTítulo(QMessageBox& caja) {
     auto* rejilla = qobject_cast<QGridLayout*>(caja.layout());
     if (rejilla == nullptr) return;
     QFont letra = caja.font();
     letra.setBold(true);
     const QFontMetrics métrica(letra);
-    const int controles = 4 * (métrica.height() + 8);  // each about as wide as the bar is high
-    int ancho = métrica.horizontalAdvance(caja.windowTitle()) + controles;
+    const int barra = std::max(MargenesDeMarco(&caja).top(), métrica.height() + 6);
+    int ancho = métrica.horizontalAdvance(caja.windowTitle()) * 9 / 8 + 7 * barra;
     if (const QScreen* pantalla = caja.screen()) ancho = std::min(ancho, pantalla->availableGeometry().width() - 16);
     const QMargins m = rejilla->contentsMargins();
     rejilla->addItem(new QSpacerItem(ancho - m.left() - m.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0,
@@ -77,7 +82,9 @@ public:
         : QMessageBox(QMessageBox::NoIcon, Título(título), QString::fromStdString(texto), QMessageBox::NoButton,
                       ventana != nullptr ? ventana : principal),
           ventana_(ventana != nullptr ? ventana : principal),
-          alLado_(pregunta && ventana != nullptr && PreguntaAlLado(ventana)) {}
+          alLado_(pregunta && ventana != nullptr && PreguntaAlLado(ventana)) {
+        if (ventana_ != nullptr) ventana_->installEventFilter(this);
+    }
 
 protected:
     void showEvent(QShowEvent* evento) override {
@@ -86,6 +93,16 @@ protected:
         anchoReservado_ = true;
         QMessageBox::showEvent(evento);
         ColocarCaja(*this, ventana_, alLado_);
+    }
+
+    // A window just shown may still be moving into place when the box is placed: the window
+    // system can report it first where it was made, at the size it had before its layout, and
+    // only then where it stands. The box follows the window to wherever it ends.
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        const QEvent::Type tipo = evento->type();
+        if (objeto == ventana_ && isVisible() && (tipo == QEvent::Move || tipo == QEvent::Resize))
+            ColocarCaja(*this, ventana_, alLado_);
+        return QMessageBox::eventFilter(objeto, evento);
     }
 
 private:

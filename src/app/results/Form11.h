@@ -22,6 +22,11 @@ public:
 protected:
     std::optional<Escena> Construir() override;
     void MostrarExtras(const Escena& e) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    // The buttons and the legend at the window's right edge, wherever it is.
+    void ColocarColumna();
 };
 
 }  // namespace pendix

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/BotonAceptar.h"
 #include "dialogs/BotonesEdicion.h"
 
 namespace pendix {
@@ -53,6 +54,7 @@ Form13::Form13(const ResumenChequeo& r, Interacción& ui, QWidget* padre) : QDia
 
     connect(ListaValoresDeSigma3, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* fila, int) { ListaValoresDeSigma3_ItemClick(fila); });
+    IntroAplicaLaFila(*this, {TextoSigma3Actual}, [this] { Modificar_Click(); });
     connect(Modificar, &QPushButton::clicked, this, [this] { Modificar_Click(); });
     connect(BotónAceptar, &QPushButton::clicked, this, [this] { BotónAceptar_Click(); });
     connect(BotónSalir, &QPushButton::clicked, this, [this] { BotónSalir_Click(); });

@@ -61,6 +61,8 @@ public:
     int EstratoAlFrente() const { return estratoAlFrente_; }
     int NúmeroEstratos() const { return copia_.NúmeroEstratos; }
     int NúmeroPares() const { return static_cast<int>(sigma1_.size()); }
+    // The pair last clicked, which Modificar changes; 0 when none is.
+    int ParSeleccionado() const { return parSeleccionado_; }
     double Sigma1(int j) const { return sigma1_.at(static_cast<std::size_t>(j - 1)); }
     double Sigma3(int j) const { return sigma3_.at(static_cast<std::size_t>(j - 1)); }
 

@@ -120,6 +120,39 @@ TEST(Form11, ElTipoOchoTrasElSieteDejaLaTerceraEtiquetaVacía) {
     EXPECT_EQ(ventana.EsfuerzosNormalesTotales->text(), QString());
 }
 
+// The title stands clear of the Imprimir button beside it at every size the window takes: its
+// first size, after the widest legend, narrowed by the user as far as it goes, and widened.
+TEST(Form11, ElTítuloQuedaApartadoDelBotónImprimir) {
+    Module1 m = TaludPlanoCalculado();
+    InteracciónGuionada ui;
+    Form11 ventana(m, &ui);
+    for (int tipo : {8, 4, 3, 7, 1, 2, 5, 6}) {
+        SCOPED_TRACE(tipo);
+        m.TipoDeGráfico = tipo;
+        ventana.Mostrar();
+        for (int ancho : {659, 300, 1300}) {
+            SCOPED_TRACE(ancho);
+            ventana.resize(ancho, 506);
+            QApplication::processEvents();
+            const QImage imagen = ventana.grab().toImage();
+            const QRect botón = ventana.Imprimir->geometry();
+            // The title's pixels: those beside the button, left of it.
+            int izquierda = botón.left(), derecha = -1;
+            for (int y = 0; y <= botón.bottom(); ++y)
+                for (int x = 0; x < botón.left(); ++x)
+                    if (imagen.pixelColor(x, y) != QColor(Qt::white)) {
+                        izquierda = std::min(izquierda, x);
+                        derecha = std::max(derecha, x);
+                    }
+            ASSERT_GE(derecha, 0);
+            EXPECT_GT(izquierda, 0);
+            EXPECT_LT(derecha, botón.left() - 8) << "ventana de " << ventana.width();
+            for (const QLabel* l : {ventana.EsfuerzosNormalesTotales, ventana.EsfuerzosNormalesEfectivos})
+                EXPECT_TRUE(ventana.rect().contains(l->geometry())) << l->text().toStdString();
+        }
+    }
+}
+
 TEST(Form3, AlVolverPreguntaUnaSolaVez) {
     Module1 m = TaludPlanoCalculado();
     QWidget otra;
