@@ -5,6 +5,7 @@
 #include "commands/EstadoForm1.h"
 #include "project/EnPantalla.h"
 #include "project/Form1.h"
+#include "project/Mensajes.h"
 #include "project/Module1.h"
 #include "project/Traducciones.h"
 
@@ -18,7 +19,7 @@ public:
         try {
             return QApplication::notify(receptor, evento);
         } catch (const std::exception& e) {
-            QMessageBox::critical(nullptr, QStringLiteral("Pendix"),
+            QMessageBox::critical(nullptr, QString::fromUtf8(pendix::mensajes::proyecto::TítuloAplicación),
                                   QStringLiteral("Error interno del programa: %1").arg(QString::fromUtf8(e.what())));
         }
         return false;
@@ -29,9 +30,9 @@ public:
 
 int main(int argc, char** argv) {
     Aplicación aplicación(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pendix"));
+    QApplication::setApplicationName(QString::fromUtf8(pendix::mensajes::proyecto::TítuloAplicación));
     pendix::CargarTraduccionesQt(aplicación);
-    pendix::GuardiánDePantalla::Instalar(aplicación);
+    pendix::GuardiánDePantalla guardián(aplicación);
     pendix::Module1 datos;
     pendix::EstadoForm1 estado;
     pendix::Form1 ventana(datos, estado);

@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
     }
     QApplication aplicación(argc, argv);
     // Every window is placed as in the program.
-    pendix::GuardiánDePantalla::Instalar(aplicación);
+    pendix::GuardiánDePantalla guardián(aplicación);
     return RUN_ALL_TESTS();
 }

@@ -83,14 +83,14 @@ inline FinIteraciones ResolverSuelo(const Module1& m, const EstadoDovelas& f, In
         ui.Mensaje(*rechazo);
         return {FinIterativo::Fallido, *rechazo};
     }
-    return ResolverSueloVariacional(std::get<TablaDovelas>(t), InicioDelProyecto(m, std::move(esfuerzos)), ui, r);
+    return ResolverSueloVariacionalEn(std::get<TablaDovelas>(t), InicioDelProyecto(m, std::move(esfuerzos)), ui, r);
 }
 
 // The rock method likewise.
 inline FinIteraciones ResolverRoca(const Module1& m, const EstadoDovelas& f, Interacción& ui, CorridaVariacional& r,
                                    std::optional<std::vector<double>> esfuerzos = {}) {
     const TablaDovelas t = std::get<TablaDovelas>(ConstruirTablaDovelas(m, f, LecturaDovelas::VariacionalRoca));
-    return ResolverRocaVariacional(t, InicioDelProyecto(m, std::move(esfuerzos)), ui, r);
+    return ResolverRocaVariacionalEn(t, InicioDelProyecto(m, std::move(esfuerzos)), ui, r);
 }
 
 // A 1:1 slope 10 m high between x = 10 (toe) and x = 20 (crest), flat beyond.

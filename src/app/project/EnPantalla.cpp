@@ -133,12 +133,8 @@ void ColocarCaja(QWidget& caja, const QWidget* ventana, bool alLado) {
     MoverMarco(caja, EncajarEnPantalla(marco, área).topLeft(), m);
 }
 
-void GuardiánDePantalla::Instalar(QApplication& aplicación) {
-    static GuardiánDePantalla* guardián = nullptr;
-    if (guardián != nullptr) return;
-    guardián = new GuardiánDePantalla(&aplicación);
-    aplicación.installEventFilter(guardián);
-}
+// No parent: main() owns it, and Qt takes a destroyed filter off the application.
+GuardiánDePantalla::GuardiánDePantalla(QApplication& aplicación) { aplicación.installEventFilter(this); }
 
 bool GuardiánDePantalla::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();

@@ -28,18 +28,18 @@ bool PreguntaAlLado(const QWidget* ventana);
 // the numbers it asks about stay readable), wholly inside the screen.
 void ColocarCaja(QWidget& caja, const QWidget* ventana, bool alLado);
 
-// Installed once on the application: places every top-level window as it is shown and keeps it
-// on the screen when the program makes it larger, and gives the keyboard back to the window a
-// dialog was opened from when the dialog closes.
+// The application's one event filter, owned by main() and installed on the application while it
+// lives: places every top-level window as it is shown and keeps it on the screen when the
+// program makes it larger, and gives the keyboard back to the window a dialog was opened from
+// when the dialog closes.
 class GuardiánDePantalla : public QObject {
 public:
-    static void Instalar(QApplication& aplicación);
+    explicit GuardiánDePantalla(QApplication& aplicación);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    using QObject::QObject;
     bool colocando_ = false;  // the window is being moved in from a resize of its own
 };
 

@@ -11,6 +11,7 @@
 #include "project/Form15.h"
 #include "commands/NuevoProyecto.h"
 #include "project/frmAbout.h"
+#include "results/Mensajes.h"
 
 namespace pendix {
 
@@ -117,7 +118,7 @@ void Form1::CrearMenús() {
 void Form1::CrearControles() {
     auto* central = new QWidget(this);
     auto* columna = new QVBoxLayout(central);
-    EtiquetaProyecto = new QLabel(QStringLiteral("Descripción del proyecto:"), central);
+    EtiquetaProyecto = new QLabel(QString::fromUtf8(mensajes::resultados::informe::DescripciónDelProyecto), central);
     TextoProyecto = new QPlainTextEdit(central);
     TextoProyecto->setToolTip(QStringLiteral("Describa su proyecto. Para pasar a otra linea presione Ctrl + Enter"));
     TextoProyecto->setMaximumHeight(90);

@@ -1,6 +1,6 @@
 #include <QAction>
 
-#include "commands/Editor.h"
+#include "commands/ComandosVentana.h"
 #include "project/Form1.h"
 #include "results/Form11.h"
 #include "results/Form3.h"
@@ -52,9 +52,8 @@ void Form1::VaciarDibujos() {
     if (form11_ != nullptr) form11_->Vaciar();
 }
 
-// The plot draws the section as the user left it in the editor, typed points included.
 void Form1::GráficoGeometría_Click() {
-    ConfirmarCopiaDeTrabajo(m_, f_);
+    PrepararGráficoGeometría(m_, f_);
     if (form3_ == nullptr) form3_ = new Form3(m_, nullptr, this);
     form3_->Mostrar();
 }

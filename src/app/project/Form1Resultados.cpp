@@ -1,6 +1,6 @@
 #include <QAction>
 
-#include "commands/Editor.h"
+#include "commands/ComandosVentana.h"
 #include "project/Form1.h"
 #include "results/Form12.h"
 #include "results/Form14.h"
@@ -16,15 +16,13 @@ void Form1::ConectarResultados() {
 }
 
 void Form1::ResultadosCálculoRocas_Click() {
-    ConfirmarCopiaDeTrabajo(m_, f_);
-    if (!PermitirResultados(m_, MaterialResultados::Roca, ui_)) return;
+    if (!PuedeMostrarResultados(m_, f_, MaterialResultados::Roca, ui_)) return;
     if (form12_ == nullptr) form12_ = new Form12(m_, nullptr, this);
     form12_->Mostrar();
 }
 
 void Form1::ResultadosCálculoSuelos_Click() {
-    ConfirmarCopiaDeTrabajo(m_, f_);
-    if (!PermitirResultados(m_, MaterialResultados::Suelo, ui_)) return;
+    if (!PuedeMostrarResultados(m_, f_, MaterialResultados::Suelo, ui_)) return;
     if (form14_ == nullptr) form14_ = new Form14(m_, nullptr, this);
     form14_->Mostrar();
 }

@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "project/Mensajes.h"
+
 namespace pendix {
 
 frmAbout::frmAbout(QWidget* padre) : QDialog(padre) {
     setWindowTitle(QStringLiteral("Acerca de Pendix"));
-    lblTitle = new QLabel(QStringLiteral("Pendix"), this);
+    lblTitle = new QLabel(QString::fromUtf8(mensajes::proyecto::TítuloAplicación), this);
     QFont grande = lblTitle->font();
     grande.setPointSize(grande.pointSize() * 2);
     grande.setBold(true);

@@ -9,7 +9,7 @@ namespace pendix {
 
 Form3::Form3(Module1& m, Interacción* ui, QWidget* padre)
     : VentanaDibujo(m, ui, padre, mensajes::resultados::ErrorImpresiónGeometría) {
-    setWindowTitle(QStringLiteral("Geometría del Talud"));
+    setWindowTitle(QString::fromUtf8(mensajes::resultados::TítuloVentanaGeometría));
     resize(659, 573);
     Imprimir->setGeometry(24, 0, 65, 33);
     BotónCerrar->setGeometry(96, 0, 65, 33);

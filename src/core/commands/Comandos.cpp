@@ -24,19 +24,19 @@ namespace mj = mensajes::métodos;
 // safety and the writing of its result.
 
 Fin Fellenius(Corrida& c) {
-    ResultadoDovelas r;
-    if (Fin fin = PasadaFellenius(c.tabla, c.ui, r)) return fin;
-    c.factor = r.factor;
-    EsfuerzosBases esfuerzos = EsfuerzosEnLasBases(c.tabla, r);
-    c.escribir = [&c, r = std::move(r), esfuerzos = std::move(esfuerzos)] {
+    ResultadoFellenius hecha = PasadaFellenius(c.tabla, c.ui);
+    if (hecha.fin) return hecha.fin;
+    c.factor = hecha.pasada.factor;
+    EsfuerzosBases esfuerzos = EsfuerzosEnLasBases(c.tabla, hecha.pasada);
+    c.escribir = [&c, r = std::move(hecha.pasada), esfuerzos = std::move(esfuerzos)] {
         EscribirFellenius(c.m, c.f, r, esfuerzos);
     };
     return std::nullopt;
 }
 
 Fin Bishop(Corrida& c) {
-    ResultadoBishop r;
-    if (Fin fin = CálculoBishop(c.m, c.f, c.tabla, c.ui, c.preparación, c.evaluarRadio, r)) return fin;
+    ResultadoBishop r = CálculoBishop(c.m, c.f, c.tabla, c.ui, c.preparación, c.evaluarRadio);
+    if (r.fin) return r.fin;
     c.factor = r.Factor();
     c.escribir = [&c, r = std::move(r)] { EscribirBishop(c.m, c.f, r); };
     return std::nullopt;
@@ -44,12 +44,12 @@ Fin Bishop(Corrida& c) {
 
 Fin Janbu(Corrida& c, MaterialJanbu material) {
     const EntradaJanbu e = EntradaJanbuDelProyecto(c.m, c.f, material, c.tabla.Dovelas());
-    ResultadoJanbu r;
-    if (Fin fin = CálculoJanbu(c.tabla, e, c.ui, r)) {
+    ResultadoJanbu r = CálculoJanbu(c.tabla, e, c.ui);
+    if (r.fin) {
         // The user left: the passes made so far stay.
-        if (*fin == Desenlace::Abandonado)
+        if (*r.fin == Desenlace::Abandonado)
             c.dejar = [&c, historial = std::move(r.historial)] { EscribirHistorialJanbu(c.m, historial); };
-        return fin;
+        return r.fin;
     }
     c.factor = r.Factor();
     c.aceptado = r.respuesta == RespuestaIteración::EsLaSolución;
@@ -75,16 +75,14 @@ InicioVariacional InicioDelProyecto(const Corrida& c, const char* tipo) {
     return inicio;
 }
 
-using ResolverVariacional = FinIteraciones (*)(const TablaDovelas&, const InicioVariacional&, Interacción&,
-                                               CorridaVariacional&);
+using ResolverVariacional = CorridaVariacional (*)(const TablaDovelas&, const InicioVariacional&, Interacción&);
 
 Fin Variacional(Corrida& c, ResolverVariacional resolver, const char* tipo) {
-    CorridaVariacional r;
-    const FinIteraciones fin = resolver(c.tabla, InicioDelProyecto(c, tipo), c.ui, r);
+    CorridaVariacional r = resolver(c.tabla, InicioDelProyecto(c, tipo), c.ui);
     c.aceptada.esfuerzosUsados = r.esfuerzosUsuarioUsados;
     if (r.esfuerzosUsuario)
         c.aceptada.esfuerzos = EsfuerzosDelUsuario{tipo, c.m.NúmeroLíneasDovelas, std::move(*r.esfuerzosUsuario)};
-    switch (fin.tipo) {
+    switch (r.fin.tipo) {
         case FinIterativo::Abandonado: return Desenlace::Abandonado;
         case FinIterativo::Fallido: return Desenlace::Fallido;
         case FinIterativo::Aceptado: c.aceptado = true; break;

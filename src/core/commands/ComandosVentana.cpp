@@ -26,9 +26,22 @@ bool PuedeMostrarUniones(Module1& m, EstadoForm1& f, Interacción& ui) {
     });
 }
 
+bool PuedeMostrarResultados(Module1& m, EstadoForm1& f, MaterialResultados material, Interacción& ui) {
+    return EnTransacción(m, f, [&] {
+        ConfirmarCopiaDeTrabajo(m, f);
+        return PermitirResultados(m, material, ui);
+    });
+}
+
+void PrepararGráficoGeometría(Module1& m, EstadoForm1& f) {
+    EnTransacción(m, f, [&] { ConfirmarCopiaDeTrabajo(m, f); });
+}
+
 Informe PrepararInforme(Module1& m, EstadoForm1& f) {
-    GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-    return ConstruirInforme(m, f.TextoProyecto);
+    return EnTransacción(m, f, [&] {
+        GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
+        return ConstruirInforme(m, f.TextoProyecto);
+    });
 }
 
 }  // namespace pendix

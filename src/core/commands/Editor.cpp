@@ -8,6 +8,7 @@
 #include "project/Estratos.h"
 #include "commands/Mensajes.h"
 #include "commands/TransaccionForm1.h"
+#include "results/Mensajes.h"
 #include "project/Numeros.h"
 
 namespace pendix {
@@ -31,9 +32,9 @@ Lista ListaDelTipo(Module1& m, Entero tipo) {
 
 const char* RótuloDelTipo(Entero tipo) {
     switch (tipo) {
-        case CoordenadasTalud: return mensajes::comandos::RótuloCoordenadasTalud;
+        case CoordenadasTalud: return mensajes::resultados::informe::CoordenadasTalud;
         case CoordenadasFalla: return mensajes::comandos::RótuloCoordenadasFalla;
-        case CoordenadasFreático: return mensajes::comandos::RótuloCoordenadasFreático;
+        case CoordenadasFreático: return mensajes::resultados::informe::CoordenadasFreático;
         default: return mensajes::comandos::RótuloCoordenadasEstrato;
     }
 }

@@ -182,6 +182,12 @@ Desenlace EjecutarComando(const ComandoCálculo& c, Module1& m, EstadoForm1& f, 
         // The transaction has put the project back.
         ui.Mensaje(mensajes::comandos::SinMemoria);
         fin = Desenlace::Fallido;
+    } catch (...) {
+        // A fault of the program: the transaction has put the project back, and nothing the
+        // command computed is kept; what the user accepted in a window was checked by that
+        // window, and is not lost with the command. The program's handler reports the fault.
+        Conservar(aceptada, Desenlace::Fallido, m, f);
+        throw;
     }
     Conservar(aceptada, fin, m, f);
     return fin;

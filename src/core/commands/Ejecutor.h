@@ -9,7 +9,8 @@
 // declare to stay (ComandoCálculo::quedan) and what the user accepted in a window during it:
 // the calculation parameters (the project is then unsaved and its slices must be prepared
 // again) and the stresses the stress check handed back. What stays and changes the project
-// file's contents leaves the project unsaved. An allocation failure leaves only what the user
+// file's contents leaves the project unsaved. A command ended by an exception (an allocation
+// failure, or a fault of the program, which goes on to the caller) leaves only what the user
 // accepted.
 
 #include <functional>
@@ -56,8 +57,9 @@ struct Corrida {
     std::function<void()> dejar;
 };
 
-// Runs the row. An allocation failure anywhere in the command ends it with a message, the
-// project as it was.
+// Runs the row. An allocation failure anywhere in the command ends it with a message; any other
+// exception goes on to the caller. Either leaves the project as it was but for what the user
+// accepted.
 Desenlace EjecutarComando(const ComandoCálculo& c, Module1& m, EstadoForm1& f, Interacción& ui);
 // The same with the evaluation of a trial radius of Bishop's search (tests give a synthetic one).
 Desenlace EjecutarComando(const ComandoCálculo& c, Module1& m, EstadoForm1& f, Interacción& ui,

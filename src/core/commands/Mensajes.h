@@ -17,9 +17,8 @@ inline constexpr const char* MensajeSinEstratos =
 inline constexpr const char* MensajeDemasiadosPuntos =
     "La lista ya tiene el número máximo de puntos (32767); no se pueden agregar más.";
 inline constexpr const char* RótuloSeleccioneEstrato = "Seleccione el estrato";
-inline constexpr const char* RótuloCoordenadasTalud = "Coordenadas del talud";
+// The slope's and the water table's labels are the report's headings (results/Mensajes.h).
 inline constexpr const char* RótuloCoordenadasFalla = "Coordenadas de la superficie de falla";
-inline constexpr const char* RótuloCoordenadasFreático = "Coordenadas del nivel freático";
 inline constexpr const char* RótuloCoordenadasEstrato = "Coordenadas del estrato";
 
 // Estratos

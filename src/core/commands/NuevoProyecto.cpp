@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "commands/Mensajes.h"
+#include "results/Mensajes.h"
 
 namespace pendix {
 
@@ -69,7 +70,7 @@ void NuevoProyecto(Module1& m, EstadoForm1& f) {
     // assigned to.
     EstadoForm1 estado;
     estado.CopiaCargada = true;
-    estado.EtiquetaCoordenadas = t::RótuloCoordenadasTalud;
+    estado.EtiquetaCoordenadas = mensajes::resultados::informe::CoordenadasTalud;
     estado.EtiquetaDeEstratos = " ";
 
     ConservarDelAnterior(m, nuevo);

@@ -76,7 +76,7 @@ bool CambioParámetros::Aceptar() {
     // An empty cell has no value to store; taking it as 0 would wipe the slice's strength.
     for (const ParámetrosDovela& v : valores_) {
         if (!v.c || !v.φ || !v.u) {
-            ui_.Mensaje(msj::FaltanDatosDovelas);
+            ui_.Mensaje(mensajes::dovelas::FaltanValoresDovelas);
             return false;
         }
     }

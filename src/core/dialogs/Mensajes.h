@@ -89,7 +89,6 @@ inline constexpr const char* JanbuInstantáneos =
 inline constexpr const char* GrietaEnFalla =
     "Las coordenadas del segundo pto de la grieta deben ser exactamente iguales a las coordenadas del primer "
     "punto de la superficie de falla";
-inline constexpr const char* TítuloGrietaEnFalla = "OJO PELAO con este mensaje:";
 
 // Joints of the failure surface.
 inline constexpr const char* SinPuntosFalla = "Debe introducir coordenadas de la superficie de falla";
@@ -300,8 +299,6 @@ inline constexpr const char* PreguntaAceptarCambios =
     "Si Ud. modificó algun valor de la tabla eso afectará el cálculo oroginal. ¿Acepta los cambios?";
 inline constexpr const char* PreguntaCancelarCambios =
     "No desea cambiar algunos valores de los parámetros de resistencia en las dovelas o presión de poros?";
-inline constexpr const char* FaltanDatosDovelas =
-    "Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas";
 
 // Pore pressures given by the user.
 inline constexpr const char* TítuloPresionesUsuario = "Presiones de poros controladas por el usuario";

@@ -328,7 +328,7 @@ bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
     if (!MétodoAdmiteOpción(*e, ui)) return false;
     // The crack meets the failure surface at its upper end.
     if (g->y2 < g->y1 && !(HayPuntoFalla(c, 1) && g->x2 == c.XFalla(1) && g->y2 == c.YFalla(1))) {
-        ui.Mensaje(texto::GrietaEnFalla, texto::TítuloGrietaEnFalla);
+        ui.Mensaje(texto::GrietaEnFalla, mensajes::dovelas::TítuloGrieta);
         return false;
     }
 

@@ -4,6 +4,7 @@
 
 #include "methods/Mensajes.h"
 #include "project/Numeros.h"
+#include "slices/Mensajes.h"
 
 namespace pendix {
 
@@ -65,7 +66,7 @@ bool AlturasEmpuje::Aceptar() {
     if (ConFilas()) {
         for (const FilaAltura& f : Filas) {
             if (f.Inclinación.empty() || f.Altura.empty() || f.NuevaAltura.empty()) {
-                ui_.Mensaje(m17::FaltanAlturas, m17::TítuloValoresDeht);
+                ui_.Mensaje(mensajes::dovelas::FaltanValoresDovelas, m17::TítuloValoresDeht);
                 return false;
             }
         }

@@ -295,19 +295,19 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
     return evaluarPrueba();
 }
 
-Fin CálculoBishop(Module1& m, EstadoDovelas& f, TablaDovelas& tabla, Interacción& ui, Interacción& cadena,
-                  const EvaluarRadio& evaluar, ResultadoBishop& r) {
-    r = ResultadoBishop{};
+ResultadoBishop CálculoBishop(Module1& m, EstadoDovelas& f, TablaDovelas& tabla, Interacción& ui,
+                              Interacción& cadena, const EvaluarRadio& evaluar) {
+    ResultadoBishop r;
     // The pass's arrays serve every circle of a radius search: room for a few more slices.
     for (std::vector<double>* v : {&r.pasada.ángulo, &r.pasada.normal})
         v->reserve(static_cast<std::size_t>(ConHolgura(tabla.Dovelas() + 1)));
-    if (auto fin = PasadaBishop(tabla, ui, r.pasada, (*f.borrador).términosBishop)) return fin;
+    if ((r.fin = PasadaBishop(tabla, ui, r.pasada, (*f.borrador).términosBishop))) return r;
     r.historial = {0.0, r.pasada.factor};
     // Only a single circle has a radius to vary.
     if (m.VaríaElRadio && TipoDeSuperficie(m) == Superficie::Círculo)
-        if (auto fin = BuscarRadioCrítico(m, f, ui, cadena, evaluar, tabla, r)) return fin;
+        if ((r.fin = BuscarRadioCrítico(m, f, ui, cadena, evaluar, tabla, r))) return r;
     r.esfuerzos = EsfuerzosEnLasBases(tabla, r.pasada);
-    return std::nullopt;
+    return r;
 }
 
 void PonerCírculo(Module1& m, EstadoDovelas& f, const CírculoBishop& c) {

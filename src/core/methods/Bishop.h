@@ -62,6 +62,9 @@ struct ResultadoBishop {
     ResultadoDovelas pasada;     // the last circle's pass: the result
     EsfuerzosBases esfuerzos;    // on the bases of the result's slices
     std::optional<CírculoBishop> círculo;  // the circle the radius search chose
+    // How the calculation ended: empty with a result; the end of the command otherwise (after
+    // its message, or the user's No).
+    Fin fin;
 
     double Factor() const { return pasada.factor; }
 };
@@ -78,9 +81,9 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
 // The command's own computation on the prepared slices, whose table is `tabla`: the Bishop
 // iteration and, when the radius of a single circle varies, the radius search, whose trial
 // circles `evaluar` prepares again (asking through `cadena`) and builds in `tabla`. What it
-// found in `r`; nothing of it written.
-Fin CálculoBishop(Module1& m, EstadoDovelas& f, TablaDovelas& tabla, Interacción& ui, Interacción& cadena,
-                  const EvaluarRadio& evaluar, ResultadoBishop& r);
+// found; nothing of it written.
+ResultadoBishop CálculoBishop(Module1& m, EstadoDovelas& f, TablaDovelas& tabla, Interacción& ui,
+                              Interacción& cadena, const EvaluarRadio& evaluar);
 
 // The circle of a radius search into the project data and the slice state; a stored
 // reference centre follows it, since the project could not be calculated again from the new

@@ -8,10 +8,12 @@
 
 namespace pendix {
 
-Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, ResultadoDovelas& r) {
+ResultadoFellenius PasadaFellenius(const TablaDovelas& t, Interacción& ui) {
+    ResultadoFellenius hecha;
+    ResultadoDovelas& r = hecha.pasada;
     const int n = t.Dovelas();
     const double sentido = t.sentido;
-    if (auto fin = CalcularÁngulosBase(t, ui, r.ángulo)) return fin;
+    if ((hecha.fin = CalcularÁngulosBase(t, ui, r.ángulo))) return hecha;
     r.normal.assign(r.ángulo.size(), 0.0);
 
     const bool círculo = t.superficie == Superficie::Círculo;
@@ -73,7 +75,8 @@ Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, ResultadoDovelas& r
         }
         sumaR += T1 - T2;
     }
-    return FactorDeLasSumas(sumaR, sumaM, círculo, R, "Fellenius", ui, r.factor);
+    hecha.fin = FactorDeLasSumas(sumaR, sumaM, círculo, R, "Fellenius", ui, r.factor);
+    return hecha;
 }
 
 void EscribirFellenius(Module1& m, EstadoDovelas& d, const ResultadoDovelas& r, const EsfuerzosBases& e) {

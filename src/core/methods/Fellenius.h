@@ -10,8 +10,15 @@
 
 namespace pendix {
 
+// What the pass found: how it ended (empty with a result; the end of the command otherwise,
+// after its message) and the pass.
+struct ResultadoFellenius {
+    Fin fin;
+    ResultadoDovelas pasada;
+};
+
 // The pass on the slice table: base angles, normal forces and the factor of safety.
-Fin PasadaFellenius(const TablaDovelas& t, Interacción& ui, ResultadoDovelas& r);
+ResultadoFellenius PasadaFellenius(const TablaDovelas& t, Interacción& ui);
 
 // The result of a pass into the project data and the slice state: the pass, its factor of
 // safety the history's one entry, and the stresses on the slice bases with their sums.

@@ -472,9 +472,10 @@ EsfuerzosPrincipales CírculoDeMohr(double efectivo, double resistencia, double 
     return {centro + radio, centro - radio};
 }
 
-Fin CálculoJanbu(const TablaDovelas& t, const EntradaJanbu& e, Interacción& ui, ResultadoJanbu& r) {
-    r = ResultadoJanbu{};
-    return Janbu(t, e, ui, r).Ejecutar();
+ResultadoJanbu CálculoJanbu(const TablaDovelas& t, const EntradaJanbu& e, Interacción& ui) {
+    ResultadoJanbu r;
+    r.fin = Janbu(t, e, ui, r).Ejecutar();
+    return r;
 }
 
 Fin ParámetrosRocaJanbu(Module1& m, Interacción& ui) {

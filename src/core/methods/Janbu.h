@@ -42,6 +42,9 @@ struct ResultadoJanbu {
     EsfuerzosBases esfuerzos;
     PrincipalesBases principales;  // rock
     RespuestaIteración respuesta = RespuestaIteración::Continuar;  // the last answer of the dialog
+    // How the calculation ended: empty with a result; the end of the command otherwise (after its
+    // message, or the user left through the dialog, the passes made so far in historial).
+    Fin fin;
 
     double Factor() const { return historial.back(); }
 };
@@ -53,9 +56,8 @@ struct EsfuerzosPrincipales {
 };
 EsfuerzosPrincipales CírculoDeMohr(double efectivo, double resistencia, double tanφ);
 
-// The calculation on the prepared slices. Without result (its message shown, or the user
-// left through the dialog) it returns the end.
-Fin CálculoJanbu(const TablaDovelas& t, const EntradaJanbu& e, Interacción& ui, ResultadoJanbu& r);
+// The calculation on the prepared slices: what it found, and how it ended.
+ResultadoJanbu CálculoJanbu(const TablaDovelas& t, const EntradaJanbu& e, Interacción& ui);
 
 // The strength of every stratum from its rock-mass data: c = σc·0.013·e^(0.026·GSI) and
 // φ = 0.424·GSI − 0.0016·GSI² + 16·ln(mi) degrees. Data that make these undefined or φ fall

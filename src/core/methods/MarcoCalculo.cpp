@@ -110,7 +110,7 @@ Fin ComprobarGrieta(const Module1& m, Interacción& ui) {
                                m.OrdenadaSegundoPuntoGrieta == m.YFalla(1) &&
                                m.AbscisaSegundoPuntoGrieta == m.XFalla(1);
         if (!enLaFalla) {
-            ui.Mensaje(mensajes::métodos::MensajeGrietaFalla, mensajes::métodos::TítuloGrieta);
+            ui.Mensaje(mensajes::métodos::MensajeGrietaFalla, mensajes::dovelas::TítuloGrieta);
             return Desenlace::Rechazado;
         }
     }
@@ -123,7 +123,7 @@ Fin ComprobarGrieta(const Module1& m, Interacción& ui) {
                                   Alcanza(m.YFreático, 1) && m.OrdenadaNivelFreáticoGrieta == m.YFreático(1) &&
                                   m.AbscisaNivelFreáticoGrieta == m.XFreático(1);
         if (!enElFreático) {
-            ui.Mensaje(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta);
+            ui.Mensaje(mensajes::métodos::MensajeGrietaFreático, mensajes::dovelas::TítuloGrieta);
             return Desenlace::Rechazado;
         }
     }

@@ -23,7 +23,6 @@ inline constexpr const char* MensajeGrietaFalla =
     "Las coordenadas del segundo pto de la grieta deben ser exactamente iguales a las coordenadas del primer punto de la superficie de falla, por favor revise las coordenadas de la superficie de falla y las coordenadas de la grieta.";
 inline constexpr const char* MensajeGrietaFreático =
     "Las coordenadas del N.F en la grieta deben ser exactamente iguales a la primera coordenada del N.F que Ud debe dar. Por favor revise las coordenadas del N.F y la coordenada del N.F en la grieta.";
-inline constexpr const char* TítuloGrieta = "OJO PELAO con este mensaje:";
 inline constexpr const char* MensajeNoEsElCamino =
     "Este problema corresponde al método de parámetros instantáneos por favor seleccione:Suelos o Rocas (parámetros instantáneos c,fi). ";
 inline constexpr const char* TítuloNoEsElCamino = "No es el camino:";
@@ -89,8 +88,6 @@ inline constexpr const char* PreguntaEsLaSolución = "¿Considera que es la solu
 inline constexpr const char* PreguntaSalirDelCálculo = "¿Desea salir del cálculo?";
 inline constexpr const char* AlturaNoNumérica = "Debe introducir un número para los nuevo ht";
 inline constexpr const char* TítuloValoresDeht = "Valores de ht";
-inline constexpr const char* FaltanAlturas =
-    "Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas";
 inline constexpr const char* AlturasNulasVecinas = "Parece que Ud. va  a trabajar con ht que no pueden ser correctos";
 inline constexpr const char* PreguntaUsarNuevasAlturas = "Ud. desea utilizar los nuevos valores  de ht para el cálculo?";
 inline constexpr const char* PreguntaAlturasDelPrograma =

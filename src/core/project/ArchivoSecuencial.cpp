@@ -294,14 +294,9 @@ std::string Motivo(int error) {
 ResultadoEscritura Falla(int error) { return {false, Motivo(error)}; }
 
 // Past a file-size limit the system would end the program with a signal in the middle of the
-// write, leaving the temporary file behind; ignored, the write fails with EFBIG instead.
-void IgnorarLímiteDeTamaño() {
-    static const bool ignorado = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)ignorado;
-}
+// write, leaving the temporary file behind; ignored, the write fails with EFBIG instead. The
+// disposition is the process's: set again by every save, it needs no flag of its own.
+void IgnorarLímiteDeTamaño() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 // An erased array has no storage: reading it, or reading outside its bounds, is a
 // programming error reported at once with the array's name, never undefined behaviour.
 
-#include <cassert>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,22 +17,47 @@ public:
     using std::logic_error::logic_error;
 };
 
-// Elements desde..hasta of an array, read and written with the array's own indices and no
-// check: the range was checked once when the view was made. A loop over many elements pays
-// for two comparisons instead of two per element. Debug builds still check every index
-// against the range.
+// A view's failure takes its values, not the view: a view whose address never escapes stays in
+// registers.
+[[gnu::cold, gnu::noinline]] [[noreturn]] inline void FueraDelTramo(const char* nombre, int i, int desde, int hasta) {
+    throw ErrorDeArreglo(std::string(nombre) + ": índice " + std::to_string(i) + " fuera del tramo " +
+                         std::to_string(desde) + ".." + std::to_string(hasta));
+}
+[[gnu::cold, gnu::noinline]] [[noreturn]] inline void FueraDelBloque(const char* nombre, int i, int j, int desde1,
+                                                                     int hasta1, int desde2, int hasta2) {
+    throw ErrorDeArreglo(std::string(nombre) + ": índice (" + std::to_string(i) + ", " + std::to_string(j) +
+                         ") fuera del bloque (" + std::to_string(desde1) + ".." + std::to_string(hasta1) + ", " +
+                         std::to_string(desde2) + ".." + std::to_string(hasta2) + ")");
+}
+
+// Elements desde..hasta of an array, read and written with the array's own indices. The
+// range was checked against the array once, when the view was made; each index is then
+// checked against the range only, two comparisons inline and the failure out of line. A loop
+// that needs no index walks begin()..end() and checks nothing per element. The view holds no
+// storage: it serves while the array is neither resized nor erased.
 template <class T>
 class TramoArreglo {
 public:
-    TramoArreglo(T* base, int desde, int hasta) : base_(base), desde_(desde), hasta_(hasta) {}
+    TramoArreglo(T* base, int desde, int hasta, const char* nombre)
+        : base_(base), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     T& operator()(int i) const {
-        assert(desde_ <= i && i <= hasta_);
+        if (i < desde_ || i > hasta_) [[unlikely]]
+            FueraDelTramo(nombre_, i, desde_, hasta_);
         return base_[i];
+    }
+    // The elements in order, for a loop that needs no index and so no check per element.
+    T* begin() const { return hasta_ < desde_ ? base_ : base_ + desde_; }
+    T* end() const { return hasta_ < desde_ ? base_ : base_ + hasta_ + 1; }
+    // Element i where the view has it, `falta` elsewhere: for an array that may stop short of
+    // the range a loop runs over.
+    std::remove_const_t<T> ElementoO(int i, std::remove_const_t<T> falta) const {
+        return i >= desde_ && i <= hasta_ ? base_[i] : falta;
     }
 
 private:
     T* base_;  // element 0's place; only desde..hasta are ever reached through it
     int desde_, hasta_;
+    const char* nombre_;
 };
 
 template <class T>
@@ -96,11 +121,11 @@ public:
     // it. An empty range (hasta < desde) reads nothing and checks nothing.
     TramoArreglo<T> Tramo(int desde, int hasta) {
         ComprobarTramo(desde, hasta);
-        return {datos_.data(), desde, hasta};
+        return {datos_.data(), desde, hasta, nombre_};
     }
     TramoArreglo<const T> Tramo(int desde, int hasta) const {
         ComprobarTramo(desde, hasta);
-        return {datos_.data(), desde, hasta};
+        return {datos_.data(), desde, hasta, nombre_};
     }
     const char* Nombre() const { return nombre_; }
 
@@ -141,10 +166,12 @@ private:
 template <class T>
 class BloqueArreglo2 {
 public:
-    BloqueArreglo2(T* base, std::size_t filas, int desde1, int hasta1, int desde2, int hasta2)
-        : base_(base), filas_(filas), desde1_(desde1), hasta1_(hasta1), desde2_(desde2), hasta2_(hasta2) {}
+    BloqueArreglo2(T* base, std::size_t filas, int desde1, int hasta1, int desde2, int hasta2, const char* nombre)
+        : base_(base), filas_(filas), desde1_(desde1), hasta1_(hasta1), desde2_(desde2), hasta2_(hasta2),
+          nombre_(nombre) {}
     T& operator()(int i, int j) const {
-        assert(desde1_ <= i && i <= hasta1_ && desde2_ <= j && j <= hasta2_);
+        if (i < desde1_ || i > hasta1_ || j < desde2_ || j > hasta2_) [[unlikely]]
+            FueraDelBloque(nombre_, i, j, desde1_, hasta1_, desde2_, hasta2_);
         return base_[static_cast<std::size_t>(j) * filas_ + static_cast<std::size_t>(i)];
     }
 
@@ -152,6 +179,7 @@ private:
     T* base_;
     std::size_t filas_;
     int desde1_, hasta1_, desde2_, hasta2_;
+    const char* nombre_;
 };
 
 // Two-dimensional array (row, column), each index from 0 to its upper bound.
@@ -217,11 +245,11 @@ public:
     // As Arreglo::Tramo: the block's two corners checked now, nothing when it is empty.
     BloqueArreglo2<T> Bloque(int desde1, int hasta1, int desde2, int hasta2) {
         ComprobarBloque(desde1, hasta1, desde2, hasta2);
-        return {datos_.data(), static_cast<std::size_t>(n1_), desde1, hasta1, desde2, hasta2};
+        return {datos_.data(), static_cast<std::size_t>(n1_), desde1, hasta1, desde2, hasta2, nombre_};
     }
     BloqueArreglo2<const T> Bloque(int desde1, int hasta1, int desde2, int hasta2) const {
         ComprobarBloque(desde1, hasta1, desde2, hasta2);
-        return {datos_.data(), static_cast<std::size_t>(n1_), desde1, hasta1, desde2, hasta2};
+        return {datos_.data(), static_cast<std::size_t>(n1_), desde1, hasta1, desde2, hasta2, nombre_};
     }
     const char* Nombre() const { return nombre_; }
 

@@ -12,7 +12,12 @@ namespace pendix {
 
 // A 16-bit integer of the project data (counts, codes).
 using Entero = std::int16_t;
-// A flag: True = -1, False = 0, as the files and comparisons of the program expect.
+// A flag: True = -1, False = 0. Some rules test a flag for True itself (the report's
+// ParámetrosInstantáneos, the calculation-parameters dialog's UnionesDefinidas and
+// ParámetrosInicialesDados, and DatosGuardados and EditorSinCambios before Nuevo, Abrir and Salir
+// ask whether to save), others for any value but False, so a flag holds only these two
+// (ABandera).
+// The project file holds no flag as a number: its yes/no values are the texts "S" and "N".
 using Bandera = std::int16_t;
 inline constexpr Bandera Verdadero = -1;
 inline constexpr Bandera Falso = 0;

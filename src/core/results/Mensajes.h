@@ -131,6 +131,7 @@ namespace pendix::mensajes::resultados::informe {
 inline constexpr const char* ErrorDeImpresión = resultados::ErrorImpresiónEsfuerzos;
 
 // Project description, project strings and calculation note.
+// The main window's label above the description box too.
 inline constexpr const char* DescripciónDelProyecto = "Descripción del proyecto:";
 inline constexpr const char* ProgresivaInicial = "Progresiva inicial: ";
 inline constexpr const char* ProgresivaFinal = "Progresiva final: ";
@@ -146,7 +147,7 @@ inline constexpr const char* NotaFellenius = "Nota:Cálculo hecho por el método
 inline constexpr const char* NotaJanbu = "Nota:Cálculo hecho por el método de Janbu";
 inline constexpr const char* NotaJanbuInstantáneos = "Nota:Cálculo con parámetros instantáneos por el método Janbu";
 
-// Coordinates.
+// Coordinates. The slope's and the water table's are the coordinate editor's label too.
 inline constexpr const char* CoordenadasTalud = "Coordenadas del talud";
 inline constexpr const char* CoordenadasFalla = "Coordenadas de superficie de falla";
 inline constexpr const char* CoordenadasGrieta = "Coordenadas de la grieta de tracción";

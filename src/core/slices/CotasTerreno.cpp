@@ -113,9 +113,8 @@ std::optional<double> TerrenoEnCentro(Tramo x, int n, double a, int& desde,
 bool Ordenados(const Arreglo<double>& a, int desde, int hasta) {
     if (hasta <= desde) return true;
     const Tramo x = a.Tramo(desde, hasta);
-    for (int k = desde + 1; k <= hasta; ++k)
-        if (!(x(k) <= x(k - 1))) return false;
-    return true;
+    return std::adjacent_find(x.begin(), x.end(), [](double antes, double después) { return !(después <= antes); }) ==
+           x.end();
 }
 
 // The step on the slices of one surface. Everything is worked out on copies in the working

@@ -13,6 +13,13 @@ inline constexpr const char* PreguntaPrimeraVez =
     "¿Es primera vez que está haciendo el cálculo o modificó las características geométricas o geomecánicas "
     "del problema o niveles freáticos?";
 
+// An empty cell of a table of values per slice (the strength change, the thrust heights, the
+// stress check): the dialogs, the Janbu methods and the variational methods refuse it alike.
+inline constexpr const char* FaltanValoresDovelas =
+    "Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas";
+// The title of the tension-crack checks, a calculation's and the calculation parameters'.
+inline constexpr const char* TítuloGrieta = "OJO PELAO con este mensaje:";
+
 inline constexpr const char* SinDovelas =
     "No hay dovelas que calcular. Revise la superficie de falla y el número de dovelas.";
 

@@ -72,8 +72,7 @@ Pedidos PedidosDe(LecturaDovelas lectura, Superficie s) {
 }
 
 // An array reaches every slice up to its upper bound, so the first slice some array the reader
-// needs lacks is known before the loop: one comparison a slice instead of one per array. The
-// slices before it.
+// needs lacks is known before the loop, which stops short of it. The slices before it.
 int DovelasCompletas(const Module1& m, const EstadoDovelas& d, const Pedidos& p) {
     const Arreglo<double>* comunes[] = {&m.AnchoDovela,         &m.AbscisaCentroDovela, &m.OrdenadaCentroDovela,
                                         &m.OrdenadaTaludDovela, &m.PesoUnitarioDovela,  &m.AlturaAguaSobreTalud,
@@ -91,7 +90,7 @@ int DovelasCompletas(const Module1& m, const EstadoDovelas& d, const Pedidos& p)
 
 // The per-slice arrays, each read through a range checked once: up to the last slice it
 // reaches (one more for the boundary arrays), no further than the slices there are. The arrays
-// read where present give NaN past their last element.
+// read where present give NaN past their last element: the range of their view is the test.
 class FuentesDovelas {
 public:
     using Tramo = TramoArreglo<const double>;
@@ -124,8 +123,8 @@ public:
     void Leer(int i, Dovela& v) const {
         v.xDerecha = xBorde_(i);
         v.xIzquierda = xBorde_(i + 1);
-        v.yFallaDerecha = Opcional(tFalla_, yFalla_, i);
-        v.yFallaIzquierda = Opcional(tFalla_, yFalla_, i + 1);
+        v.yFallaDerecha = tFalla_.ElementoO(i, NoDado);
+        v.yFallaIzquierda = tFalla_.ElementoO(i + 1, NoDado);
         v.ancho = ancho_(i);
         v.xo = xo_(i);
         v.yo = yo_(i);
@@ -135,25 +134,23 @@ public:
         v.u = u_(i);
         v.c = c_(i);
         v.tanφ = tanφ_(i);
-        v.yFreático = Opcional(tFreático_, yFreático_, i);
-        v.gradienteU = Opcional(tGradiente_, gradiente_, i);
-        v.pendienteBase = Opcional(tPendienteBase_, pendienteBase_, i);
-        v.pendienteTerreno = Opcional(tPendienteTerreno_, pendienteTerreno_, i);
-        v.yTerrenoDerecha = Opcional(tTerreno_, yTerreno_, i);
-        v.yTerrenoIzquierda = Opcional(tTerreno_, yTerreno_, i + 1);
+        v.yFreático = tFreático_.ElementoO(i, NoDado);
+        v.gradienteU = tGradiente_.ElementoO(i, NoDado);
+        v.pendienteBase = tPendienteBase_.ElementoO(i, NoDado);
+        v.pendienteTerreno = tPendienteTerreno_.ElementoO(i, NoDado);
+        v.yTerrenoDerecha = tTerreno_.ElementoO(i, NoDado);
+        v.yTerrenoIzquierda = tTerreno_.ElementoO(i + 1, NoDado);
         v.yEstrato1 = i <= estrato1_ ? tEstrato1_(1, i) : NoDado;
-        v.mHB = Opcional(tmHB_, mHB_, i);
-        v.sHB = Opcional(tsHB_, sHB_, i);
-        v.aHB = Opcional(taHB_, aHB_, i);
-        v.σci = Opcional(tσci_, σci_, i);
+        v.mHB = tmHB_.ElementoO(i, NoDado);
+        v.sHB = tsHB_.ElementoO(i, NoDado);
+        v.aHB = taHB_.ElementoO(i, NoDado);
+        v.σci = tσci_.ElementoO(i, NoDado);
     }
     double Ancho(int i) const { return ancho_(i); }
     // Slice i's friction angle, NaN where the project holds none.
-    double Fricción(int i) const { return Opcional(tφ_, φ_, i); }
+    double Fricción(int i) const { return tφ_.ElementoO(i, NoDado); }
 
 private:
-    static double Opcional(Tramo a, int último, int i) { return i <= último ? a(i) : NoDado; }
-
     const int yFalla_, yFreático_, gradiente_, pendienteBase_, pendienteTerreno_, yTerreno_, mHB_, sHB_, aHB_, σci_, φ_,
         estrato1_;
     const Tramo xBorde_, ancho_, xo_, yo_, yt_, pesoUnitario_, alturaAgua_, u_, c_, tanφ_;
@@ -254,16 +251,17 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
         t.dovelas_.reserve(static_cast<std::size_t>(ConHolgura(n + 1)));
     // Every field of slices 1..n is written below; element 0 is never written.
     t.dovelas_.resize(static_cast<std::size_t>(n) + 1);
-    const int completas = DovelasCompletas(m, d, pedidos);
-    const FuentesDovelas fuentes(m, d, n, std::min(n, completas));
-    for (int i = 1; i <= n; ++i) {
-        if (i > completas) return rehusar(mensajes::dovelas::FaltanDatos(i));
+    const int leídas = std::min(n, DovelasCompletas(m, d, pedidos));
+    const FuentesDovelas fuentes(m, d, n, leídas);
+    for (int i = 1; i <= leídas; ++i) {
         if (!(fuentes.Ancho(i) > 0)) return rehusar(mensajes::dovelas::AnchoNulo(i));
         Dovela& v = t.dovelas_[static_cast<std::size_t>(i)];
         fuentes.Leer(i, v);
         if (std::optional<std::string> motivo = RechazoDeLaDovela(v, i, pedidos, fuentes.Fricción(i)))
             return rehusar(std::move(*motivo));
     }
+    // The first slice some array lacks, once those before it passed.
+    if (leídas < n) return rehusar(mensajes::dovelas::FaltanDatos(std::max(leídas, 0) + 1));
 
     LeerSección(t, m, d, s);
     LeerEsquinasYCambios(t, m, d);

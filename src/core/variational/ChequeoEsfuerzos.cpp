@@ -1,6 +1,7 @@
 #include "variational/ChequeoEsfuerzos.h"
 
 #include "project/Numeros.h"
+#include "slices/Mensajes.h"
 #include "variational/Mensajes.h"
 #include "variational/SueloVariacional.h"
 
@@ -111,7 +112,7 @@ void ChequeoEsfuerzos::Modificar() {
 bool ChequeoEsfuerzos::Aceptar() {
     for (const FilaSigma& fila : Filas) {
         if (fila.SigAnt.empty() || fila.SigAct.empty()) {
-            ui_.Mensaje(mensajes::variacional::MensajeFaltanDatosSigma,
+            ui_.Mensaje(mensajes::dovelas::FaltanValoresDovelas,
                         modo_ == ModoChequeo::Roca ? mensajes::variacional::TítuloFaltanSigma3
                                                    : mensajes::variacional::TítuloFaltanSigmaNormales);
             return false;

@@ -12,8 +12,6 @@ namespace pendix::mensajes::variacional {
 inline constexpr const char* TítuloChequeoSuelo = "Resultados de los sigma normales en el proceso iterativo";
 inline constexpr const char* TítuloChequeoRoca = "Resultados de los sigma3 en el proceso iterativo";
 inline constexpr const char* MensajeSigmaNoNumérico = "Debe introducir un número para los sigma";
-inline constexpr const char* MensajeFaltanDatosSigma =
-    "Faltan datos. Debe introducir los valores deseados para todos y cada una de las dovelas";
 inline constexpr const char* PreguntaUsarSigmaActuales =
     "Ud. desea utilizar los valores actuales de sigma para el cálculo?";
 inline constexpr const char* TítuloFaltanSigma3 = "Valores de sigma3";

@@ -359,8 +359,8 @@ struct SistemaNewton {
 
 }  // namespace
 
-FinIteraciones ResolverRocaVariacional(const TablaDovelas& tabla, const InicioVariacional& inicio, Interacción& ui,
-                                       CorridaVariacional& m) {
+FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& tabla, const InicioVariacional& inicio, Interacción& ui,
+                                         CorridaVariacional& m) {
     const int N = tabla.Dovelas();
     // The last slice's equation takes its slope from the centres of four slices.
     if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N));
@@ -485,6 +485,13 @@ FinIteraciones ResolverRocaVariacional(const TablaDovelas& tabla, const InicioVa
         if (k == MáximaEntradaVariacional) return FallaVariacional(ui, tx::SinConvergenciaRocas, tx::TítuloEnCálculo);
         z = nuevo;
     }
+}
+
+CorridaVariacional ResolverRocaVariacional(const TablaDovelas& tabla, const InicioVariacional& inicio,
+                                           Interacción& ui) {
+    CorridaVariacional corrida;
+    corrida.fin = ResolverRocaVariacionalEn(tabla, inicio, ui, corrida);
+    return corrida;
 }
 
 }  // namespace pendix

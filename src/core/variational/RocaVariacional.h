@@ -88,9 +88,12 @@ private:
 
 // The method on the slice table of the prepared slices, from the start values: the start σ3
 // of every slice, the iteration with its windows through ui, and the results of the last entry
-// when it converged or the user accepted it. The run (m, named like the project data its
-// histories go to) holds what it found.
-FinIteraciones ResolverRocaVariacional(const TablaDovelas& t, const InicioVariacional& inicio, Interacción& ui,
-                                       CorridaVariacional& m);
+// when it converged or the user accepted it. The run it returns holds how it ended and what it
+// found.
+CorridaVariacional ResolverRocaVariacional(const TablaDovelas& t, const InicioVariacional& inicio, Interacción& ui);
+// The same into the run `m` the caller holds, filled as the method goes (named like the project
+// data its histories go to), for a caller that watches the run between iterations; how it ended.
+FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& t, const InicioVariacional& inicio, Interacción& ui,
+                                         CorridaVariacional& m);
 
 }  // namespace pendix

@@ -331,8 +331,8 @@ int DovelaQueNoChequea(const CorridaVariacional& m, const TablaDovelas& t, int k
 
 }  // namespace
 
-FinIteraciones ResolverSueloVariacional(const TablaDovelas& tabla, const InicioVariacional& inicio, Interacción& ui,
-                                        CorridaVariacional& m) {
+FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& tabla, const InicioVariacional& inicio, Interacción& ui,
+                                          CorridaVariacional& m) {
     const int N = tabla.Dovelas();
     const int K = N + 1;
     // The last slice's equation takes its stress slope from the centres of four slices.
@@ -437,6 +437,13 @@ FinIteraciones ResolverSueloVariacional(const TablaDovelas& tabla, const InicioV
         }
         if (k == MáximaEntradaVariacional) return FallaVariacional(ui, tx::MensajeSinConvergencia, tx::TítuloEnCálculo);
     }
+}
+
+CorridaVariacional ResolverSueloVariacional(const TablaDovelas& tabla, const InicioVariacional& inicio,
+                                            Interacción& ui) {
+    CorridaVariacional corrida;
+    corrida.fin = ResolverSueloVariacionalEn(tabla, inicio, ui, corrida);
+    return corrida;
 }
 
 }  // namespace pendix

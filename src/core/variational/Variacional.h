@@ -47,11 +47,12 @@ struct InicioVariacional {
     std::optional<std::vector<double>> esfuerzosUsuario;
 };
 
-// What a run found: the histories of the multipliers, the factor of safety and the stresses up
-// to entry NúmeroDeIteración, the lowest admissible stresses and the equilibrium sums of that
-// entry; with a result (converged or accepted), the stresses on the slice bases of that entry;
-// and the stresses the stress-check dialog handed back for the next run, if any.
+// What a run found: how it ended, the histories of the multipliers, the factor of safety and the
+// stresses up to entry NúmeroDeIteración, the lowest admissible stresses and the equilibrium sums
+// of that entry; with a result (converged or accepted), the stresses on the slice bases of that
+// entry; and the stresses the stress-check dialog handed back for the next run, if any.
 struct CorridaVariacional {
+    FinIteraciones fin;
     Entero NúmeroDeIteración = 0;
     Arreglo<double> PrimerMultiplicador{"PrimerMultiplicador"};
     Arreglo<double> SegundoMultiplicador{"SegundoMultiplicador"};

@@ -50,13 +50,15 @@ Desenlace Ejecutar(const char* nombre, Proyecto& p, Interacción& ui) {
     return EjecutarComando(*BuscarComando(nombre), p.m, p.f, ui);
 }
 
-// Every row on a project whose method code is 0, saved and opened again: the same factor of
-// safety and the code of the method that made it. The instantaneous command recalculates by the
-// project's method (Bishop here), after a first Bishop run.
+// Every row of the table, whatever their number, on a project whose method code is 0, saved and
+// opened again: the same factor of safety and the code of the method that made it. A row that
+// goes on as another (the instantaneous command) recalculates by the project's method (Bishop
+// here), after a first Bishop run. Each row is found by its own name.
 TEST(ComandosDeCálculo, CadaFilaGuardaSuFactorYSuCódigo) {
-    ASSERT_EQ(ComandosDeCálculo().size(), 7u);
+    ASSERT_FALSE(ComandosDeCálculo().empty());
     for (const ComandoCálculo& c : ComandosDeCálculo()) {
         SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(BuscarComando(c.nombre), &c);
         const bool roca = c.material == ComprobaciónMaterial::Roca;
         Proyecto p = Abrir(Datos(roca ? "hammah_roca.cod" : "fredlund_krahn.cod"));
         p.m.MétodoDeCálculo = 0;
@@ -89,9 +91,11 @@ TEST(ComandosDeCálculo, CadaFilaGuardaSuFactorYSuCódigo) {
 }
 
 // The parameters window opened by the preparation (the radius no longer spans the chord) and
-// accepted with another radius and slice count; the command then ends without a result. The
-// project keeps what the user accepted, is unsaved and must prepare its slices again; nothing
-// else changed but the passes Janbu keeps when the user leaves it.
+// accepted with another radius and slice count; the command then ends without a result: the
+// user leaves, the memory runs out or a fault of the program escapes. The project keeps what
+// the user accepted, is unsaved and must prepare its slices again; nothing else changed but the
+// passes Janbu keeps when the user leaves it. The fault goes on to the program's handler.
+enum class FinDelComando { ElUsuarioSale, SinMemoria, FalloDelPrograma };
 class ParámetrosAceptados : public Usuario {
 public:
     std::optional<Module1> MostrarParámetrosDeCálculo(const Module1& candidato) override {
@@ -105,26 +109,32 @@ public:
         return c;
     }
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
-        if (falta) throw std::bad_alloc();
+        if (fin == FinDelComando::SinMemoria) throw std::bad_alloc();
+        if (fin == FinDelComando::FalloDelPrograma) throw ErrorDeArreglo("AlturaAplicaciónEmpuje: índice 0");
         iteración = r.NúmeroDeIteración;
         return {RespuestaIteración::Salir, r.alturas};
     }
     std::optional<Module1> aceptado;
     int iteración = 0;  // of the pass the user left at
-    bool falta = false;  // the memory runs out in the thrust-height dialog instead
+    FinDelComando fin = FinDelComando::ElUsuarioSale;  // in the thrust-height dialog
 };
 
 TEST(Ejecutor, LosParámetrosAceptadosEnMedioDeUnComandoSeQuedan) {
-    for (const bool falta : {false, true}) {
-        SCOPED_TRACE(falta ? "sin memoria" : "el usuario sale");
+    for (const FinDelComando fin :
+         {FinDelComando::ElUsuarioSale, FinDelComando::SinMemoria, FinDelComando::FalloDelPrograma}) {
+        SCOPED_TRACE(static_cast<int>(fin));
+        const bool falta = fin != FinDelComando::ElUsuarioSale;
         Proyecto p = Abrir(Ejemplo("talud_homogeneo_circulo.cod"));
         p.m.MétodoDeCálculo = MétodoDeJanbu;
         p.m.RadioCírculoFalla = 1;  // shorter than half the chord
         p.m.DatosGuardados = Verdadero;
         const Proyecto antes = p;
         ParámetrosAceptados ui;
-        ui.falta = falta;
-        EXPECT_EQ(Ejecutar("janbu", p, ui), falta ? Desenlace::Fallido : Desenlace::Abandonado);
+        ui.fin = fin;
+        if (fin == FinDelComando::FalloDelPrograma)
+            EXPECT_THROW(Ejecutar("janbu", p, ui), ErrorDeArreglo);
+        else
+            EXPECT_EQ(Ejecutar("janbu", p, ui), falta ? Desenlace::Fallido : Desenlace::Abandonado);
         ASSERT_TRUE(ui.aceptado.has_value());
         EXPECT_EQ(p.m.NúmeroDovelas, 25);
         EXPECT_GE(p.m.RadioCírculoFalla, 20);

@@ -120,7 +120,7 @@ TEST(CambioParámetros, RechazosYPreguntas) {
         ui.EsperarMensaje(msj::OpciónCeroCambioParámetros, msj::TítuloOpciónCeroCambioParámetros);
         d.Activar();
         EXPECT_EQ(d.Filas[0].Cohesión, "");
-        ui.EsperarMensaje(msj::FaltanDatosDovelas);
+        ui.EsperarMensaje(mensajes::dovelas::FaltanValoresDovelas);
         EXPECT_FALSE(d.Aceptar());
     }
     {
@@ -131,7 +131,7 @@ TEST(CambioParámetros, RechazosYPreguntas) {
         CambioParámetros d(ResumirParámetrosDovelas(m), ui);
         d.Activar();
         EXPECT_EQ(d.Filas[1].Presión, "");
-        ui.EsperarMensaje(msj::FaltanDatosDovelas);
+        ui.EsperarMensaje(mensajes::dovelas::FaltanValoresDovelas);
         EXPECT_FALSE(d.Aceptar());
         for (int i = 1; i <= 3; ++i) Escribir(d, i, "1", "30", "0");
         ui.EsperarPregunta(msj::PreguntaAceptarCambios, true);

@@ -593,23 +593,23 @@ TEST(TerraplénSobreArcillas, LasSumasCumplidasAlVolverDeBajoLaSuperficieNoSonUn
     const MedidaResiduos medida(tabla);
     const int N = tabla.Dovelas();
 
-    // What each progress window shows, with the slice equations of its entry.
+    // What each progress window shows, with the slice equations of its entry, taken from the
+    // histories of the run, which keep every entry as it was shown.
     struct Entrada {
         bool bajo, sobre, sumasCumplidas;
         double residuoDovelas;  // the largest, over the stress of the problem
         double fs;
     };
     struct Observador : InteracciónFija {
-        const CorridaVariacional* corrida = nullptr;
-        std::function<void(const CorridaVariacional&, const ResumenIteración&)> ver;
+        std::vector<ResumenIteración> vistos;
         RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración& r) override {
-            ver(*corrida, r);
+            vistos.push_back(r);
             return RespuestaIteración::Continuar;
         }
     } ui;
     std::vector<Entrada> entradas;
-    ui.ver = [&](const CorridaVariacional& c, const ResumenIteración& r) {
-        const int k = c.NúmeroDeIteración;
+    const auto ver = [&](const CorridaVariacional& c, const ResumenIteración& r) {
+        const int k = r.NúmeroDeIteración;
         std::vector<double> z = {0, sistema.Sentido() * c.PrimerMultiplicador(k), c.SegundoMultiplicador(k),
                                  c.FactorDeSeguridad(k)};
         for (int j = 1; j <= N; ++j) z.push_back(c.SigmaPorIteración(sistema.Dovela(j) + 1, k));
@@ -623,15 +623,14 @@ TEST(TerraplénSobreArcillas, LasSumasCumplidasAlVolverDeBajoLaSuperficieNoSonUn
                                 ToleranciaEquilibrio,
                             residuo / medida.Escalas().esfuerzo, r.FactorDeSeguridad});
     };
-    CorridaVariacional corrida;
-    ui.corrida = &corrida;
     InicioVariacional inicio;
     inicio.MultiplicadorLagrange1 = m.MultiplicadorLagrange1;
     inicio.MultiplicadorLagrange2 = m.MultiplicadorLagrange2;
     inicio.FSInicial = m.FSInicial;
     inicio.EsfuerzoInicialCresta = m.EsfuerzoInicialCresta;
-    const FinIteraciones fin = ResolverSueloVariacional(tabla, inicio, ui, corrida);
-    ASSERT_EQ(fin.tipo, FinIterativo::Convergido) << fin.mensaje;
+    const CorridaVariacional corrida = ResolverSueloVariacional(tabla, inicio, ui);
+    ASSERT_EQ(corrida.fin.tipo, FinIterativo::Convergido) << corrida.fin.mensaje;
+    for (const ResumenIteración& r : ui.vistos) ver(corrida, r);
 
     // The entry that meets the sums on its way back from under the surface, and the run going on.
     std::size_t vuelta = 0;

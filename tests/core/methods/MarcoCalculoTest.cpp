@@ -14,6 +14,7 @@
 #include "methods/Bishop.h"
 #include "methods/Fellenius.h"
 #include "methods/Mensajes.h"
+#include "slices/Mensajes.h"
 #include "methods/RespuestasRecordadas.h"
 #include "project/Mensajes.h"
 #include "slices/Preparacion.h"
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.AbscisaSegundoPuntoGrieta = 30;
                         m.OrdenadaSegundoPuntoGrieta = 12.000001;
                     },
-                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFalla, mensajes::métodos::TítuloGrieta)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFalla, mensajes::dovelas::TítuloGrieta)},
                     Desenlace::Rechazado},
         // Water 2 m deep in the crack from (30, 15) down to the first failure point, level with
         // the first water-table point but at another abscissa.
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.OrdenadaNivelFreáticoGrieta = 14;
                         m.AbscisaNivelFreáticoGrieta = 31;
                     },
-                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::dovelas::TítuloGrieta)},
                     Desenlace::Rechazado},
         // The same below the datum, at the right abscissa and not at the water table's height.
         CasoRechazo{"BishopAguaEnLaGrietaBajoLaCotaCeroFueraDelFreático", Comando::Bishop,
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.OrdenadaNivelFreáticoGrieta = -18;
                         m.AbscisaNivelFreáticoGrieta = 30;
                     },
-                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::métodos::TítuloGrieta)},
+                    {DesembalseNo, Rechazo(mensajes::métodos::MensajeGrietaFreático, mensajes::dovelas::TítuloGrieta)},
                     Desenlace::Rechazado},
         // A level above the crack's upper point, below the datum: the cause is named before the
         // water table is looked at.

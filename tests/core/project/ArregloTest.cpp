@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace pendix;
 
 TEST(Arreglo, BorradoNoSeLeeYFueraDeLímitesSeInforma) {
@@ -145,6 +149,49 @@ TEST(Arreglo, TramoSeCompruebaUnaVezYLeeYEscribeConLosMismosÍndices) {
     Arreglo<double> borrado{"XTalud"};
     EXPECT_THROW(borrado.Tramo(1, 1), ErrorDeArreglo);
     EXPECT_NO_THROW(borrado.Tramo(1, 0));
+}
+
+// Inside the view each index is checked against its range, in every build: an index outside
+// it throws with the array's name, whether or not the array itself has that element, and an
+// empty view has no element at all.
+TEST(Arreglo, ÍndiceFueraDelTramoOBloqueEsUnError) {
+    Arreglo<double> a{"AnchoDovela"};
+    a.ReDim(6);
+    const auto t = a.Tramo(2, 4);
+    for (const int i : {1, 5, 0, -1, 6, 7}) {
+        try {
+            t(i);
+            ADD_FAILURE() << i;
+        } catch (const ErrorDeArreglo& e) {
+            EXPECT_NE(std::string(e.what()).find("AnchoDovela: índice " + std::to_string(i) + " "), std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_THROW(std::as_const(a).Tramo(3, 2)(3), ErrorDeArreglo);
+    // Outside its range a view gives what it is told to instead, and walked in order it gives
+    // exactly its own elements.
+    for (int i = 0; i <= 6; ++i) a(i) = i;
+    EXPECT_EQ(t.ElementoO(4, -1), 4);
+    EXPECT_EQ(t.ElementoO(5, -1), -1);
+    EXPECT_EQ(t.ElementoO(1, -1), -1);
+    EXPECT_EQ(std::vector<double>(t.begin(), t.end()), (std::vector<double>{2, 3, 4}));
+    const auto vacío = std::as_const(a).Tramo(4, 3);
+    EXPECT_EQ(vacío.begin(), vacío.end());
+    Arreglo<double> borrado{"XTalud"};
+    EXPECT_EQ(borrado.Tramo(1, 0).begin(), borrado.Tramo(1, 0).end());
+
+    Arreglo2<double> m{"YEstratoDovela"};
+    m.ReDim(3, 4);
+    const auto b = m.Bloque(1, 2, 2, 3);
+    for (const auto& [i, j] : {std::pair{0, 2}, {3, 2}, {1, 1}, {2, 4}, {-1, -1}}) {
+        try {
+            b(i, j);
+            ADD_FAILURE() << i << ", " << j;
+        } catch (const ErrorDeArreglo& e) {
+            EXPECT_NE(std::string(e.what()).find("YEstratoDovela"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(b(2, 3));
 }
 
 TEST(Arreglo2, BloqueSeCompruebaPorSusEsquinas) {

@@ -153,6 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"GradienteParaElVariacional", LecturaDovelas::Variacional,
                     [](Module1&, EstadoForm1& f) { f.GradientePresiónPorosDovela.ReDimPreserve(3); },
                     mensajes::dovelas::FaltanDatos(4)},
+        // Slice by slice: what is wrong with a slice before the first one some array lacks is
+        // said first, and nothing after it.
+        CasoRechazo{"AnchoNuloAntesDeLaQueFalta", LecturaDovelas::Bishop,
+                    [](Module1& m, EstadoForm1&) {
+                        m.PesoUnitarioDovela.ReDimPreserve(2);
+                        m.AnchoDovela(2) = 0;
+                    },
+                    "La dovela 2 tiene ancho nulo."},
+        CasoRechazo{"AnchoNuloDespuésDeLaQueFalta", LecturaDovelas::Bishop,
+                    [](Module1& m, EstadoForm1&) {
+                        m.PesoUnitarioDovela.ReDimPreserve(2);
+                        m.AnchoDovela(4) = 0;
+                    },
+                    mensajes::dovelas::FaltanDatos(3)},
         CasoRechazo{"AnchoNulo", LecturaDovelas::Fellenius, [](Module1& m, EstadoForm1&) { m.AnchoDovela(2) = 0; },
                     "La dovela 2 tiene ancho nulo."},
         CasoRechazo{"AnchoNegativo", LecturaDovelas::Bishop, [](Module1& m, EstadoForm1&) { m.AnchoDovela(4) = -1; },
