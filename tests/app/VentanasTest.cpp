@@ -24,6 +24,7 @@
 #include "ChequeoDePrueba.h"
 #include "FixturasResultados.h"
 #include "InteraccionGuionada.h"
+#include "UsuarioEnVentanas.h"
 #include "dialogs/Form10.h"
 #include "dialogs/Form16.h"
 #include "dialogs/Form18.h"
@@ -67,27 +68,33 @@ void Salir(QWidget& ventana, Salida salida) {
     else ventana.close();
 }
 
-// One dialog with a row edited but not accepted, and what shows that the edit is still there or
-// was dropped.
+// One dialog open with a row edited but not accepted, and what shows that the edit is still there.
 struct DiálogoEditado {
     QDialog* diálogo;
     std::function<QString()> celdaEditada;
-    std::function<bool()> nadaDevuelto;
 };
+using UsuarioEditado = std::function<void(const DiálogoEditado&)>;
 
 struct CasoCierre {
     const char* nombre;
     std::string pregunta;  // its own leaving button's question; Yes keeps the dialog open
-    std::function<DiálogoEditado(InteracciónGuionada&, Module1&, EstadoForm1&)> abrir;
+    // Opens the dialog as the program shows it, edits a row and plays `usuario` on it while it is
+    // open; then tells whether the dialog handed nothing on.
+    std::function<bool(InteracciónGuionada&, Module1&, EstadoForm1&, const UsuarioEditado& usuario)> abrir;
 };
 
 // Four slices of soil, every stress above its limit: the check shows no message.
 ResumenChequeo ChequeoSinFallos() { return prueba::ChequeoDeSuelo(4, 1, [](int i) { return 2.0 * i; }); }
 
-// The thrust-height dialog on screen after its two questions were answered No.
-Form17* AlturasAbiertas(InteracciónGuionada& ui) {
+// The thrust-height dialog's two questions, answered No: the dialog stays for the user.
+void AlturasSinRespuesta(InteracciónGuionada& ui) {
     ui.EsperarPregunta(mensajes::métodos::PreguntaEsLaSolución, false)
         .EsperarPregunta(mensajes::métodos::PreguntaSalirDelCálculo, false);
+}
+
+// The thrust-height dialog on screen after its two questions were answered No.
+Form17* AlturasAbiertas(InteracciónGuionada& ui) {
+    AlturasSinRespuesta(ui);
     auto* d = new Form17(prueba::TresAlturas(), ui);
     d->show();
     EXPECT_TRUE(d->Form_Activate());
@@ -160,83 +167,91 @@ Form10* RocasAbiertas(InteracciónGuionada& ui, Module1& m) {
     return d;
 }
 
+// The per-slice values of three slices, as a calculation or the menu shows them.
+ResumenParámetrosDovelas TresDovelas() {
+    ResumenParámetrosDovelas r;
+    r.opción = 3;
+    r.filas = {{1.0, 30.0, 0.0}, {2.0, 31.0, 0.5}, {3.0, 32.0, 1.0}};
+    return r;
+}
+
 const CasoCierre CasosCierre[] = {
     {"Form5", mensajes::diálogos::PreguntaArchivar,
-     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
-         Form5* d = SuelosAbiertos(ui, m);
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&, const UsuarioEditado& usuario) {
+         std::unique_ptr<Form5> d(SuelosAbiertos(ui, m));
          ui.EsperarPregunta(mensajes::diálogos::PreguntaSaturadoMayor, true);
          ClicEnFila(d->CaracterísticasEstratos, 1);
          Teclear(d->TextoCohesión, "-1.5");
          d->Modificar_Click();
-         return DiálogoEditado{d, [d] { return d->CaracterísticasEstratos->topLevelItem(0)->text(1); },
-                               [&m] { return m.Cohesión(1) == 1; }};
+         usuario({d.get(), [p = d.get()] { return p->CaracterísticasEstratos->topLevelItem(0)->text(1); }});
+         return m.Cohesión(1) == 1;
      }},
     {"Form10", mensajes::diálogos::PreguntaArchivar,
-     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
-         Form10* d = RocasAbiertas(ui, m);
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&, const UsuarioEditado& usuario) {
+         std::unique_ptr<Form10> d(RocasAbiertas(ui, m));
          ClicEnFila(d->CaracterísticasEstratosEnRoca, 1);
          Teclear(d->TextoPesoUnitarioHúmedo, "-1.5");
          d->Modificar_Click();
-         return DiálogoEditado{d, [d] { return d->CaracterísticasEstratosEnRoca->topLevelItem(0)->text(5); },
-                               [&m] { return m.PesoUnitarioHúmedo(1) == 2.5; }};
+         usuario({d.get(), [p = d.get()] { return p->CaracterísticasEstratosEnRoca->topLevelItem(0)->text(5); }});
+         return m.PesoUnitarioHúmedo(1) == 2.5;
      }},
     {"Form7", mensajes::diálogos::PreguntaArchivarCargas,
-     [](InteracciónGuionada& ui, Module1& m, EstadoForm1& f) {
-         auto* d = new Form7(m, f, ui);
-         d->show();
-         d->Form_Activate();
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1& f, const UsuarioEditado& usuario) {
+         Form7 d(m, f, ui);
+         d.show();
+         d.Form_Activate();
          const char* textos[] = {"0", "0", "5", "0", "0", "-1.5"};
-         for (std::size_t c = 0; c < d->Cajas.size(); ++c) d->Cajas[c]->setText(QString::fromUtf8(textos[c]));
-         d->Agregar_Click();
-         return DiálogoEditado{d, [d] { return d->Lista->topLevelItem(0)->text(5); },
-                               [&m] { return m.NúmeroCargasUniformes == 0 && m.CargasUniformesDadas == Falso; }};
+         for (std::size_t c = 0; c < d.Cajas.size(); ++c) d.Cajas[c]->setText(QString::fromUtf8(textos[c]));
+         d.Agregar_Click();
+         usuario({&d, [&d] { return d.Lista->topLevelItem(0)->text(5); }});
+         return m.NúmeroCargasUniformes == 0 && m.CargasUniformesDadas == Falso;
      }},
     {"Form13", mensajes::variacional::PreguntaUsarSigmaActuales,
-     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
-         auto* d = new Form13(ChequeoSinFallos(), ui);
-         d->show();
-         d->Form_Activate();
-         EditarFila(d->ListaValoresDeSigma3, 2, [d](QTreeWidgetItem* f) { d->ListaValoresDeSigma3_ItemClick(f); },
-                    d->TextoSigma3Actual, "-1.5", [d] { d->Modificar_Click(); });
-         return DiálogoEditado{d, [d] { return d->ListaValoresDeSigma3->topLevelItem(2)->text(2); },
-                               [d] { return !d->Núcleo().Respuesta().has_value(); }};
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&, const UsuarioEditado& usuario) {
+         Form13 d(ChequeoSinFallos(), ui);
+         prueba::CuandoEspere(d, [&] {
+             EditarFila(d.ListaValoresDeSigma3, 2, [&d](QTreeWidgetItem* f) { d.ListaValoresDeSigma3_ItemClick(f); },
+                        d.TextoSigma3Actual, "-1.5", [&d] { d.Modificar_Click(); });
+             usuario({&d, [&d] { return d.ListaValoresDeSigma3->topLevelItem(2)->text(2); }});
+         });
+         return !d.Mostrar().has_value();
      }},
     {"Form17", mensajes::métodos::PreguntaUsarNuevasAlturas,
-     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
-         Form17* d = AlturasAbiertas(ui);
-         EditarFila(d->ListaValoresDEht, 2, [d](QTreeWidgetItem* f) { d->ListaValoresDEht_ItemClick(f); },
-                    d->TextoNuevoValorDeht, "-1.5", [d] { d->Modificar_Click(); });
-         return DiálogoEditado{d, [d] { return d->ListaValoresDEht->topLevelItem(2)->text(3); },
-                               [d] { return d->Núcleo().Respuesta().alturas == std::vector<double>{1.5, 0.75, 0}; }};
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&, const UsuarioEditado& usuario) {
+         AlturasSinRespuesta(ui);
+         Form17 d(prueba::TresAlturas(), ui);
+         prueba::CuandoEspere(d, [&] {
+             EditarFila(d.ListaValoresDEht, 2, [&d](QTreeWidgetItem* f) { d.ListaValoresDEht_ItemClick(f); },
+                        d.TextoNuevoValorDeht, "-1.5", [&d] { d.Modificar_Click(); });
+             usuario({&d, [&d] { return d.ListaValoresDEht->topLevelItem(2)->text(3); }});
+         });
+         return d.Mostrar().alturas == std::vector<double>{1.5, 0.75, 0};
      }},
     {"Form18", mensajes::diálogos::PreguntaCancelarCambios,
-     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
-         ResumenParámetrosDovelas r;
-         r.opción = 3;
-         r.filas = {{1.0, 30.0, 0.0}, {2.0, 31.0, 0.5}, {3.0, 32.0, 1.0}};
-         auto* d = new Form18(ui);
-         d->Cargar(r);
-         d->show();
-         d->Form_Activate();
-         d->CambioPresiónPorosParámetrosResistencia_ItemClick(d->CambioPresiónPorosParámetrosResistencia->topLevelItem(2));
-         d->TextoCambioPresiónPoros->setFocus();
-         d->TextoCambioPresiónPoros->setText(QStringLiteral("-1.5"));
-         d->Modificar_Click();
-         return DiálogoEditado{d, [d] { return d->CambioPresiónPorosParámetrosResistencia->topLevelItem(2)->text(3); },
-                               [d] { return !d->Núcleo()->Respuesta().has_value(); }};
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&, const UsuarioEditado& usuario) {
+         Form18 d(ui);
+         QTreeWidget* lista = d.CambioPresiónPorosParámetrosResistencia;
+         prueba::CuandoEspere(d, [&] {
+             d.CambioPresiónPorosParámetrosResistencia_ItemClick(lista->topLevelItem(2));
+             d.TextoCambioPresiónPoros->setFocus();
+             d.TextoCambioPresiónPoros->setText(QStringLiteral("-1.5"));
+             d.Modificar_Click();
+             usuario({&d, [lista] { return lista->topLevelItem(2)->text(3); }});
+         });
+         return !d.Mostrar(TresDovelas()).has_value();
      }},
     {"Form19", mensajes::diálogos::PreguntaDescartarPresiones,
-     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&, const UsuarioEditado& usuario) {
          m.NúmeroLíneasDovelas = 4;
          m.PresiónPorosDovela.ReDim(3);
          m.DatosGuardados = Verdadero;
-         auto* d = new Form19(m, ui);
-         d->show();
-         d->Form_Activate();
-         EditarFila(d->ListaDePresiónDePoros, 2, [d](QTreeWidgetItem* f) { d->ListaDePresiónDePoros_ItemClick(f); },
-                    d->TextoPresiónDePoros, "-1.5", [d] { d->Modificar_Click(); });
-         return DiálogoEditado{d, [d] { return d->ListaDePresiónDePoros->topLevelItem(2)->text(1); },
-                               [&m] { return m.PresiónPorosDovela(3) == 0 && m.DatosGuardados == Verdadero; }};
+         Form19 d(m, ui);
+         d.show();
+         d.Form_Activate();
+         EditarFila(d.ListaDePresiónDePoros, 2, [&d](QTreeWidgetItem* f) { d.ListaDePresiónDePoros_ItemClick(f); },
+                    d.TextoPresiónDePoros, "-1.5", [&d] { d.Modificar_Click(); });
+         usuario({&d, [&d] { return d.ListaDePresiónDePoros->topLevelItem(2)->text(1); }});
+         return m.PresiónPorosDovela(3) == 0 && m.DatosGuardados == Verdadero;
      }},
 };
 
@@ -251,20 +266,20 @@ TEST(Ventanas, EscapeYCierrePreguntanComoSuBotónDeSalida) {
             InteracciónGuionada ui;
             Module1 m;
             EstadoForm1 f;
-            const DiálogoEditado e = caso.abrir(ui, m, f);
-            std::unique_ptr<QDialog> dueño(e.diálogo);
-            ASSERT_EQ(e.celdaEditada(), QStringLiteral("-1.50"));
+            const bool nadaDevuelto = caso.abrir(ui, m, f, [&](const DiálogoEditado& e) {
+                ASSERT_EQ(e.celdaEditada(), QStringLiteral("-1.50"));
 
-            ui.EsperarPregunta(caso.pregunta, true);
-            Salir(*e.diálogo, salida);
-            EXPECT_TRUE(e.diálogo->isVisible());
-            EXPECT_EQ(e.celdaEditada(), QStringLiteral("-1.50"));
-            EXPECT_EQ(ui.Pendientes(), 0u);
+                ui.EsperarPregunta(caso.pregunta, true);
+                Salir(*e.diálogo, salida);
+                EXPECT_TRUE(e.diálogo->isVisible());
+                EXPECT_EQ(e.celdaEditada(), QStringLiteral("-1.50"));
+                EXPECT_EQ(ui.Pendientes(), 0u);
 
-            ui.EsperarPregunta(caso.pregunta, false);
-            Salir(*e.diálogo, salida);
-            EXPECT_FALSE(e.diálogo->isVisible());
-            EXPECT_TRUE(e.nadaDevuelto());
+                ui.EsperarPregunta(caso.pregunta, false);
+                Salir(*e.diálogo, salida);
+                EXPECT_FALSE(e.diálogo->isVisible());
+            });
+            EXPECT_TRUE(nadaDevuelto);
         }
     }
 }
@@ -622,36 +637,40 @@ struct FilaTecleada {
     QWidget* fuera;  // a control that is not one of the row's boxes: the list
     std::function<QString()> celda;  // the cell of the value typed
     QString esperada;  // that cell once the row is applied
-    std::function<bool()> guardado;  // what "Aceptar" handed on holds the value typed
 };
+using UsuarioTecleando = std::function<void(const FilaTecleada&)>;
 
 struct CasoIntro {
     const char* nombre;
-    std::function<FilaTecleada(InteracciónGuionada&, Module1&, EstadoForm1&)> abrir;
+    // Opens the dialog as the program shows it, types a value in a row and plays `usuario` on it
+    // while it is open; then tells whether what "Aceptar" handed on holds the value typed.
+    std::function<bool(InteracciónGuionada&, Module1&, EstadoForm1&, const UsuarioTecleando& usuario)> abrir;
 };
 
 const CasoIntro CasosIntro[] = {
     {"Form5 suelos",
-     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
-         Form5* d = SuelosAbiertos(ui, m);
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&, const UsuarioTecleando& usuario) {
+         std::unique_ptr<Form5> d(SuelosAbiertos(ui, m));
          ClicEnFila(d->CaracterísticasEstratos, 1);
          Teclear(d->TextoCohesión, "1.5");
          ui.EsperarPregunta(mensajes::diálogos::PreguntaSaturadoMayor, true);
-         return FilaTecleada{d, d->TextoCohesión, d->CaracterísticasEstratos,
-                             [d] { return d->CaracterísticasEstratos->topLevelItem(0)->text(1); }, "1.50",
-                             [&m] { return m.Cohesión(1) == 1.5; }};
+         Form5* p = d.get();
+         usuario({p, p->TextoCohesión, p->CaracterísticasEstratos,
+                  [p] { return p->CaracterísticasEstratos->topLevelItem(0)->text(1); }, "1.50"});
+         return m.Cohesión(1) == 1.5;
      }},
     {"Form10 rocas",
-     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
-         Form10* d = RocasAbiertas(ui, m);
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&, const UsuarioTecleando& usuario) {
+         std::unique_ptr<Form10> d(RocasAbiertas(ui, m));
          ClicEnFila(d->CaracterísticasEstratosEnRoca, 1);
          Teclear(d->TextoCompresiónSimple, "1500");
-         return FilaTecleada{d, d->TextoCompresiónSimple, d->CaracterísticasEstratosEnRoca,
-                             [d] { return d->CaracterísticasEstratosEnRoca->topLevelItem(0)->text(7); }, "1500.00",
-                             [&m] { return m.CompresiónSimple(1) == 1500; }};
+         Form10* p = d.get();
+         usuario({p, p->TextoCompresiónSimple, p->CaracterísticasEstratosEnRoca,
+                  [p] { return p->CaracterísticasEstratosEnRoca->topLevelItem(0)->text(7); }, "1500.00"});
+         return m.CompresiónSimple(1) == 1500;
      }},
     {"Form16 laboratorio",
-     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&, const UsuarioTecleando& usuario) {
          m.NúmeroEstratos = 1;
          m.CaracterísticasEstratosDadas = Verdadero;
          m.DatosLaboratorioDados = Verdadero;
@@ -664,18 +683,19 @@ const CasoIntro CasosIntro[] = {
          m.Sigma1Laboratorio(1, 1) = 300;
          m.Sigma3Laboratorio(1, 1) = 50;
          m.Sigma1Laboratorio(1, 2) = 100;
-         auto* d = new Form16(ui);
-         d->show();
-         d->Form_Activate(m);
-         ClicEnFila(d->EsfuerzosPrincipalesLab, 2);
-         Teclear(d->TextoSigma1, "120");
-         ui.EsperarPregunta(mensajes::diálogos::PreguntaRocaIntacta(1), false);
-         return FilaTecleada{d, d->TextoSigma1, d->EsfuerzosPrincipalesLab,
-                             [d] { return d->EsfuerzosPrincipalesLab->topLevelItem(1)->text(0); }, "120.00",
-                             [d] { return d->Resultado() && d->Resultado()->Sigma1Laboratorio(1, 2) == 120; }};
+         Form16 d(ui);
+         prueba::CuandoEspere(d, [&] {
+             ClicEnFila(d.EsfuerzosPrincipalesLab, 2);
+             Teclear(d.TextoSigma1, "120");
+             ui.EsperarPregunta(mensajes::diálogos::PreguntaRocaIntacta(1), false);
+             usuario({&d, d.TextoSigma1, d.EsfuerzosPrincipalesLab,
+                      [&d] { return d.EsfuerzosPrincipalesLab->topLevelItem(1)->text(0); }, "120.00"});
+         });
+         const std::optional<Module1> dados = d.Mostrar(m);
+         return dados && dados->Sigma1Laboratorio(1, 2) == 120;
      }},
     {"Form6 uniones",
-     [](InteracciónGuionada& ui, Module1& m, EstadoForm1& f) {
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1& f, const UsuarioTecleando& usuario) {
          m.NúmeroPuntosFalla = 3;
          m.UnionesDefinidas = Verdadero;
          m.NúmeroUniones = 2;
@@ -688,84 +708,81 @@ const CasoIntro CasosIntro[] = {
          m.PuntoFinalUnión(2) = 3;
          m.TipoUnión(1) = "L";
          m.TipoUnión(2) = "L";
-         auto* d = new Form6(m, f, ui);
-         d->show();
-         d->Form_Activate();
-         ClicEnFila(d->GeometríaDeFalla, 2);
-         Teclear(d->TextoTipoG, "c");
+         Form6 d(m, f, ui);
+         d.show();
+         d.Form_Activate();
+         ClicEnFila(d.GeometríaDeFalla, 2);
+         Teclear(d.TextoTipoG, "c");
          ui.EsperarMensaje(mensajes::diálogos::CírculosParciales);
-         return FilaTecleada{d, d->TextoTipoG, d->GeometríaDeFalla,
-                             [d] { return d->GeometríaDeFalla->topLevelItem(1)->text(2); }, "C",
-                             [&m] { return m.NúmeroUniones == 2 && m.TipoUnión(2) == "C"; }};
+         usuario({&d, d.TextoTipoG, d.GeometríaDeFalla, [&d] { return d.GeometríaDeFalla->topLevelItem(1)->text(2); },
+                  "C"});
+         return m.NúmeroUniones == 2 && m.TipoUnión(2) == "C";
      }},
     // No row clicked: Enter adds the load typed.
     {"Form7 cargas",
-     [](InteracciónGuionada& ui, Module1& m, EstadoForm1& f) {
-         auto* d = new Form7(m, f, ui);
-         d->show();
-         d->Form_Activate();
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1& f, const UsuarioTecleando& usuario) {
+         Form7 d(m, f, ui);
+         d.show();
+         d.Form_Activate();
          const char* textos[] = {"0", "0", "5", "0", "0", "2.5"};
-         for (std::size_t c = 0; c < d->Cajas.size(); ++c) Teclear(d->Cajas[c], textos[c]);
-         return FilaTecleada{d, d->Textoqy, d->Lista,
-                             [d] {
-                                 const QTreeWidgetItem* fila = d->Lista->topLevelItem(0);
-                                 return fila != nullptr ? fila->text(5) : QString();
-                             },
-                             "2.50", [&m] { return m.NúmeroCargasUniformes == 1 && m.CargaUniformeQy(1) == 2.5; }};
+         for (std::size_t c = 0; c < d.Cajas.size(); ++c) Teclear(d.Cajas[c], textos[c]);
+         usuario({&d, d.Textoqy, d.Lista,
+                  [&d] {
+                      const QTreeWidgetItem* fila = d.Lista->topLevelItem(0);
+                      return fila != nullptr ? fila->text(5) : QString();
+                  },
+                  "2.50"});
+         return m.NúmeroCargasUniformes == 1 && m.CargaUniformeQy(1) == 2.5;
      }},
     {"Form18 parámetros por dovela",
-     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
-         ResumenParámetrosDovelas r;
-         r.opción = 3;
-         r.filas = {{1.0, 30.0, 0.0}, {2.0, 31.0, 0.5}, {3.0, 32.0, 1.0}};
-         auto* d = new Form18(ui);
-         d->Cargar(r);
-         d->show();
-         d->Form_Activate();
-         ClicEnFila(d->CambioPresiónPorosParámetrosResistencia, 2);
-         Teclear(d->TextoCambioCohesión, "4.5");
-         ui.EsperarPregunta(mensajes::diálogos::PreguntaAceptarCambios, true);
-         return FilaTecleada{d, d->TextoCambioCohesión, d->CambioPresiónPorosParámetrosResistencia,
-                             [d] { return d->CambioPresiónPorosParámetrosResistencia->topLevelItem(1)->text(1); },
-                             "4.50", [d] {
-                                 const auto& dadas = d->Núcleo()->Respuesta();
-                                 return dadas && (*dadas)[1].c == 4.5;
-                             }};
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&, const UsuarioTecleando& usuario) {
+         Form18 d(ui);
+         prueba::CuandoEspere(d, [&] {
+             ClicEnFila(d.CambioPresiónPorosParámetrosResistencia, 2);
+             Teclear(d.TextoCambioCohesión, "4.5");
+             ui.EsperarPregunta(mensajes::diálogos::PreguntaAceptarCambios, true);
+             usuario({&d, d.TextoCambioCohesión, d.CambioPresiónPorosParámetrosResistencia,
+                      [&d] { return d.CambioPresiónPorosParámetrosResistencia->topLevelItem(1)->text(1); }, "4.50"});
+         });
+         const auto dadas = d.Mostrar(TresDovelas());
+         return dadas && (*dadas)[1].c == 4.5;
      }},
     {"Form19 presiones de poros",
-     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&) {
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&, const UsuarioTecleando& usuario) {
          m.NúmeroLíneasDovelas = 4;
          m.PresiónPorosDovela.ReDim(3);
-         auto* d = new Form19(m, ui);
-         d->show();
-         d->Form_Activate();
-         ClicEnFila(d->ListaDePresiónDePoros, 2);
-         Teclear(d->TextoPresiónDePoros, "1.5");
-         return FilaTecleada{d, d->TextoPresiónDePoros, d->ListaDePresiónDePoros,
-                             [d] { return d->ListaDePresiónDePoros->topLevelItem(1)->text(1); }, "1.50",
-                             [&m] { return m.PresiónPorosDovela(2) == 1.5; }};
+         Form19 d(m, ui);
+         d.show();
+         d.Form_Activate();
+         ClicEnFila(d.ListaDePresiónDePoros, 2);
+         Teclear(d.TextoPresiónDePoros, "1.5");
+         usuario({&d, d.TextoPresiónDePoros, d.ListaDePresiónDePoros,
+                  [&d] { return d.ListaDePresiónDePoros->topLevelItem(1)->text(1); }, "1.50"});
+         return m.PresiónPorosDovela(2) == 1.5;
      }},
     {"Form17 alturas de empuje",
-     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
-         Form17* d = AlturasAbiertas(ui);
-         ClicEnFila(d->ListaValoresDEht, 2);
-         Teclear(d->TextoNuevoValorDeht, "0.5");
-         return FilaTecleada{d, d->TextoNuevoValorDeht, d->ListaValoresDEht,
-                             [d] { return d->ListaValoresDEht->topLevelItem(1)->text(3); }, "0.50",
-                             [d] { return d->Núcleo().Respuesta().alturas == std::vector<double>{1.5, 0.5, 0}; }};
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&, const UsuarioTecleando& usuario) {
+         AlturasSinRespuesta(ui);
+         Form17 d(prueba::TresAlturas(), ui);
+         prueba::CuandoEspere(d, [&] {
+             ClicEnFila(d.ListaValoresDEht, 2);
+             Teclear(d.TextoNuevoValorDeht, "0.5");
+             usuario({&d, d.TextoNuevoValorDeht, d.ListaValoresDEht,
+                      [&d] { return d.ListaValoresDEht->topLevelItem(1)->text(3); }, "0.50"});
+         });
+         return d.Mostrar().alturas == std::vector<double>{1.5, 0.5, 0};
      }},
     {"Form13 chequeo de esfuerzos",
-     [](InteracciónGuionada& ui, Module1&, EstadoForm1&) {
-         auto* d = new Form13(ChequeoSinFallos(), ui);
-         d->show();
-         d->Form_Activate();
-         ClicEnFila(d->ListaValoresDeSigma3, 2);
-         Teclear(d->TextoSigma3Actual, "5");
-         return FilaTecleada{d, d->TextoSigma3Actual, d->ListaValoresDeSigma3,
-                             [d] { return d->ListaValoresDeSigma3->topLevelItem(1)->text(2); }, "5.00", [d] {
-                                 const auto& dados = d->Núcleo().Respuesta();
-                                 return dados && (*dados)[1] == 5;
-                             }};
+     [](InteracciónGuionada& ui, Module1&, EstadoForm1&, const UsuarioTecleando& usuario) {
+         Form13 d(ChequeoSinFallos(), ui);
+         prueba::CuandoEspere(d, [&] {
+             ClicEnFila(d.ListaValoresDeSigma3, 2);
+             Teclear(d.TextoSigma3Actual, "5");
+             usuario({&d, d.TextoSigma3Actual, d.ListaValoresDeSigma3,
+                      [&d] { return d.ListaValoresDeSigma3->topLevelItem(1)->text(2); }, "5.00"});
+         });
+         const auto dados = d.Mostrar();
+         return dados && (*dados)[1] == 5;
      }},
 };
 
@@ -779,18 +796,17 @@ TEST(Ventanas, IntroEnLasCajasDeUnaFilaLaAplica) {
         InteracciónGuionada ui;
         Module1 m;
         EstadoForm1 f;
-        const FilaTecleada e = caso.abrir(ui, m, f);
-        std::unique_ptr<QDialog> dueño(e.diálogo);
-        Intro(e.caja);
-        EXPECT_TRUE(e.diálogo->isVisible());
-        EXPECT_EQ(e.celda(), e.esperada);
-        EXPECT_FALSE(e.guardado());
+        const bool guardado = caso.abrir(ui, m, f, [&](const FilaTecleada& e) {
+            Intro(e.caja);
+            EXPECT_TRUE(e.diálogo->isVisible());
+            EXPECT_EQ(e.celda(), e.esperada);
 
-        e.fuera->setFocus();
-        Intro(e.fuera);
-        EXPECT_FALSE(e.diálogo->isVisible());
-        EXPECT_EQ(e.diálogo->result(), QDialog::Accepted);
-        EXPECT_TRUE(e.guardado());
+            e.fuera->setFocus();
+            Intro(e.fuera);
+            EXPECT_FALSE(e.diálogo->isVisible());
+            EXPECT_EQ(e.diálogo->result(), QDialog::Accepted);
+        });
+        EXPECT_TRUE(guardado);
         EXPECT_EQ(ui.Pendientes(), 0u);
     }
 }

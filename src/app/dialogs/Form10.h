@@ -31,7 +31,6 @@ public:
     void BotónCancelar_Click();
     // The close box and Esc act as "Cancelar".
     void reject() override;
-    const EstratosRoca& Núcleo() const { return núcleo_; }
 
     QTreeWidget* CaracterísticasEstratosEnRoca = nullptr;
     QLineEdit* TextoParámetro_m_intacto = nullptr;

@@ -32,9 +32,6 @@ public:
     void BotónBorrar_Click();
     void BotónAceptar_Click();
     void BotónCancelar_Click();
-    // The answer of the last showing.
-    const std::optional<Module1>& Resultado() const { return resultado_; }
-    const AjusteLaboratorio& Núcleo() const { return núcleo_; }
 
     QListWidget* ListaDeEstratos = nullptr;
     QTreeWidget* EsfuerzosPrincipalesLab = nullptr;

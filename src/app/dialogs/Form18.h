@@ -34,7 +34,6 @@ public:
     void BotónAceptar_Click();
     void BotónCancelar_Click();
 
-    const CambioParámetros* Núcleo() const { return núcleo_ ? &*núcleo_ : nullptr; }
     // Escape and the close box ask what "Cancelar" asks.
     void reject() override;
 

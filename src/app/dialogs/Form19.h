@@ -28,7 +28,6 @@ public:
     void BotónAceptar_Click();
     void BotónCancelar_Click();
 
-    const PresionesUsuario& Núcleo() const { return núcleo_; }
     // Escape and the close box ask what "Cancelar" asks.
     void reject() override;
 

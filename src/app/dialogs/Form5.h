@@ -30,7 +30,6 @@ public:
     void BotónCancelar_Click();
     // The close box and Esc act as "Cancelar".
     void reject() override;
-    const EstratosSuelo& Núcleo() const { return núcleo_; }
 
     QTreeWidget* CaracterísticasEstratos = nullptr;
     QLineEdit* TextoCohesión = nullptr;

@@ -36,8 +36,6 @@ public:
     // The close box and Escape ask what "Salir" asks.
     void reject() override;
 
-    const UnionesSuperficieFalla& Núcleo() const { return núcleo_; }
-
     QTreeWidget* GeometríaDeFalla = nullptr;
     QLineEdit* TextoPuntoI = nullptr;
     QLineEdit* TextoPuntoF = nullptr;

@@ -45,8 +45,6 @@ public:
     // The close box and Escape ask what the cancel button asks.
     void reject() override;
 
-    const EditorCargas& Núcleo() const { return *núcleo_; }
-
     QTreeWidget* Lista = nullptr;
     std::vector<QLineEdit*> Cajas;
     QPushButton* Agregar = nullptr;

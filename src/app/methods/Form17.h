@@ -33,7 +33,6 @@ public:
     void BotónAceptar_Click();
     void BotónSalir_Click();
 
-    const AlturasEmpuje& Núcleo() const { return núcleo_; }
     // Escape and the close box ask what "Salir" asks.
     void reject() override;
 

@@ -41,10 +41,6 @@ class Form1 : public QMainWindow {
 public:
     Form1(Module1& m, EstadoForm1& f, QWidget* padre = nullptr);
 
-    Module1& Datos() { return m_; }
-    EstadoForm1& Estado() { return f_; }
-    Interacción& Ui() { return ui_; }
-
     // Runs at start-up: a new project.
     void Form_Load();
     // Shows the state the core left: caption, description, editor, menu ticks.
@@ -150,29 +146,21 @@ public:
     void MenúArchivoConstantes_Click();
     // The calculation-parameters dialog, shown modally; one instance that keeps its texts.
     std::optional<Module1> EditarParámetrosCálculo(const Module1& datos);
-    Form2* VentanaParámetros() { return form2_; }
 
     // Joints of the failure surface and loads (Form1Entradas.cpp).
     void MénuGeometríaEntrePuntosSuperficieFalla_Click();
     void CargasUniformes_Click();
     void CargasPuntuales_Click();
-    Form6* Ventana6() const { return form6_; }
-    Form7* Ventana7() const { return form7_; }
-    Form8* Ventana8() const { return form8_; }
     // Strata characteristics (Form1Estratos.cpp).
     void CaracterísticasGeomecánicasSuelos_Click();
     void ParámetrosCaracterizaciónRocaSinLaboratorio_Click();
     void ParámetrosDeCaracterizaciónRocaConLaboratorio_Click();
-    Form5* Ventana5() const { return form5_; }
-    Form10* Ventana10() const { return form10_; }
 
     // Calculation commands (Form1Calculo.cpp).
 
     // Result windows (Form1Resultados.cpp).
     void ResultadosCálculoRocas_Click();
     void ResultadosCálculoSuelos_Click();
-    Form12* Ventana12() const { return form12_; }
-    Form14* Ventana14() const { return form14_; }
 
     // The printed report (Form1Imprimir.cpp).
     void MenúArchivoImprimir_Click();
@@ -187,13 +175,10 @@ public:
     void GráficoDeEsfuerzosPrincipales_Click();
     void GráficoGeometríaAdaptadaEscalaEsfuerzos_Click();
     void GráficoGeometría_Click();
-    Form3* Ventana3() const { return form3_; }
-    Form11* Ventana11() const { return form11_; }
     // Per-slice strength and pore pressures, and the instantaneous-parameter command
     // (Form1Instantaneos.cpp).
     void CambioParámetrosResistenciaPresiónPoros_Click();
     void PresionesDePorosEquilibrioLímite_Click();
-    Form19* Ventana19() const { return form19_; }
 
 protected:
     // The close box asks what "&Salir" asks (Form1Archivo.cpp).

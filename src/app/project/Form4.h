@@ -22,8 +22,6 @@ public:
     void Form_Activate(int númeroEstratos);
     void Aceptar_Click();
     void Cancelar_Click();
-    // The position accepted since the last activation, if any.
-    std::optional<int> Posición() const { return posición_; }
 
     QLabel* Etiqueta = nullptr;
     QListWidget* ListaEntre = nullptr;

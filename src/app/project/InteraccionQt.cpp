@@ -173,8 +173,6 @@ std::optional<std::vector<double>> InteracciónQt::MostrarChequeoEsfuerzos(const
 
 namespace pendix {
 
-Form18* InteracciónQt::Ventana18() const { return form18_.data(); }
-
 std::optional<std::vector<ParámetrosDovela>> InteracciónQt::MostrarCambioParámetros(const ResumenParámetrosDovelas& r) {
     if (form18_.isNull()) form18_ = new Form18(*this, padre_);
     return form18_->Mostrar(r);

@@ -31,8 +31,6 @@ public:
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override;
     std::optional<Module1> MostrarAjusteLaboratorio(const Module1& candidato) override;
     std::optional<std::vector<ParámetrosDovela>> MostrarCambioParámetros(const ResumenParámetrosDovelas& r) override;
-    // The per-slice strength dialog, once it was shown.
-    Form18* Ventana18() const;
     std::optional<bool> PreguntaCancelable(const std::string& texto, const std::string& título = "") override;
 
     // The window that edits the calculation parameters; the main window supplies it.
@@ -44,10 +42,10 @@ private:
     VentanaParámetros ventanaParámetros_;
     QPointer<form9> form9_;  // one progress window, created on first use
     QPointer<Form16> form16_;  // one laboratory-fit window, created on first use
-    QPointer<Form18> form18_;
+    QPointer<Form18> form18_;  // one per-slice strength dialog, for the menu and the calculation
     // Every other window shown in the middle of work is one instance too, hidden between showings.
     QPointer<Form4> form4_;
-    QPointer<Form13> form13_;  // one per-slice strength dialog, for the menu and the calculation
+    QPointer<Form13> form13_;
 };
 
 }  // namespace pendix

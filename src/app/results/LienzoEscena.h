@@ -15,7 +15,6 @@ public:
     explicit LienzoEscena(QWidget* padre = nullptr);
 
     void Mostrar(Escena escena);
-    const Escena& EscenaMostrada() const { return escena_; }
 
     // Where a point of the scene falls in a rectangle of that size (pixels, y downwards).
     static QPointF Pixel(const MarcoEscena& marco, QSizeF tamaño, PuntoEscena p);

@@ -30,8 +30,6 @@ VentanaDibujo::VentanaDibujo(Module1& m, Interacción* ui, QWidget* padre, std::
 
 VentanaDibujo::~VentanaDibujo() = default;
 
-const Escena& VentanaDibujo::EscenaMostrada() const { return lienzo_->EscenaMostrada(); }
-
 void VentanaDibujo::resizeEvent(QResizeEvent* evento) {
     lienzo_->setGeometry(rect());
     QWidget::resizeEvent(evento);

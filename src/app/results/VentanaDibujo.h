@@ -41,8 +41,6 @@ public:
     // device cannot be painted on.
     bool ImprimirEn(QPagedPaintDevice& dispositivo);
 
-    const Escena& EscenaMostrada() const;
-
     QPushButton* Imprimir = nullptr;
     QPushButton* BotónCerrar = nullptr;
 

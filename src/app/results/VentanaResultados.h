@@ -37,8 +37,6 @@ public:
     void BotónAceptar_Click();
     void BotónCancelar_Click();
 
-    const ValoresVentanaResultados& Valores() const { return valores_; }
-
     QGroupBox* Marco = nullptr;
     QTableView* ResultadosDelCálculo = nullptr;
     QLineEdit* TextoPrimerMultiplicador = nullptr;

@@ -34,7 +34,6 @@ public:
     void BotónAceptar_Click();
     void BotónSalir_Click();
 
-    const ChequeoEsfuerzos& Núcleo() const { return *núcleo_; }
     // Escape and the close box ask what "Salir" asks.
     void reject() override;
 

@@ -61,8 +61,6 @@ public:
     // " Favor leer": what a positive component means.
     void FavorLeer_Click(Interacción& ui) const;
 
-    const std::vector<std::vector<double>>& Filas() const { return filas_; }
-    bool CambiosPendientes() const { return cambiosPendientes_; }
     Entero FilaSeleccionada() const { return filaSeleccionada_; }
     bool ClicEnFila() const { return clicEnFila_; }
 

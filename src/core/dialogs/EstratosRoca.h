@@ -63,9 +63,7 @@ public:
     int NúmeroFilas() const { return static_cast<int>(filas_.size()); }
     std::string Celda(int i, int c) const;
     const Fila& Valores(int i) const { return filas_.at(static_cast<std::size_t>(i - 1)); }
-    ModoRoca Modo() const { return modo_; }
     int Seleccionada() const { return seleccionada_; }
-    bool DatosModificados() const { return datosModificados_; }
 
     // The seven boxes, in column order.
     std::array<std::string, Columnas> cajas;

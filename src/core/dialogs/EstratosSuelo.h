@@ -38,7 +38,6 @@ public:
     std::string Celda(int i, int c) const;
     const Fila& Valores(int i) const { return filas_.at(static_cast<std::size_t>(i - 1)); }
     int Seleccionada() const { return seleccionada_; }
-    bool DatosModificados() const { return datosModificados_; }
 
     // The eight boxes, in column order.
     std::array<std::string, Columnas> cajas;

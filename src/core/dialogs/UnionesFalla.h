@@ -53,8 +53,6 @@ public:
     // Closing discards the rows.
     bool Cancelar_Click(Interacción& ui);
 
-    const std::vector<UniónFalla>& Filas() const { return filas_; }
-    Entero ÚltimoPuntoFinal() const { return últimoPuntoFinal_; }
     Entero FilaSeleccionada() const { return filaSeleccionada_; }
     bool ClicEnFila() const { return clicEnFila_; }
 

@@ -44,7 +44,6 @@ public:
     // esfuerzoCresta: the normal stress at the crest end of the failure surface, fixed.
     SistemaRocaVariacional(const TablaDovelas& t, double esfuerzoCresta);
 
-    int N() const { return n_; }
     double Sentido() const { return sentido_; }
     // The table's slice of system slice j.
     int Dovela(int j) const { return sentido_ > 0 ? j : n_ + 1 - j; }

@@ -42,7 +42,6 @@ public:
     // Reads the slices of the table.
     explicit SistemaSueloVariacional(const TablaDovelas& t);
 
-    int N() const { return n_; }
     // +1, or −1 for a section drawn the other way round, which is taken as its mirror image:
     // slice j of the system is slice N + 1 − j of the section, abscissas, slopes, horizontal
     // forces and the first multiplier change sign.

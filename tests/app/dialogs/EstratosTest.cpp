@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "InteraccionGuionada.h"
+#include "UsuarioEnVentanas.h"
 #include "dialogs/Form10.h"
 #include "dialogs/Form16.h"
 #include "dialogs/Form5.h"
@@ -102,18 +103,20 @@ TEST(Form10, ModoCalculadoYAjusteDeLaboratorio) {
     ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, true).EsperarAjusteLaboratorio([&](const Module1& c) {
         Form16 lab(ui);
         EXPECT_EQ(lab.windowTitle(), QStringLiteral("Form16"));
-        lab.Form_Activate(c);
-        EXPECT_EQ(lab.ListaDeEstratos->count(), 1);
-        Teclear({{lab.TextoSigma1, "100"}, {lab.TextoSigma3, "0"}});
-        lab.BotónAgregar->click();
-        Teclear({{lab.TextoSigma1, "300"}, {lab.TextoSigma3, "50"}});
-        lab.BotónAgregar->click();
-        EXPECT_EQ(lab.EsfuerzosPrincipalesLab->topLevelItemCount(), 2);
-        EXPECT_EQ(lab.EsfuerzosPrincipalesLab->topLevelItem(0)->text(0), QStringLiteral("300.00"));
-        ui.EsperarPregunta(texto::PreguntaRocaIntacta(1), false);
-        lab.BotónAceptar->click();
+        prueba::CuandoEspere(lab, [&] {
+            EXPECT_EQ(lab.ListaDeEstratos->count(), 1);
+            Teclear({{lab.TextoSigma1, "100"}, {lab.TextoSigma3, "0"}});
+            lab.BotónAgregar->click();
+            Teclear({{lab.TextoSigma1, "300"}, {lab.TextoSigma3, "50"}});
+            lab.BotónAgregar->click();
+            EXPECT_EQ(lab.EsfuerzosPrincipalesLab->topLevelItemCount(), 2);
+            EXPECT_EQ(lab.EsfuerzosPrincipalesLab->topLevelItem(0)->text(0), QStringLiteral("300.00"));
+            ui.EsperarPregunta(texto::PreguntaRocaIntacta(1), false);
+            lab.BotónAceptar->click();
+        });
+        std::optional<Module1> ajustado = lab.Mostrar(c);
         EXPECT_EQ(lab.result(), QDialog::Accepted);
-        return lab.Resultado();
+        return ajustado;
     });
     d.Form_Activate();
     fila = d.CaracterísticasEstratosEnRoca->topLevelItem(0);
@@ -178,29 +181,32 @@ TEST(Form16, BorrarModificarYCancelar) {
     m.CaracterísticasEstratosDadas = Verdadero;
     InteracciónGuionada ui;
     Form16 d(ui);
-    d.Form_Activate(m);
-    Teclear({{d.TextoSigma1, "200"}, {d.TextoSigma3, "10"}});
-    d.BotónAgregar->click();
-    Teclear({{d.TextoSigma1, "100"}, {d.TextoSigma3, "5"}});
-    d.BotónAgregar->click();
-    Clic(d.EsfuerzosPrincipalesLab, 2);
-    EXPECT_EQ(d.TextoSigma1->text(), QStringLiteral(" 100"));
-    d.TextoSigma1->setText(QStringLiteral("400"));
-    d.BotónModificar->click();
-    EXPECT_EQ(d.EsfuerzosPrincipalesLab->topLevelItem(0)->text(0), QStringLiteral("400.00"));
-    EXPECT_EQ(d.EsfuerzosPrincipalesLab->topLevelItem(0)->text(1), QStringLiteral("5.00"));
-    d.EsfuerzosPrincipalesLab->setCurrentItem(d.EsfuerzosPrincipalesLab->topLevelItem(1));
-    d.BotónBorrar->click();
-    EXPECT_EQ(d.EsfuerzosPrincipalesLab->topLevelItemCount(), 1);
+    prueba::CuandoEspere(d, [&] {
+        Teclear({{d.TextoSigma1, "200"}, {d.TextoSigma3, "10"}});
+        d.BotónAgregar->click();
+        Teclear({{d.TextoSigma1, "100"}, {d.TextoSigma3, "5"}});
+        d.BotónAgregar->click();
+        Clic(d.EsfuerzosPrincipalesLab, 2);
+        EXPECT_EQ(d.TextoSigma1->text(), QStringLiteral(" 100"));
+        d.TextoSigma1->setText(QStringLiteral("400"));
+        d.BotónModificar->click();
+        EXPECT_EQ(d.EsfuerzosPrincipalesLab->topLevelItem(0)->text(0), QStringLiteral("400.00"));
+        EXPECT_EQ(d.EsfuerzosPrincipalesLab->topLevelItem(0)->text(1), QStringLiteral("5.00"));
+        d.EsfuerzosPrincipalesLab->setCurrentItem(d.EsfuerzosPrincipalesLab->topLevelItem(1));
+        d.BotónBorrar->click();
+        EXPECT_EQ(d.EsfuerzosPrincipalesLab->topLevelItemCount(), 1);
 
-    d.ListaDeEstratos->setCurrentRow(1);
-    EXPECT_EQ(d.Núcleo().EstratoAlFrente(), 2);
-    EXPECT_EQ(d.EsfuerzosPrincipalesLab->topLevelItemCount(), 0);
-    ui.EsperarMensaje(texto::EstratoUnoAlFrente);
-    d.BotónAceptar->click();
-    d.BotónCancelar->click();
+        // Stratum 2 in front, with no pairs yet: Aceptar asks for stratum 1 first.
+        d.ListaDeEstratos->setCurrentRow(1);
+        EXPECT_EQ(d.ListaDeEstratos->currentRow(), 1);
+        EXPECT_EQ(d.EsfuerzosPrincipalesLab->topLevelItemCount(), 0);
+        ui.EsperarMensaje(texto::EstratoUnoAlFrente);
+        d.BotónAceptar->click();
+        EXPECT_TRUE(d.isVisible());
+        d.BotónCancelar->click();
+    });
+    EXPECT_FALSE(d.Mostrar(m));
     EXPECT_EQ(d.result(), QDialog::Rejected);
-    EXPECT_FALSE(d.Resultado());
 }
 
 TEST(Form1, LosMenúsDeLasCaracterísticasDeLosEstratos) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "InteraccionGuionada.h"
+#include "UsuarioEnVentanas.h"
 #include "dialogs/Form18.h"
 #include "dialogs/Form19.h"
 #include "dialogs/Mensajes.h"
@@ -21,22 +22,23 @@ TEST(Form18, CopiaLasCeldasYDevuelveLoAceptado) {
     r.filas = {{1.234, 30.0, 0.5}, {2.0, 31.0, std::nullopt}};
     InteracciónGuionada ui;
     Form18 d(ui);
-    d.Cargar(r);
-    d.Form_Activate();
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Cambio de la presión de poros y parámetros de resistencia"));
-    ASSERT_EQ(d.CambioPresiónPorosParámetrosResistencia->topLevelItemCount(), 2);
-    QTreeWidgetItem* fila2 = d.CambioPresiónPorosParámetrosResistencia->topLevelItem(1);
-    EXPECT_EQ(fila2->text(0), QStringLiteral(" 2"));
-    EXPECT_EQ(fila2->text(3), QString());
-    d.CambioPresiónPorosParámetrosResistencia_ItemClick(fila2);
-    EXPECT_EQ(d.TextoCambioFricción->text(), QStringLiteral("31.00"));
-    d.TextoCambioPresiónPoros->setText(QStringLiteral("2.5"));
-    d.Modificar_Click();
-    EXPECT_EQ(fila2->text(3), QStringLiteral("2.50"));
-    ui.EsperarPregunta(msj::PreguntaAceptarCambios, true);
-    d.BotónAceptar_Click();
-    ASSERT_TRUE(d.Núcleo()->Respuesta());
-    EXPECT_EQ((*d.Núcleo()->Respuesta())[1], (ParámetrosDovela{2.0, 31.0, 2.5}));
+    prueba::CuandoEspere(d, [&] {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Cambio de la presión de poros y parámetros de resistencia"));
+        ASSERT_EQ(d.CambioPresiónPorosParámetrosResistencia->topLevelItemCount(), 2);
+        QTreeWidgetItem* fila2 = d.CambioPresiónPorosParámetrosResistencia->topLevelItem(1);
+        EXPECT_EQ(fila2->text(0), QStringLiteral(" 2"));
+        EXPECT_EQ(fila2->text(3), QString());
+        d.CambioPresiónPorosParámetrosResistencia_ItemClick(fila2);
+        EXPECT_EQ(d.TextoCambioFricción->text(), QStringLiteral("31.00"));
+        d.TextoCambioPresiónPoros->setText(QStringLiteral("2.5"));
+        d.Modificar_Click();
+        EXPECT_EQ(fila2->text(3), QStringLiteral("2.50"));
+        ui.EsperarPregunta(msj::PreguntaAceptarCambios, true);
+        d.BotónAceptar_Click();
+    });
+    const std::optional<std::vector<ParámetrosDovela>> aceptados = d.Mostrar(r);
+    ASSERT_TRUE(aceptados);
+    EXPECT_EQ((*aceptados)[1], (ParámetrosDovela{2.0, 31.0, 2.5}));
 }
 
 TEST(Form19, AceptarEscribeLasPresiones) {
@@ -79,5 +81,5 @@ TEST(Form1, MenúsDeParámetrosPorDovelaHabilitadosYProtegidos) {
     cerrar();
     ventana.PresionesDePorosEquilibrioLímite_Click();
     EXPECT_EQ(vistos, (QStringList{"PARAMETROS INSTANTANEOS", "Pendix"}));
-    EXPECT_EQ(ventana.Ventana19(), nullptr);
+    EXPECT_EQ(ventana.findChild<Form19*>(), nullptr);  // never opened
 }

@@ -5,13 +5,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "InteraccionGuionada.h"
 #include "commands/AbrirGuardar.h"
+#include "methods/MarcoCalculo.h"
+#include "methods/Mensajes.h"
 #include "project/Form1.h"
+#include "slices/Mensajes.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;
@@ -86,22 +92,58 @@ TEST(Form2, AceptaLoTecleadoYSeCierra) {
     EXPECT_TRUE(m == antes);
 }
 
+// A calculation whose radius does not span the chord of its circle opens, in the slice
+// preparation, the main window's one calculation-parameters dialog, the one its menu item opens.
 TEST(Form2, LaPreparaciónDeDovelasAbreElMismoDiálogo) {
     Module1 m;
     EstadoForm1 f;
     Form1 ventana(m, f);
     EXPECT_TRUE(ventana.MenúArchivoConstantes->isEnabled());
-    Círculo(m);
+    InteracciónGuionada lectura;
+    ASSERT_TRUE(LeerArchivoProyecto(m, f, PENDIX_TEST_DATA "/bishop_circulo.cod", lectura));
+    m.RadioCírculoFalla = 5;  // half the chord from (32, 20) to (10, 10) is 12.08
+    m.MétodoDeCálculo = MétodoDeFellenius;
+    const Module1 antes = m;
+    ventana.show();
+    QApplication::processEvents();
+
+    // The dialog is closed without Aceptar; every message box is answered with its first button.
     QWidget* visto = nullptr;
-    QTimer::singleShot(0, [&] {
-        visto = QApplication::activeModalWidget();
-        if (visto != nullptr) visto->close();
+    QStringList cajas;
+    QTimer reloj;
+    reloj.setInterval(5);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* caja = qobject_cast<QMessageBox*>(w)) {
+            cajas << caja->text();
+            caja->buttons().constFirst()->click();
+        } else if (w != nullptr && w != visto) {
+            visto = w;
+            w->close();
+        }
     });
-    // Closed without Aceptar, it hands nothing back.
-    EXPECT_EQ(ventana.Ui().MostrarParámetrosDeCálculo(m), std::nullopt);
-    ASSERT_NE(ventana.VentanaParámetros(), nullptr);
-    EXPECT_EQ(visto, ventana.VentanaParámetros());
-    EXPECT_EQ(m.ParámetrosInicialesDados, Falso);
+    reloj.start();
+    ventana.MétodoFellenius->trigger();
+    reloj.stop();
+    ASSERT_NE(visto, nullptr);
+    EXPECT_EQ(visto, ventana.findChild<Form2*>());
+    // Closed without Aceptar, it handed nothing back: the calculation ended on the radius it had.
+    const QStringList esperadas{
+        QString::fromUtf8(mensajes::métodos::PreguntaDesembalseRápido),
+        QString::fromUtf8(mensajes::métodos::PreguntaRecalcular),
+        QString::fromStdString(mensajes::dovelas::RadioInsuficiente(5, std::hypot(32.0 - 10.0, 20.0 - 10.0) / 2)),
+    };
+    EXPECT_EQ(cajas, esperadas);
+    EXPECT_TRUE(m == antes);
+
+    QWidget* delMenú = nullptr;
+    QTimer::singleShot(0, [&] {
+        delMenú = QApplication::activeModalWidget();
+        if (delMenú != nullptr) delMenú->close();
+    });
+    ventana.MenúArchivoConstantes->trigger();
+    EXPECT_EQ(delMenú, visto);
+    m.DatosGuardados = Verdadero;  // the window closes without a question
 }
 
 // Left by Salir, the dialog opens again with Aceptar as the button Enter presses, and Enter
@@ -123,7 +165,7 @@ TEST(Form2, IntroAceptaAunqueSalirLoCerraraLaVezAnterior) {
 
     bool salirPredeterminado = false;
     QTimer::singleShot(100, [&] {
-        Form2* d = ventana.VentanaParámetros();
+        Form2* d = ventana.findChild<Form2*>();
         if (d == nullptr) return;
         d->Cancelar->setFocus();  // as a click on it leaves it
         salirPredeterminado = d->Cancelar->isDefault();
@@ -131,13 +173,14 @@ TEST(Form2, IntroAceptaAunqueSalirLoCerraraLaVezAnterior) {
     });
     cerrarAlFinal();
     ventana.MenúArchivoConstantes->trigger();
-    ASSERT_NE(ventana.VentanaParámetros(), nullptr);
-    ASSERT_EQ(ventana.VentanaParámetros()->result(), QDialog::Rejected);
+    Form2* diálogo = ventana.findChild<Form2*>();
+    ASSERT_NE(diálogo, nullptr);
+    ASSERT_EQ(diálogo->result(), QDialog::Rejected);
     ASSERT_TRUE(salirPredeterminado);  // what made Enter leave the dialog
 
     bool aceptarPredeterminado = false;
     QTimer::singleShot(100, [&] {
-        Form2* d = ventana.VentanaParámetros();
+        Form2* d = diálogo;
         aceptarPredeterminado = d->Aceptar->isDefault() && !d->Cancelar->isDefault();
         QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(d->focusWidget() != nullptr ? d->focusWidget() : d, &intro);
@@ -145,6 +188,6 @@ TEST(Form2, IntroAceptaAunqueSalirLoCerraraLaVezAnterior) {
     cerrarAlFinal();
     ventana.MenúArchivoConstantes->trigger();
     EXPECT_TRUE(aceptarPredeterminado);
-    EXPECT_EQ(ventana.VentanaParámetros()->result(), QDialog::Accepted);
+    EXPECT_EQ(diálogo->result(), QDialog::Accepted);
     m.DatosGuardados = Verdadero;  // the window closes without a question
 }

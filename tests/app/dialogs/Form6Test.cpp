@@ -154,5 +154,5 @@ TEST(Form6, DesdeElMenúHastaLosParámetrosDeCálculo) {
     });
     ventana.MenúArchivoConstantes->trigger();
     EXPECT_NE(visto, nullptr);
-    EXPECT_EQ(visto, ventana.VentanaParámetros());
+    EXPECT_EQ(visto, ventana.findChild<Form2*>());
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "InteraccionGuionada.h"
+#include "UsuarioEnVentanas.h"
 
 using namespace pendix;
 
@@ -22,22 +23,25 @@ TEST(Form17, CopiaLasFilasYDevuelveLasAlturasEditadas) {
     prueba::InteracciónGuionada ui;
     ui.EsperarPregunta("¿Considera que es la solución?", false).EsperarPregunta("¿Desea salir del cálculo?", false);
     Form17 d(r, ui);
-    EXPECT_TRUE(d.Form_Activate());
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Form17"));
-    EXPECT_EQ(d.TextoNúmeroIteración->text(), QStringLiteral("5.00"));
-    EXPECT_EQ(d.TextoFsActual->text(), QStringLiteral("2.0378"));
-    ASSERT_EQ(d.ListaValoresDEht->topLevelItemCount(), 3);
-    QTreeWidgetItem* fila2 = d.ListaValoresDEht->topLevelItem(1);
-    EXPECT_EQ(fila2->text(0), QStringLiteral(" 2"));
-    EXPECT_EQ(fila2->text(1), QStringLiteral("-0.1250"));
-    EXPECT_EQ(fila2->text(2), QStringLiteral("0.75"));
+    prueba::CuandoEspere(d, [&] {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Form17"));
+        EXPECT_EQ(d.TextoNúmeroIteración->text(), QStringLiteral("5.00"));
+        EXPECT_EQ(d.TextoFsActual->text(), QStringLiteral("2.0378"));
+        ASSERT_EQ(d.ListaValoresDEht->topLevelItemCount(), 3);
+        QTreeWidgetItem* fila2 = d.ListaValoresDEht->topLevelItem(1);
+        EXPECT_EQ(fila2->text(0), QStringLiteral(" 2"));
+        EXPECT_EQ(fila2->text(1), QStringLiteral("-0.1250"));
+        EXPECT_EQ(fila2->text(2), QStringLiteral("0.75"));
 
-    d.ListaValoresDEht_ItemClick(fila2);
-    EXPECT_EQ(d.TextoNuevoValorDeht->text(), QStringLiteral("0.75"));
-    d.TextoNuevoValorDeht->setText(QStringLiteral("1.006"));
-    d.Modificar_Click();
-    EXPECT_EQ(fila2->text(3), QStringLiteral("1.01"));
-    d.BotónAceptar_Click();
-    EXPECT_EQ(d.Núcleo().Respuesta().respuesta, RespuestaIteración::Continuar);
-    EXPECT_EQ(d.Núcleo().Respuesta().alturas, (std::vector<double>{1.5, 1.01, 0}));
+        d.ListaValoresDEht_ItemClick(fila2);
+        EXPECT_EQ(d.TextoNuevoValorDeht->text(), QStringLiteral("0.75"));
+        d.TextoNuevoValorDeht->setText(QStringLiteral("1.006"));
+        d.Modificar_Click();
+        EXPECT_EQ(fila2->text(3), QStringLiteral("1.01"));
+        d.BotónAceptar_Click();
+    });
+    // Shown only when both questions were answered No.
+    const RespuestaAlturasEmpuje respuesta = d.Mostrar();
+    EXPECT_EQ(respuesta.respuesta, RespuestaIteración::Continuar);
+    EXPECT_EQ(respuesta.alturas, (std::vector<double>{1.5, 1.01, 0}));
 }

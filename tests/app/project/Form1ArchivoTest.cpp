@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "InteraccionGuionada.h"
+#include "UsuarioEnVentanas.h"
 #include "commands/AbrirGuardar.h"
 #include "dialogs/Form2.h"
 #include "project/Form1.h"
@@ -434,11 +435,12 @@ TEST(Form1Archivo, AbrirYNuevoVacíanLosGráficosDelProyectoAnterior) {
             u.Caja(pregunta, QStringLiteral("No"));
             ventana.GráficoGeometría->trigger();
         }
-        VentanaDibujo* dibujos[] = {ventana.Ventana11(), ventana.Ventana3()};
+        Form11* gráfico = prueba::Hallar<Form11>(ventana);
+        VentanaDibujo* dibujos[] = {gráfico, prueba::Hallar<Form3>(ventana)};
         for (VentanaDibujo* d : dibujos) {
             ASSERT_NE(d, nullptr);
             ASSERT_TRUE(d->isVisible());
-            ASSERT_TRUE(d->EscenaMostrada().marco);
+            ASSERT_TRUE(prueba::MuestraUnDibujo(*d));
         }
 
         if (nuevo) {
@@ -450,9 +452,9 @@ TEST(Form1Archivo, AbrirYNuevoVacíanLosGráficosDelProyectoAnterior) {
         }
         for (VentanaDibujo* d : dibujos) {
             EXPECT_FALSE(d->isVisible()) << d->windowTitle().toStdString();
-            EXPECT_FALSE(d->EscenaMostrada().marco) << d->windowTitle().toStdString();
+            EXPECT_FALSE(prueba::MuestraUnDibujo(*d)) << d->windowTitle().toStdString();
         }
-        EXPECT_EQ(ventana.Ventana11()->EsfuerzosNormalesTotales->text(), QString());
+        EXPECT_EQ(gráfico->EsfuerzosNormalesTotales->text(), QString());
 
         ASSERT_EQ(m.CálculoRealizado, Falso);
         {
@@ -460,7 +462,7 @@ TEST(Form1Archivo, AbrirYNuevoVacíanLosGráficosDelProyectoAnterior) {
             u.Caja(QString::fromUtf8(mensajes::resultados::OrdeneElCálculo), QStringLiteral("Aceptar"));
             ventana.GráficoEsfuerzoNormalesTotales->trigger();
         }
-        EXPECT_FALSE(ventana.Ventana11()->EscenaMostrada().marco);
+        EXPECT_FALSE(prueba::MuestraUnDibujo(*gráfico));
         m.DatosGuardados = Verdadero;  // the window closes without a question
     }
 }

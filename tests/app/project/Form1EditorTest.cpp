@@ -12,6 +12,7 @@
 
 #include "project/Form1.h"
 #include "project/Form4.h"
+#include "UsuarioEnVentanas.h"
 
 using namespace pendix;
 
@@ -161,19 +162,20 @@ TEST(Form4, ListaLasPosicionesYCerrarEsCancelar) {
     Form4 d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Insertar un nuevo estrato"));
     EXPECT_EQ(d.Etiqueta->text(), QStringLiteral("Insertar un nuevo estrato:"));
-    d.Form_Activate(3);
-    EXPECT_EQ(Elementos(d.ListaEntre),
-              (QStringList{"antes del primero", "entre 1 y  2", "entre 2 y  3", "después del último"}));
-    EXPECT_EQ(d.ListaEntre->currentRow(), 0);
-    d.ListaEntre->setCurrentRow(2);
-    d.Aceptar_Click();
-    EXPECT_EQ(d.Posición(), 2);
+    prueba::CuandoEspere(d, [&] {
+        EXPECT_EQ(Elementos(d.ListaEntre),
+                  (QStringList{"antes del primero", "entre 1 y  2", "entre 2 y  3", "después del último"}));
+        EXPECT_EQ(d.ListaEntre->currentRow(), 0);
+        d.ListaEntre->setCurrentRow(2);
+        d.Aceptar_Click();
+    });
+    EXPECT_EQ(d.Elegir(3), 2);
 
     // Opened again and closed by its close box: no position.
-    d.Form_Activate(3);
-    d.show();
-    d.ListaEntre->setCurrentRow(1);
-    d.close();
-    EXPECT_FALSE(d.Posición().has_value());
+    prueba::CuandoEspere(d, [&] {
+        d.ListaEntre->setCurrentRow(1);
+        d.close();
+    });
+    EXPECT_FALSE(d.Elegir(3).has_value());
     EXPECT_EQ(d.result(), QDialog::Rejected);
 }

@@ -1,6 +1,8 @@
 #include "project/Form1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <functional>
 #include <QMenu>
 #include <QMenuBar>
@@ -90,12 +92,19 @@ TEST(Form15, MuestraLasProgresivasEnMayúsculasYGuardaAlAceptar) {
     EstadoForm1 f;
     Form1 ventana(m, f);
     m.ProgresivaInicial = "km 0 + 000";
-    Form15 diálogo(m, ventana.Ui());
-    diálogo.Form_Activate();
-    EXPECT_EQ(diálogo.TextoProgresivaInicial->text(), QStringLiteral("KM 0 + 000"));
-    EXPECT_EQ(diálogo.TextoEmpresa->text(), QStringLiteral("Zeduzirodidudodu"));
-    diálogo.TextoEmpresa->setText(QStringLiteral("Geotecnia"));
-    diálogo.Aceptar_Click();
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto* diálogo = qobject_cast<Form15*>(QApplication::activeModalWidget());
+        if (diálogo == nullptr) return;
+        visto = true;
+        EXPECT_EQ(diálogo->TextoProgresivaInicial->text(), QStringLiteral("KM 0 + 000"));
+        EXPECT_EQ(diálogo->TextoEmpresa->text(), QStringLiteral("Zeduzirodidudodu"));
+        diálogo->TextoEmpresa->setText(QStringLiteral("Geotecnia"));
+        diálogo->Aceptar_Click();
+        if (diálogo->isVisible()) diálogo->done(QDialog::Rejected);  // refused: fails below, without waiting
+    });
+    ventana.MenúInformaciónProyecto->trigger();
+    ASSERT_TRUE(visto);
     EXPECT_EQ(m.Empresa, "Geotecnia");
     EXPECT_EQ(m.ProgresivaInicial, "KM 0 + 000");
     EXPECT_EQ(m.InformaciónProyectoDada, Verdadero);

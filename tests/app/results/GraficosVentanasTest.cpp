@@ -18,11 +18,12 @@
 
 #include "FixturasResultados.h"
 #include "InteraccionGuionada.h"
+#include "UsuarioEnVentanas.h"
 #include "commands/Editor.h"
 #include "project/Form1.h"
 #include "results/Form11.h"
-#include "project/Form1.h"
 #include "results/Form3.h"
+#include "results/Graficos.h"
 #include "results/LienzoEscena.h"
 #include "results/Mensajes.h"
 
@@ -84,10 +85,12 @@ TEST(Form11, PintaElGráficoSobreFondoBlancoYLoGuardaEnPNG) {
     QImage imagen(archivo);
     ASSERT_FALSE(imagen.isNull());
     EXPECT_EQ(imagen.pixelColor(5, imagen.height() - 5), QColor(Qt::white));
-    // The middle of the first segment of σ', (17.5, 4)-(12.5, 7.5), in the window's pixels.
-    const Escena& e = ventana.EscenaMostrada();
-    ASSERT_TRUE(e.marco);
-    const QPointF medio = LienzoEscena::Pixel(*e.marco, ventana.size(), {15, 5.75});
+    // The middle of the first segment of σ', (17.5, 4)-(12.5, 7.5), in the window's pixels: where
+    // the frame of the scene the window draws, built again from the same data, puts it.
+    InteracciónGuionada otra;
+    const std::optional<Escena> e = EscenaEsfuerzos(m, m.TipoDeGráfico, otra);
+    ASSERT_TRUE(e && e->marco);
+    const QPointF medio = LienzoEscena::Pixel(*e->marco, ventana.size(), {15, 5.75});
     EXPECT_TRUE(ColorCerca(imagen, medio, QColor(128, 0, 0)));
 }
 
@@ -114,7 +117,7 @@ TEST(Form11, ElTipoOchoTrasElSieteDejaLaTerceraEtiquetaVacía) {
     ui.EsperarMensaje(msj::OrdeneElCálculo, msj::TítuloSinCálculo);
     ventana.Form_Activate();
     EXPECT_EQ(ventana.EsfuerzosNormalesTotales->text(), QStringLiteral("Esf. princiapal mayor"));
-    EXPECT_TRUE(ventana.EscenaMostrada().marco);
+    EXPECT_TRUE(MuestraUnDibujo(ventana));
     ventana.BotónCerrar->click();
     EXPECT_FALSE(ventana.isVisible());
     EXPECT_EQ(ventana.EsfuerzosNormalesTotales->text(), QString());
@@ -162,7 +165,7 @@ TEST(Form3, AlVolverPreguntaUnaSolaVez) {
     ventana.Mostrar();
     Esperar(400);
     EXPECT_EQ(respondedor.preguntas, 1);
-    EXPECT_TRUE(ventana.EscenaMostrada().marco);
+    EXPECT_TRUE(MuestraUnDibujo(ventana));
 
     otra.activateWindow();
     Esperar(200);
@@ -223,16 +226,18 @@ TEST(Form1Gráficos, LosDiezComandosAbrenSuVentana) {
         ASSERT_TRUE(a->isEnabled());
         a->trigger();
         EXPECT_EQ(m.TipoDeGráfico, tipo);
-        ASSERT_NE(principal.Ventana11(), nullptr);
-        EXPECT_TRUE(principal.Ventana11()->isVisible());
-        EXPECT_TRUE(principal.Ventana11()->EscenaMostrada().marco) << tipo;
+        const Form11* gráfico = Hallar<Form11>(principal);
+        ASSERT_NE(gráfico, nullptr);
+        EXPECT_TRUE(gráfico->isVisible());
+        EXPECT_TRUE(MuestraUnDibujo(*gráfico)) << tipo;
     }
     EXPECT_TRUE(principal.GráficoGeometría->isEnabled());
     RespondedorNo respondedor;
     principal.GráficoGeometría->trigger();
     Esperar(300);
-    ASSERT_NE(principal.Ventana3(), nullptr);
-    EXPECT_TRUE(principal.Ventana3()->isVisible());
+    const Form3* geometría = Hallar<Form3>(principal);
+    ASSERT_NE(geometría, nullptr);
+    EXPECT_TRUE(geometría->isVisible());
     EXPECT_EQ(respondedor.preguntas, 1);
 }
 

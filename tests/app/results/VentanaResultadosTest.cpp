@@ -168,19 +168,20 @@ TEST(Form1Resultados, LosComandosAbrenLaVentanaDeSuMaterial) {
     EXPECT_TRUE(principal.ResultadosCálculoRocas->isEnabled());
     m = TaludPlanoCalculado();
     principal.ResultadosCálculoSuelos->trigger();
-    ASSERT_NE(principal.Ventana14(), nullptr);
-    EXPECT_TRUE(principal.Ventana14()->isVisible());
-    EXPECT_EQ(principal.Ventana14()->ResultadosDelCálculo->model()->rowCount(), 4);
+    Form14* suelos = principal.findChild<Form14*>();
+    ASSERT_NE(suelos, nullptr);
+    EXPECT_TRUE(suelos->isVisible());
+    EXPECT_EQ(suelos->ResultadosDelCálculo->model()->rowCount(), 4);
 
     // Coming back from another window of the program refills the window.
     m.FactorDeSeguridad(2) = 1.25;
     principal.activateWindow();
     QApplication::processEvents();
-    principal.Ventana14()->activateWindow();
+    suelos->activateWindow();
     QApplication::processEvents();
-    EXPECT_EQ(principal.Ventana14()->TextoFactorDeSeguridad->text(), QStringLiteral("1.250"));
-    Capturar(*principal.Ventana14(), "Form1_Form14.png");
+    EXPECT_EQ(suelos->TextoFactorDeSeguridad->text(), QStringLiteral("1.250"));
+    Capturar(*suelos, "Form1_Form14.png");
 
-    principal.Ventana14()->BotónCancelar->click();
-    EXPECT_FALSE(principal.Ventana14()->isVisible());
+    suelos->BotónCancelar->click();
+    EXPECT_FALSE(suelos->isVisible());
 }

@@ -7,6 +7,7 @@
 
 #include "ChequeoDePrueba.h"
 #include "InteraccionGuionada.h"
+#include "UsuarioEnVentanas.h"
 #include "variational/Form13.h"
 #include "variational/Mensajes.h"
 #include "variational/form9.h"
@@ -37,23 +38,24 @@ TEST(Form13, CopiaLasFilasYDevuelveLoEditado) {
     const ResumenChequeo r = prueba::ChequeoDeSuelo(4, 2, [](int i) { return 2.0 * i; });
     prueba::InteracciónGuionada ui;
     Form13 d(r, ui);
-    d.Form_Activate();
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Resultados de los sigma normales en el proceso iterativo"));
-    EXPECT_EQ(d.TextoDelNúmeroDeDovela->text(), QStringLiteral("2"));
-    ASSERT_EQ(d.ListaValoresDeSigma3->topLevelItemCount(), 4);
-    QTreeWidgetItem* fila3 = d.ListaValoresDeSigma3->topLevelItem(2);
-    EXPECT_EQ(fila3->text(0), QStringLiteral(" 3"));
-    EXPECT_EQ(fila3->text(1), QStringLiteral("3.00"));
-    EXPECT_EQ(fila3->text(2), QStringLiteral("6.00"));
-    EXPECT_EQ(fila3->text(3), QStringLiteral("-2.00"));
+    prueba::CuandoEspere(d, [&] {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Resultados de los sigma normales en el proceso iterativo"));
+        EXPECT_EQ(d.TextoDelNúmeroDeDovela->text(), QStringLiteral("2"));
+        ASSERT_EQ(d.ListaValoresDeSigma3->topLevelItemCount(), 4);
+        QTreeWidgetItem* fila3 = d.ListaValoresDeSigma3->topLevelItem(2);
+        EXPECT_EQ(fila3->text(0), QStringLiteral(" 3"));
+        EXPECT_EQ(fila3->text(1), QStringLiteral("3.00"));
+        EXPECT_EQ(fila3->text(2), QStringLiteral("6.00"));
+        EXPECT_EQ(fila3->text(3), QStringLiteral("-2.00"));
 
-    d.ListaValoresDeSigma3_ItemClick(fila3);
-    EXPECT_EQ(d.TextoSigma3Actual->text(), QStringLiteral("6.00"));
-    d.TextoSigma3Actual->setText(QStringLiteral("-1.5"));
-    d.Modificar_Click();
-    EXPECT_EQ(fila3->text(2), QStringLiteral("-1.50"));
-    d.BotónAceptar_Click();
-    EXPECT_EQ(d.Núcleo().Respuesta(), (std::optional<std::vector<double>>{{2.0, 4.0, -1.5, 8.0}}));
+        d.ListaValoresDeSigma3_ItemClick(fila3);
+        EXPECT_EQ(d.TextoSigma3Actual->text(), QStringLiteral("6.00"));
+        d.TextoSigma3Actual->setText(QStringLiteral("-1.5"));
+        d.Modificar_Click();
+        EXPECT_EQ(fila3->text(2), QStringLiteral("-1.50"));
+        d.BotónAceptar_Click();
+    });
+    EXPECT_EQ(d.Mostrar(), (std::optional<std::vector<double>>{{2.0, 4.0, -1.5, 8.0}}));
 }
 
 // Rock: the limit is u − s·σci/m = 0 − 0.01·1000/5 = −2, and a stress at the limit itself is
@@ -74,23 +76,24 @@ TEST(Form13, RocaRechazaElLimiteYAceptaSobreEl) {
     }
     prueba::InteracciónGuionada ui;
     Form13 d(r, ui);
-    d.Form_Activate();
-    EXPECT_EQ(d.windowTitle(), QString::fromUtf8(mensajes::variacional::TítuloChequeoRoca));
-    QTreeWidgetItem* fila1 = d.ListaValoresDeSigma3->topLevelItem(0);
-    EXPECT_EQ(fila1->text(3), QStringLiteral("-2.00"));
+    prueba::CuandoEspere(d, [&] {
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(mensajes::variacional::TítuloChequeoRoca));
+        QTreeWidgetItem* fila1 = d.ListaValoresDeSigma3->topLevelItem(0);
+        EXPECT_EQ(fila1->text(3), QStringLiteral("-2.00"));
 
-    d.ListaValoresDeSigma3_ItemClick(fila1);
-    d.TextoSigma3Actual->setText(QStringLiteral("-2"));
-    d.Modificar_Click();
-    ui.EsperarMensaje(mensajes::variacional::RechazoRoca, mensajes::variacional::TítuloSigma3);
-    d.BotónAceptar_Click();
-    EXPECT_EQ(d.Núcleo().Respuesta(), std::nullopt);
+        d.ListaValoresDeSigma3_ItemClick(fila1);
+        d.TextoSigma3Actual->setText(QStringLiteral("-2"));
+        d.Modificar_Click();
+        ui.EsperarMensaje(mensajes::variacional::RechazoRoca, mensajes::variacional::TítuloSigma3);
+        d.BotónAceptar_Click();
+        EXPECT_TRUE(d.isVisible());  // refused: the dialog stays, and hands nothing back
 
-    d.ListaValoresDeSigma3_ItemClick(fila1);
-    d.TextoSigma3Actual->setText(QStringLiteral("-1.99"));
-    d.Modificar_Click();
-    d.BotónAceptar_Click();
-    EXPECT_EQ(d.Núcleo().Respuesta(), (std::optional<std::vector<double>>{{-1.99, 2.0, 3.0}}));
+        d.ListaValoresDeSigma3_ItemClick(fila1);
+        d.TextoSigma3Actual->setText(QStringLiteral("-1.99"));
+        d.Modificar_Click();
+        d.BotónAceptar_Click();
+    });
+    EXPECT_EQ(d.Mostrar(), (std::optional<std::vector<double>>{{-1.99, 2.0, 3.0}}));
 }
 
 // The message of a failed check is about the table: the rows and the failing slice are on

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,23 @@ Module1 ConCargas() {
 
 void Teclear(EditorCargas& e, std::vector<std::string> textos) { e.Textos = std::move(textos); }
 
+// What Aceptar would store now, read back from the project data row by row in the list's
+// order: nothing when it would store nothing, which it does while no change is pending. Run on
+// a copy, so that the dialog stays as it is.
+std::optional<Filas> Guardaría(const EditorCargas& e) {
+    EditorCargas copia = e;
+    Module1 m;
+    EstadoDovelas d;
+    if (!copia.Aceptar_Click(m, d)) return std::nullopt;
+    Filas filas;
+    for (int k = 1; k <= m.NúmeroCargasUniformes; ++k)
+        filas.push_back({m.CargaUniformeXo(k), m.CargaUniformeYo(k), m.CargaUniformeXf(k), m.CargaUniformeYf(k),
+                         m.CargaUniformeQx(k), m.CargaUniformeQy(k)});
+    for (int k = 1; k <= m.NúmeroCargasPuntuales; ++k)
+        filas.push_back({m.CargaPuntualX(k), m.CargaPuntualY(k), m.CargaPuntualPx(k), m.CargaPuntualPy(k)});
+    return filas;
+}
+
 struct CasoNúmeros {
     const char* nombre;
     bool distribuidas;
@@ -79,8 +97,8 @@ TEST_P(CajaSinNúmero, RechazaConElMensajeDeLaPrimera) {
     InteracciónGuionada ui;
     ui.EsperarMensaje(c.mensaje);
     EXPECT_FALSE(e.Agregar_Click(ui));
-    EXPECT_TRUE(e.Filas().empty());
-    EXPECT_FALSE(e.CambiosPendientes());
+    EXPECT_TRUE(e.Lista().empty());
+    EXPECT_EQ(Guardaría(e), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,17 +132,18 @@ TEST(Cargas, OrdenDescendenteDeXoYAbscisasCrecientes) {
         ui.EsperarMensaje(AbscisasMal);
         EXPECT_FALSE(e.Agregar_Click(ui));
     }
-    EXPECT_FALSE(e.CambiosPendientes());
+    EXPECT_EQ(Guardaría(e), std::nullopt);
     // Keys 5, 10, 7, 7 (told apart by yo): the later 7 goes before the earlier one.
     for (auto [xo, yo] : {std::pair{"5", "1"}, {"10", "2"}, {"7", "3"}, {"7", "4"}}) {
         Teclear(e, {xo, yo, "20", "0", "0", "1"});
         ASSERT_TRUE(e.Agregar_Click(ui));
     }
-    ASSERT_EQ(e.Filas().size(), 4u);
+    const std::optional<Filas> filas = Guardaría(e);
+    ASSERT_TRUE(filas);
+    ASSERT_EQ(filas->size(), 4u);
     std::vector<std::pair<double, double>> claves;
-    for (const auto& f : e.Filas()) claves.push_back({f[0], f[1]});
+    for (const auto& f : *filas) claves.push_back({f[0], f[1]});
     EXPECT_EQ(claves, (std::vector<std::pair<double, double>>{{10, 2}, {7, 4}, {7, 3}, {5, 1}}));
-    EXPECT_TRUE(e.CambiosPendientes());
 }
 
 TEST(Cargas, LaCeldaRedondeaYElClicDevuelveLoTecleado) {
@@ -139,7 +158,7 @@ TEST(Cargas, LaCeldaRedondeaYElClicDevuelveLoTecleado) {
     EXPECT_EQ(e.Textos, (std::vector<std::string>{"", "", "", ""}));
     e.Lista_Click({1});
     EXPECT_EQ(e.Textos, (std::vector<std::string>{"1.234", "-0.001", "1.5", "1e-05"}));
-    EXPECT_EQ(e.Filas()[0][0], 1.234);
+    EXPECT_EQ(Guardaría(e), (Filas{{1.234, -0.001, 1.5, 1e-05}}));
 }
 
 TEST(Cargas, ModificarRechazadoConservaLaFilaYAceptadoLaReordena) {
@@ -155,12 +174,12 @@ TEST(Cargas, ModificarRechazadoConservaLaFilaYAceptadoLaReordena) {
     e.Textos[2] = "1";
     ui.EsperarMensaje(AbscisasMal);
     EXPECT_FALSE(e.Modificar_Click(ui));
-    EXPECT_EQ(e.Filas(), (Filas{{8, 0, 9, 0, 1, 0}, {2, 1, 4, 1.5, 0, 7.125}}));
+    EXPECT_EQ(Guardaría(e), (Filas{{8, 0, 9, 0, 1, 0}, {2, 1, 4, 1.5, 0, 7.125}}));
     EXPECT_TRUE(e.ClicEnFila());
     // Moved to x = 12 it goes first.
     e.Textos = {"12", "1", "14", "1.5", "0", "7.125"};
     EXPECT_TRUE(e.Modificar_Click(ui));
-    EXPECT_EQ(e.Filas(), (Filas{{12, 1, 14, 1.5, 0, 7.125}, {8, 0, 9, 0, 1, 0}}));
+    EXPECT_EQ(Guardaría(e), (Filas{{12, 1, 14, 1.5, 0, 7.125}, {8, 0, 9, 0, 1, 0}}));
     EXPECT_FALSE(e.ClicEnFila());
 }
 
@@ -180,7 +199,7 @@ TEST(Cargas, AceptarSoloConCambiosYGuardaTambiénCeroCargas) {
 
     // Deleting the only load and accepting stores zero loads.
     e.Borrar_Click({1});
-    EXPECT_TRUE(e.CambiosPendientes());
+    EXPECT_EQ(Guardaría(e), Filas{});
     EXPECT_TRUE(m == antes);  // nothing before OK
     EXPECT_TRUE(e.Aceptar_Click(m, d));
     EXPECT_EQ(m.NúmeroCargasPuntuales, 0);
@@ -188,7 +207,7 @@ TEST(Cargas, AceptarSoloConCambiosYGuardaTambiénCeroCargas) {
     EXPECT_EQ(m.CargaPuntualPy.UBound(), 0);
     EXPECT_EQ(m.DatosGuardados, Falso);
     EXPECT_EQ(d, EstadoDovelas{});
-    EXPECT_FALSE(e.CambiosPendientes());
+    EXPECT_EQ(Guardaría(e), std::nullopt);
     // The distributed loads are another dialog's.
     EXPECT_EQ(m.NúmeroCargasUniformes, 1);
     EXPECT_EQ(m.CargaUniformeQy(1), 7.125);
@@ -220,16 +239,15 @@ TEST(Cargas, CancelarConCambiosPregunta) {
     e.Borrar_Click({1});
     ui.EsperarPregunta(PreguntaArchivar, true);  // Yes: the dialog stays open as it was
     EXPECT_FALSE(e.Cancelar_Click(ui));
-    EXPECT_TRUE(e.Filas().empty());
-    EXPECT_TRUE(e.CambiosPendientes());
+    EXPECT_EQ(Guardaría(e), Filas{});
     ui.EsperarPregunta(PreguntaArchivar, false);  // No: closes, the loads stay as they were
     EXPECT_TRUE(e.Cancelar_Click(ui));
     EXPECT_TRUE(m == antes);
 
     // The abandoned change is gone: reopened, OK does nothing and Salir does not ask.
     e.Form_Activate(m);
-    EXPECT_EQ(e.Filas().size(), 1u);
-    EXPECT_FALSE(e.CambiosPendientes());
+    EXPECT_EQ(e.Lista().size(), 1u);
+    EXPECT_EQ(Guardaría(e), std::nullopt);
     EstadoDovelas d = Preparadas();
     EXPECT_FALSE(e.Aceptar_Click(m, d));
     EXPECT_TRUE(e.Cancelar_Click(ui));

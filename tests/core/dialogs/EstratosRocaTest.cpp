@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "dialogs/AjusteLaboratorio.h"
 #include "dialogs/Mensajes.h"
+#include "project/Numeros.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;
@@ -24,6 +26,20 @@ Module1 Roca(int n) {
 
 using Cajas = std::array<std::string, EstratosRoca::Columnas>;  // mi, GSI, m, s, γh, γsat, σc
 const Cajas válidas = {"10", "50", "2", "0.000025", "2.5", "2.6", "1000"};
+
+// Whether Cancelar would ask before closing, which it does once a row was changed: asked on a
+// copy, so that the dialog and the project stay as they are.
+bool CancelarPregunta(EstratosRoca d) {
+    bool preguntó = false;
+    prueba::InteracciónFija ui;
+    ui.responder = [&](const std::string& t, const std::string&) {
+        preguntó = t == texto::PreguntaArchivar;
+        return false;
+    };
+    Module1 m;
+    d.Cancelar(m, ui);
+    return preguntó;
+}
 
 // Types every row with the boxes given, in the mode the activation's answers chose.
 void TeclearFilas(EstratosRoca& d, InteracciónGuionada& ui, const Cajas& cajas) {
@@ -84,7 +100,7 @@ TEST(EstratosRoca, CadaCajaRechazadaConSuMensaje) {
         ui.EsperarMensaje(c.mensaje);
         d.Modificar(ui);
         EXPECT_EQ(d.Valores(1), EstratosRoca::Fila{}) << c.mensaje;
-        EXPECT_FALSE(d.DatosModificados());
+        EXPECT_FALSE(CancelarPregunta(d));
     }
     // Computed mode does not read the m and s boxes.
     InteracciónGuionada ui;
@@ -96,7 +112,7 @@ TEST(EstratosRoca, CadaCajaRechazadaConSuMensaje) {
     d.cajas = válidas;
     d.cajas[2] = d.cajas[3] = "";
     d.Modificar(ui);
-    EXPECT_TRUE(d.DatosModificados());
+    EXPECT_TRUE(CancelarPregunta(d));
     // Both ends of the index are scores a rock mass can have.
     for (const char* gsi : {"0", "100"}) {
         d.cajas[1] = gsi;
@@ -112,8 +128,10 @@ TEST(EstratosRoca, ModoCalculadoMuestraMySYGuardaCyFi) {
     ui.EsperarPregunta(texto::PreguntaCalcularMS, true);
     d.Llenar(m);
     d.Preguntar(ui);
-    EXPECT_EQ(d.Modo(), ModoRoca::Calculado);
+    // Computed: the m and s boxes are not read, and the row takes m and s from mi and GSI.
     TeclearFilas(d, ui, {"10", "50.1234567", "", "", "2.5", "2.6", "1000"});
+    EXPECT_EQ(d.Valores(1)[2], MacizoDesdeGSI(10, 50.1234567).m);
+    EXPECT_EQ(d.Valores(1)[3], MacizoDesdeGSI(10, 50.1234567).s);
     EXPECT_EQ(d.Celda(1, 2), "50.12346");  // just written: five decimals
     d.Seleccionar(1);
     d.cajas[1] = "50";
@@ -245,14 +263,14 @@ TEST(EstratosRoca, ElAjusteDeLaboratorioTrabajaSobreLaCopia) {
     });
     d.Llenar(m);
     d.Preguntar(ui);
-    EXPECT_EQ(d.Modo(), ModoRoca::Laboratorio);
     EXPECT_EQ(d.Celda(1, 3), "10.500");
     EXPECT_EQ(d.Celda(1, 4), "1.00000");
     EXPECT_EQ(m, antes);  // nothing reached the project yet
 
     // In laboratory mode the row click and Modificar leave m and s alone.
-    d.Seleccionar(1);
     d.cajas[2] = "7";
+    d.Seleccionar(1);
+    EXPECT_EQ(d.cajas[2], "7");
     d.cajas[1] = "60";
     d.Modificar(ui);
     EXPECT_EQ(d.Celda(1, 3), "10.500");
@@ -270,7 +288,9 @@ TEST(EstratosRoca, ElAjusteDeLaboratorioTrabajaSobreLaCopia) {
         .EsperarPregunta(texto::PreguntaRecalcularMS, false);
     d.Llenar(m);
     d.Preguntar(ui);
-    EXPECT_EQ(d.Modo(), ModoRoca::Tecleado);
+    // Typed again: the row click puts the row's m in its box, every digit of it.
+    d.Seleccionar(1);
+    EXPECT_EQ(LeerNúmero(d.cajas[2]), ajustado.Parámetro_m(1));
     EXPECT_TRUE(d.Cancelar(m, ui));
     EXPECT_EQ(m, ajustado);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "commands/ComandosEstratos.h"
 #include "dialogs/Mensajes.h"
@@ -54,6 +55,19 @@ void Caracterizar(Module1& m) {
 }
 
 using Cajas = std::array<std::string, EstratosSuelo::Columnas>;
+
+// Whether Cancelar would ask before closing, which it does once a row was changed: asked on a
+// copy, so that the dialog stays as it is.
+bool CancelarPregunta(EstratosSuelo d) {
+    bool preguntó = false;
+    prueba::InteracciónFija ui;
+    ui.responder = [&](const std::string& t, const std::string&) {
+        preguntó = t == texto::PreguntaArchivar;
+        return false;
+    };
+    d.Cancelar(ui);
+    return preguntó;
+}
 const Cajas válidas = {"12.3456", "30", "1.8", "2.0", "b", "0", "0.00012345678", "0"};
 
 struct EstratosSueloF : ::testing::Test {
@@ -93,7 +107,7 @@ TEST_F(EstratosSueloF, CadaCajaRechazadaConSuMensajeSinTocarLaFila) {
         d.Modificar(ui);
         EXPECT_EQ(d.Valores(1), EstratosSuelo::Fila{}) << c.mensaje;
         EXPECT_EQ(d.cajas, tecleadas) << "the boxes stay as typed";
-        EXPECT_FALSE(d.DatosModificados());
+        EXPECT_FALSE(CancelarPregunta(d));
     }
     // A natural stratum with no time or a negative one passes; a fill may have a time.
     for (const char* tiempo : {"0", "-1"}) {
@@ -134,7 +148,7 @@ TEST_F(EstratosSueloF, LosTresCasosDeLosPesosUnitarios) {
         d.Modificar(ui);
         EXPECT_EQ(d.cajas, Cajas{}) << "every case ends with the boxes cleared";
         EXPECT_EQ(d.Valores(2)[0].has_value(), c.escrita);
-        EXPECT_EQ(d.DatosModificados(), c.escrita);
+        EXPECT_EQ(CancelarPregunta(d), c.escrita);
     }
 }
 

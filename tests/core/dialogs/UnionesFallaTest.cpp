@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
 #include "commands/ComandosVentana.h"
@@ -49,6 +50,7 @@ const std::string SinCadena5 =
 const std::string PreguntaSalir = "No desea archivar los puntos de unión de la superficie de falla?";
 
 using Filas = std::vector<UniónFalla>;
+using Lista = std::vector<std::array<std::string, 3>>;
 
 // A failure surface of n points from x = 10·n down to 10; its joints, when given, count as
 // defined. The project is saved and its slices were prepared, so that any write shows.
@@ -68,6 +70,19 @@ EstadoDovelas Preparadas() {
     d.InterseccionesCalculadas = d.AbscisasCambioEstratoOrdenadas = d.DovelasGeneradas = Verdadero;
     d.CotasTerrenoFreáticoCalculadas = d.PropiedadesBaseAsignadas = d.PresionesPorosEstimadas = Verdadero;
     return d;
+}
+
+// Whether Salir would ask before closing, which it does while the list ends at a point: asked
+// on a copy, so that the dialog stays as it is.
+bool SalirPregunta(UnionesSuperficieFalla u) {
+    bool preguntó = false;
+    prueba::InteracciónFija ui;
+    ui.responder = [&](const std::string& texto, const std::string&) {
+        preguntó = texto == PreguntaSalir;
+        return false;
+    };
+    u.Cancelar_Click(ui);
+    return preguntó;
 }
 
 void Teclear(UnionesSuperficieFalla& u, const char* pi, const char* pf, const char* tipo) {
@@ -94,14 +109,14 @@ TEST_P(AgregarRechazado, MuestraSuMensajeYNoCambiaNada) {
     const Module1 m = Proyecto(5, c.filas);
     UnionesSuperficieFalla u;
     u.Form_Activate(m);
-    const Filas antes = u.Filas();
-    const Entero último = u.ÚltimoPuntoFinal();
+    const Lista antes = u.Lista();
+    const bool pregunta = SalirPregunta(u);
     Teclear(u, c.pi, c.pf, c.tipo);
     InteracciónGuionada ui;
     for (const std::string& t : c.mensajes) ui.EsperarMensaje(t);
     EXPECT_FALSE(u.Agregar_Click(ui));
-    EXPECT_EQ(u.Filas(), antes);
-    EXPECT_EQ(u.ÚltimoPuntoFinal(), último);
+    EXPECT_EQ(u.Lista(), antes);
+    EXPECT_EQ(SalirPregunta(u), pregunta);
     EXPECT_EQ(u.TextoPuntoI, c.pi);
     EXPECT_EQ(u.TextoTipoG, c.tipo);
 }
@@ -138,7 +153,7 @@ TEST(Uniones, AgregarAceptaMinúsculasYColocaTrasLaFilaQueTerminaEnSuInicio) {
     u.Form_Activate(m);
     EXPECT_EQ(u.TextoTotalCoordenadasDeFalla(), "5");
     EXPECT_EQ(u.PtoDeCoordenada(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(u.ÚltimoPuntoFinal(), 0);
+    EXPECT_FALSE(SalirPregunta(u));
     InteracciónGuionada ui;
     Teclear(u, "1", "2", "l");
     EXPECT_TRUE(u.Agregar_Click(ui));
@@ -147,9 +162,8 @@ TEST(Uniones, AgregarAceptaMinúsculasYColocaTrasLaFilaQueTerminaEnSuInicio) {
     EXPECT_TRUE(u.Agregar_Click(ui));
     Teclear(u, "3", "5", "p");
     EXPECT_TRUE(u.Agregar_Click(ui));
-    EXPECT_EQ(u.Filas(), (Filas{{1, 2, "L"}, {2, 3, "C"}, {3, 5, "P"}}));
-    EXPECT_EQ(u.Lista(), (std::vector<std::array<std::string, 3>>{{"1", "2", "L"}, {"2", "3", "C"}, {"3", "5", "P"}}));
-    EXPECT_EQ(u.ÚltimoPuntoFinal(), 5);
+    EXPECT_EQ(u.Lista(), (Lista{{"1", "2", "L"}, {"2", "3", "C"}, {"3", "5", "P"}}));
+    EXPECT_TRUE(SalirPregunta(u));
     EXPECT_EQ(u.TextoPuntoI, "3");  // the boxes keep what was typed
 }
 
@@ -157,7 +171,7 @@ TEST(Uniones, ClicBorrarYModificar) {
     Module1 m = Proyecto(5, {{1, 2, "L"}, {2, 3, "L"}, {3, 5, "P"}});
     UnionesSuperficieFalla u;
     u.Form_Activate(m);
-    EXPECT_EQ(u.ÚltimoPuntoFinal(), 5);
+    EXPECT_TRUE(SalirPregunta(u));
     InteracciónGuionada ui;
 
     // Without a click, and after a click on no row, Modificar does nothing.
@@ -179,18 +193,18 @@ TEST(Uniones, ClicBorrarYModificar) {
     u.TextoPuntoF = "4";
     ui.EsperarMensaje(RectaLarga);
     EXPECT_FALSE(u.Modificar_Click(ui));
-    EXPECT_EQ(u.Filas(), (Filas{{1, 2, "L"}, {2, 3, "L"}, {3, 5, "P"}}));
+    EXPECT_EQ(u.Lista(), (Lista{{"1", "2", "L"}, {"2", "3", "L"}, {"3", "5", "P"}}));
     EXPECT_TRUE(u.ClicEnFila());
     // A joint that would break the chain at its end is refused the same way.
     Teclear(u, "2", "4", "P");
     ui.EsperarMensaje(Diferente);
     EXPECT_FALSE(u.Modificar_Click(ui));
-    EXPECT_EQ(u.Filas().size(), 3u);
+    EXPECT_EQ(u.Lista().size(), 3u);
     // Accepted: the new joint takes the row's place.
     Teclear(u, "2", "3", "C");
     ui.EsperarMensaje(Círculos);
     EXPECT_TRUE(u.Modificar_Click(ui));
-    EXPECT_EQ(u.Filas(), (Filas{{1, 2, "L"}, {2, 3, "C"}, {3, 5, "P"}}));
+    EXPECT_EQ(u.Lista(), (Lista{{"1", "2", "L"}, {"2", "3", "C"}, {"3", "5", "P"}}));
     EXPECT_FALSE(u.ClicEnFila());
     EXPECT_FALSE(u.Modificar_Click(ui));
 
@@ -202,18 +216,18 @@ TEST(Uniones, ClicBorrarYModificar) {
     EXPECT_FALSE(u.Modificar_Click(ui));
     Teclear(u, "1", "3", "P");
     EXPECT_TRUE(u.Modificar_Click(ui));
-    EXPECT_EQ(u.Filas(), (Filas{{1, 3, "P"}, {2, 3, "C"}, {3, 5, "P"}}));
+    EXPECT_EQ(u.Lista(), (Lista{{"1", "3", "P"}, {"2", "3", "C"}, {"3", "5", "P"}}));
 
     // Borrar removes the last selected row and follows the list's last final point.
     u.Borrar_Click({});
-    EXPECT_EQ(u.Filas().size(), 3u);
+    EXPECT_EQ(u.Lista().size(), 3u);
     u.Borrar_Click({1, 3});
-    EXPECT_EQ(u.Filas(), (Filas{{1, 3, "P"}, {2, 3, "C"}}));
-    EXPECT_EQ(u.ÚltimoPuntoFinal(), 3);
+    EXPECT_EQ(u.Lista(), (Lista{{"1", "3", "P"}, {"2", "3", "C"}}));
+    EXPECT_TRUE(SalirPregunta(u));
     u.Borrar_Click({1});
     u.Borrar_Click({1});
-    EXPECT_TRUE(u.Filas().empty());
-    EXPECT_EQ(u.ÚltimoPuntoFinal(), 0);
+    EXPECT_TRUE(u.Lista().empty());
+    EXPECT_FALSE(SalirPregunta(u));
 }
 
 TEST(Uniones, AceptarGuardaLaCadenaYSoloSiCambió) {
@@ -236,7 +250,7 @@ TEST(Uniones, AceptarGuardaLaCadenaYSoloSiCambió) {
     EXPECT_EQ(m.UnionesDefinidas, Verdadero);
     EXPECT_EQ(m.DatosGuardados, Falso);
     EXPECT_EQ(d, EstadoDovelas{});  // the slices are prepared again
-    EXPECT_TRUE(u.Filas().empty());
+    EXPECT_TRUE(u.Lista().empty());
 
     // Reopened and accepted without edits: nothing changes.
     m.DatosGuardados = Verdadero;
@@ -251,7 +265,8 @@ TEST(Uniones, AceptarGuardaLaCadenaYSoloSiCambió) {
     // After deleting the last row the chain ends at 2: refused.
     u.Form_Activate(m);
     u.Borrar_Click({2});
-    EXPECT_EQ(u.ÚltimoPuntoFinal(), 2);
+    EXPECT_EQ(u.Lista(), (Lista{{"1", "2", "L"}}));
+    EXPECT_TRUE(SalirPregunta(u));
     ui.EsperarMensaje(SinPuntoN);
     EXPECT_FALSE(u.Aceptar_Click(m, d, ui));
     EXPECT_TRUE(m == guardado);
@@ -285,7 +300,7 @@ TEST_P(CadenaRota, AceptarLaRechazaSinGuardar) {
     EXPECT_FALSE(u.Aceptar_Click(m, d, ui));
     EXPECT_TRUE(m == antes);
     EXPECT_EQ(d, Preparadas());
-    EXPECT_EQ(u.Filas().size(), c.uniones.size());  // the dialog stays open with its rows
+    EXPECT_EQ(u.Lista().size(), c.uniones.size());  // the dialog stays open with its rows
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,12 +328,12 @@ TEST(Uniones, SalirPreguntaMientrasLaListaTerminaEnUnPunto) {
     u.Form_Activate(m);
     ui.EsperarPregunta(PreguntaSalir, true);
     EXPECT_FALSE(u.Cancelar_Click(ui));
-    EXPECT_EQ(u.Filas().size(), 2u);
+    EXPECT_EQ(u.Lista().size(), 2u);
     // No closes and discards the rows, also after deletions.
     u.Borrar_Click({2});
     ui.EsperarPregunta(PreguntaSalir, false);
     EXPECT_TRUE(u.Cancelar_Click(ui));
-    EXPECT_TRUE(u.Filas().empty());
+    EXPECT_TRUE(u.Lista().empty());
     EXPECT_TRUE(m == antes);
 
     // With every row deleted it closes without asking.

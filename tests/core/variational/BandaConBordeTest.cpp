@@ -108,8 +108,9 @@ TEST(BandaConBorde, JacobianoSinFricciónConDovelasIguales) {
         Module1 m;
         EstadoForm1 f;
         prueba::DovelasDeMano(m, f, prueba::CírculoBajoTalud(dovelas, 2.0, 0.0));
-        const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
-        const int N = s.N(), n = N + 3;
+        const TablaDovelas t = prueba::TablaVariacional(m, f);
+        const SistemaSueloVariacional s(t);
+        const int N = t.Dovelas(), n = N + 3;
         // A state whose stresses satisfy the stress equations: the start system's solution.
         MatrizBordeada A = s.MatrizInicial();
         std::vector<double> b(static_cast<std::size_t>(N) + 1, 0.0);

@@ -68,7 +68,7 @@ TEST(RocaVariacional, JacobianoIgualADiferenciasFinitas) {
         const int n = 9;
         const std::vector<double> z = {0, 14.0 * sentido, 19.0, 1.3, 1.2, 2.5, 3.4, 4.1, 3.0, 2.2};
         ASSERT_TRUE(s.Admisible(z));
-        MatrizBordeada J = MatrizDelSistema(s.N());
+        MatrizBordeada J = MatrizDelSistema(tabla.Dovelas());
         std::vector<double> F, Fmás, Fmenos;
         s.Evaluar(z, F, &J);
         for (int j = 1; j <= n; ++j) {
@@ -450,7 +450,7 @@ TEST(RocaVariacional, CoeficienteDeLaPendienteDeSigma3) {
         TablaDovelas tabla = t;
         tabla.sentido = sentido;  // the mirrored frame too
         const SistemaRocaVariacional s(tabla, 0);
-        const int N = s.N();
+        const int N = tabla.Dovelas();
         std::vector<double> z(static_cast<std::size_t>(N) + 4, 3.0);
         z[1] = sentido * 18.56, z[2] = 8, z[3] = 1.3;
         MatrizBordeada J = MatrizDelSistema(N);
@@ -493,9 +493,9 @@ TEST(RocaVariacional, UnInicioQueCortaLaSuperficieEmpiezaPorEncimaDeElla) {
         factores[ordenada < 1] = r.Factor();
         EXPECT_EQ(r.PrimerMultiplicador(1), 18.56);
         EXPECT_EQ(r.FactorDeSeguridad(1), 1.1);
-        std::vector<double> z(static_cast<std::size_t>(s.N()) + 4);
+        std::vector<double> z(static_cast<std::size_t>(t.Dovelas()) + 4);
         z[1] = 18.56, z[2] = ordenada * 19.85, z[3] = 1.1;
-        for (int j = 1; j <= s.N(); ++j) z[static_cast<std::size_t>(3 + j)] = r.Sigma3PorIteración(j, 1);
+        for (int j = 1; j <= t.Dovelas(); ++j) z[static_cast<std::size_t>(3 + j)] = r.Sigma3PorIteración(j, 1);
         if (ordenada > 1) {
             EXPECT_TRUE(s.CoeficienteNegativo(z));
             EXPECT_EQ(r.SegundoMultiplicador(1), 2 * 19.85);

@@ -50,12 +50,13 @@ TEST(SueloVariacional, JacobianoIgualADiferenciasFinitas) {
     Module1 m;
     EstadoForm1 f;
     SeisDovelasCargadas(m, f);
-    const SistemaSueloVariacional s(prueba::TablaVariacional(m, f));
-    ASSERT_EQ(s.N(), 6);
+    const TablaDovelas t = prueba::TablaVariacional(m, f);
+    const SistemaSueloVariacional s(t);
+    ASSERT_EQ(t.Dovelas(), 6);
     const int n = 9;
     std::vector<double> z = {0, 14.0, 19.0, 1.7, 3.1, 5.2, 6.0, 7.9, 6.4, 2.2};
     const double crest = 0.5;
-    MatrizBordeada J = MatrizDelSistema(s.N());
+    MatrizBordeada J = MatrizDelSistema(t.Dovelas());
     std::vector<double> F, Fmás, Fmenos;
     s.Evaluar(z, crest, F, &J);
     // Each residual is linear in each unknown taken alone (products are only of a multiplier
