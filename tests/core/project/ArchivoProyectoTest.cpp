@@ -85,6 +85,25 @@ TEST(ArchivoProyecto, ElLectorRestituyeCadaValorDeCadaArchivoEscritoAMano) {
     }
 }
 
+namespace {
+
+// The file of an uncalculated soil project with a crack at x = 20 from y1 down to y2, its water
+// level yw and the thrust the file stores.
+std::string ArchivoConGrieta(double y1, double y2, double yw, double empujeGuardado = 0) {
+    Module1 m;
+    EstadoForm1 f;
+    SueloSinCalcular(m, f);
+    ConfirmarCopiaDeTrabajo(m, f);
+    m.AbscisaPrimerPuntoGrieta = m.AbscisaSegundoPuntoGrieta = m.AbscisaNivelFreáticoGrieta = 20;
+    m.OrdenadaPrimerPuntoGrieta = y1;
+    m.OrdenadaSegundoPuntoGrieta = y2;
+    m.OrdenadaNivelFreáticoGrieta = yw;
+    m.EmpujeAguaGrieta = empujeGuardado;
+    return ContenidoArchivoProyecto(m, f);
+}
+
+}  // namespace
+
 TEST(ArchivoProyecto, ElEmpujeDelAguaEnLaGrietaEsElDeSuNivel) {
     // A crack 3 m deep at x = 20 with the water level and the thrust a file stores: the project
     // read holds the water the level stands for, 0.5·(yw − y2)² above the crack's foot y2 and
@@ -105,16 +124,7 @@ TEST(ArchivoProyecto, ElEmpujeDelAguaEnLaGrietaEsElDeSuNivel) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Module1 m;
-        EstadoForm1 f;
-        SueloSinCalcular(m, f);
-        ConfirmarCopiaDeTrabajo(m, f);
-        m.AbscisaPrimerPuntoGrieta = m.AbscisaSegundoPuntoGrieta = m.AbscisaNivelFreáticoGrieta = 20;
-        m.OrdenadaPrimerPuntoGrieta = c.y2 + 3;
-        m.OrdenadaSegundoPuntoGrieta = c.y2;
-        m.OrdenadaNivelFreáticoGrieta = c.yw;
-        m.EmpujeAguaGrieta = c.guardado;
-        const Leído l = Leer(ContenidoArchivoProyecto(m, f));
+        const Leído l = Leer(ArchivoConGrieta(c.y2 + 3, c.y2, c.yw, c.guardado));
         EXPECT_EQ(l.m.EmpujeAguaGrieta, c.empuje);
         EXPECT_EQ(l.m.OrdenadaNivelFreáticoGrieta, c.yw);
         EXPECT_EQ(l.m.OrdenadaSegundoPuntoGrieta, c.y2);
@@ -136,15 +146,7 @@ TEST(ArchivoProyecto, UnNivelSobreLaGrietaNoSeAbre) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Module1 m;
-        EstadoForm1 f;
-        SueloSinCalcular(m, f);
-        ConfirmarCopiaDeTrabajo(m, f);
-        m.AbscisaPrimerPuntoGrieta = m.AbscisaSegundoPuntoGrieta = m.AbscisaNivelFreáticoGrieta = 20;
-        m.OrdenadaPrimerPuntoGrieta = c.y1;
-        m.OrdenadaSegundoPuntoGrieta = c.y2;
-        m.OrdenadaNivelFreáticoGrieta = c.yw;
-        const std::string archivo = ContenidoArchivoProyecto(m, f);
+        const std::string archivo = ArchivoConGrieta(c.y1, c.y2, c.yw);
         Module1 abierto;
         EstadoForm1 fAbierto;
         BishopCírculo(abierto, fAbierto);
