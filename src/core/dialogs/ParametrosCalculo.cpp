@@ -56,7 +56,7 @@ std::optional<MaterialYMétodo> AceptarMaterialYMétodo(const TextosParámetrosC
         return std::nullopt;
     }
     r.método = static_cast<Entero>(*método);
-    if (r.método == 1 && r.suelo && !ui.Pregunta(texto::PreguntaLeshchinskySuelos)) {
+    if (r.método == MétodoVariacional && r.suelo && !ui.Pregunta(texto::PreguntaLeshchinskySuelos)) {
         ui.Mensaje(texto::OtrosMétodosSuelos);
         return std::nullopt;
     }
@@ -71,11 +71,11 @@ std::optional<MaterialYMétodo> AceptarMaterialYMétodo(const TextosParámetrosC
         }
         r.opción = static_cast<Entero>(*opción);
     }
-    if (r.opción != 3 && r.método == 2 && r.roca) {
+    if (r.opción != 3 && r.método == MétodoDeBishop && r.roca) {
         ui.Mensaje(texto::BishopEnRoca);
         return std::nullopt;
     }
-    if (r.método == 3 && r.roca) {
+    if (r.método == MétodoDeFellenius && r.roca) {
         ui.Mensaje(texto::FelleniusEnRoca);
         return std::nullopt;
     }
@@ -85,7 +85,7 @@ std::optional<MaterialYMétodo> AceptarMaterialYMétodo(const TextosParámetrosC
 // The iterations' start values the chosen method needs.
 bool AceptarValoresIniciales(const MaterialYMétodo& e, const TextosParámetrosCálculo& t, Interacción& ui) {
     const Entero n = e.método;
-    if (n == 1) {
+    if (n == MétodoVariacional) {
         if (!EsNúmero(t.TextoMultiplicadorLagrange1)) {
             ui.Mensaje(texto::PrimerMultiplicador);
             return false;
@@ -99,11 +99,11 @@ bool AceptarValoresIniciales(const MaterialYMétodo& e, const TextosParámetrosC
             return false;
         }
     }
-    if ((n == 1 || n == 2 || n == 4) && !(Valor(t.TextoFSInicial) > 0)) {
+    if ((n == MétodoVariacional || n == MétodoDeBishop || n == MétodoDeJanbu) && !(Valor(t.TextoFSInicial) > 0)) {
         ui.Mensaje(texto::FSNoPositivo);
         return false;
     }
-    if (n == 1 && e.suelo && !EsNúmero(t.TextoEsfuerzoInicialCresta)) {
+    if (n == MétodoVariacional && e.suelo && !EsNúmero(t.TextoEsfuerzoInicialCresta)) {
         ui.Mensaje(texto::EsfuerzoCresta);
         return false;
     }
@@ -181,7 +181,7 @@ bool AceptarCírculo(Module1& c, const MaterialYMétodo& e, TextosParámetrosCá
         c.OrdenadaCentroReferencia = 0;
     }
 
-    if (e.método == 2 && círculo) {
+    if (e.método == MétodoDeBishop && círculo) {
         const std::string varía = Mayúsculas(t.TextoVaríaElRadio);
         if (varía != "S" && varía != "N") {
             ui.Mensaje(texto::VaríaElRadio);
@@ -282,15 +282,15 @@ std::optional<Grieta> AceptarGrieta(const TextosParámetrosCálculo& t, Interacc
 
 // Combinations of method and option the methods do not support.
 bool MétodoAdmiteOpción(const MaterialYMétodo& e, Interacción& ui) {
-    if (e.suelo && e.método == 3 && e.opción != 0) {
+    if (e.suelo && e.método == MétodoDeFellenius && e.opción != 0) {
         ui.Mensaje(texto::FelleniusInstantáneos, texto::TítuloInstantáneos);
         return false;
     }
-    if (e.método == 2 && e.opción == 1) {
+    if (e.método == MétodoDeBishop && e.opción == 1) {
         ui.Mensaje(texto::BishopInstantáneos, texto::TítuloInstantáneos);
         return false;
     }
-    if (e.método == 4 && e.opción == 1) {
+    if (e.método == MétodoDeJanbu && e.opción == 1) {
         ui.Mensaje(texto::JanbuInstantáneos, texto::TítuloInstantáneos);
         return false;
     }

@@ -161,10 +161,10 @@ void ImprimirDescripción(Redacción& r, const Module1& m, const std::string& te
     const bool instantáneos = m.ParámetrosInstantáneos == Verdadero;
     const char* nota = "";
     switch (m.MétodoDeCálculo) {
-        case 1: nota = instantáneos ? t::NotaVariacionalInstantáneos : t::NotaVariacional; break;
-        case 2: nota = instantáneos ? t::NotaBishopInstantáneos : t::NotaBishop; break;
-        case 3: nota = t::NotaFellenius; break;
-        case 4: nota = instantáneos ? t::NotaJanbuInstantáneos : t::NotaJanbu; break;
+        case MétodoVariacional: nota = instantáneos ? t::NotaVariacionalInstantáneos : t::NotaVariacional; break;
+        case MétodoDeBishop: nota = instantáneos ? t::NotaBishopInstantáneos : t::NotaBishop; break;
+        case MétodoDeFellenius: nota = t::NotaFellenius; break;
+        case MétodoDeJanbu: nota = instantáneos ? t::NotaJanbuInstantáneos : t::NotaJanbu; break;
         default: break;
     }
     r.Imprimir(15, r.L + 8, nota);
@@ -421,7 +421,7 @@ void ImprimirParámetrosFinales(Redacción& r, const Module1& m) {
     r.Cuerpo();
     r.L += 3;
     const int iteración = m.NúmeroDeIteración;
-    const bool sinMultiplicadores = m.MétodoDeCálculo >= 2 && m.MétodoDeCálculo <= 4;
+    const bool sinMultiplicadores = m.MétodoDeCálculo >= MétodoDeBishop && m.MétodoDeCálculo <= MétodoDeJanbu;
     r.Imprimir(22, r.L + 1, sinMultiplicadores ? Número(0) : Valor(m.PrimerMultiplicador, iteración));
     r.Imprimir(32, r.L + 1, sinMultiplicadores ? Número(0) : Valor(m.SegundoMultiplicador, iteración));
     r.Imprimir(42, r.L + 1, Valor(m.FactorDeSeguridad, iteración, "#0.000"));
