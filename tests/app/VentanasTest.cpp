@@ -195,6 +195,20 @@ const CasoCierre CasosCierre[] = {
          usuario({d.get(), [p = d.get()] { return p->CaracterísticasEstratosEnRoca->topLevelItem(0)->text(5); }});
          return m.PesoUnitarioHúmedo(1) == 2.5;
      }},
+    {"Form16", mensajes::diálogos::PreguntaArchivar,
+     [](InteracciónGuionada& ui, Module1& m, EstadoForm1&, const UsuarioEditado& usuario) {
+         m.SueloRoca = "R";
+         m.NúmeroEstratos = 1;
+         m.CaracterísticasEstratosDadas = Verdadero;
+         Form16 d(ui);
+         prueba::CuandoEspere(d, [&] {
+             Teclear(d.TextoSigma3, "0");
+             Teclear(d.TextoSigma1, "-1.5");
+             d.BotónAgregar_Click();
+             usuario({&d, [&d] { return d.EsfuerzosPrincipalesLab->topLevelItem(0)->text(0); }});
+         });
+         return !d.Mostrar(m).has_value();
+     }},
     {"Form7", mensajes::diálogos::PreguntaArchivarCargas,
      [](InteracciónGuionada& ui, Module1& m, EstadoForm1& f, const UsuarioEditado& usuario) {
          Form7 d(m, f, ui);

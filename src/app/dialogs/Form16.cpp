@@ -165,8 +165,11 @@ void Form16::BotónAceptar_Click() {
 }
 
 void Form16::BotónCancelar_Click() {
+    if (!núcleo_.Cancelar(ui_)) return;
     resultado_.reset();
-    reject();
+    QDialog::reject();
 }
+
+void Form16::reject() { BotónCancelar_Click(); }
 
 }  // namespace pendix

@@ -32,6 +32,8 @@ public:
     void BotónBorrar_Click();
     void BotónAceptar_Click();
     void BotónCancelar_Click();
+    // Escape and the close box ask what "Cancelar" asks.
+    void reject() override;
 
     QListWidget* ListaDeEstratos = nullptr;
     QTreeWidget* EsfuerzosPrincipalesLab = nullptr;

@@ -15,14 +15,20 @@ std::string ContenidoArchivoProyecto(const Module1& m, const EstadoForm1& f) {
     return RegistrosProyecto(m, f.TextoProyecto);
 }
 
-ResultadoEscritura GuardarArchivoProyecto(const Module1& m, const EstadoForm1& f, const std::string& nombre) {
-    std::string contenido;
+ArchivoProyectoListo PrepararArchivoProyecto(const Module1& m, const EstadoForm1& f) {
+    ArchivoProyectoListo listo;
     try {
-        contenido = ContenidoArchivoProyecto(m, f);
+        listo.bytes = RegistrosProyecto(m, f.TextoProyecto, &listo.noAdmitidos);
     } catch (const ErrorDeEscritura& error) {
-        return {false, error.what()};
+        return {{}, {}, error.what()};
     }
-    return EscribirArchivoAtómico(nombre, contenido);
+    return listo;
+}
+
+ResultadoEscritura GuardarArchivoProyecto(const Module1& m, const EstadoForm1& f, const std::string& nombre) {
+    const ArchivoProyectoListo listo = PrepararArchivoProyecto(m, f);
+    if (!listo.rechazo.empty()) return {false, listo.rechazo};
+    return EscribirArchivoAtómico(nombre, listo.bytes);
 }
 
 LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoForm1& f,

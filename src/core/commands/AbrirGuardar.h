@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/EstadoForm1.h"
 #include "project/ArchivoProyecto.h"
@@ -17,8 +18,18 @@ namespace pendix {
 // ErrorDeEscritura on a value the format cannot carry.
 std::string ContenidoArchivoProyecto(const Module1& m, const EstadoForm1& f);
 
+// The project file as it would be written: its bytes and the characters of its texts that the
+// file's code page lacks and that it holds as "?" (each once, in the order met); or, when the
+// format cannot carry a value, why not.
+struct ArchivoProyectoListo {
+    std::string bytes;
+    std::vector<char32_t> noAdmitidos;
+    std::string rechazo;  // empty when the bytes are ready
+};
+ArchivoProyectoListo PrepararArchivoProyecto(const Module1& m, const EstadoForm1& f);
+
 // Writes the project to the file, atomically: on failure the previous file is untouched.
-// Checks nothing and leaves DatosGuardados alone: the commands do both.
+// Checks nothing, asks nothing and leaves DatosGuardados alone: the commands do that.
 ResultadoEscritura GuardarArchivoProyecto(const Module1& m, const EstadoForm1& f, const std::string& nombre);
 
 // How reading a project file ended: read, or refused with the message that says why.

@@ -7,6 +7,7 @@
 #include "commands/AbrirGuardar.h"
 #include "commands/Editor.h"
 #include "commands/NuevoProyecto.h"
+#include "project/Texto.h"
 
 namespace pendix {
 
@@ -38,9 +39,26 @@ const Comprobación Comprobaciones[] = {
 };
 
 
-// Writes the project and, only when the file is complete on disk, marks it saved.
+// The characters apart, each as the user can see it.
+std::string Lista(const std::vector<char32_t>& caracteres) {
+    std::string lista;
+    for (char32_t c : caracteres) lista += (lista.empty() ? "" : " ") + CarácterALaVista(c);
+    return lista;
+}
+
+// Writes the project and, only when the file is complete on disk, marks it saved. A text the
+// file cannot hold whole is the user's to let go: asked from the very bytes about to be written,
+// and No (Enter too) writes nothing.
 bool Escribir(Module1& m, EstadoForm1& f, Interacción& ui, const std::string& nombre) {
-    ResultadoEscritura r = GuardarArchivoProyecto(m, f, nombre);
+    const ArchivoProyectoListo listo = PrepararArchivoProyecto(m, f);
+    if (!listo.rechazo.empty()) {
+        ui.Mensaje(t::NoSePudoGuardar(nombre, listo.rechazo), t::TítuloErrorGuardando);
+        return false;
+    }
+    if (!listo.noAdmitidos.empty() &&
+        !ui.Pregunta(t::PreguntaCaracteresNoAdmitidos(Lista(listo.noAdmitidos)), "", BotónPredeterminado::No))
+        return false;
+    ResultadoEscritura r = EscribirArchivoAtómico(nombre, listo.bytes);
     if (!r.correcto) {
         ui.Mensaje(t::NoSePudoGuardar(nombre, r.motivo), t::TítuloErrorGuardando);
         return false;

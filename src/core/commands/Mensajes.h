@@ -122,6 +122,12 @@ inline constexpr const char* PreguntaSinCálculo = "Ud. no ha realizado el cálc
 inline constexpr const char* PreguntaSobreescribir = "El archivo ya existe. ¿Desea sobreescribirlo?";
 inline constexpr const char* PreguntaAbrirSinGuardar = "No ha guardado los datos actuales, ¿desea continuar y abrir otro archivo?";
 inline constexpr const char* PreguntaGuardar = "No ha guardado los datos actuales, ¿desea guardarlos?";
+// The characters, each once and apart, that the file stores as "?".
+inline std::string PreguntaCaracteresNoAdmitidos(const std::string& caracteres) {
+    return "El archivo del proyecto no admite estos caracteres, que se guardarán como \"?\":\n\n" + caracteres +
+           "\n\n¿Desea guardarlo así? Si responde No, no se guarda nada y el proyecto queda abierto, sin guardar, "
+           "para que pueda cambiarlos.";
+}
 inline constexpr const char* TítuloErrorGuardando = "Error guardando archivo";
 inline std::string NoSePudoGuardar(const std::string& nombre, const std::string& motivo) {
     return "No se pudo guardar el proyecto en el archivo \"" + nombre + "\": " + motivo +

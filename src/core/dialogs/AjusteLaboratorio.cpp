@@ -72,6 +72,7 @@ void AjustarConLaboratorio(Module1& m, Interacción& ui) {
 
 void AjusteLaboratorio::Activar(const Module1& candidato, Interacción& ui) {
     copia_ = candidato;
+    datosModificados_ = false;
     // Pairs of the last showing belong to another copy, perhaps another stratum.
     sigma1_.clear();
     sigma3_.clear();
@@ -159,6 +160,7 @@ void AjusteLaboratorio::Insertar(double s1, double s3) {
     sigma1_.insert(sigma1_.begin() + static_cast<std::ptrdiff_t>(p), s1);
     sigma3_.insert(sigma3_.begin() + static_cast<std::ptrdiff_t>(p), s3);
     parSeleccionado_ = 0;
+    datosModificados_ = true;
 }
 
 void AjusteLaboratorio::Agregar(Interacción& ui) {
@@ -171,6 +173,7 @@ void AjusteLaboratorio::Borrar(int j) {
     sigma1_.erase(sigma1_.begin() + (j - 1));
     sigma3_.erase(sigma3_.begin() + (j - 1));
     parSeleccionado_ = 0;
+    datosModificados_ = true;
 }
 
 void AjusteLaboratorio::Modificar(Interacción& ui) {
@@ -244,7 +247,14 @@ std::optional<Module1> AjusteLaboratorio::Aceptar(Interacción& ui) {
     sigma1_.clear();
     sigma3_.clear();
     parSeleccionado_ = 0;
+    datosModificados_ = false;
     return c;
+}
+
+bool AjusteLaboratorio::Cancelar(Interacción& ui) {
+    if (datosModificados_ && ui.Pregunta(texto::PreguntaArchivar)) return false;
+    datosModificados_ = false;
+    return true;
 }
 
 }  // namespace pendix

@@ -57,6 +57,11 @@ public:
     // Stratum 1 in front, at least two pairs per stratum, every stratum fitted: the copy with
     // the pairs and the fitted m and s. Nothing when refused (the dialog stays open).
     std::optional<Module1> Aceptar(Interacción& ui);
+    // "Cancelar", Escape and the close box: once pairs were added, changed or removed in this
+    // showing (on any stratum), asks what the strata dialogs ask; Yes keeps the dialog open so
+    // that Aceptar can still store them. Returns whether to close, handing nothing back: the
+    // project keeps the pairs it had when the dialog opened, on every stratum.
+    bool Cancelar(Interacción& ui);
 
     int EstratoAlFrente() const { return estratoAlFrente_; }
     int NúmeroEstratos() const { return copia_.NúmeroEstratos; }
@@ -80,6 +85,7 @@ private:
     std::vector<double> sigma3_;
     int parSeleccionado_ = 0;     // 0: no pair clicked since the list last changed
     int estratoAlFrente_ = 1;
+    bool datosModificados_ = false;  // a pair added, changed or removed in this showing
 };
 
 }  // namespace pendix

@@ -207,6 +207,7 @@ inline constexpr const char* TítuloSinCompresiónSimple = TítuloCompresiónSim
 inline constexpr const char* TítuloCaracterísticas = "Características de los estratos";
 inline constexpr const char* FaltanDatos =
     "Faltan datos. Debe introducir las características para todos y cada uno de los estratos";
+// Also the laboratory fit's, whose pairs are characteristics of the strata too.
 inline constexpr const char* PreguntaArchivar = "No desea archivar las características de los estratos?";
 inline constexpr const char* NúmeroPesoHúmedo = "Debe introducir un número en el peso unitario húmedo";
 inline constexpr const char* NúmeroPesoSaturado = "Debe introducir un número en el peso unitario saturado";

@@ -491,7 +491,7 @@ void Leer(LectorSecuencial& l, Module1& m, std::string& descripción, const Obse
 
 }  // namespace
 
-std::string RegistrosProyecto(const Module1& m, std::string_view descripción) {
+std::string RegistrosProyecto(const Module1& m, std::string_view descripción, std::vector<char32_t>* noAdmitidos) {
     Escritor w;
     EscribirEncabezado(w, m, descripción);
     EscribirParámetros(w, m);
@@ -502,6 +502,7 @@ std::string RegistrosProyecto(const Module1& m, std::string_view descripción) {
     EscribirGrieta(w, m);
     EscribirLaboratorio(w, m);
     EscribirCierre(w, m);
+    if (noAdmitidos != nullptr) *noAdmitidos = w.e.NoAdmitidos();
     return w.e.Contenido();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/ArchivoSecuencial.h"
 #include "project/Module1.h"
@@ -20,8 +21,11 @@ std::string DescripciónEnUnaLínea(std::string_view texto);
 
 // The records of the project file for the project and the text of its description; the project
 // stays as it is. An erased or short array is written as what it means: 0, or "" for a text.
-// Throws ErrorDeEscritura on a value the format cannot carry.
-std::string RegistrosProyecto(const Module1& m, std::string_view descripción);
+// Throws ErrorDeEscritura on a value the format cannot carry. When `noAdmitidos` is given it
+// gets the characters of the texts written that the file's code page lacks, each once, in the
+// order met: the file holds "?" in their place.
+std::string RegistrosProyecto(const Module1& m, std::string_view descripción,
+                              std::vector<char32_t>* noAdmitidos = nullptr);
 
 // Called with the group's name before the reader reads each group of records, so that a test
 // can make the reader fail inside a group the way a fault of the program would.

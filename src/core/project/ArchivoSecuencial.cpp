@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -16,6 +17,7 @@
 
 #include "project/Mensajes.h"
 #include "project/Numeros.h"
+#include "project/Texto.h"
 
 namespace pendix {
 
@@ -27,24 +29,6 @@ constexpr std::array<char32_t, 32> Tabla80 = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
-
-void AñadirUTF8(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 // Decodes one UTF-8 sequence at i; -1 when it is not a well-formed one (overlong forms,
 // surrogates and values beyond U+10FFFF included). Advances i past what it took.
@@ -92,22 +76,26 @@ bool EsUTF8Válido(std::string_view bytes) {
     return true;
 }
 
-std::string UTF8AWindows1252(std::string_view utf8) {
+std::string UTF8AWindows1252(std::string_view utf8, std::vector<char32_t>* noAdmitidos) {
+    auto noAdmitido = [&](char32_t c) {
+        if (noAdmitidos != nullptr && std::find(noAdmitidos->begin(), noAdmitidos->end(), c) == noAdmitidos->end())
+            noAdmitidos->push_back(c);
+        return '?';
+    };
     std::string r;
     r.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         long c = Decodificar(utf8, i);
         if (c < 0) {
-            r.push_back('?');
+            r.push_back(noAdmitido(U'\uFFFD'));
         } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             r.push_back(static_cast<char>(c));
         } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
             r.push_back(static_cast<char>(c));  // the undefined bytes travel back unchanged
         } else {
-            char byte = '?';
-            for (std::size_t k = 0; k < Tabla80.size(); ++k)
-                if (Tabla80[k] != 0 && Tabla80[k] == static_cast<char32_t>(c)) byte = static_cast<char>(0x80 + k);
-            r.push_back(byte);
+            const auto* k = std::find(Tabla80.begin(), Tabla80.end(), static_cast<char32_t>(c));
+            r.push_back(k != Tabla80.end() ? static_cast<char>(0x80 + (k - Tabla80.begin()))
+                                           : noAdmitido(static_cast<char32_t>(c)));
         }
     }
     return r;
@@ -133,7 +121,7 @@ void EscritorSecuencial::Separar() {
 
 void EscritorSecuencial::Cadena(std::string_view utf8) {
     Separar();
-    std::string t = UTF8AWindows1252(utf8);
+    std::string t = UTF8AWindows1252(utf8, &noAdmitidos_);
     for (char& c : t) {
         if (c == '"') c = '\'';
         else if (c == '\r' || c == '\n') c = ' ';

@@ -9,13 +9,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/Module1.h"
 
 namespace pendix {
 
-// UTF-8 to Windows-1252; a character the code page lacks becomes "?".
-std::string UTF8AWindows1252(std::string_view utf8);
+// UTF-8 to Windows-1252; a character the code page lacks becomes "?", and so does a byte that
+// starts no well-formed sequence (counted as U+FFFD). Each such character is added to
+// `noAdmitidos`, when given, the first time it is met.
+std::string UTF8AWindows1252(std::string_view utf8, std::vector<char32_t>* noAdmitidos = nullptr);
 // Windows-1252 to UTF-8; the five bytes the code page leaves undefined map to U+0081... as
 // Windows maps them.
 std::string Windows1252AUTF8(std::string_view bytes);
@@ -47,10 +50,14 @@ public:
     void FinDeRegistro();
 
     const std::string& Contenido() const { return texto_; }
+    // The characters of the strings written that the code page lacks, each once, in the order
+    // met: the file holds "?" in their place.
+    const std::vector<char32_t>& NoAdmitidos() const { return noAdmitidos_; }
 
 private:
     void Separar();
     std::string texto_;
+    std::vector<char32_t> noAdmitidos_;
     bool primeroDelRegistro_ = true;
 };
 

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 
 #include "InteraccionGuionada.h"
 #include "UsuarioEnVentanas.h"
+#include "dialogs/AjusteLaboratorio.h"
 #include "dialogs/Form10.h"
 #include "dialogs/Form16.h"
 #include "dialogs/Form5.h"
@@ -203,10 +206,171 @@ TEST(Form16, BorrarModificarYCancelar) {
         ui.EsperarMensaje(texto::EstratoUnoAlFrente);
         d.BotónAceptar->click();
         EXPECT_TRUE(d.isVisible());
+        ui.EsperarPregunta(texto::PreguntaArchivar, false);
         d.BotónCancelar->click();
     });
     EXPECT_FALSE(d.Mostrar(m));
     EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+namespace {
+
+// A rock project of two strata characterised (mi = 10, GSI = 50, m = 1.677, s = 0.0039,
+// σc = 100) with laboratory pairs stored: (300, 50), (100, 0) and (200, 50), (10, 0).
+Module1 RocaConPares() {
+    Module1 m = Proyecto("R", 2);
+    m.CaracterísticasEstratosDadas = Verdadero;
+    m.NúmeroEstratosCaracterizados = 2;
+    for (Arreglo<double>* a : {&m.Parámetro_m_intacto, &m.Parámetro_GSI, &m.Parámetro_m, &m.Parámetro_s,
+                               &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado, &m.CompresiónSimple})
+        a->ReDim(2);
+    for (int k = 1; k <= 2; ++k) {
+        m.Parámetro_m_intacto(k) = 10;
+        m.Parámetro_GSI(k) = 50;
+        m.Parámetro_m(k) = 1.677;
+        m.Parámetro_s(k) = 0.0039;
+        m.PesoUnitarioHúmedo(k) = 2.5;
+        m.PesoUnitarioSaturado(k) = 2.6;
+        m.CompresiónSimple(k) = 100;
+    }
+    m.DatosLaboratorioDados = Verdadero;
+    m.NúmeroEnsayosEstrato.ReDim(2);
+    m.Sigma1Laboratorio.ReDim(2, 2);
+    m.Sigma3Laboratorio.ReDim(2, 2);
+    const double pares[2][2][2] = {{{300, 50}, {100, 0}}, {{200, 50}, {10, 0}}};
+    for (int k = 1; k <= 2; ++k) {
+        m.NúmeroEnsayosEstrato(k) = 2;
+        for (int j = 1; j <= 2; ++j) {
+            m.Sigma1Laboratorio(k, j) = pares[k - 1][j - 1][0];
+            m.Sigma3Laboratorio(k, j) = pares[k - 1][j - 1][1];
+        }
+    }
+    return m;
+}
+
+enum class Salida { Cancelar, Escape, Cierre };
+constexpr Salida Salidas[] = {Salida::Cancelar, Salida::Escape, Salida::Cierre};
+
+const char* Nombre(Salida s) { return s == Salida::Cancelar ? "Cancelar" : s == Salida::Escape ? "Escape" : "cierre"; }
+
+void Salir(QDialog& d, QPushButton* cancelar, Salida s) {
+    if (s == Salida::Cancelar) {
+        cancelar->click();
+    } else if (s == Salida::Escape) {
+        // Escape goes where the keyboard is, which leaves it to the window.
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d.focusWidget() != nullptr ? d.focusWidget() : &d, &pulsada);
+    } else {
+        d.close();
+    }
+}
+
+QStringList Sigma1Mostrados(const Form16& d) {
+    QStringList r;
+    for (int j = 0; j < d.EsfuerzosPrincipalesLab->topLevelItemCount(); ++j)
+        r << d.EsfuerzosPrincipalesLab->topLevelItem(j)->text(0);
+    return r;
+}
+
+// The user adds (150, 20) to stratum 1, leaves it for stratum 2, removes its pair (10, 0) and
+// comes back to stratum 1: both strata changed, stratum 2 already left.
+void CambiarDosEstratos(Form16& d) {
+    Teclear({{d.TextoSigma1, "150"}, {d.TextoSigma3, "20"}});
+    d.TextoSigma1->setFocus();
+    d.BotónAgregar->click();
+    d.ListaDeEstratos->setCurrentRow(1);
+    d.EsfuerzosPrincipalesLab->setCurrentItem(d.EsfuerzosPrincipalesLab->topLevelItem(1));
+    d.BotónBorrar->click();
+    d.ListaDeEstratos->setCurrentRow(0);
+    EXPECT_EQ(Sigma1Mostrados(d), (QStringList{"300.00", "150.00", "100.00"}));
+}
+
+// Leaving with every change of the showing on screen: Yes keeps the dialog with them all, No
+// closes it.
+void SalirPreguntando(Form16& d, InteracciónGuionada& ui, Salida s) {
+    ui.EsperarPregunta(texto::PreguntaArchivar, true);
+    Salir(d, d.BotónCancelar, s);
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(Sigma1Mostrados(d), (QStringList{"300.00", "150.00", "100.00"}));
+    d.ListaDeEstratos->setCurrentRow(1);
+    EXPECT_EQ(Sigma1Mostrados(d), QStringList{"200.00"});
+    d.ListaDeEstratos->setCurrentRow(0);
+    ui.EsperarPregunta(texto::PreguntaArchivar, false);
+    Salir(d, d.BotónCancelar, s);
+    EXPECT_FALSE(d.isVisible());
+}
+
+}  // namespace
+
+// Cancelar, Escape and the close box of the laboratory fit ask what the strata dialogs ask once
+// pairs were changed in the showing, on any stratum; No leaves the project's pairs as they were
+// on every stratum, those of a stratum already left included. Nothing changed: no question.
+TEST(Form16, SalirConParesCambiadosPregunta) {
+    for (const Salida s : Salidas) {
+        SCOPED_TRACE(Nombre(s));
+        Module1 m = RocaConPares();
+        const Module1 antes = m;
+        InteracciónGuionada ui;
+        Form16 d(ui);
+
+        // From the menu.
+        ui.EsperarAjusteLaboratorio([&](const Module1& c) {
+            prueba::CuandoEspere(d, [&] {
+                CambiarDosEstratos(d);
+                SalirPreguntando(d, ui, s);
+            });
+            return d.Mostrar(c);
+        });
+        AjustarConLaboratorio(m, ui);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_EQ(m, antes);
+
+        // The next showing has the pairs as they were; only looked at, it closes at once.
+        prueba::CuandoEspere(d, [&] {
+            EXPECT_EQ(Sigma1Mostrados(d), (QStringList{"300.00", "100.00"}));
+            d.ListaDeEstratos->setCurrentRow(1);
+            EXPECT_EQ(Sigma1Mostrados(d), (QStringList{"200.00", "10.00"}));
+            Clic(d.EsfuerzosPrincipalesLab, 1);
+            d.ListaDeEstratos->setCurrentRow(0);
+            Salir(d, d.BotónCancelar, s);
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_FALSE(d.Mostrar(m));
+        EXPECT_EQ(ui.Pendientes(), 0u);
+    }
+}
+
+// Shown from the rock strata dialog's laboratory offer, the fit asks the same; after No the
+// rock dialog's rows and its OK keep the project's pairs, m and s.
+TEST(Form16, DesdeLasRocasSalirPreguntaIgual) {
+    for (const Salida s : Salidas) {
+        SCOPED_TRACE(Nombre(s));
+        Module1 m = RocaConPares();
+        const Module1 antes = m;
+        InteracciónGuionada ui;
+        Form10 rocas(m, ui);
+        ui.EsperarPregunta(texto::PreguntaLaboratorioOtraVez, true).EsperarAjusteLaboratorio([&](const Module1& c) {
+            Form16 lab(ui, &rocas);
+            prueba::CuandoEspere(lab, [&] {
+                CambiarDosEstratos(lab);
+                SalirPreguntando(lab, ui, s);
+            });
+            std::optional<Module1> ajustado = lab.Mostrar(c);
+            ui.EsperarPregunta(texto::PreguntaRecalcularMS, false);
+            return ajustado;
+        });
+        rocas.show();
+        rocas.Form_Activate();
+        EXPECT_EQ(rocas.CaracterísticasEstratosEnRoca->topLevelItem(1)->text(3), QStringLiteral("1.677"));
+        rocas.BotónAceptar->click();
+        ASSERT_EQ(rocas.result(), QDialog::Accepted);
+        EXPECT_EQ(m.NúmeroEnsayosEstrato, antes.NúmeroEnsayosEstrato);
+        EXPECT_EQ(m.Sigma1Laboratorio, antes.Sigma1Laboratorio);
+        EXPECT_EQ(m.Sigma3Laboratorio, antes.Sigma3Laboratorio);
+        EXPECT_EQ(m.Parámetro_m, antes.Parámetro_m);
+        EXPECT_EQ(m.Parámetro_s, antes.Parámetro_s);
+        EXPECT_EQ(ui.Pendientes(), 0u);
+    }
 }
 
 TEST(Form1, LosMenúsDeLasCaracterísticasDeLosEstratos) {

@@ -68,8 +68,8 @@ TEST(Form1, MenúsDeParámetrosPorDovelaHabilitadosYProtegidos) {
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // A new project: option 0, no calculation. Each refusal is a message box that the test closes.
     QStringList vistos;
-    auto cerrar = [&vistos] {
-        QTimer::singleShot(0, [&vistos] {
+    auto cerrar = [&vistos, &ventana] {
+        QTimer::singleShot(0, &ventana, [&vistos] {
             if (QWidget* w = QApplication::activeModalWidget()) {
                 vistos << w->windowTitle();
                 w->close();

@@ -137,7 +137,7 @@ TEST(Form2, LaPreparaciónDeDovelasAbreElMismoDiálogo) {
     EXPECT_TRUE(m == antes);
 
     QWidget* delMenú = nullptr;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &ventana, [&] {
         delMenú = QApplication::activeModalWidget();
         if (delMenú != nullptr) delMenú->close();
     });
@@ -156,37 +156,42 @@ TEST(Form2, IntroAceptaAunqueSalirLoCerraraLaVezAnterior) {
     ASSERT_TRUE(LeerArchivoProyecto(m, f, PENDIX_TEST_DATA "/bishop_circulo.cod", lectura));
     ventana.show();
     QApplication::processEvents();
-    // Whatever goes wrong, the dialog does not stay open.
-    auto cerrarAlFinal = [] {
-        QTimer::singleShot(3000, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) w->close();
-        });
-    };
+    // Whatever goes wrong, the dialog does not stay open. The guard belongs to this test and
+    // stops when the command returns: a shot left pending would close the window of whatever
+    // test runs three seconds later.
+    QTimer cierreDeSeguridad;
+    cierreDeSeguridad.setSingleShot(true);
+    cierreDeSeguridad.setInterval(3000);
+    QObject::connect(&cierreDeSeguridad, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
 
     bool salirPredeterminado = false;
-    QTimer::singleShot(100, [&] {
+    QTimer::singleShot(100, &ventana, [&] {
         Form2* d = ventana.findChild<Form2*>();
         if (d == nullptr) return;
         d->Cancelar->setFocus();  // as a click on it leaves it
         salirPredeterminado = d->Cancelar->isDefault();
         d->Cancelar->click();
     });
-    cerrarAlFinal();
+    cierreDeSeguridad.start();
     ventana.MenúArchivoConstantes->trigger();
+    cierreDeSeguridad.stop();
     Form2* diálogo = ventana.findChild<Form2*>();
     ASSERT_NE(diálogo, nullptr);
     ASSERT_EQ(diálogo->result(), QDialog::Rejected);
     ASSERT_TRUE(salirPredeterminado);  // what made Enter leave the dialog
 
     bool aceptarPredeterminado = false;
-    QTimer::singleShot(100, [&] {
+    QTimer::singleShot(100, &ventana, [&] {
         Form2* d = diálogo;
         aceptarPredeterminado = d->Aceptar->isDefault() && !d->Cancelar->isDefault();
         QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(d->focusWidget() != nullptr ? d->focusWidget() : d, &intro);
     });
-    cerrarAlFinal();
+    cierreDeSeguridad.start();
     ventana.MenúArchivoConstantes->trigger();
+    cierreDeSeguridad.stop();
     EXPECT_TRUE(aceptarPredeterminado);
     EXPECT_EQ(diálogo->result(), QDialog::Accepted);
     m.DatosGuardados = Verdadero;  // the window closes without a question

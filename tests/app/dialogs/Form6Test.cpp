@@ -132,7 +132,7 @@ TEST(Form6, DesdeElMenúHastaLosParámetrosDeCálculo) {
     ventana.MostrarEstado();
 
     QString total;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &ventana, [&] {
         auto* v = qobject_cast<Form6*>(QApplication::activeModalWidget());
         ASSERT_NE(v, nullptr);
         total = v->TextoTotalCoordenadasDeFalla->text();
@@ -148,7 +148,7 @@ TEST(Form6, DesdeElMenúHastaLosParámetrosDeCálculo) {
     EXPECT_EQ(m.UnionesDefinidas, Verdadero);
 
     QWidget* visto = nullptr;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &ventana, [&] {
         visto = QApplication::activeModalWidget();
         if (visto != nullptr) visto->close();
     });

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -283,6 +284,9 @@ TEST(Form1Archivo, LosDiálogosDeQtHablanEspañol) {
 // ranges and two-sided printing included) and its properties, the file dialog and the standard
 // buttons of a message box.
 TEST(Form1Archivo, CadaTextoDeLosDiálogosDeQtEstáEnEspañol) {
+    // The program's translations go in first, whether an earlier test loaded them or not, so
+    // that the recorder, installed after them, is asked before them and sees every text.
+    ASSERT_TRUE(CargarTraduccionesQt(*QCoreApplication::instance()));
     struct Registro : QTranslator {
         mutable std::set<std::tuple<QByteArray, QByteArray, QByteArray>> vistos;
         QString translate(const char* contexto, const char* texto, const char* desambiguación, int) const override {
@@ -292,17 +296,19 @@ TEST(Form1Archivo, CadaTextoDeLosDiálogosDeQtEstáEnEspañol) {
         bool isEmpty() const override { return false; }
     } registro;
     QCoreApplication::installTranslator(&registro);
-    ASSERT_TRUE(CargarTraduccionesQt(*QCoreApplication::instance()));
     {
+        QTemporaryDir carpeta;
         QPrinter impresora;
         impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(QDir::temp().filePath(QStringLiteral("pendix_prueba.pdf")));
+        impresora.setOutputFileName(carpeta.filePath(QStringLiteral("prueba.pdf")));
         QPrintDialog diálogo(&impresora);
         diálogo.show();
         QApplication::processEvents();
         auto* propiedades = diálogo.findChild<QPushButton*>(QStringLiteral("properties"));
         ASSERT_NE(propiedades, nullptr);
-        QTimer::singleShot(100, [] {
+        // Bound to the print dialog: were the properties not to open, the shot dies with this
+        // test instead of closing a window of the next one.
+        QTimer::singleShot(100, &diálogo, [] {
             if (QWidget* w = QApplication::activeModalWidget()) w->close();
         });
         propiedades->click();
@@ -316,13 +322,21 @@ TEST(Form1Archivo, CadaTextoDeLosDiálogosDeQtEstáEnEspañol) {
     }
     QCoreApplication::removeTranslator(&registro);
     ASSERT_FALSE(registro.vistos.empty());
+    // Qt's Spanish catalogue read apart: a text it gives as itself ("A0", "mm", "Color") is
+    // Spanish already.
+    QTranslator catálogo;
+    ASSERT_TRUE(catálogo.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     for (const auto& [contexto, texto, desambiguación] : registro.vistos) {
         if (texto == "QT_LAYOUT_DIRECTION") continue;  // not a text: the direction of writing
-        // What Qt's windows get: the text itself where no translation has it.
-        EXPECT_NE(QCoreApplication::translate(contexto.constData(), texto.constData(),
-                                              desambiguación.isNull() ? nullptr : desambiguación.constData()),
-                  QString::fromUtf8(texto))
-            << contexto.toStdString() << ": " << texto.toStdString();
+        const char* d = desambiguación.isNull() ? nullptr : desambiguación.constData();
+        // What Qt's windows get: the catalogue's text, or another than the English one where the
+        // catalogue has none.
+        const QString obtenido = QCoreApplication::translate(contexto.constData(), texto.constData(), d);
+        const QString delCatálogo = catálogo.translate(contexto.constData(), texto.constData(), d);
+        if (!delCatálogo.isNull())
+            EXPECT_EQ(obtenido, delCatálogo) << contexto.toStdString() << ": " << texto.toStdString();
+        else
+            EXPECT_NE(obtenido, QString::fromUtf8(texto)) << contexto.toStdString() << ": " << texto.toStdString();
     }
 }
 

@@ -113,7 +113,7 @@ TEST(Form1Editor, LosBotonesYElMenúMantienenLasListasOrdenadas) {
     Agregar(v, "0", "-1");
     Agregar(v, "20", "-2");
     QStringList ofrecidos;
-    QTimer::singleShot(0, [&ofrecidos] {
+    QTimer::singleShot(0, &v, [&ofrecidos] {
         auto* d = qobject_cast<Form4*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         ofrecidos = Elementos(d->ListaEntre);

@@ -93,7 +93,7 @@ TEST(Form15, MuestraLasProgresivasEnMayúsculasYGuardaAlAceptar) {
     Form1 ventana(m, f);
     m.ProgresivaInicial = "km 0 + 000";
     bool visto = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &ventana, [&] {
         auto* diálogo = qobject_cast<Form15*>(QApplication::activeModalWidget());
         if (diálogo == nullptr) return;
         visto = true;

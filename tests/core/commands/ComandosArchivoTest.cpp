@@ -18,6 +18,7 @@
 #include "InteraccionGuionada.h"
 #include "../project/ProyectosDePrueba.h"
 #include "commands/AbrirGuardar.h"
+#include "commands/Editor.h"
 
 using namespace pendix;
 using namespace pendix::prueba;
@@ -29,6 +30,11 @@ constexpr const char* SinCálculo = "Ud. no ha realizado el cálculo, ¿Desea gu
 constexpr const char* Sobreescribir = "El archivo ya existe. ¿Desea sobreescribirlo?";
 constexpr const char* AbrirSinGuardar = "No ha guardado los datos actuales, ¿desea continuar y abrir otro archivo?";
 constexpr const char* Guardarlos = "No ha guardado los datos actuales, ¿desea guardarlos?";
+std::string NoAdmitidos(const std::string& caracteres) {
+    return "El archivo del proyecto no admite estos caracteres, que se guardarán como \"?\":\n\n" + caracteres +
+           "\n\n¿Desea guardarlo así? Si responde No, no se guarda nada y el proyecto queda abierto, sin guardar, "
+           "para que pueda cambiarlos.";
+}
 
 class Carpeta {
 public:
@@ -613,4 +619,92 @@ TEST(ComandosArchivo, GuardarSigueElEnlaceYRechazaUnArchivoDeSóloLectura) {
     EXPECT_FALSE(ArchivoGuardarComo(m, f, ui, d.Conectar()));
     EXPECT_EQ(Contenido(carpeta / "fijo.cod"), "intacto");
     EXPECT_EQ(m.DatosGuardados, Falso);
+}
+
+// Greek letters, a prime and an emoji in the description and the project information: every
+// save (Guardar, Guardar como, and the one Nuevo and Salir offer) names them, each once in file
+// order, before it writes. No (also Enter's answer) writes nothing and loses nothing: the file,
+// the project, its name and its unsaved state stay, Nuevo makes no new project and Salir does
+// not end. Yes writes the file with "?" in their place.
+TEST(ComandosArchivo, UnTextoQueElArchivoNoAdmitePreguntaAntesDeEscribir) {
+    enum class Orden { Guardar, GuardarComo, Nuevo, Salir };
+    const std::pair<Orden, const char*> órdenes[] = {
+        {Orden::Guardar, "Guardar"}, {Orden::GuardarComo, "Guardar como"}, {Orden::Nuevo, "Nuevo"}, {Orden::Salir, "Salir"}};
+    for (const auto& [orden, nombreOrden] : órdenes) {
+        for (const bool sí : {false, true}) {
+            SCOPED_TRACE(std::string(nombreOrden) + (sí ? ": Sí" : ": No"));
+            Carpeta carpeta;
+            const std::string existente = carpeta / "talud.cod";
+            Escribir(existente, "ANTERIOR");
+            const std::string destino = orden == Orden::Guardar ? existente : carpeta / "nuevo.cod";
+            Module1 m;
+            EstadoForm1 f;
+            Listo(m, f);
+            m.CálculoRealizado = Verdadero;
+            ConfirmarCopiaDeTrabajo(m, f);
+            f.TextoProyecto = "φ = 30, σ′ y τ;\r\nΩ";
+            m.IngResponsable = "Ing. Ω. Pérez 👍";
+            m.Empresa = "Geotecnia φ";
+            f.EditorSinCambios = Falso;
+            if (orden == Orden::Guardar) f.NombreArchivo = existente;
+            const Module1 antes = m;
+            const EstadoForm1 fAntes = f;
+
+            // What the file holds on Yes: the same project with "?" for each of them.
+            Module1 conInterrogación = m;
+            EstadoForm1 fConInterrogación = f;
+            fConInterrogación.TextoProyecto = "? = 30, ?? y ?;\r\n?";
+            conInterrogación.IngResponsable = "Ing. ?. Pérez ?";
+            conInterrogación.Empresa = "Geotecnia ?";
+            const std::string esperado = ContenidoArchivoProyecto(conInterrogación, fConInterrogación);
+
+            Diálogos d = orden == Orden::Guardar ? Diálogos{} : Diálogos::Guardar(destino);
+            InteracciónGuionada ui;
+            if (orden == Orden::Nuevo || orden == Orden::Salir) ui.EsperarPregunta(Guardarlos, true);
+            ui.EsperarPregunta(NoAdmitidos("φ σ ′ τ Ω 👍"), sí);
+            bool hecho = false;
+            switch (orden) {
+                case Orden::Guardar: hecho = ArchivoGuardar(m, f, ui, d.Conectar()); break;
+                case Orden::GuardarComo: hecho = ArchivoGuardarComo(m, f, ui, d.Conectar()); break;
+                case Orden::Nuevo: hecho = ArchivoNuevo(m, f, ui, d.Conectar()); break;
+                case Orden::Salir: hecho = ArchivoSalir(m, f, ui, d.Conectar()); break;
+            }
+            EXPECT_EQ(ui.PredeterminadoDe(NoAdmitidos("φ σ ′ τ Ω 👍")), BotónPredeterminado::No);
+            EXPECT_EQ(hecho, sí);
+            if (sí) {
+                EXPECT_EQ(Contenido(destino), esperado);
+                if (orden == Orden::Nuevo) EXPECT_EQ(m.NúmeroPuntosTalud, 0);
+                else EXPECT_TRUE(ProyectoGuardado(m, f));
+                continue;
+            }
+            EXPECT_EQ(Contenido(existente), "ANTERIOR");
+            EXPECT_EQ(carpeta.Archivos(), 1u);  // nothing written, nothing left beside it
+            EXPECT_TRUE(m == antes);
+            EXPECT_EQ(f.TextoProyecto, fAntes.TextoProyecto);
+            EXPECT_EQ(f.NombreArchivo, fAntes.NombreArchivo);
+            EXPECT_EQ(TítuloVentanaPrincipal(f), TítuloVentanaPrincipal(fAntes));
+            EXPECT_EQ(m.DatosGuardados, Falso);
+            EXPECT_EQ(f.EditorSinCambios, Falso);
+        }
+    }
+}
+
+// What Windows-1252 holds (Spanish letters, the euro, typographic quotes and dashes) is saved
+// as it is, without a question.
+TEST(ComandosArchivo, UnTextoQueElArchivoAdmiteSeGuardaSinPreguntar) {
+    Carpeta carpeta;
+    Module1 m;
+    EstadoForm1 f;
+    Listo(m, f);
+    m.CálculoRealizado = Verdadero;
+    f.TextoProyecto = "Ladera ‘norte’ – año 2024, señal Ñ-3, € 1.500";
+    m.Empresa = "Compañía Andina—Geotecnia…";
+    f.NombreArchivo = carpeta / "p.cod";
+    Diálogos d;
+    InteracciónGuionada ui;  // any question fails the test
+    ASSERT_TRUE(ArchivoGuardar(m, f, ui, d.Conectar()));
+    const std::string escrito = Contenido(carpeta / "p.cod");
+    EXPECT_EQ(escrito.find('?'), std::string::npos);
+    EXPECT_EQ(escrito.rfind("\"Ladera \x91norte\x92 \x96 a\xF1o 2024, se\xF1" "al \xD1-3, \x80 1.500\"\r\n", 0), 0u);
+    EXPECT_NE(escrito.find("\r\n\"Compa\xF1\xED" "a Andina\x97Geotecnia\x85\"\r\n"), std::string::npos);
 }

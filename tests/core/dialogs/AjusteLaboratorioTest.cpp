@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "InteraccionGuionada.h"
 #include "dialogs/Mensajes.h"
 
@@ -218,4 +222,110 @@ TEST(AjusteLaboratorio, CondicionesDelMenúYProyectoSinEstratos) {
     ui.EsperarMensaje(texto::SinEstratosLaboratorio);
     d.Activar(Module1{}, ui);
     EXPECT_EQ(d.NúmeroEstratos(), 0);
+}
+
+namespace {
+
+// Two strata with their pairs stored: (300, 50), (200, 25), (100, 0) and (200, 50), (10, 0).
+Module1 RocaConPares() {
+    Module1 m = Roca(2);
+    m.DatosLaboratorioDados = Verdadero;
+    m.NúmeroEnsayosEstrato.ReDim(2);
+    m.Sigma1Laboratorio.ReDim(2, 3);
+    m.Sigma3Laboratorio.ReDim(2, 3);
+    const std::vector<std::pair<double, double>> pares[2] = {{{300, 50}, {200, 25}, {100, 0}}, {{200, 50}, {10, 0}}};
+    for (int k = 1; k <= 2; ++k) {
+        const auto& p = pares[k - 1];
+        m.NúmeroEnsayosEstrato(k) = static_cast<Entero>(p.size());
+        for (int j = 1; j <= static_cast<int>(p.size()); ++j) {
+            m.Sigma1Laboratorio(k, j) = p[static_cast<std::size_t>(j - 1)].first;
+            m.Sigma3Laboratorio(k, j) = p[static_cast<std::size_t>(j - 1)].second;
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+// Cancelar asks the strata dialogs' question once pairs were added, changed or removed in the
+// showing, on the stratum in front or on one already left; what only looks or is refused does
+// not make it ask. Yes keeps every pair of the showing for Aceptar.
+TEST(AjusteLaboratorio, CancelarPreguntaSóloTrasCambiarPares) {
+    const Module1 proyecto = RocaConPares();
+    struct Caso {
+        const char* nombre;
+        std::function<void(AjusteLaboratorio&, InteracciónGuionada&)> usuario;
+        bool pregunta;
+        int pares1, pares2;  // the pairs Aceptar stores for strata 1 and 2 after a Yes
+    } casos[] = {
+        {"nada", [](AjusteLaboratorio&, InteracciónGuionada&) {}, false, 3, 2},
+        {"mirar",
+         [](AjusteLaboratorio& d, InteracciónGuionada&) {
+             d.SeleccionarPar(2);
+             d.SeleccionarEstrato(2);
+             d.SeleccionarPar(1);
+             d.SeleccionarEstrato(1);
+         },
+         false, 3, 2},
+        {"rechazados",
+         [](AjusteLaboratorio& d, InteracciónGuionada& ui) {
+             d.TextoSigma1 = "150";
+             d.TextoSigma3 = "1,5";
+             ui.EsperarMensaje(texto::NúmeroSigma3);
+             d.Agregar(ui);
+             d.Modificar(ui);  // no pair clicked
+             d.Borrar(0);      // no row selected
+             d.SeleccionarPar(1);
+             d.TextoSigma1 = "x";
+             ui.EsperarMensaje(texto::NúmeroSigma1);
+             d.Modificar(ui);
+         },
+         false, 3, 2},
+        {"agregar", [](AjusteLaboratorio& d, InteracciónGuionada& ui) { Teclear(d, ui, 150, 20); }, true, 4, 2},
+        {"borrar", [](AjusteLaboratorio& d, InteracciónGuionada&) { d.Borrar(2); }, true, 2, 2},
+        {"modificar",
+         [](AjusteLaboratorio& d, InteracciónGuionada& ui) {
+             d.SeleccionarPar(3);
+             d.TextoSigma1 = "120";
+             d.Modificar(ui);
+         },
+         true, 3, 2},
+        {"en un estrato dejado",
+         [](AjusteLaboratorio& d, InteracciónGuionada& ui) {
+             d.SeleccionarEstrato(2);
+             Teclear(d, ui, 150, 20);
+             d.SeleccionarEstrato(1);
+         },
+         true, 3, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        InteracciónGuionada ui;
+        AjusteLaboratorio d;
+        d.Activar(proyecto, ui);
+        c.usuario(d, ui);
+        if (!c.pregunta) {
+            EXPECT_TRUE(d.Cancelar(ui));  // the guion fails on a question
+            continue;
+        }
+        ui.EsperarPregunta(texto::PreguntaArchivar, true);
+        EXPECT_FALSE(d.Cancelar(ui));
+        ui.EsperarPregunta(texto::PreguntaArchivar, false);
+        EXPECT_TRUE(d.Cancelar(ui));
+
+        // Yes kept the dialog as it was: Aceptar stores the pairs of every stratum.
+        d.Activar(proyecto, ui);
+        c.usuario(d, ui);
+        ui.EsperarPregunta(texto::PreguntaArchivar, true);
+        ASSERT_FALSE(d.Cancelar(ui));
+        ui.EsperarPregunta(texto::PreguntaRocaIntacta(1), false).EsperarPregunta(texto::PreguntaRocaIntacta(2), false);
+        const std::optional<Module1> r = d.Aceptar(ui);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->NúmeroEnsayosEstrato(1), c.pares1);
+        EXPECT_EQ(r->NúmeroEnsayosEstrato(2), c.pares2);
+
+        // A new showing starts unchanged.
+        d.Activar(proyecto, ui);
+        EXPECT_TRUE(d.Cancelar(ui));
+    }
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
 #include "SeccionDePrueba.h"
@@ -301,7 +303,8 @@ TEST(Cargas, DelDiálogoAlArchivoYAlFactorDeSeguridad) {
     ASSERT_TRUE(lineales.Agregar_Click(ui));
     ASSERT_TRUE(lineales.Aceptar_Click(m, f));
 
-    const std::string archivo = ::testing::TempDir() + "cargas_dialogo.cod";
+    // A name of this process's own: the test programs of other build trees may run at once.
+    const std::string archivo = ::testing::TempDir() + "cargas_dialogo_" + std::to_string(getpid()) + ".cod";
     ASSERT_TRUE(GuardarArchivoProyecto(m, f, archivo).correcto);
     Module1 abierto;
     EstadoForm1 fa;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace pendix;
 
@@ -53,6 +54,49 @@ TEST(ArchivoSecuencial, Windows1252IdaYVuelta) {
     EXPECT_FALSE(EsUTF8Válido("\xC0\xAF"));      // overlong
     EXPECT_FALSE(EsUTF8Válido("\xED\xA0\x80"));  // surrogate
     EXPECT_FALSE(EsUTF8Válido("\xE2\x82"));      // cut short
+}
+
+// The encoder names exactly the characters it stores as "?": each once, in the order met;
+// what Windows-1252 holds (Spanish letters, the euro, typographic quotes and dashes) is none.
+TEST(ArchivoSecuencial, ElCodificadorNombraCadaCarácterQueGuardaComoInterrogación) {
+    struct Caso {
+        const char* texto;
+        const char* codificado;
+        std::vector<char32_t> noAdmitidos;
+    } casos[] = {
+        {"Talud sur, km 3 + 200 (sección A-A)", "Talud sur, km 3 + 200 (secci\xF3n A-A)", {}},
+        {"Año, señal, ÁÉÍÓÚÜÑ ¿¡ ª º °", "A\xF1o, se\xF1" "al, \xC1\xC9\xCD\xD3\xDA\xDC\xD1 \xBF\xA1 \xAA \xBA \xB0", {}},
+        {"€ 1.500", "\x80 1.500", {}},
+        {"‘arcilla’ “limo” – — …", "\x91" "arcilla\x92 \x93limo\x94 \x96 \x97 \x85", {}},
+        {"φ = 30, σ′ y τ; Ω", "? = 30, ?? y ?; ?", {U'φ', U'σ', U'′', U'τ', U'Ω'}},
+        // Met again, named once; in the order first met.
+        {"τ σ τ φ σ", "? ? ? ? ?", {U'τ', U'σ', U'φ'}},
+        {"Revisar 👍 ✓", "Revisar ? ?", {U'👍', U'✓'}},
+        // Beside a character the code page holds, in one text.
+        {"ñφ€Ω", "\xF1?\x80?", {U'φ', U'Ω'}},
+        // Bytes that start no well-formed sequence: one "?" each, named as one character.
+        {"a\xFF" "b\xC0\xAF", "a?b??", {U'\uFFFD'}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        std::vector<char32_t> noAdmitidos;
+        EXPECT_EQ(UTF8AWindows1252(c.texto, &noAdmitidos), c.codificado);
+        EXPECT_EQ(noAdmitidos, c.noAdmitidos);
+    }
+}
+
+// The writer gathers them over every string of the file, in file order.
+TEST(ArchivoSecuencial, ElEscritorReúneLosCaracteresNoAdmitidosDeTodasSusCadenas) {
+    EscritorSecuencial e;
+    e.Cadena("Ω y φ");
+    e.FinDeRegistro();
+    e.Doble(2.5);
+    e.Cadena("sin ellos: año €");
+    e.FinDeRegistro();
+    e.Cadena("φ, σ′");
+    e.FinDeRegistro();
+    EXPECT_EQ(e.Contenido(), "\"? y ?\"\r\n2.5,\"sin ellos: a\xF1o \x80\"\r\n\"?, ??\"\r\n");
+    EXPECT_EQ(e.NoAdmitidos(), (std::vector<char32_t>{U'Ω', U'φ', U'σ', U'′'}));
 }
 
 TEST(ArchivoSecuencial, ElLectorSeparaPorComasYFinesDeLíneaEIgnoraLosBlancos) {
