@@ -246,6 +246,9 @@ bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std:
             return false;
         }
         m = std::move(importado);
+        // A new geometry like any other edit of it: the next calculation cuts its slices anew
+        // instead of offering those of the section before.
+        OlvidarPreparación(f);
         if (f.EstratoEnEdición > m.NúmeroEstratos) f.EstratoEnEdición = std::max<Entero>(1, m.NúmeroEstratos);
         // The imported geometry exists only in memory until the project is saved.
         m.DatosGuardados = Falso;

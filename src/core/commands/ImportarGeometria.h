@@ -25,8 +25,8 @@ std::string PreguntaCarpetaGeometría(const std::string& carpetaPersonal);
 
 // "&Entre aquí  si existe coordenadas de talud, de estratos y nivel freático.": commits the
 // editor, asks, reads the whole file and only then replaces the slope, the water table and the
-// strata geometry; a missing or malformed file is reported and changes nothing. Returns
-// whether the geometry was imported.
+// strata geometry, so that the next calculation prepares its slices again; a missing or
+// malformed file is reported and changes nothing. Returns whether the geometry was imported.
 bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std::string& carpetaPersonal);
 
 }  // namespace pendix

@@ -658,8 +658,11 @@ void ImprimirSumaEsfuerzos(Redacción& r, const Module1& m) {
 }
 
 // Section 18, only when a factor of safety with anchors is stored. Without it the report ends
-// on the page of the sums.
+// after the sums: on their page, closed with its number when they filled it past its last line
+// (a page closed by the page rule carries its number; no empty page follows it, as nothing is
+// printed after it).
 void ImprimirAnclajes(Redacción& r, const Module1& m) {
+    if (m.FactorSeguridadConAnclaje == 0 && r.L + 1 > ÚltimaLíneaDePágina) r.CerrarPágina();
     if (!(m.FactorSeguridadConAnclaje > 0)) return;
     if (r.L + 1 > 40) r.CerrarPágina();
     r.Encabezado();

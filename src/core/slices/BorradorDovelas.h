@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "project/Module1.h"
+#include "slices/Polilineas.h"
 #include "slices/Preparacion.h"
 #include "slices/TablaDovelas.h"
 
@@ -68,8 +69,7 @@ struct BorradorDovelas {
     std::vector<UniónPreparada> uniones;
 
     // Ground and water table.
-    Arreglo<double> xTalud{"XTalud"}, yTalud{"YTalud"};
-    std::vector<double> escalón, bajando, subiendo;
+    TaludOrdenado talud;
     Arreglo<double> terrenoBorde{"YTerrenoBordeDovela"}, ancho{"AnchoDovela"},
         pendienteTerreno{"PendienteTerrenoDovela"}, terrenoCentro{"OrdenadaTaludDovela"},
         freáticoCentro{"YFreáticoDovela"}, freáticoBorde{"YFreáticoBordeDovela"};

@@ -8,6 +8,7 @@
 
 #include "slices/BorradorDovelas.h"
 #include "slices/Mensajes.h"
+#include "slices/Polilineas.h"
 #include "slices/Preparacion.h"
 #include "slices/ReglaSegmento.h"
 
@@ -17,44 +18,6 @@ namespace {
 
 // A range of a project array, checked once before the loops that read it.
 using Tramo = TramoArreglo<const double>;
-
-// Length of the link from a neighbouring point to a point of the step (0 without neighbour).
-double Enlace(bool hay, double dx, double dy) { return hay ? std::hypot(dx, dy) : 0.0; }
-
-// Points that share one abscissa form a vertical step. Their order decides which of them the
-// ground before and after the step joins, so it is chosen to make the shorter ground line:
-// the step then runs straight up or down between its neighbours instead of zigzagging. An
-// order that is already monotone and not longer is kept, so the project's slope changes only
-// where it was entered the wrong way round. Where the two orders are equally long and the
-// entered one is not monotone, the upper point goes first.
-void OrdenarEscalones(Arreglo<double>& x, Arreglo<double>& y, int n, std::vector<double>& actual,
-                      std::vector<double>& bajando, std::vector<double>& subiendo) {
-    int a = 1;
-    while (a < n) {
-        int b = a;
-        while (b < n && x(b + 1) == x(a)) ++b;
-        if (b > a) {
-            actual.clear();
-            for (int p = a; p <= b; ++p) actual.push_back(y(p));
-            bajando = actual;
-            subiendo = actual;
-            std::stable_sort(bajando.begin(), bajando.end(), std::greater<double>());
-            std::stable_sort(subiendo.begin(), subiendo.end());
-            const bool antes = a > 1, después = b < n;
-            auto largo = [&](const std::vector<double>& orden) {
-                return Enlace(antes, antes ? x(a - 1) - x(a) : 0, antes ? y(a - 1) - orden.front() : 0) +
-                       Enlace(después, después ? x(b) - x(b + 1) : 0, después ? orden.back() - y(b + 1) : 0);
-            };
-            const double largoBajando = largo(bajando), largoSubiendo = largo(subiendo);
-            const std::vector<double>* elegido;
-            if (actual == bajando && largoBajando <= largoSubiendo) elegido = &actual;
-            else if (actual == subiendo && largoSubiendo <= largoBajando) elegido = &actual;
-            else elegido = largoSubiendo < largoBajando ? &subiendo : &bajando;
-            for (int p = a; p <= b; ++p) y(p) = (*elegido)[static_cast<std::size_t>(p - a)];
-        }
-        a = b + 1;
-    }
-}
 
 // Ground at a slice boundary: the first slope segment whose range holds it, ends included.
 // Within 0.01 m left of a vertical step the boundary still takes the level of the ground
@@ -127,10 +90,10 @@ public:
           nF_(m.NúmeroPuntosFreático),
           // Where the points or the slices are not ordered each search starts again at the first
           // segment, which is what the moving index gives anyway when they are.
-          taludOrdenado_(Ordenados(b_.xTalud, 1, nT_)),
+          taludOrdenado_(Ordenados(b_.talud.x, 1, nT_)),
           bordesOrdenados_(taludOrdenado_ && Ordenados(f.XBordeDovela, 1, K_)),
           centrosOrdenados_(taludOrdenado_ && Ordenados(m.AbscisaCentroDovela, 1, K_ - 1)),
-          xTalud_(std::as_const(b_.xTalud).Tramo(1, nT_)), yTalud_(std::as_const(b_.yTalud).Tramo(1, nT_)),
+          xTalud_(std::as_const(b_.talud.x).Tramo(1, nT_)), yTalud_(std::as_const(b_.talud.y).Tramo(1, nT_)),
           xBorde_(std::as_const(f.XBordeDovela).Tramo(1, K_)),
           xCentro_(std::as_const(m.AbscisaCentroDovela).Tramo(1, K_ - 1)), pendienteTalud_(xTalud_, yTalud_) {}
 
@@ -209,8 +172,8 @@ public:
 
     // Exchanged, not copied: the arrays replaced become the working room of the next surface.
     void Guardar() {
-        m_.XTalud.Intercambiar(b_.xTalud);
-        m_.YTalud.Intercambiar(b_.yTalud);
+        m_.XTalud.Intercambiar(b_.talud.x);
+        m_.YTalud.Intercambiar(b_.talud.y);
         f_.YTerrenoBordeDovela.Intercambiar(b_.terrenoBorde);
         m_.AnchoDovela.Intercambiar(b_.ancho);
         f_.PendienteTerrenoDovela.Intercambiar(b_.pendienteTerreno);
@@ -224,10 +187,7 @@ private:
     // The slope copied into the working room, its vertical steps ordered.
     static BorradorDovelas& TaludEscalonado(const Module1& m, EstadoDovelas& f) {
         BorradorDovelas& borrador = *f.borrador;
-        borrador.xTalud = m.XTalud;
-        borrador.yTalud = m.YTalud;
-        OrdenarEscalones(borrador.xTalud, borrador.yTalud, m.NúmeroPuntosTalud, borrador.escalón, borrador.bajando,
-                         borrador.subiendo);
+        OrdenarEscalonesDelTalud(m, borrador.talud);
         return borrador;
     }
 

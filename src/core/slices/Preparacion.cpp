@@ -1,6 +1,7 @@
 #include "slices/Preparacion.h"
 
 #include "project/Estratos.h"
+#include "slices/BorradorDovelas.h"
 #include "slices/GeometriaFalla.h"
 #include "slices/Mensajes.h"
 #include "slices/Polilineas.h"
@@ -33,10 +34,10 @@ bool Refusar(Interacción& ui, const std::string& texto) {
 
 // The ground ordinate at x, the highest where a vertical step stands there; empty outside the
 // slope's abscissas.
-std::optional<double> OrdenadaTerreno(const Module1& m, double x) {
+std::optional<double> OrdenadaTerreno(const TaludOrdenado& talud, int n, double x) {
     std::optional<double> y;
-    for (int i = 1; i < m.NúmeroPuntosTalud; ++i) {
-        const double xa = m.XTalud(i), ya = m.YTalud(i), xb = m.XTalud(i + 1), yb = m.YTalud(i + 1);
+    for (int i = 1; i < n; ++i) {
+        const double xa = talud.x(i), ya = talud.y(i), xb = talud.x(i + 1), yb = talud.y(i + 1);
         const double alto = std::max(xa, xb), bajo = std::min(xa, xb);
         if (x > alto || x < bajo) continue;
         const double yi = xa == xb ? std::max(ya, yb) : ya + (yb - ya) * (x - xa) / (xb - xa);
@@ -47,7 +48,7 @@ std::optional<double> OrdenadaTerreno(const Module1& m, double x) {
 
 }  // namespace
 
-bool ComprobarDatosDelProblema(const Module1& m, Interacción& ui) {
+bool ComprobarDatosDelProblema(const Module1& m, TaludOrdenado& talud, Interacción& ui) {
     namespace t = mensajes::datos;
     if (!(1 + m.CoeficienteSísmicoVertical > 0)) return Refusar(ui, t::SísmicoVertical);
     const bool roca = m.SueloRoca == "R";
@@ -76,8 +77,9 @@ bool ComprobarDatosDelProblema(const Module1& m, Interacción& ui) {
         }
         const int nf = m.NúmeroPuntosFalla;
         if (Hay(m.XFalla, nf) && Hay(m.YFalla, nf)) {
+            OrdenarEscalonesDelTalud(m, talud);
             for (int j = 1; j <= nf; ++j) {
-                const std::optional<double> suelo = OrdenadaTerreno(m, m.XFalla(j));
+                const std::optional<double> suelo = OrdenadaTerreno(talud, n, m.XFalla(j));
                 if (suelo && m.YFalla(j) > *suelo + 0.01) return Refusar(ui, t::FallaSobreTerreno(j));
             }
         }
@@ -87,7 +89,7 @@ bool ComprobarDatosDelProblema(const Module1& m, Interacción& ui) {
 
 bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui) {
     if (!EstratosCaracterizados(m, ui)) return false;
-    if (!ComprobarDatosDelProblema(m, ui)) return false;
+    if (!ComprobarDatosDelProblema(m, (*f.borrador).talud, ui)) return false;
     // A surface that is not a single circle takes moments about points computed from the
     // section as it is now: a centre kept from elsewhere (a file, an earlier slope) would make
     // the factor of safety depend on where the section lies. The point Bishop and Fellenius

@@ -9,6 +9,7 @@
 #include "project/Module1.h"
 #include "slices/EstadoDovelas.h"
 #include "slices/Mensajes.h"
+#include "slices/Polilineas.h"
 
 namespace pendix {
 
@@ -39,7 +40,8 @@ void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, boo
 // positive, a distributed load whose initial abscissa exceeds its final one, a polyline whose
 // abscissas turn back (PolilíneaQueRetrocede), a slope that folds into an overhang (equal
 // abscissas of a vertical step are allowed), a failure point above the ground by more than 0.01 m.
-bool ComprobarDatosDelProblema(const Module1& m, Interacción& ui);
+// The ground is measured as the calculation reads it, its vertical steps ordered in `talud`.
+bool ComprobarDatosDelProblema(const Module1& m, TaludOrdenado& talud, Interacción& ui);
 
 // Runs the data check and the six steps in order; false when one of them refused.
 bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui);

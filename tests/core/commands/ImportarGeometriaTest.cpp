@@ -4,16 +4,25 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "InteraccionFija.h"
 #include "InteraccionGuionada.h"
+#include "commands/AbrirGuardar.h"
+#include "commands/Comandos.h"
 #include "commands/Editor.h"
+#include "commands/Ejecutor.h"
 #include "commands/Mensajes.h"
 #include "commands/NuevoProyecto.h"
 #include "slices/Mensajes.h"
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;
+using pendix::prueba::UsuarioDelCálculo;
 namespace fs = std::filesystem;
 
 namespace {
@@ -202,4 +211,47 @@ TEST_F(Importar, UnaLíneaDeAbscisasCrecientesNoCambiaElProyecto) {
         EXPECT_EQ(f.EstratoEnEdición, 5);
         NuevoProyecto(m, f);
     }
+}
+
+// The homogeneous example, calculated once, then given a crest that reaches 3 m further towards
+// the toe. The calculation after the import cuts the imported section into slices, as after
+// any other change of the geometry: it does not ask whether anything changed (where No would
+// keep the slices of the section before), and it finds the factor of safety of the imported
+// section as a project that had it from the start.
+TEST_F(Importar, LaSecciónImportadaSeCortaEnDovelasDeNuevo) {
+    const std::string ejemplo = std::string(PENDIX_EXAMPLES) + "/talud_homogeneo_circulo.cod";
+    // The user who answers No to whether the problem changed.
+    struct Usuario : UsuarioDelCálculo {
+        Usuario() {
+            responder = [](const std::string& texto, const std::string&) {
+                return texto != mensajes::métodos::PreguntaDesembalseRápido && texto != mensajes::dovelas::PreguntaPrimeraVez;
+            };
+        }
+    };
+    auto bishop = [](Module1& p, EstadoForm1& e, Usuario& u) {
+        EXPECT_EQ(EjecutarComando(*BuscarComando("bishop"), p, e, u), Desenlace::Resultado);
+        return p.FactorDeSeguridad(p.NúmeroDeIteración);
+    };
+
+    Usuario antes;
+    ASSERT_TRUE(LeerArchivoProyecto(m, f, ejemplo, antes));
+    const double fsAntes = bishop(m, f, antes);
+    Escribir("4\n40,20\n28,20\n15,10\n0,10\n0\n1\n2\n40,0\n0,0\n");
+    ui.EsperarPregunta(mensajes::comandos::PreguntaReemplazarGeometría, true)
+        .EsperarPregunta(PreguntaCarpetaGeometría(carpeta), true);
+    ASSERT_TRUE(ImportarGeometría(m, f, ui, carpeta));
+    Usuario después;
+    const double fsImportada = bishop(m, f, después);
+    EXPECT_EQ(std::count(después.vistos.begin(), después.vistos.end(), mensajes::dovelas::PreguntaPrimeraVez), 0);
+
+    Module1 nuevo;
+    EstadoForm1 fNuevo;
+    NuevoProyecto(nuevo, fNuevo);
+    Usuario desdeElInicio;
+    ASSERT_TRUE(LeerArchivoProyecto(nuevo, fNuevo, ejemplo, desdeElInicio));
+    nuevo.XTalud(2) = 28;
+    MostrarCoordenadasEditor(nuevo, fNuevo, CoordenadasTalud, 1);
+    EXPECT_EQ(fsImportada, bishop(nuevo, fNuevo, desdeElInicio));
+    // A section that gives the factor of safety of the section before would pass unseen.
+    EXPECT_NE(fsImportada, fsAntes);
 }

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,88 @@ TEST(EdiciónYCálculo, DatosSinSentidoSeRechazanNombrandoElEstratoOElPunto) {
     for (int i = 1; i <= 5; ++i) m.XTalud(i) = x[i], m.YTalud(i) = y[i];
     MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
     EXPECT_EQ(Calcular("fellenius", m, f).desenlace, Desenlace::Resultado);
+}
+
+// The homogeneous example (c = 1 t/m2, φ = 30°, γ = 1.8 t/m3, dry) on the given ground, cut by
+// straight pieces through the given failure points into 10 slices.
+void SecciónConEscalón(Module1& m, EstadoForm1& f, const std::vector<std::pair<double, double>>& talud,
+                       const std::vector<std::pair<double, double>>& falla) {
+    Abrir(Homogéneo, m, f);
+    m.MétodoDeCálculo = 0;
+    m.NúmeroDovelas = 10;
+    auto poner = [](Arreglo<double>& x, Arreglo<double>& y, Entero& n, const std::vector<std::pair<double, double>>& p) {
+        n = static_cast<Entero>(p.size());
+        x.ReDim(n), y.ReDim(n);
+        for (int i = 1; i <= n; ++i) x(i) = p[static_cast<std::size_t>(i - 1)].first, y(i) = p[static_cast<std::size_t>(i - 1)].second;
+    };
+    poner(m.XTalud, m.YTalud, m.NúmeroPuntosTalud, talud);
+    poner(m.XFalla, m.YFalla, m.NúmeroPuntosFalla, falla);
+    m.NúmeroUniones = static_cast<Entero>(falla.size() - 1);
+    m.PuntoInicialUnión.ReDim(m.NúmeroUniones), m.PuntoFinalUnión.ReDim(m.NúmeroUniones), m.TipoUnión.ReDim(m.NúmeroUniones);
+    for (int u = 1; u <= m.NúmeroUniones; ++u) m.PuntoInicialUnión(u) = u, m.PuntoFinalUnión(u) = u + 1, m.TipoUnión(u) = "L";
+    MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
+}
+
+// Fellenius by hand on the ground that drops at x = 20 from 10 m to 5 m, cut by (30,10),
+// (20,4), (10,2), (0,5) into slices of 3 m: each slice weighs γ·(yt − yo)·dx at its centre,
+// its base is the chord between the failure ordinates at its sides (slice 4, from 21 to 18,
+// spans the bend at 20 and the step), and the moments are taken about the centre of the
+// circle through the first, the lowest and the last failure points, (83/7, 184.5/7).
+double FelleniusDelEscalónAMano() {
+    const double borde[] = {10, 8.2, 6.4, 4.6, 3.6, 3.0, 2.4, 2.3, 3.2, 4.1, 5};  // base at x = 30, 27, ..., 0
+    const double base[] = {9.1, 7.3, 5.5, 3.9, 3.3, 2.7, 2.1, 2.75, 3.65, 4.55};  // base at the centres
+    const double xm = 83.0 / 7, ym = 184.5 / 7, c = 1, tanφ = std::tan(std::numbers::pi / 6), γ = 1.8, dx = 3;
+    double resiste = 0, mueve = 0;
+    for (int i = 0; i < 10; ++i) {
+        const double xo = 28.5 - 3 * i, yo = base[i], yt = xo > 20 ? 10 : 5;
+        const double α = std::atan((borde[i] - borde[i + 1]) / dx);
+        const double W = γ * (yt - yo) * dx, N = W * std::cos(α), S = N * tanφ + c * dx / std::cos(α);
+        resiste += S * (std::sin(α) * (xo - xm) - std::cos(α) * (yo - ym));
+        mueve += (xo - xm) * W - ((xo - xm) * std::cos(α) + (yo - ym) * std::sin(α)) * N;
+    }
+    return resiste / mueve;
+}
+
+// The calculation puts the points of a vertical step of the ground in one order (the shorter
+// ground line), and the checks before it measure the ground in that same order: a step entered
+// lower point first is the section entered upper point first, and a failure point that is on the
+// ground only as the points were typed, and not as the calculation reads them, is refused.
+TEST(EdiciónYCálculo, UnEscalónDelTerrenoSeMideComoLoLeeElCálculo) {
+    const std::vector<std::pair<double, double>> falla = {{30, 10}, {20, 4}, {10, 2}, {0, 5}};
+    const std::vector<std::pair<double, double>> desdeArriba = {{40, 10}, {20, 10}, {20, 5}, {0, 5}, {-10, 5}},
+                                                 desdeAbajo = {{40, 10}, {20, 5}, {20, 10}, {0, 5}, {-10, 5}};
+    for (const char* método : {"fellenius", "bishop", "janbu"}) {
+        SCOPED_TRACE(método);
+        Module1 arriba, abajo;
+        EstadoForm1 fArriba, fAbajo;
+        SecciónConEscalón(arriba, fArriba, desdeArriba, falla);
+        SecciónConEscalón(abajo, fAbajo, desdeAbajo, falla);
+        const Resultado rArriba = Calcular(método, arriba, fArriba), rAbajo = Calcular(método, abajo, fAbajo);
+        ASSERT_EQ(rArriba.desenlace, Desenlace::Resultado) << (rArriba.mensajes.empty() ? "" : rArriba.mensajes.back());
+        ASSERT_EQ(rAbajo.desenlace, Desenlace::Resultado) << (rAbajo.mensajes.empty() ? "" : rAbajo.mensajes.back());
+        EXPECT_EQ(rAbajo.fs, rArriba.fs);
+        if (std::string(método) == "fellenius") {
+            EXPECT_NEAR(rArriba.fs, FelleniusDelEscalónAMano(), 1e-12);
+        }
+        // The project keeps the order the calculation read.
+        EXPECT_EQ(abajo.YTalud(2), 10);
+        EXPECT_EQ(abajo.YTalud(3), 5);
+    }
+
+    // Up the step from (40,5) to (0,10), typed upper point first: the calculation reads the
+    // shorter line, 5 m level to the step and 10 m after it, under the failure point (30,7).
+    // As typed, the ground at x = 30 would be 7.5 m.
+    Module1 m;
+    EstadoForm1 f;
+    SecciónConEscalón(m, f, {{40, 5}, {20, 10}, {20, 5}, {0, 10}, {-10, 10}}, {{30, 7}, {20, 4}, {10, 2}, {0, 10}});
+    const Module1 antes = m;
+    for (const char* método : {"fellenius", "bishop"}) {
+        SCOPED_TRACE(método);
+        const Resultado r = Calcular(método, m, f);
+        EXPECT_EQ(r.desenlace, Desenlace::Rechazado);
+        EXPECT_NE(std::find(r.mensajes.begin(), r.mensajes.end(), mensajes::datos::FallaSobreTerreno(1)), r.mensajes.end());
+        EXPECT_TRUE(m == antes);
+    }
 }
 
 // The example's circle with radius 30 has its centre at (9.64, 40.00): from the toe at x = 15

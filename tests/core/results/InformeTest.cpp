@@ -655,8 +655,8 @@ std::vector<std::pair<int, int>> Lugares(const Informe& informe, const std::stri
 }
 
 // Holds for every report: no empty page; the page number of every page but the last at column
-// 48 of line 61 and nothing else below line 60; every slice-table heading has a row below it on
-// its page (when the project has slices at all).
+// 48 of line 61, and at most that on the last, and nothing else below line 60; every
+// slice-table heading has a row below it on its page (when the project has slices at all).
 void ComprobarPáginas(const Informe& informe, bool hayDovelas = true) {
     ASSERT_FALSE(informe.páginas.empty());
     for (std::size_t p = 0; p < informe.páginas.size(); ++p) {
@@ -678,12 +678,21 @@ void ComprobarPáginas(const Informe& informe, bool hayDovelas = true) {
             if (c.texto == "No" && c.negrita) líneasEncabezado.insert(c.línea);
             if (c.columna == 10 && !c.negrita && c.texto.size() > 1 && c.texto[0] == ' ') líneasFila.insert(c.línea);
         }
-        EXPECT_EQ(númerosDePágina, p + 1 < informe.páginas.size() ? 1 : 0);
+        if (p + 1 < informe.páginas.size()) EXPECT_EQ(númerosDePágina, 1);
+        else EXPECT_LE(númerosDePágina, 1);
         for (int línea : líneasEncabezado)
             if (hayDovelas) {
                 EXPECT_TRUE(líneasFila.upper_bound(línea) != líneasFila.end()) << "encabezados solos en la línea " << línea;
             }
     }
+}
+
+// Whether the last page carries its number.
+bool ÚltimaNumerada(const Informe& informe) {
+    const std::string número = " " + std::to_string(informe.páginas.size());
+    for (const CeldaInforme& c : informe.páginas.back().celdas)
+        if (c.línea == LíneaNúmeroDePágina && c.columna == ColumnaNúmeroDePágina && c.texto == número) return true;
+    return false;
 }
 
 // The small soil project with n slices. The table's headings are on line 30 of page 3 and its
@@ -696,15 +705,18 @@ TEST(Informe, SaltosDePáginaDeLaTablaDeDovelas) {
         std::pair<int, int> sumas;        // page and line of the sums' title
         std::pair<int, int> últimaFila;   // page and line of the last row
         int encabezados;                  // times the headings are printed
+        // The last page closed with its number: no anchors follow sums whose title is on line
+        // 52 or below, so that L + 1 > 55 after them.
+        bool últimaNumerada;
     } casos[] = {
-        {20, 3, {3, 52}, {3, 51}, 1},
-        {22, 3, {3, 54}, {3, 53}, 1},
-        {23, 3, {3, 55}, {3, 54}, 1},
+        {20, 3, {3, 52}, {3, 51}, 1, true},
+        {22, 3, {3, 54}, {3, 53}, 1, true},
+        {23, 3, {3, 55}, {3, 54}, 1, true},
         // The last row on line 55: the sums go to the next page, under no headings.
-        {24, 4, {4, 5}, {3, 55}, 1},
-        {25, 4, {4, 6}, {4, 5}, 2},
-        {75, 5, {5, 5}, {4, 55}, 2},
-        {76, 5, {5, 6}, {5, 5}, 3},
+        {24, 4, {4, 5}, {3, 55}, 1, false},
+        {25, 4, {4, 6}, {4, 5}, 2, false},
+        {75, 5, {5, 5}, {4, 55}, 2, false},
+        {76, 5, {5, 6}, {5, 5}, 3, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.dovelas) + " dovelas");
@@ -718,6 +730,38 @@ TEST(Informe, SaltosDePáginaDeLaTablaDeDovelas) {
         EXPECT_EQ(Lugares(informe, " " + std::to_string(c.dovelas), 10, 10), (std::vector<std::pair<int, int>>{c.últimaFila}));
         EXPECT_EQ(Lugares(informe, "No", 10).size(), static_cast<std::size_t>(c.encabezados));
         EXPECT_EQ(Lugares(informe, " 1", 10, 10), (std::vector<std::pair<int, int>>{{3, 32}}));
+        EXPECT_EQ(ÚltimaNumerada(informe), c.últimaNumerada);
+    }
+}
+
+// The project of bishop_circulo.cod with 9 to 12 slices and without its factor of safety with
+// anchors: the sums' title is on line 52 to 55 of the last page, so that L + 1 > 55 after
+// them. That page is closed with its number like every page before it, and nothing follows it.
+TEST(Informe, LasSumasAlPieDeLaÚltimaPáginaLaCierranConSuNúmero) {
+    for (int dovelas = 9; dovelas <= 12; ++dovelas) {
+        SCOPED_TRACE(std::to_string(dovelas) + " dovelas");
+        Module1 m;
+        EstadoForm1 f;
+        NuevoProyecto(m, f);
+        prueba::InteracciónGuionada ui;
+        ASSERT_TRUE(LeerArchivoProyecto(m, f, std::string(PENDIX_TEST_DATA) + "/bishop_circulo.cod", ui));
+        Dovelas(m, dovelas);
+        m.FactorSeguridadConAnclaje = 0;  // the file's anchor design taken away
+
+        const Informe informe = PrepararInforme(m, f);
+        ComprobarPáginas(informe);
+        const auto sumas = Lugares(informe, "Suma esfuerzos actuantes en la superficie de falla (ton/m2)");
+        ASSERT_EQ(sumas.size(), 1u);
+        EXPECT_EQ(sumas[0].first, static_cast<int>(informe.páginas.size()));
+        EXPECT_GE(sumas[0].second, 52);
+        EXPECT_LE(sumas[0].second, 55);
+        EXPECT_TRUE(ÚltimaNumerada(informe));
+        // A negative factor of safety with anchors prints no anchors and closes no page.
+        m.FactorSeguridadConAnclaje = -1;
+        const Informe sinPrueba = PrepararInforme(m, f);
+        ComprobarPáginas(sinPrueba);
+        EXPECT_EQ(sinPrueba.páginas.size(), informe.páginas.size());
+        EXPECT_FALSE(ÚltimaNumerada(sinPrueba));
     }
 }
 
@@ -915,6 +959,11 @@ TEST(Informe, ImprimirNoCambiaElProyecto) {
         const Module1 antes = m;
         const Informe informe = PrepararInforme(m, f);
         ComprobarPáginas(informe, m.NúmeroLíneasDovelas > 1);
+        const auto sumas = Lugares(informe, "Suma esfuerzos actuantes en la superficie de falla (ton/m2)");
+        ASSERT_EQ(sumas.size(), 1u);
+        EXPECT_EQ(ÚltimaNumerada(informe), m.FactorSeguridadConAnclaje == 0 &&
+                                               sumas[0].first == static_cast<int>(informe.páginas.size()) &&
+                                               sumas[0].second >= 52);
         EXPECT_TRUE(m == antes);
     }
 
