@@ -305,16 +305,16 @@ void SistemaRocaVariacional::Evaluar(const std::vector<double>& z, std::vector<d
 
 namespace {
 
-namespace tx = mensajes::variacional;
+namespace msj = mensajes::variacional;
 
 // The rock parameters of every slice must give the criterion a value.
 std::optional<std::string> ComprobarRoca(const TablaDovelas& t) {
     for (int i = 1; i <= t.Dovelas(); ++i) {
         const Dovela& d = t(i);
-        if (!(d.mHB > 0) || !std::isfinite(d.mHB)) return tx::ParámetroMNoPositivo(i);
-        if (!(d.sHB >= 0) || !std::isfinite(d.sHB)) return tx::ParámetroSNegativo(i);
-        if (!(d.σci > 0) || !std::isfinite(d.σci)) return tx::CompresiónNoPositiva(i);
-        if (!(d.aHB > 0 && d.aHB < 1)) return tx::ExponenteFueraDeRango(i);
+        if (!(d.mHB > 0) || !std::isfinite(d.mHB)) return msj::ParámetroMNoPositivo(i);
+        if (!(d.sHB >= 0) || !std::isfinite(d.sHB)) return msj::ParámetroSNegativo(i);
+        if (!(d.σci > 0) || !std::isfinite(d.σci)) return msj::CompresiónNoPositiva(i);
+        if (!(d.aHB > 0 && d.aHB < 1)) return msj::ExponenteFueraDeRango(i);
     }
     return std::nullopt;
 }
@@ -363,8 +363,8 @@ FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& tabla, const Inicio
                                          CorridaVariacional& corrida) {
     const int N = tabla.Dovelas();
     // The last slice's equation takes its slope from the centres of four slices.
-    if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N));
-    if (const std::optional<std::string> error = ComprobarRoca(tabla)) return FallaVariacional(ui, *error, tx::TítuloEnCálculo);
+    if (N < 4) return FallaVariacional(ui, msj::PocasDovelas(N));
+    if (const std::optional<std::string> error = ComprobarRoca(tabla)) return FallaVariacional(ui, *error, msj::TítuloEnCálculo);
 
     // Arrays of the run and start values.
     IniciarCorrida(corrida, inicio);
@@ -432,13 +432,13 @@ FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& tabla, const Inicio
         sistema.Evaluar(z, F, &newton.A);
         for (int i = 1; i <= n; ++i) newton.b[Z(i)] = -F[Z(i)];
         const ResultadoBordeado solución = newton.Resolver();
-        if (solución.estado != GaussJordan::Resuelto) return FallaVariacional(ui, tx::DeterminanteNuloRoca, tx::TítuloEnCálculo);
+        if (solución.estado != GaussJordan::Resuelto) return FallaVariacional(ui, msj::DeterminanteNuloRoca, msj::TítuloEnCálculo);
 
         const double norma = medida.Norma(F);
         normas.Añadir(norma);
         const std::optional<PasoAceptado> paso =
             PasoConDescenso(z, newton.d, norma, normas.Máxima(), cotas, normaEn, ResiduosDeRedondeo, nuevo);
-        if (!paso) return FallaVariacional(ui, tx::SinDescenso(k + 1), tx::TítuloEnCálculo);
+        if (!paso) return FallaVariacional(ui, msj::SinDescenso(k + 1), msj::TítuloEnCálculo);
         sistema.Evaluar(nuevo, Fn, nullptr);
 
         ++k;
@@ -453,7 +453,7 @@ FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& tabla, const Inicio
         for (int i = 1; i <= N; ++i) {
             const Dovela& d = tabla(i);
             if (!(d.sHB * d.σci / d.mHB + (corrida.Sigma3PorIteración(i, k) - d.u) > 0))
-                return EsfuerzosNoChequean(corrida, tabla, inicio.modo, i, tx::ChequeoSigma3, tx::TítuloSigma3, ui);
+                return EsfuerzosNoChequean(corrida, tabla, inicio.modo, i, msj::ChequeoSigma3, msj::TítuloSigma3, ui);
         }
 
         corrida.SumaFuerzasHorizontales = sentido * Fn[Z(N + 1)];
@@ -482,7 +482,7 @@ FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& tabla, const Inicio
             EscribirResultadosRoca(corrida, CalcularResultadosRoca(corrida, tabla, k));
             return {FinIterativo::Convergido, ""};
         }
-        if (k == MáximaEntradaVariacional) return FallaVariacional(ui, tx::SinConvergenciaRocas, tx::TítuloEnCálculo);
+        if (k == MáximaEntradaVariacional) return FallaVariacional(ui, msj::SinConvergenciaRocas, msj::TítuloEnCálculo);
         z = nuevo;
     }
 }

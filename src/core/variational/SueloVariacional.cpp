@@ -274,11 +274,11 @@ void SistemaSueloVariacional::SistemaInicial(double L1, double L2, double FS, do
 
 namespace {
 
-namespace tx = mensajes::variacional;
+namespace msj = mensajes::variacional;
 
 FinIteraciones FallaDelSistema(Interacción& ui, GaussJordan estado) {
-    return FallaVariacional(ui, estado == GaussJordan::DeterminanteNulo ? tx::MensajeDeterminanteNulo : tx::MensajeSistemaNoFinito,
-                            tx::TítuloEnCálculo);
+    return FallaVariacional(ui, estado == GaussJordan::DeterminanteNulo ? msj::MensajeDeterminanteNulo : msj::MensajeSistemaNoFinito,
+                            msj::TítuloEnCálculo);
 }
 
 // One linear solve: the matrix, of the structure of its system, the right-hand side and the
@@ -307,13 +307,13 @@ bool GuardarResultados(CorridaVariacional& corrida, const TablaDovelas& t, const
                        const std::vector<double>& z, int k, Interacción& ui, std::string& mensaje) {
     if (const int j = sistema.CambioDeSigno(z); j != 0) {
         const int a = sistema.Dovela(j), b = sistema.Dovela(j + 1);
-        mensaje = tx::RectaCortaLaSuperficie(k, std::min(a, b), std::max(a, b));
-        ui.Mensaje(mensaje, tx::TítuloEnCálculo);
+        mensaje = msj::RectaCortaLaSuperficie(k, std::min(a, b), std::max(a, b));
+        ui.Mensaje(mensaje, msj::TítuloEnCálculo);
         return false;
     }
     if (sistema.RectaBajoLaSuperficie(z)) {
-        mensaje = tx::RectaBajoLaSuperficie(k);
-        ui.Mensaje(mensaje, tx::TítuloEnCálculo);
+        mensaje = msj::RectaBajoLaSuperficie(k);
+        ui.Mensaje(mensaje, msj::TítuloEnCálculo);
         return false;
     }
     corrida.esfuerzos = EsfuerzosDeLaEntrada(corrida, t, k);
@@ -336,7 +336,7 @@ FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& tabla, const Inici
     const int N = tabla.Dovelas();
     const int K = N + 1;
     // The last slice's equation takes its stress slope from the centres of four slices.
-    if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N < 0 ? 0 : N));
+    if (N < 4) return FallaVariacional(ui, msj::PocasDovelas(N < 0 ? 0 : N));
     const SistemaSueloVariacional sistema(tabla);
     if (int i = sistema.DovelaNoFinita(); i != 0) return FallaVariacional(ui, mensajes::dovelas::NoFinita(i));
     const double sigmaCresta = inicio.EsfuerzoInicialCresta;
@@ -369,7 +369,7 @@ FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& tabla, const Inici
     // Start strength check. The hand-back has served its run whether or not the check passes.
     corrida.esfuerzosUsuarioUsados = true;
     if (DovelaQueNoChequea(corrida, tabla, k) != 0)
-        return FallaVariacional(ui, tx::MensajeChequeoInicial, tx::TítuloChequeoInicial);
+        return FallaVariacional(ui, msj::MensajeChequeoInicial, msj::TítuloChequeoInicial);
 
     // The iteration.
     const int n = N + 3;
@@ -398,7 +398,7 @@ FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& tabla, const Inici
         }
         const std::array<double, 3> sumas = finito ? sistema.Sumas(nuevo, sigmaCresta) : std::array<double, 3>{};
         if (!finito || !Finito(sumas[0]) || !Finito(sumas[1]) || !Finito(sumas[2]))
-            return FallaVariacional(ui, tx::IteraciónNoFinita(k + 1), tx::TítuloEnCálculo);
+            return FallaVariacional(ui, msj::IteraciónNoFinita(k + 1), msj::TítuloEnCálculo);
 
         ++k;
         corrida.NúmeroDeIteración = static_cast<Entero>(k);
@@ -413,8 +413,8 @@ FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& tabla, const Inici
             corrida.SigmaMínimo(i + 1) = mínimo ? *mínimo : SinEsfuerzoMínimo();
         }
         if (const int i = DovelaQueNoChequea(corrida, tabla, k); i != 0)
-            return EsfuerzosNoChequean(corrida, tabla, inicio.modo, i, tx::MensajeChequeoIteración,
-                                       tx::TítuloChequeoIteración, ui);
+            return EsfuerzosNoChequean(corrida, tabla, inicio.modo, i, msj::MensajeChequeoIteración,
+                                       msj::TítuloChequeoIteración, ui);
 
         corrida.SumaFuerzasHorizontales = sentido * sumas[0];
         corrida.SumaFuerzasVerticales = sumas[1];
@@ -442,7 +442,8 @@ FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& tabla, const Inici
                 return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Convergido, ""};
         }
-        if (k == MáximaEntradaVariacional) return FallaVariacional(ui, tx::MensajeSinConvergencia, tx::TítuloEnCálculo);
+        if (k == MáximaEntradaVariacional)
+            return FallaVariacional(ui, msj::MensajeSinConvergencia, msj::TítuloEnCálculo);
     }
 }
 
