@@ -61,7 +61,7 @@ const bool primeraSuperficie = banco::RegistrarPrimeraVez("BM_SuperficieBishop/4
 
 void BM_ComandoBishopBusqueda(benchmark::State& estado) {
     Proyecto base = banco::Leer("fredlund_krahn.cod");
-    base.m.MétodoDeCálculo = 2;
+    base.m.MétodoDeCálculo = MétodoDeBishop;
     base.m.VaríaElRadio = Verdadero;
     base.m.VaríaElRadioSN = "S";
     prueba::InteracciónFija ui = banco::Usuario();
@@ -87,7 +87,7 @@ BENCHMARK(BM_ComandoBishopBusqueda)->Unit(benchmark::kMicrosecond)->ComputeStati
 // The first search of a fresh process, checked against a second one on another copy.
 const bool primeraBúsqueda = banco::RegistrarPrimeraVez("BM_ComandoBishopBusqueda", [](banco::Reloj& reloj) {
     Proyecto base = banco::Leer("fredlund_krahn.cod");
-    base.m.MétodoDeCálculo = 2;
+    base.m.MétodoDeCálculo = MétodoDeBishop;
     base.m.VaríaElRadio = Verdadero;
     base.m.VaríaElRadioSN = "S";
     prueba::InteracciónFija ui = banco::Usuario();

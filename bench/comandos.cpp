@@ -79,7 +79,7 @@ const bool primeraPreparación = PrimeraVez("BM_PreparaciónEIteraciónBishop", 
 
 Proyecto BúsquedaDelRadio() {
     Proyecto base = Leer();
-    base.m.MétodoDeCálculo = 2;
+    base.m.MétodoDeCálculo = MétodoDeBishop;
     base.m.VaríaElRadio = Verdadero;
     base.m.VaríaElRadioSN.assign(1, 'S');
     return base;

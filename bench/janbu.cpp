@@ -27,7 +27,7 @@ bool Correcto(double fs) { return std::abs(fs - Publicado) <= Tolerancia * Publi
 Proyecto FredlundKrahn(int dovelas) {
     Proyecto p = banco::Leer("fredlund_krahn.cod");
     p.m.NúmeroDovelas = dovelas;
-    p.m.MétodoDeCálculo = 4;
+    p.m.MétodoDeCálculo = MétodoDeJanbu;
     return p;
 }
 

@@ -27,7 +27,7 @@ constexpr double Publicado = 2.073, Tolerancia = 0.015;
 Proyecto FredlundKrahn(int dovelas) {
     Proyecto p = banco::Leer("fredlund_krahn.cod");
     p.m.NúmeroDovelas = dovelas;
-    p.m.MétodoDeCálculo = 1;
+    p.m.MétodoDeCálculo = MétodoVariacional;
     return p;
 }
 

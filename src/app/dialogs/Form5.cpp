@@ -12,6 +12,7 @@
 #include "dialogs/BotonAceptar.h"
 #include "dialogs/BotonesEdicion.h"
 #include "dialogs/CajasEstratos.h"
+#include "dialogs/Mensajes.h"
 
 namespace pendix {
 
@@ -94,7 +95,7 @@ Form5::Form5(Module1& m, Interacción& ui, QWidget* padre) : QDialog(padre), m_(
     desplazable->setMinimumHeight(160);
 
     auto* todo = new QVBoxLayout(this);
-    todo->addWidget(Etiqueta("Características de los estratos", this));
+    todo->addWidget(Etiqueta(mensajes::diálogos::TítuloCaracterísticas, this));
     todo->addWidget(CaracterísticasEstratos, 1);
     todo->addLayout(rejilla);
     todo->addLayout(botones);

@@ -9,8 +9,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 #include "dialogs/BotonAceptar.h"
 #include "dialogs/NotasDesplazables.h"
+#include "results/Mensajes.h"
 
 namespace pendix {
 
@@ -194,7 +197,9 @@ namespace {
 const TextosVentanaCargas TextosForm7{
     "Cargas distribuidas",
     {"Abscisa xo", "OrdenadaYo", "Abscisaxf", "Ordenadayf", "Cargaqx", "Cargaqy"},
-    {"xo (m)", "yo (m)", "xf (m)", "yf (m)", "qx (ton/m2)", "qy (ton/m2)"},
+    // The boxes are labelled as the report heads the loads' columns.
+    {std::begin(mensajes::resultados::informe::EncabezadosCargasUniformes),
+     std::end(mensajes::resultados::informe::EncabezadosCargasUniformes)},
     {"Abscisa inicial de aplicación de la carga", "Ordenada inicial de aplicación de la carga",
      "Abscisa final de aplicación de la carga", "Ordenada final de aplicación de la carga ",
      "Carga uniformemente distribuida en dirección de \"x\"", "Carga uniformemente distribuida en dirección de \"y\""},

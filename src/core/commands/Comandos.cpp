@@ -18,7 +18,7 @@ namespace pendix {
 
 namespace {
 
-namespace mj = mensajes::métodos;
+namespace msj = mensajes::métodos;
 
 // The methods of the rows: each runs its solver on the slice table and leaves its factor of
 // safety and the writing of its result.
@@ -126,30 +126,30 @@ const std::array<ComandoCálculo, 7> comandos{{
      .menú = "&Dov Leshchinsky and Ching-Chuan Huang ", .control = "ProcesoIterativoEnSuelos",
      .nombreMétodo = "Leshchinsky and Ching-Chuan Huang", .pasos = pasosVariacional, .material = CM::Suelo,
      .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = true, .lectura = L::Variacional,
-     .calcular = &VariacionalSuelos, .mensajeFinal = mj::FinalVariacionalSuelos, .mensajeAlAceptar = false,
+     .calcular = &VariacionalSuelos, .mensajeFinal = msj::FinalVariacionalSuelos, .mensajeAlAceptar = false,
      .quedan = quedaSuelo},
     {.nombre = "bishop", .método = MétodoDeBishop, .submenú = "&Suelos", .menú = "&Bishop A. W.",
      .control = "MétodoBishop", .nombreMétodo = "Bishop", .pasos = pasosBishop, .material = CM::SueloSalvoInstantáneos,
      .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = true, .lectura = L::Bishop, .calcular = &Bishop,
-     .mensajeFinal = mj::FinalBishop, .mensajeAlAceptar = true, .quedan = quedaBishop},
+     .mensajeFinal = msj::FinalBishop, .mensajeAlAceptar = true, .quedan = quedaBishop},
     {.nombre = "fellenius", .método = MétodoDeFellenius, .submenú = "&Suelos", .menú = "&Fellenius W.",
      .control = "MétodoFellenius", .nombreMétodo = "Fellenius", .pasos = pasosFellenius, .material = CM::SueloSiempre,
      .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = false, .lectura = L::Fellenius,
-     .calcular = &Fellenius, .mensajeFinal = mj::FinalFellenius, .mensajeAlAceptar = true, .quedan = quedaSuelo},
+     .calcular = &Fellenius, .mensajeFinal = msj::FinalFellenius, .mensajeAlAceptar = true, .quedan = quedaSuelo},
     {.nombre = "janbu", .método = MétodoDeJanbu, .submenú = "&Suelos", .menú = "&Janbu", .control = "MétodoJanbu",
      .nombreMétodo = "Janbu", .pasos = pasosJanbu, .material = CM::Suelo, .instantáneos = CI::PreguntarSiContinuar,
-     .caminoInstantáneo = true, .lectura = L::Janbu, .calcular = &JanbuSuelos, .mensajeFinal = mj::FinalJanbuSuelos,
+     .caminoInstantáneo = true, .lectura = L::Janbu, .calcular = &JanbuSuelos, .mensajeFinal = msj::FinalJanbuSuelos,
      .mensajeAlAceptar = true, .quedan = quedaJanbu},
     {.nombre = "variacional-roca", .método = MétodoVariacional, .submenú = "&Rocas",
      .menú = "&Dov Leshchinsky - Ching and Hoek - Brow (m,s)", .control = "ProcesoIterativoEnRocas",
      .nombreMétodo = "Leshchinsky and Ching-Chuan Huang para rocas", .pasos = pasosVariacionalRoca,
      .material = CM::Roca, .instantáneos = CI::Rechazar, .caminoInstantáneo = false, .lectura = L::VariacionalRoca,
-     .calcular = &VariacionalRocas, .mensajeFinal = mj::FinalVariacionalRocas, .mensajeAlAceptar = false},
+     .calcular = &VariacionalRocas, .mensajeFinal = msj::FinalVariacionalRocas, .mensajeAlAceptar = false},
     {.nombre = "janbu-roca", .método = MétodoDeJanbu, .submenú = "&Rocas", .menú = "&Método de Janbu aplicado a rocas",
      .control = "MétodoJanbuEnRocas", .nombreMétodo = "Janbu aplicado a rocas", .pasos = pasosJanbuRoca,
-     .material = CM::Roca, .instantáneos = CI::Rechazar, .aviso = mj::InformaciónJanbuRocas,
+     .material = CM::Roca, .instantáneos = CI::Rechazar, .aviso = msj::InformaciónJanbuRocas,
      .caminoInstantáneo = false, .antesDePreparar = &ParámetrosRocaJanbu, .lectura = L::Janbu,
-     .calcular = &JanbuRocas, .mensajeFinal = mj::FinalJanbuRocas, .mensajeAlAceptar = true,
+     .calcular = &JanbuRocas, .mensajeFinal = msj::FinalJanbuRocas, .mensajeAlAceptar = true,
      .quedan = quedaJanbuRoca},
     // Recalculates with instantaneous c, φ by the command of the project's method.
     {.nombre = "instantaneos", .método = 0, .submenú = nullptr, .menú = "&Suelos o Rocas  (parámetros instantáneos c,fi)",
@@ -163,40 +163,40 @@ const ComandoCálculo* Termina(Desenlace& d, Desenlace fin) {
 
 const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& d) {
     if (!m.CálculoRealizado) {
-        ui.Mensaje(mj::HagaElCálculo, mj::TítuloHagaElCálculo);
+        ui.Mensaje(msj::HagaElCálculo, msj::TítuloHagaElCálculo);
         return Termina(d, Desenlace::Rechazado);
     }
     const Entero opción = m.DefiniciónDeParámetrosInstantáneos;
     if (opción < 1 || opción > 3) {
-        ui.Mensaje(mj::DefinaLaForma, mj::TítuloDefinaLaForma);
+        ui.Mensaje(msj::DefinaLaForma, msj::TítuloDefinaLaForma);
         return Termina(d, Desenlace::Rechazado);
     }
     if (m.SueloRoca == "S" && opción == 1) {
-        ui.Mensaje(mj::PuntualesEnSuelos);
+        ui.Mensaje(msj::PuntualesEnSuelos);
         return Termina(d, Desenlace::Rechazado);
     }
     if (m.ParámetrosInstantáneosSN == "S" && m.ParámetrosInstantáneosDisponibles) {
-        if (!ui.Pregunta(mj::PreguntaYaCalculóInstantáneos)) return Termina(d, Desenlace::Abandonado);
-        if (ui.Pregunta(mj::PreguntaReutilizarInstantáneos)) {
+        if (!ui.Pregunta(msj::PreguntaYaCalculóInstantáneos)) return Termina(d, Desenlace::Abandonado);
+        if (ui.Pregunta(msj::PreguntaReutilizarInstantáneos)) {
             f.ReutilizarParámetrosInstantáneos = Verdadero;
         } else if (opción == 3) {
-            ui.Mensaje(mj::OpciónTresSinRecálculo);
+            ui.Mensaje(msj::OpciónTresSinRecálculo);
             return Termina(d, Desenlace::Abandonado);
         } else {
-            ui.Mensaje(mj::NuevosParámetrosInstantáneos, mj::TítuloOjo);
+            ui.Mensaje(msj::NuevosParámetrosInstantáneos, msj::TítuloOjo);
         }
     }
     const Entero método = m.MétodoDeCálculo;
     if (método == MétodoDeFellenius) {
-        ui.Mensaje(mj::FelleniusSinInstantáneos, mj::TítuloNoSeHaceElCálculo);
+        ui.Mensaje(msj::FelleniusSinInstantáneos, msj::TítuloNoSeHaceElCálculo);
         return Termina(d, Desenlace::Rechazado);
     }
-    const char* confirmación = método == MétodoVariacional ? mj::ContinuarLeshchinsky
-                               : método == MétodoDeBishop  ? mj::ContinuarBishop
-                               : método == MétodoDeJanbu   ? mj::ContinuarJanbu
+    const char* confirmación = método == MétodoVariacional ? msj::ContinuarLeshchinsky
+                               : método == MétodoDeBishop  ? msj::ContinuarBishop
+                               : método == MétodoDeJanbu   ? msj::ContinuarJanbu
                                                            : nullptr;
     if (confirmación != nullptr && !ui.Pregunta(confirmación)) return Termina(d, Desenlace::Abandonado);
-    if ((opción == 1 || opción == 2) && !f.ReutilizarParámetrosInstantáneos) ui.Mensaje(mj::EstimaráParámetros);
+    if ((opción == 1 || opción == 2) && !f.ReutilizarParámetrosInstantáneos) ui.Mensaje(msj::EstimaráParámetros);
 
     m.ParámetrosInstantáneos = Verdadero;
     m.ParámetrosInstantáneosSN = "S";
@@ -210,7 +210,7 @@ const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& u
     if (nombre == nullptr) return Termina(d, Desenlace::Abandonado);
     const ComandoCálculo* comando = BuscarComando(nombre);
     if (comando == nullptr) {
-        ui.Mensaje(mj::MétodoNoDisponible);
+        ui.Mensaje(msj::MétodoNoDisponible);
         return Termina(d, Desenlace::Rechazado);
     }
     return comando;

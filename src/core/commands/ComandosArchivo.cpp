@@ -19,23 +19,24 @@ struct Comprobación {
     const char* mensaje;
 };
 
-namespace t = mensajes::comandos;
+namespace msj = mensajes::comandos;
 
 // In the order they run. The strata characteristics also count as missing while an inserted
 // stratum has none yet: the file would otherwise carry properties that no one gave.
 const Comprobación Comprobaciones[] = {
-    {[](const Module1& m) { return m.InformaciónProyectoDada != Falso; }, t::TítuloGuardarSinInformación,
-     t::GuardarSinInformación},
-    {[](const Module1& m) { return m.NúmeroPuntosTalud != 0; }, t::TítuloGuardarSinTalud, t::GuardarSinTalud},
-    {[](const Module1& m) { return m.NúmeroEstratos != 0; }, t::TítuloGuardarSinEstratos, t::GuardarSinEstratos},
+    {[](const Module1& m) { return m.InformaciónProyectoDada != Falso; }, msj::TítuloGuardarSinInformación,
+     msj::GuardarSinInformación},
+    {[](const Module1& m) { return m.NúmeroPuntosTalud != 0; }, msj::TítuloGuardarSinTalud, msj::GuardarSinTalud},
+    {[](const Module1& m) { return m.NúmeroEstratos != 0; }, msj::TítuloGuardarSinEstratos, msj::GuardarSinEstratos},
     {[](const Module1& m) {
          return m.CaracterísticasEstratosDadas != Falso && m.NúmeroEstratosCaracterizados >= m.NúmeroEstratos;
      },
-     t::TítuloGuardarSinCaracterísticas, t::GuardarSinCaracterísticas},
-    {[](const Module1& m) { return m.NúmeroPuntosFalla != 0; }, t::TítuloGuardarSinFalla, t::GuardarSinFalla},
-    {[](const Module1& m) { return m.UnionesDefinidas != Falso; }, t::TítuloGuardarSinUniones, t::GuardarSinUniones},
-    {[](const Module1& m) { return m.ParámetrosInicialesDados != Falso; }, t::TítuloGuardarSinParámetros,
-     t::GuardarSinParámetros},
+     msj::TítuloGuardarSinCaracterísticas, msj::GuardarSinCaracterísticas},
+    {[](const Module1& m) { return m.NúmeroPuntosFalla != 0; }, msj::TítuloGuardarSinFalla, msj::GuardarSinFalla},
+    {[](const Module1& m) { return m.UnionesDefinidas != Falso; }, msj::TítuloGuardarSinUniones,
+     msj::GuardarSinUniones},
+    {[](const Module1& m) { return m.ParámetrosInicialesDados != Falso; }, msj::TítuloGuardarSinParámetros,
+     msj::GuardarSinParámetros},
 };
 
 
@@ -52,15 +53,15 @@ std::string Lista(const std::vector<char32_t>& caracteres) {
 bool Escribir(Module1& m, EstadoForm1& f, Interacción& ui, const std::string& nombre) {
     const ArchivoProyectoListo listo = PrepararArchivoProyecto(m, f);
     if (!listo.rechazo.empty()) {
-        ui.Mensaje(t::NoSePudoGuardar(nombre, listo.rechazo), t::TítuloErrorGuardando);
+        ui.Mensaje(msj::NoSePudoGuardar(nombre, listo.rechazo), msj::TítuloErrorGuardando);
         return false;
     }
     if (!listo.noAdmitidos.empty() &&
-        !ui.Pregunta(t::PreguntaCaracteresNoAdmitidos(Lista(listo.noAdmitidos)), "", BotónPredeterminado::No))
+        !ui.Pregunta(msj::PreguntaCaracteresNoAdmitidos(Lista(listo.noAdmitidos)), "", BotónPredeterminado::No))
         return false;
     ResultadoEscritura r = EscribirArchivoAtómico(nombre, listo.bytes);
     if (!r.correcto) {
-        ui.Mensaje(t::NoSePudoGuardar(nombre, r.motivo), t::TítuloErrorGuardando);
+        ui.Mensaje(msj::NoSePudoGuardar(nombre, r.motivo), msj::TítuloErrorGuardando);
         return false;
     }
     m.DatosGuardados = Verdadero;
@@ -94,7 +95,7 @@ bool ComprobacionesParaGuardar(const Module1& m, Interacción& ui) {
             return false;
         }
     }
-    if (m.CálculoRealizado == Falso && !ui.Pregunta(t::PreguntaSinCálculo)) return false;
+    if (m.CálculoRealizado == Falso && !ui.Pregunta(msj::PreguntaSinCálculo)) return false;
     return true;
 }
 
@@ -106,7 +107,7 @@ bool ArchivoGuardarComo(Module1& m, EstadoForm1& f, Interacción& ui, const Diá
         if (!nombre || nombre->empty()) return false;
         *nombre = NombreConExtensión(*nombre);
         std::error_code error;
-        if (std::filesystem::exists(*nombre, error) && !ui.Pregunta(t::PreguntaSobreescribir)) return false;
+        if (std::filesystem::exists(*nombre, error) && !ui.Pregunta(msj::PreguntaSobreescribir)) return false;
         if (!Escribir(m, f, ui, *nombre)) return false;
         f.NombreArchivo = *nombre;  // the caption follows the file name
         return true;
@@ -124,7 +125,7 @@ bool ArchivoGuardar(Module1& m, EstadoForm1& f, Interacción& ui, const Diálogo
 
 bool ArchivoAbrir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
-        if (!ProyectoGuardado(m, f) && !ui.Pregunta(t::PreguntaAbrirSinGuardar)) return false;
+        if (!ProyectoGuardado(m, f) && !ui.Pregunta(msj::PreguntaAbrirSinGuardar)) return false;
         std::optional<std::string> nombre = diálogos.ElegirParaAbrir();
         if (!nombre || nombre->empty()) return false;
         // A file that cannot be read leaves the open project, its name and caption as they were.
@@ -142,7 +143,7 @@ bool ArchivoNuevo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosA
         // Asked to save, the user keeps the project unless the save really happened; a box
         // closed without an answer keeps it too.
         if (!ProyectoGuardado(m, f)) {
-            const std::optional<bool> guardar = ui.PreguntaCancelable(t::PreguntaGuardar);
+            const std::optional<bool> guardar = ui.PreguntaCancelable(msj::PreguntaGuardar);
             if (!guardar) return false;
             if (*guardar && !ArchivoGuardarComo(m, f, ui, diálogos)) return false;
         }
@@ -154,7 +155,7 @@ bool ArchivoNuevo(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosA
 bool ArchivoSalir(Module1& m, EstadoForm1& f, Interacción& ui, const DiálogosArchivo& diálogos) {
     return EnTransacción(m, f, [&]() -> bool {
         if (ProyectoGuardado(m, f)) return true;
-        const std::optional<bool> guardar = ui.PreguntaCancelable(t::PreguntaGuardar);
+        const std::optional<bool> guardar = ui.PreguntaCancelable(msj::PreguntaGuardar);
         if (!guardar) return false;  // closed without an answer: the program stays as it was
         if (*guardar) return ArchivoGuardarComo(m, f, ui, diálogos);
         return true;

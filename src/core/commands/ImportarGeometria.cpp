@@ -48,7 +48,7 @@ std::string PreguntaCarpetaGeometría(const std::string& carpetaPersonal) {
 
 namespace {
 
-namespace t = mensajes::comandos;
+namespace msj = mensajes::comandos;
 
 struct Puntos {
     std::vector<double> x, y;
@@ -104,7 +104,7 @@ public:
         if (campo == nullptr) return std::nullopt;
         std::optional<double> v = LeerNúmero(*campo);
         if (!v || *v < 0 || *v > std::numeric_limits<Entero>::max() || std::floor(*v) != *v) {
-            error_ = t::CantidadInválida(qué, *campo);
+            error_ = msj::CantidadInválida(qué, *campo);
             return std::nullopt;
         }
         return static_cast<Entero>(*v);
@@ -114,7 +114,7 @@ public:
         const std::string* campo = Siguiente(qué);
         if (campo == nullptr) return std::nullopt;
         std::optional<double> v = LeerNúmero(*campo);
-        if (!v) error_ = t::NoEsNúmero(qué, *campo);
+        if (!v) error_ = msj::NoEsNúmero(qué, *campo);
         return v;
     }
 
@@ -122,9 +122,9 @@ public:
         std::optional<Entero> n = Cantidad(cantidad);
         if (!n) return false;
         for (int k = 1; k <= *n; ++k) {
-            std::optional<double> x = Número(t::AbscisaDelPunto(k, lista));
+            std::optional<double> x = Número(msj::AbscisaDelPunto(k, lista));
             if (!x) return false;
-            std::optional<double> y = Número(t::OrdenadaDelPunto(k, lista));
+            std::optional<double> y = Número(msj::OrdenadaDelPunto(k, lista));
             if (!y) return false;
             p.x.push_back(*x);
             p.y.push_back(*y);
@@ -137,7 +137,7 @@ public:
 private:
     const std::string* Siguiente(const std::string& qué) {
         if (siguiente_ >= campos_.size()) {
-            error_ = t::ArchivoTerminaAntes(qué);
+            error_ = msj::ArchivoTerminaAntes(qué);
             return nullptr;
         }
         return &campos_[siguiente_++];
@@ -152,15 +152,15 @@ private:
 std::optional<GeometríaLeída> Leer(const std::string& contenido, std::string& error) {
     Lector lector(Campos(contenido));
     GeometríaLeída g;
-    bool bien = lector.LeerPuntos(g.talud, t::NúmeroPuntosTalud, t::DelTalud) &&
-                lector.LeerPuntos(g.freático, t::NúmeroPuntosFreático, t::DelFreático);
+    bool bien = lector.LeerPuntos(g.talud, msj::NúmeroPuntosTalud, msj::DelTalud) &&
+                lector.LeerPuntos(g.freático, msj::NúmeroPuntosFreático, msj::DelFreático);
     if (bien) {
-        std::optional<Entero> estratos = lector.Cantidad(t::NúmeroDeEstratos);
+        std::optional<Entero> estratos = lector.Cantidad(msj::NúmeroDeEstratos);
         bien = estratos.has_value();
         for (int k = 1; bien && k <= *estratos; ++k) {
             g.estratos.emplace_back();
-            const std::string estrato = t::DelEstrato(k);
-            bien = lector.LeerPuntos(g.estratos.back(), t::NúmeroPuntosDe(estrato), estrato);
+            const std::string estrato = msj::DelEstrato(k);
+            bien = lector.LeerPuntos(g.estratos.back(), msj::NúmeroPuntosDe(estrato), estrato);
         }
     }
     if (!bien) {
@@ -212,7 +212,7 @@ bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std:
     return EnTransacción(m, f, [&]() -> bool {
         // Points typed and not yet committed count as the project's: the first question sees them.
         GuardarCoordenadasEditor(m, f, f.CoordenadasEnEdición, f.EstratoEnEdición);
-        if (m.NúmeroPuntosTalud > 0 && m.NúmeroEstratos > 0 && !ui.Pregunta(t::PreguntaReemplazarGeometría)) return false;
+        if (m.NúmeroPuntosTalud > 0 && m.NúmeroEstratos > 0 && !ui.Pregunta(msj::PreguntaReemplazarGeometría)) return false;
         if (!ui.Pregunta(PreguntaCarpetaGeometría(carpetaPersonal))) return false;
 
         const std::string ruta = RutaArchivoGeometría(carpetaPersonal);
@@ -220,13 +220,13 @@ bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std:
         std::ifstream archivo;
         if (std::filesystem::is_regular_file(ruta, ec)) archivo.open(ruta, std::ios::binary);
         if (!archivo.is_open()) {
-            ui.Mensaje(t::GeometríaNoSeAbrió(ruta));
+            ui.Mensaje(msj::GeometríaNoSeAbrió(ruta));
             return false;
         }
         std::ostringstream texto;
         texto << archivo.rdbuf();
         if (archivo.bad()) {
-            ui.Mensaje(t::GeometríaNoSeLeyó(ruta));
+            ui.Mensaje(msj::GeometríaNoSeLeyó(ruta));
             return false;
         }
         archivo.close();
@@ -234,7 +234,7 @@ bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std:
         std::string error;
         std::optional<GeometríaLeída> g = Leer(texto.str(), error);
         if (!g) {
-            ui.Mensaje(t::GeometríaMalFormada(ruta, error));
+            ui.Mensaje(msj::GeometríaMalFormada(ruta, error));
             return false;
         }
 
@@ -242,7 +242,7 @@ bool ImportarGeometría(Module1& m, EstadoForm1& f, Interacción& ui, const std:
         Module1 importado = m;
         PonerGeometría(*g, importado);
         if (std::optional<std::string> fuera = PolilíneaQueRetrocede(importado)) {
-            ui.Mensaje(*fuera + t::GeometríaSinCambios);
+            ui.Mensaje(*fuera + msj::GeometríaSinCambios);
             return false;
         }
         m = std::move(importado);

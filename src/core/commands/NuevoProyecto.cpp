@@ -55,13 +55,13 @@ void ConservarDelAnterior(Module1& anterior, Module1& nuevo) noexcept {
 void NuevoProyecto(Module1& m, EstadoForm1& f) {
     // Everything else starts as a fresh record has it: no geometry, strata, loads or results,
     // every given flag False. Both are built whole before either replaces the open one.
-    namespace t = mensajes::comandos;
+    namespace msj = mensajes::comandos;
     Module1 nuevo;
-    nuevo.ProgresivaInicial = t::ProgresivaInicialNueva;
-    nuevo.ProgresivaFinal = t::ProgresivaFinalNueva;
-    nuevo.FechaProyecto = t::FechaProyectoNueva;
-    nuevo.IngResponsable = t::ResponsableNuevo;
-    nuevo.Empresa = t::ResponsableNuevo;
+    nuevo.ProgresivaInicial = msj::ProgresivaInicialNueva;
+    nuevo.ProgresivaFinal = msj::ProgresivaFinalNueva;
+    nuevo.FechaProyecto = msj::FechaProyectoNueva;
+    nuevo.IngResponsable = msj::ResponsableNuevo;
+    nuevo.Empresa = msj::ResponsableNuevo;
     nuevo.ParámetrosInstantáneosSN = "N";
     nuevo.DatosGuardados = Verdadero;
 

@@ -11,7 +11,7 @@
 namespace pendix {
 
 namespace {
-namespace texto = mensajes::diálogos;
+namespace msj = mensajes::diálogos;
 }  // namespace
 
 AjusteHoekBrown AjustarHoekBrown(const std::vector<double>& sigma1, const std::vector<double>& sigma3, double σc,
@@ -85,7 +85,7 @@ void AjusteLaboratorio::Activar(const Module1& candidato, Interacción& ui) {
     if (n > 0) {
         if (copia_.DatosLaboratorioDados != Falso) MostrarEnsayosEstrato(1);
     } else {
-        ui.Mensaje(texto::SinEstratosLaboratorio);
+        ui.Mensaje(msj::SinEstratosLaboratorio);
     }
     if (copia_.CaracterísticasEstratosDadas == Falso) {
         copia_.Parámetro_m.ReDim(n);
@@ -142,12 +142,12 @@ void AjusteLaboratorio::SeleccionarPar(int j) {
 std::optional<std::pair<double, double>> AjusteLaboratorio::LeerPar(Interacción& ui) const {
     const std::optional<double> s1 = LeerNúmero(TextoSigma1);
     if (!s1) {
-        ui.Mensaje(texto::NúmeroSigma1);
+        ui.Mensaje(msj::NúmeroSigma1);
         return std::nullopt;
     }
     const std::optional<double> s3 = LeerNúmero(TextoSigma3);
     if (!s3) {
-        ui.Mensaje(texto::NúmeroSigma3);
+        ui.Mensaje(msj::NúmeroSigma3);
         return std::nullopt;
     }
     return std::make_pair(*s1, *s3);
@@ -187,17 +187,17 @@ void AjusteLaboratorio::Modificar(Interacción& ui) {
 std::optional<Module1> AjusteLaboratorio::Aceptar(Interacción& ui) {
     const int n = NúmeroEstratos();
     if (n < 1) {
-        ui.Mensaje(texto::SinEstratosLaboratorio);
+        ui.Mensaje(msj::SinEstratosLaboratorio);
         return std::nullopt;
     }
     if (estratoAlFrente_ != 1) {
-        ui.Mensaje(texto::EstratoUnoAlFrente);
+        ui.Mensaje(msj::EstratoUnoAlFrente);
         return std::nullopt;
     }
     GuardarEnsayosEstrato(1);
     for (int i = 1; i <= n; ++i) {
         if (copia_.NúmeroEnsayosEstrato(i) < 2) {
-            ui.Mensaje(texto::PuntosInsuficientes(i));
+            ui.Mensaje(msj::PuntosInsuficientes(i));
             return std::nullopt;
         }
     }
@@ -206,10 +206,10 @@ std::optional<Module1> AjusteLaboratorio::Aceptar(Interacción& ui) {
         const Arreglo<double>& sc = copia_.CompresiónSimple;
         const double σc = sc.Dimensionado() && sc.UBound() >= i ? sc(i) : 0.0;
         if (!(σc > 0)) {
-            ui.Mensaje(texto::CompresiónNoPositiva(i));
+            ui.Mensaje(msj::CompresiónNoPositiva(i));
             return std::nullopt;
         }
-        const bool intacta = ui.Pregunta(texto::PreguntaRocaIntacta(i));
+        const bool intacta = ui.Pregunta(msj::PreguntaRocaIntacta(i));
         std::vector<double> s1, s3;
         for (int j = 1; j <= copia_.NúmeroEnsayosEstrato(i); ++j) {
             s1.push_back(copia_.Sigma1Laboratorio(i, j));
@@ -220,16 +220,16 @@ std::optional<Module1> AjusteLaboratorio::Aceptar(Interacción& ui) {
             case FalloAjuste::Ninguno:
                 break;
             case FalloAjuste::Sigma3Iguales:
-                ui.Mensaje(texto::Sigma3Iguales(i));
+                ui.Mensaje(msj::Sigma3Iguales(i));
                 return std::nullopt;
             case FalloAjuste::SumaSigma3Nula:
-                ui.Mensaje(texto::Sigma3SumaNula(i));
+                ui.Mensaje(msj::Sigma3SumaNula(i));
                 return std::nullopt;
             case FalloAjuste::CompresiónNoPositiva:
-                ui.Mensaje(texto::CompresiónNoPositiva(i));
+                ui.Mensaje(msj::CompresiónNoPositiva(i));
                 return std::nullopt;
             case FalloAjuste::MNoPositivo:
-                ui.Mensaje(texto::AjusteSinM(i));
+                ui.Mensaje(msj::AjusteSinM(i));
                 return std::nullopt;
         }
         ajustes.push_back(a);
@@ -252,7 +252,7 @@ std::optional<Module1> AjusteLaboratorio::Aceptar(Interacción& ui) {
 }
 
 bool AjusteLaboratorio::Cancelar(Interacción& ui) {
-    if (datosModificados_ && ui.Pregunta(texto::PreguntaArchivar)) return false;
+    if (datosModificados_ && ui.Pregunta(msj::PreguntaArchivar)) return false;
     datosModificados_ = false;
     return true;
 }

@@ -11,29 +11,29 @@ namespace pendix {
 
 namespace {
 
-namespace texto = mensajes::diálogos;
+namespace msj = mensajes::diálogos;
 
 }  // namespace
 
 EditorCargas::EditorCargas(DescripciónCargas d) : Textos(d.columnas.size(), " "), d_(std::move(d)) {}
 
 CargasDistribuidas::CargasDistribuidas()
-    : EditorCargas({{{texto::AbscisaInicialCarga, &Module1::CargaUniformeXo},
-                     {texto::OrdenadaInicialCarga, &Module1::CargaUniformeYo},
-                     {texto::AbscisaFinalCarga, &Module1::CargaUniformeXf},
-                     {texto::OrdenadaFinalCarga, &Module1::CargaUniformeYf},
-                     {texto::CargaQx, &Module1::CargaUniformeQx},
-                     {texto::CargaQy, &Module1::CargaUniformeQy}},
-                    true, &Module1::NúmeroCargasUniformes, &Module1::CargasUniformesDadas, texto::LeerQx,
-                    texto::LeerQy}) {}
+    : EditorCargas({{{msj::AbscisaInicialCarga, &Module1::CargaUniformeXo},
+                     {msj::OrdenadaInicialCarga, &Module1::CargaUniformeYo},
+                     {msj::AbscisaFinalCarga, &Module1::CargaUniformeXf},
+                     {msj::OrdenadaFinalCarga, &Module1::CargaUniformeYf},
+                     {msj::CargaQx, &Module1::CargaUniformeQx},
+                     {msj::CargaQy, &Module1::CargaUniformeQy}},
+                    true, &Module1::NúmeroCargasUniformes, &Module1::CargasUniformesDadas, msj::LeerQx,
+                    msj::LeerQy}) {}
 
 CargasLineales::CargasLineales()
-    : EditorCargas({{{texto::AbscisaCargaPuntual, &Module1::CargaPuntualX},
-                     {texto::OrdenadaCargaPuntual, &Module1::CargaPuntualY},
-                     {texto::CargaPx, &Module1::CargaPuntualPx},
-                     {texto::CargaPy, &Module1::CargaPuntualPy}},
-                    false, &Module1::NúmeroCargasPuntuales, &Module1::CargasPuntualesDadas, texto::LeerPx,
-                    texto::LeerPy}) {}
+    : EditorCargas({{{msj::AbscisaCargaPuntual, &Module1::CargaPuntualX},
+                     {msj::OrdenadaCargaPuntual, &Module1::CargaPuntualY},
+                     {msj::CargaPx, &Module1::CargaPuntualPx},
+                     {msj::CargaPy, &Module1::CargaPuntualPy}},
+                    false, &Module1::NúmeroCargasPuntuales, &Module1::CargasPuntualesDadas, msj::LeerPx,
+                    msj::LeerPy}) {}
 
 void EditorCargas::Form_Activate(const Module1& m) {
     filas_.clear();
@@ -80,11 +80,11 @@ std::optional<EditorCargas::Colocada> EditorCargas::Agregar(std::vector<std::vec
         valores.push_back(*v);
     }
     if (d_.abscisasCrecientes && !(valores[2] > valores[0])) {
-        ui.Mensaje(texto::AbscisasCarga);
+        ui.Mensaje(msj::AbscisasCarga);
         return std::nullopt;
     }
     if (filas.size() >= static_cast<std::size_t>(std::numeric_limits<Entero>::max())) {
-        ui.Mensaje(texto::DemasiadasCargas);
+        ui.Mensaje(msj::DemasiadasCargas);
         return std::nullopt;
     }
     // Descending order of the first abscissa; a load goes before those with the same one.
@@ -147,7 +147,7 @@ bool EditorCargas::Aceptar_Click(Module1& m, EstadoDovelas& d) {
 }
 
 bool EditorCargas::Cancelar_Click(Interacción& ui) {
-    if (cambiosPendientes_ && ui.Pregunta(texto::PreguntaArchivarCargas)) return false;
+    if (cambiosPendientes_ && ui.Pregunta(msj::PreguntaArchivarCargas)) return false;
     filas_.clear();
     cambiosPendientes_ = false;
     clicEnFila_ = false;

@@ -12,7 +12,7 @@ namespace pendix {
 
 namespace {
 
-namespace texto = mensajes::diálogos;
+namespace msj = mensajes::diálogos;
 
 enum : std::size_t { Mi = 0, Gsi = 1, M = 2, S = 3, Húmedo = 4, Saturado = 5, Sigmac = 6 };
 
@@ -72,9 +72,9 @@ void EstratosRoca::Preguntar(Interacción& ui) {
     // The laboratory offer: the fit works on the copy and comes back only when accepted.
     bool ofrecer = false;
     if (copia_.DatosLaboratorioDados == Falso && dadas)
-        ofrecer = ui.Pregunta(texto::PreguntaLaboratorioDeNuevo);
+        ofrecer = ui.Pregunta(msj::PreguntaLaboratorioDeNuevo);
     else if (copia_.DatosLaboratorioDados != Falso && copia_.ParámetrosRocaDeLaboratorio == Falso)
-        ofrecer = ui.Pregunta(texto::PreguntaLaboratorioOtraVez);
+        ofrecer = ui.Pregunta(msj::PreguntaLaboratorioOtraVez);
     if (ofrecer) {
         if (std::optional<Module1> ajustado = ui.MostrarAjusteLaboratorio(copia_)) {
             copia_ = std::move(*ajustado);
@@ -88,8 +88,8 @@ void EstratosRoca::Preguntar(Interacción& ui) {
     if (copia_.ParámetrosRocaDeLaboratorio != Falso) {
         modo_ = ModoRoca::Laboratorio;
     } else if (!dadas) {
-        if (ui.Pregunta(texto::PreguntaCalcularMS)) modo_ = ModoRoca::Calculado;
-    } else if (ui.Pregunta(texto::PreguntaRecalcularMS)) {
+        if (ui.Pregunta(msj::PreguntaCalcularMS)) modo_ = ModoRoca::Calculado;
+    } else if (ui.Pregunta(msj::PreguntaRecalcularMS)) {
         modo_ = ModoRoca::Calculado;
         for (Fila& f : filas_) {
             if (!f[Mi] || !f[Gsi]) continue;
@@ -120,29 +120,29 @@ void EstratosRoca::Seleccionar(int i) {
 void EstratosRoca::Modificar(Interacción& ui) {
     Fila v;
     v[Gsi] = LeerNúmero(cajas[Gsi]);
-    if (!v[Gsi]) return ui.Mensaje(texto::NúmeroGSI);
-    if (*v[Gsi] < 0 || *v[Gsi] > 100) return ui.Mensaje(texto::GSIEnRango);
+    if (!v[Gsi]) return ui.Mensaje(msj::NúmeroGSI);
+    if (*v[Gsi] < 0 || *v[Gsi] > 100) return ui.Mensaje(msj::GSIEnRango);
     // mi enters a logarithm at OK, whatever the mode.
     v[Mi] = LeerNúmero(cajas[Mi]);
-    if (!v[Mi]) return ui.Mensaje(texto::NúmeroMIntacto);
-    if (!(*v[Mi] > 0)) return ui.Mensaje(texto::MIntactoPositivo);
+    if (!v[Mi]) return ui.Mensaje(msj::NúmeroMIntacto);
+    if (!(*v[Mi] > 0)) return ui.Mensaje(msj::MIntactoPositivo);
     if (modo_ == ModoRoca::Tecleado) {
         v[M] = LeerNúmero(cajas[M]);
-        if (!v[M]) return ui.Mensaje(texto::NúmeroM);
-        if (!(*v[M] > 0)) return ui.Mensaje(texto::MPositivo);
+        if (!v[M]) return ui.Mensaje(msj::NúmeroM);
+        if (!(*v[M] > 0)) return ui.Mensaje(msj::MPositivo);
         v[S] = LeerNúmero(cajas[S]);
-        if (!v[S]) return ui.Mensaje(texto::NúmeroS);
+        if (!v[S]) return ui.Mensaje(msj::NúmeroS);
     }
     v[Húmedo] = LeerNúmero(cajas[Húmedo]);
-    if (!v[Húmedo]) return ui.Mensaje(texto::NúmeroPesoHúmedo);
+    if (!v[Húmedo]) return ui.Mensaje(msj::NúmeroPesoHúmedo);
     v[Saturado] = LeerNúmero(cajas[Saturado]);
-    if (!v[Saturado]) return ui.Mensaje(texto::NúmeroPesoSaturado);
+    if (!v[Saturado]) return ui.Mensaje(msj::NúmeroPesoSaturado);
     v[Sigmac] = LeerNúmero(cajas[Sigmac]);
-    if (!v[Sigmac]) return ui.Mensaje(texto::NúmeroCompresión);
-    if (!(*v[Sigmac] > 0)) return ui.Mensaje(texto::CompresiónPositiva);
+    if (!v[Sigmac]) return ui.Mensaje(msj::NúmeroCompresión);
+    if (!(*v[Sigmac] > 0)) return ui.Mensaje(msj::CompresiónPositiva);
     if (modo_ == ModoRoca::Calculado) {
         const ParámetrosMacizo p = MacizoDesdeGSI(*v[Mi], *v[Gsi]);
-        if (!std::isfinite(p.m) || !std::isfinite(p.s)) return ui.Mensaje(texto::ValoresNoFinitos);
+        if (!std::isfinite(p.m) || !std::isfinite(p.s)) return ui.Mensaje(msj::ValoresNoFinitos);
         v[M] = p.m;
         v[S] = p.s;
     }
@@ -164,11 +164,11 @@ bool EstratosRoca::Aceptar(Module1& m, Interacción& ui) {
     for (const Fila& f : filas_) {
         const bool básicos = f[Mi] && f[Gsi] && f[Húmedo] && f[Saturado] && f[Sigmac];
         if (modo_ == ModoRoca::Laboratorio && !básicos) {
-            ui.Mensaje(texto::FaltanDatosLaboratorio, texto::TítuloCaracterísticas);
+            ui.Mensaje(msj::FaltanDatosLaboratorio, msj::TítuloCaracterísticas);
             return false;
         }
         if (!básicos || (modo_ == ModoRoca::Tecleado && (!f[M] || !f[S]))) {
-            ui.Mensaje(texto::FaltanDatos, texto::TítuloCaracterísticas);
+            ui.Mensaje(msj::FaltanDatos, msj::TítuloCaracterísticas);
             return false;
         }
     }
@@ -176,23 +176,23 @@ bool EstratosRoca::Aceptar(Module1& m, Interacción& ui) {
     for (int i = 1; i <= NúmeroFilas(); ++i) {
         const Fila& f = Valores(i);
         if (modo_ == ModoRoca::Laboratorio && !f[M]) {
-            ui.Mensaje(texto::EnEstrato(texto::FaltaMLaboratorio, i));
+            ui.Mensaje(msj::EnEstrato(msj::FaltaMLaboratorio, i));
             return false;
         }
         if (!(*f[Mi] > 0)) {
-            ui.Mensaje(texto::EnEstrato(texto::MIntactoPositivo, i));
+            ui.Mensaje(msj::EnEstrato(msj::MIntactoPositivo, i));
             return false;
         }
         if (*f[Gsi] < 0 || *f[Gsi] > 100) {
-            ui.Mensaje(texto::EnEstrato(texto::GSIEnRango, i));
+            ui.Mensaje(msj::EnEstrato(msj::GSIEnRango, i));
             return false;
         }
         if (modo_ != ModoRoca::Calculado && !(*f[M] > 0)) {
-            ui.Mensaje(texto::EnEstrato(texto::MPositivo, i));
+            ui.Mensaje(msj::EnEstrato(msj::MPositivo, i));
             return false;
         }
         if (!(*f[Sigmac] > 0)) {
-            ui.Mensaje(texto::EnEstrato(texto::CompresiónPositiva, i));
+            ui.Mensaje(msj::EnEstrato(msj::CompresiónPositiva, i));
             return false;
         }
     }
@@ -215,7 +215,7 @@ bool EstratosRoca::Aceptar(Module1& m, Interacción& ui) {
         c.Fricción(i) = e.φ;
         for (const double x : {c.Parámetro_m(i), c.Parámetro_s(i), e.c, e.φ}) {
             if (!std::isfinite(x)) {
-                ui.Mensaje(texto::EnEstrato(texto::ValoresNoFinitos, i));
+                ui.Mensaje(msj::EnEstrato(msj::ValoresNoFinitos, i));
                 return false;
             }
         }
@@ -231,7 +231,7 @@ bool EstratosRoca::Aceptar(Module1& m, Interacción& ui) {
 }
 
 bool EstratosRoca::Cancelar(Module1& m, Interacción& ui) {
-    if (datosModificados_ && ui.Pregunta(texto::PreguntaArchivar)) return false;
+    if (datosModificados_ && ui.Pregunta(msj::PreguntaArchivar)) return false;
     m.ParámetrosRocaDeLaboratorio = Falso;
     datosModificados_ = false;
     return true;

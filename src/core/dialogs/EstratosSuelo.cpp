@@ -12,7 +12,7 @@ namespace pendix {
 
 namespace {
 
-namespace texto = mensajes::diálogos;
+namespace msj = mensajes::diálogos;
 
 constexpr int ColumnaTipo = 4;  // index in a row (column 5 of the list)
 constexpr int ColumnaCv = 6;
@@ -75,16 +75,16 @@ void EstratosSuelo::Seleccionar(int i) {
 }
 
 void EstratosSuelo::Modificar(Interacción& ui) {
-    const char* mensajesNúmero[Columnas] = {texto::NúmeroCohesión,     texto::NúmeroFricción,
-                                            texto::NúmeroPesoHúmedo,   texto::NúmeroPesoSaturado,
-                                            nullptr,                   texto::NúmeroParámetroPresión,
-                                            texto::NúmeroConsolidación, texto::NúmeroTiempo};
+    const char* mensajesNúmero[Columnas] = {msj::NúmeroCohesión,     msj::NúmeroFricción,
+                                            msj::NúmeroPesoHúmedo,   msj::NúmeroPesoSaturado,
+                                            nullptr,                   msj::NúmeroParámetroPresión,
+                                            msj::NúmeroConsolidación, msj::NúmeroTiempo};
     Fila valores;
     for (int c = 0; c < Columnas; ++c) {
         if (c == ColumnaTipo) {
             const std::string tipo = Mayúsculas(cajas[ColumnaTipo]);
             if (tipo != "A" && tipo != "B") {
-                ui.Mensaje(texto::TipoEstrato);
+                ui.Mensaje(msj::TipoEstrato);
                 return;
             }
             valores[ColumnaTipo] = tipo == "A" ? 1.0 : 2.0;
@@ -97,21 +97,21 @@ void EstratosSuelo::Modificar(Interacción& ui) {
         }
     }
     if (*valores[ColumnaTipo] == 2 && *valores[7] > 0) {
-        ui.Mensaje(texto::NaturalSinTiempo);
+        ui.Mensaje(msj::NaturalSinTiempo);
         return;
     }
     const double húmedo = *valores[2];
     const double saturado = *valores[3];
     if (húmedo > saturado) {
-        ui.Mensaje(texto::SaturadoMenor);
+        ui.Mensaje(msj::SaturadoMenor);
         cajas.fill("");
         return;
     }
-    if (húmedo == saturado && !ui.Pregunta(texto::PreguntaSaturadoIgual)) {
+    if (húmedo == saturado && !ui.Pregunta(msj::PreguntaSaturadoIgual)) {
         cajas.fill("");
         return;
     }
-    if (saturado > húmedo && !ui.Pregunta(texto::PreguntaSaturadoMayor)) {
+    if (saturado > húmedo && !ui.Pregunta(msj::PreguntaSaturadoMayor)) {
         cajas.fill("");
         return;
     }
@@ -124,7 +124,7 @@ bool EstratosSuelo::Aceptar(Module1& m, Interacción& ui) {
     for (const Fila& f : filas_)
         for (const std::optional<double>& v : f)
             if (!v) {
-                ui.Mensaje(texto::FaltanDatos, texto::TítuloCaracterísticas);
+                ui.Mensaje(msj::FaltanDatos, msj::TítuloCaracterísticas);
                 return false;
             }
     Module1 c = copia_;
@@ -144,7 +144,7 @@ bool EstratosSuelo::Aceptar(Module1& m, Interacción& ui) {
 }
 
 bool EstratosSuelo::Cancelar(Interacción& ui) {
-    if (datosModificados_ && ui.Pregunta(texto::PreguntaArchivar)) return false;
+    if (datosModificados_ && ui.Pregunta(msj::PreguntaArchivar)) return false;
     datosModificados_ = false;
     return true;
 }

@@ -202,7 +202,8 @@ inline constexpr const char* TítuloSinEstratos = TítuloMenúCaracterísticas;
 inline constexpr const char* SinEstratos = SinEstratosNiParámetros;
 inline constexpr const char* TítuloSinCompresiónSimple = TítuloCompresiónSimple;
 
-// Strata characteristics: both dialogs.
+// Strata characteristics: both dialogs. The title of their messages is also the label above the
+// soil dialog's list.
 inline constexpr const char* TítuloCaracterísticas = "Características de los estratos";
 inline constexpr const char* FaltanDatos =
     "Faltan datos. Debe introducir las características para todos y cada uno de los estratos";

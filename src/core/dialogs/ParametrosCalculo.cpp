@@ -13,7 +13,7 @@ namespace pendix {
 
 namespace {
 
-namespace texto = mensajes::diálogos;
+namespace msj = mensajes::diálogos;
 
 // A box's value: its number when the whole text is one, else 0. A text such as "1,5" is not
 // taken for 1, so a box that must be positive refuses it with its own message.
@@ -40,7 +40,7 @@ std::optional<MaterialYMétodo> AceptarMaterialYMétodo(const TextosParámetrosC
     MaterialYMétodo r;
     r.material = Mayúsculas(t.TextoSueloRoca);
     if (r.material != "S" && r.material != "R") {
-        ui.Mensaje(texto::Material);
+        ui.Mensaje(msj::Material);
         return std::nullopt;
     }
     r.suelo = r.material == "S";
@@ -48,16 +48,16 @@ std::optional<MaterialYMétodo> AceptarMaterialYMétodo(const TextosParámetrosC
 
     const std::optional<double> método = LeerNúmero(t.TextoMétodoDeCálculo);
     if (!método) {
-        ui.Mensaje(texto::MétodoNoNumérico);
+        ui.Mensaje(msj::MétodoNoNumérico);
         return std::nullopt;
     }
     if (*método != 1 && *método != 2 && *método != 3 && *método != 4) {
-        ui.Mensaje(texto::MétodoFueraDeRango);
+        ui.Mensaje(msj::MétodoFueraDeRango);
         return std::nullopt;
     }
     r.método = static_cast<Entero>(*método);
-    if (r.método == 1 && r.suelo && !ui.Pregunta(texto::PreguntaLeshchinskySuelos)) {
-        ui.Mensaje(texto::OtrosMétodosSuelos);
+    if (r.método == MétodoVariacional && r.suelo && !ui.Pregunta(msj::PreguntaLeshchinskySuelos)) {
+        ui.Mensaje(msj::OtrosMétodosSuelos);
         return std::nullopt;
     }
 
@@ -66,17 +66,17 @@ std::optional<MaterialYMétodo> AceptarMaterialYMétodo(const TextosParámetrosC
     if (!EnBlanco(t.TextoDefiniciónDeParámetrosInstantáneos)) {
         const std::optional<double> opción = LeerNúmero(t.TextoDefiniciónDeParámetrosInstantáneos);
         if (!opción || (*opción != 0 && *opción != 1 && *opción != 2 && *opción != 3)) {
-            ui.Mensaje(texto::OpciónInstantáneos);
+            ui.Mensaje(msj::OpciónInstantáneos);
             return std::nullopt;
         }
         r.opción = static_cast<Entero>(*opción);
     }
-    if (r.opción != 3 && r.método == 2 && r.roca) {
-        ui.Mensaje(texto::BishopEnRoca);
+    if (r.opción != 3 && r.método == MétodoDeBishop && r.roca) {
+        ui.Mensaje(msj::BishopEnRoca);
         return std::nullopt;
     }
-    if (r.método == 3 && r.roca) {
-        ui.Mensaje(texto::FelleniusEnRoca);
+    if (r.método == MétodoDeFellenius && r.roca) {
+        ui.Mensaje(msj::FelleniusEnRoca);
         return std::nullopt;
     }
     return r;
@@ -85,35 +85,35 @@ std::optional<MaterialYMétodo> AceptarMaterialYMétodo(const TextosParámetrosC
 // The iterations' start values the chosen method needs.
 bool AceptarValoresIniciales(const MaterialYMétodo& e, const TextosParámetrosCálculo& t, Interacción& ui) {
     const Entero n = e.método;
-    if (n == 1) {
+    if (n == MétodoVariacional) {
         if (!EsNúmero(t.TextoMultiplicadorLagrange1)) {
-            ui.Mensaje(texto::PrimerMultiplicador);
+            ui.Mensaje(msj::PrimerMultiplicador);
             return false;
         }
         if (!EsNúmero(t.TextoMultiplicadorLagrange2)) {
-            ui.Mensaje(texto::SegundoMultiplicador);
+            ui.Mensaje(msj::SegundoMultiplicador);
             return false;
         }
         if (!EsNúmero(t.TextoFSInicial)) {
-            ui.Mensaje(texto::FSNoNumérico);
+            ui.Mensaje(msj::FSNoNumérico);
             return false;
         }
     }
-    if ((n == 1 || n == 2 || n == 4) && !(Valor(t.TextoFSInicial) > 0)) {
-        ui.Mensaje(texto::FSNoPositivo);
+    if ((n == MétodoVariacional || n == MétodoDeBishop || n == MétodoDeJanbu) && !(Valor(t.TextoFSInicial) > 0)) {
+        ui.Mensaje(msj::FSNoPositivo);
         return false;
     }
-    if (n == 1 && e.suelo && !EsNúmero(t.TextoEsfuerzoInicialCresta)) {
-        ui.Mensaje(texto::EsfuerzoCresta);
+    if (n == MétodoVariacional && e.suelo && !EsNúmero(t.TextoEsfuerzoInicialCresta)) {
+        ui.Mensaje(msj::EsfuerzoCresta);
         return false;
     }
     // Every one of these boxes is stored: one the method ignores may stay empty (stored as 0),
     // but a text that is not a number is refused with the box's own message, not stored as 0.
     const std::pair<const std::string*, const char*> guardadas[] = {
-        {&t.TextoMultiplicadorLagrange1, texto::PrimerMultiplicador},
-        {&t.TextoMultiplicadorLagrange2, texto::SegundoMultiplicador},
-        {&t.TextoFSInicial, texto::FSNoNumérico},
-        {&t.TextoEsfuerzoInicialCresta, texto::EsfuerzoCresta},
+        {&t.TextoMultiplicadorLagrange1, msj::PrimerMultiplicador},
+        {&t.TextoMultiplicadorLagrange2, msj::SegundoMultiplicador},
+        {&t.TextoFSInicial, msj::FSNoNumérico},
+        {&t.TextoEsfuerzoInicialCresta, msj::EsfuerzoCresta},
     };
     for (const auto& [caja, mensaje] : guardadas) {
         if (caja == &t.TextoEsfuerzoInicialCresta && !e.suelo) continue;  // rock stores 0 whatever it holds
@@ -131,43 +131,43 @@ bool AceptarCírculo(Module1& c, const MaterialYMétodo& e, TextosParámetrosCá
     const bool círculo = EsCírculoÚnico(c);
     if (!círculo && c.NúmeroUniones >= 1) {
         if (Valor(t.TextoRadioCírculoFalla) > 0) {
-            ui.Mensaje(texto::RadioNoConsiderado);
+            ui.Mensaje(msj::RadioNoConsiderado);
             c.RadioCírculoFalla = 0;
         }
     } else if (círculo) {
         const double radio = Valor(t.TextoRadioCírculoFalla);
         if (radio < 0) {
-            ui.Mensaje(texto::RadioNegativo);
+            ui.Mensaje(msj::RadioNegativo);
             return false;
         }
         if (!EsNúmero(t.TextoRadioCírculoFalla)) {
-            ui.Mensaje(texto::RadioNoNumérico);
+            ui.Mensaje(msj::RadioNoNumérico);
             return false;
         }
         if (!HayPuntoFalla(c, 2)) {
-            ui.Mensaje(texto::CírculoSinPuntos);
+            ui.Mensaje(msj::CírculoSinPuntos);
             return false;
         }
         const CentroCírculo centro = BuscarCentroCírculo(c.XFalla(1), c.YFalla(1), c.XFalla(2), c.YFalla(2), radio);
         if (!std::isfinite(centro.cuerda)) {
-            ui.Mensaje(texto::CuerdaDesmedida);
+            ui.Mensaje(msj::CuerdaDesmedida);
             return false;
         }
         switch (centro.resultado) {
             case CentroCírculo::Correcto:
                 break;
             case CentroCírculo::CuerdaNula:
-                ui.Mensaje(texto::CuerdaNula);
+                ui.Mensaje(msj::CuerdaNula);
                 return false;
             case CentroCírculo::CuerdaVertical:
-                ui.Mensaje(texto::CuerdaVertical);
+                ui.Mensaje(msj::CuerdaVertical);
                 return false;
             case CentroCírculo::RadioInsuficiente:
                 t.TextoDeLaCuerda = Formato(centro.cuerda, "#0.00");
-                ui.Mensaje(texto::RadioMenorQueMediaCuerda);
+                ui.Mensaje(msj::RadioMenorQueMediaCuerda);
                 return false;
             case CentroCírculo::SinConvergencia:
-                ui.Mensaje(texto::CentroNoEncontrado);
+                ui.Mensaje(msj::CentroNoEncontrado);
                 return false;
         }
         c.RadioCírculoFalla = centro.radio;
@@ -181,10 +181,10 @@ bool AceptarCírculo(Module1& c, const MaterialYMétodo& e, TextosParámetrosCá
         c.OrdenadaCentroReferencia = 0;
     }
 
-    if (e.método == 2 && círculo) {
+    if (e.método == MétodoDeBishop && círculo) {
         const std::string varía = Mayúsculas(t.TextoVaríaElRadio);
         if (varía != "S" && varía != "N") {
-            ui.Mensaje(texto::VaríaElRadio);
+            ui.Mensaje(msj::VaríaElRadio);
             return false;
         }
         c.VaríaElRadio = ABandera(varía == "S");
@@ -196,20 +196,20 @@ bool AceptarCírculo(Module1& c, const MaterialYMétodo& e, TextosParámetrosCá
 // The seismic coefficients and the number of slices; the number when all are accepted.
 std::optional<double> AceptarSismoYDovelas(const TextosParámetrosCálculo& t, Interacción& ui) {
     if (!EsNúmero(t.TextoCoeficienteSísmicoHorizontal)) {
-        ui.Mensaje(texto::SísmicoHorizontal);
+        ui.Mensaje(msj::SísmicoHorizontal);
         return std::nullopt;
     }
     if (!EsNúmero(t.TextoCoeficienteSísmicoVertical)) {
-        ui.Mensaje(texto::SísmicoVertical);
+        ui.Mensaje(msj::SísmicoVertical);
         return std::nullopt;
     }
     const std::optional<double> dovelas = LeerNúmero(t.TextoNúmeroDovelas);
     if (!dovelas) {
-        ui.Mensaje(texto::DovelasNoNumérico);
+        ui.Mensaje(msj::DovelasNoNumérico);
         return std::nullopt;
     }
     if (const std::optional<RechazoNúmeroDovelas> r = RevisarNúmeroDovelas(*dovelas)) {
-        ui.Mensaje(*r == RechazoNúmeroDovelas::MayorQueElMáximo ? texto::DovelasDemasiadas : texto::DovelasNoEntero);
+        ui.Mensaje(*r == RechazoNúmeroDovelas::MayorQueElMáximo ? msj::DovelasDemasiadas : msj::DovelasNoEntero);
         return std::nullopt;
     }
     return dovelas;
@@ -226,14 +226,14 @@ std::optional<Grieta> AceptarGrieta(const TextosParámetrosCálculo& t, Interacc
         const char* título;
     };
     const Caja cajas[] = {
-        {t.TextoAbscisaPrimerPuntoGrieta, texto::TítuloAbscisaPrimero},
-        {t.TextoOrdenadaPrimerPuntoGrieta, texto::TítuloOrdenadaPrimero},
-        {t.TextoAbscisaSegundoPuntoGrieta, texto::TítuloAbscisaSegundo},
-        {t.TextoOrdenadaSegundoPuntoGrieta, texto::TítuloOrdenadaSegundo},
+        {t.TextoAbscisaPrimerPuntoGrieta, msj::TítuloAbscisaPrimero},
+        {t.TextoOrdenadaPrimerPuntoGrieta, msj::TítuloOrdenadaPrimero},
+        {t.TextoAbscisaSegundoPuntoGrieta, msj::TítuloAbscisaSegundo},
+        {t.TextoOrdenadaSegundoPuntoGrieta, msj::TítuloOrdenadaSegundo},
     };
     for (const Caja& k : cajas) {
         if (!EsNúmero(k.texto)) {
-            ui.Mensaje(texto::GrietaNoNumérico, k.título);
+            ui.Mensaje(msj::GrietaNoNumérico, k.título);
             return std::nullopt;
         }
     }
@@ -243,21 +243,21 @@ std::optional<Grieta> AceptarGrieta(const TextosParámetrosCálculo& t, Interacc
     g.x2 = Valor(t.TextoAbscisaSegundoPuntoGrieta);
     g.y2 = Valor(t.TextoOrdenadaSegundoPuntoGrieta);
     if (!(g.y1 >= g.y2)) {
-        ui.Mensaje(texto::OrdenadasGrieta, texto::TítuloOrdenadas);
+        ui.Mensaje(msj::OrdenadasGrieta, msj::TítuloOrdenadas);
         return std::nullopt;
     }
     if (!(g.x1 >= g.x2)) {
-        ui.Mensaje(texto::AbscisasGrieta, texto::TítuloAbscisas);
+        ui.Mensaje(msj::AbscisasGrieta, msj::TítuloAbscisas);
         return std::nullopt;
     }
 
     // Water in the crack.
     if (!EsNúmero(t.TextoAbscisaNivelFreáticoGrieta)) {
-        ui.Mensaje(texto::GrietaNoNumérico, texto::TítuloAbscisaAgua);
+        ui.Mensaje(msj::GrietaNoNumérico, msj::TítuloAbscisaAgua);
         return std::nullopt;
     }
     if (!EsNúmero(t.TextoOrdenadaNivelFreáticoGrieta)) {
-        ui.Mensaje(texto::GrietaNoNumérico, texto::TítuloOrdenadaAgua);
+        ui.Mensaje(msj::GrietaNoNumérico, msj::TítuloOrdenadaAgua);
         return std::nullopt;
     }
     g.xw = Valor(t.TextoAbscisaNivelFreáticoGrieta);
@@ -266,15 +266,15 @@ std::optional<Grieta> AceptarGrieta(const TextosParámetrosCálculo& t, Interacc
     // level has a value for none, which no check looks at.
     if (!NivelDadoEnGrieta(g.yw)) return g;
     if (g.yw < g.y2) {
-        ui.Mensaje(texto::AguaBajoGrieta, texto::TítuloOrdenadas);
+        ui.Mensaje(msj::AguaBajoGrieta, msj::TítuloOrdenadas);
         return std::nullopt;
     }
     if (NivelSobreLaGrieta(g.yw, g.y1)) {
-        ui.Mensaje(texto::AguaSobreGrieta, texto::TítuloOrdenadas);
+        ui.Mensaje(msj::AguaSobreGrieta, msj::TítuloOrdenadas);
         return std::nullopt;
     }
     if (g.xw < g.x2) {
-        ui.Mensaje(texto::AbscisaAgua, texto::TítuloAbscisas);
+        ui.Mensaje(msj::AbscisaAgua, msj::TítuloAbscisas);
         return std::nullopt;
     }
     return g;
@@ -282,16 +282,16 @@ std::optional<Grieta> AceptarGrieta(const TextosParámetrosCálculo& t, Interacc
 
 // Combinations of method and option the methods do not support.
 bool MétodoAdmiteOpción(const MaterialYMétodo& e, Interacción& ui) {
-    if (e.suelo && e.método == 3 && e.opción != 0) {
-        ui.Mensaje(texto::FelleniusInstantáneos, texto::TítuloInstantáneos);
+    if (e.suelo && e.método == MétodoDeFellenius && e.opción != 0) {
+        ui.Mensaje(msj::FelleniusInstantáneos, msj::TítuloInstantáneos);
         return false;
     }
-    if (e.método == 2 && e.opción == 1) {
-        ui.Mensaje(texto::BishopInstantáneos, texto::TítuloInstantáneos);
+    if (e.método == MétodoDeBishop && e.opción == 1) {
+        ui.Mensaje(msj::BishopInstantáneos, msj::TítuloInstantáneos);
         return false;
     }
-    if (e.método == 4 && e.opción == 1) {
-        ui.Mensaje(texto::JanbuInstantáneos, texto::TítuloInstantáneos);
+    if (e.método == MétodoDeJanbu && e.opción == 1) {
+        ui.Mensaje(msj::JanbuInstantáneos, msj::TítuloInstantáneos);
         return false;
     }
     return true;
@@ -328,20 +328,20 @@ bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
     if (!MétodoAdmiteOpción(*e, ui)) return false;
     // The crack meets the failure surface at its upper end.
     if (g->y2 < g->y1 && !(HayPuntoFalla(c, 1) && g->x2 == c.XFalla(1) && g->y2 == c.YFalla(1))) {
-        ui.Mensaje(texto::GrietaEnFalla, mensajes::dovelas::TítuloGrieta);
+        ui.Mensaje(msj::GrietaEnFalla, mensajes::dovelas::TítuloGrieta);
         return false;
     }
 
     // Derived quantities.
     c.EmpujeAguaGrieta = EmpujeAguaEnGrieta(g->yw, g->y2);
     if (!std::isfinite(c.EmpujeAguaGrieta)) {
-        ui.Mensaje(texto::EmpujeDesmedido);
+        ui.Mensaje(msj::EmpujeDesmedido);
         return false;
     }
     if (!EsCírculoÚnico(c)) {
         const std::optional<PuntoPlano> referencia = CentroDeReferencia(c);
         if (!referencia) {
-            ui.Mensaje(texto::SinTalud);
+            ui.Mensaje(msj::SinTalud);
             return false;
         }
         c.AbscisaCentroCírculo = referencia->x;
@@ -361,19 +361,19 @@ bool Aceptar(Module1& c, TextosParámetrosCálculo& t, Interacción& ui) {
 
 bool PuedeMostrarParámetrosCálculo(const Module1& m, Interacción& ui) {
     if (m.NúmeroPuntosFalla > 0 && m.UnionesDefinidas == Verdadero) return true;
-    ui.Mensaje(texto::SinFallaNiUniones, texto::TítuloSinFallaNiUniones);
+    ui.Mensaje(msj::SinFallaNiUniones, msj::TítuloSinFallaNiUniones);
     return false;
 }
 
 void ActivarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Interacción& ui) {
     if (m.UnionesDefinidas == Falso) {
-        ui.Mensaje(texto::SinUniones);
+        ui.Mensaje(msj::SinUniones);
         return;
     }
     if (m.ParámetrosInicialesDados == Verdadero) {
         if (EsCírculoÚnico(m) && m.CuerdaArco > 0 && m.CuerdaArco / 2 > m.RadioCírculoFalla) {
             t.TextoDeLaCuerda = Formato(m.CuerdaArco, "#0.00");
-            ui.Mensaje(texto::RadioMenorQueMediaCuerda);
+            ui.Mensaje(msj::RadioMenorQueMediaCuerda);
         }
         MostrarParámetrosIniciales(m, t);
         return;

@@ -14,7 +14,7 @@ namespace pendix {
 
 namespace {
 
-namespace texto = mensajes::diálogos;
+namespace msj = mensajes::diálogos;
 
 std::nullopt_t Rechazar(Interacción& ui, const char* mensaje) {
     ui.Mensaje(mensaje);
@@ -71,30 +71,30 @@ void UnionesSuperficieFalla::GeometríaDeFalla_Click(const std::vector<int>& sel
 std::optional<UnionesSuperficieFalla::Colocada> UnionesSuperficieFalla::Agregar(std::vector<UniónFalla> filas,
                                                                                int filaBorrada, Interacción& ui) const {
     const std::optional<double> leídoI = LeerNúmero(TextoPuntoI);
-    if (!leídoI) return Rechazar(ui, texto::PuntoUniónNoNumérico);
+    if (!leídoI) return Rechazar(ui, msj::PuntoUniónNoNumérico);
     const std::optional<double> leídoF = LeerNúmero(TextoPuntoF);
-    if (!leídoF) return Rechazar(ui, texto::PuntoUniónNoNumérico);
+    if (!leídoF) return Rechazar(ui, msj::PuntoUniónNoNumérico);
     const double pi = *leídoI, pf = *leídoF;
     const std::string tipo = Mayúsculas(TextoTipoG);
-    if (tipo != "L" && tipo != "C" && tipo != "P") return Rechazar(ui, texto::TipoUniónInválido);
-    if (tipo == "C") ui.Mensaje(texto::CírculosParciales);
+    if (tipo != "L" && tipo != "C" && tipo != "P") return Rechazar(ui, msj::TipoUniónInválido);
+    if (tipo == "C") ui.Mensaje(msj::CírculosParciales);
 
     const double n = n_;
     const char* rechazo = nullptr;
-    if (pi >= n) rechazo = texto::PuntoInicialExcede;
-    else if (pf > n) rechazo = texto::PuntoFinalExcede;
-    else if (pi >= pf) rechazo = texto::PuntoFinalNoMayor;
-    else if (pi != std::floor(pi)) rechazo = texto::PuntoInicialNoEntero;
-    else if (pf != std::floor(pf)) rechazo = texto::PuntoFinalNoEntero;
-    else if (tipo == "P" && pf - pi == 1) rechazo = texto::PolinomioConsecutivos;
-    else if (tipo == "C" && pf - pi >= 2) rechazo = texto::CírculoNoConsecutivos;
-    else if (tipo == "L" && pf - pi >= 2) rechazo = texto::RectaNoConsecutivos;
+    if (pi >= n) rechazo = msj::PuntoInicialExcede;
+    else if (pf > n) rechazo = msj::PuntoFinalExcede;
+    else if (pi >= pf) rechazo = msj::PuntoFinalNoMayor;
+    else if (pi != std::floor(pi)) rechazo = msj::PuntoInicialNoEntero;
+    else if (pf != std::floor(pf)) rechazo = msj::PuntoFinalNoEntero;
+    else if (tipo == "P" && pf - pi == 1) rechazo = msj::PolinomioConsecutivos;
+    else if (tipo == "C" && pf - pi >= 2) rechazo = msj::CírculoNoConsecutivos;
+    else if (tipo == "L" && pf - pi >= 2) rechazo = msj::RectaNoConsecutivos;
     if (rechazo != nullptr) return Rechazar(ui, rechazo);
 
     // The first row of the chain starts at point 1, also when Modificar replaces it.
     const int R = static_cast<int>(filas.size());
     const bool primera = filaBorrada == 1;
-    if ((R == 0 || primera) && pi != 1) return Rechazar(ui, texto::PrimerPuntoUnión);
+    if ((R == 0 || primera) && pi != 1) return Rechazar(ui, msj::PrimerPuntoUnión);
 
     // After the row that ends where this one starts; Modificar keeps the row's place.
     int p = R + 1;
@@ -107,11 +107,11 @@ std::optional<UnionesSuperficieFalla::Colocada> UnionesSuperficieFalla::Agregar(
         }
     }
     if (filaBorrada > 0) p = filaBorrada;
-    if (R >= 1 && !encontrada && !primera) return Rechazar(ui, texto::SinPuntoFinalAnterior);
+    if (R >= 1 && !encontrada && !primera) return Rechazar(ui, msj::SinPuntoFinalAnterior);
 
     filas.insert(filas.begin() + (p - 1), UniónFalla{pi, pf, tipo});
     if (R >= 1 && !primera && filas[static_cast<std::size_t>(R - 1)].final != filas[static_cast<std::size_t>(R)].inicial)
-        return Rechazar(ui, texto::DistintoDelFinalAnterior);
+        return Rechazar(ui, msj::DistintoDelFinalAnterior);
     return Colocada{std::move(filas), p};
 }
 
@@ -153,7 +153,7 @@ bool UnionesSuperficieFalla::Aceptar_Click(Module1& m, EstadoDovelas& d, Interac
     const int n = m.NúmeroPuntosFalla;
     if (const std::optional<FalloCadena> fallo = RevisarCadenaUniones(n, filas_)) {
         if (fallo->tipo == FalloCadena::SinUniones || fallo->tipo == FalloCadena::FinalDistinto)
-            ui.Mensaje(texto::CadenaSinPuntoFinal);
+            ui.Mensaje(msj::CadenaSinPuntoFinal);
         else
             ui.Mensaje(mensajes::dovelas::UnionesSinCadena(n));
         return false;
@@ -182,7 +182,7 @@ bool UnionesSuperficieFalla::Aceptar_Click(Module1& m, EstadoDovelas& d, Interac
 }
 
 bool UnionesSuperficieFalla::Cancelar_Click(Interacción& ui) {
-    if (últimoPuntoFinal_ > 0 && ui.Pregunta(texto::PreguntaArchivarUniones)) return false;
+    if (últimoPuntoFinal_ > 0 && ui.Pregunta(msj::PreguntaArchivarUniones)) return false;
     filas_.clear();
     últimoPuntoFinal_ = 0;
     clicEnFila_ = false;

@@ -14,14 +14,6 @@
 
 namespace pendix {
 
-// Method codes of the calculation parameters (0: never given, accepted by every command).
-enum : Entero {
-    MétodoVariacional = 1,
-    MétodoDeBishop = 2,
-    MétodoDeFellenius = 3,
-    MétodoDeJanbu = 4,
-};
-
 // Rapid-drawdown question: sets DesembalseRápido False, then True on Yes.
 void PreguntarDesembalseRápido(EstadoDovelas& f, Interacción& ui);
 

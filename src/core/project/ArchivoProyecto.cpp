@@ -37,7 +37,7 @@ bool UnCírculo(const Module1& m) { return m.NúmeroUniones == 1 && Valor(m.Tipo
 
 // The vary-radius answer travels only for a single circle calculated by Bishop. The count is tested before
 // the kind, so that a surface without joints never looks at a joint that does not exist.
-bool LlevaVaríaElRadio(const Module1& m) { return UnCírculo(m) && m.MétodoDeCálculo == 2; }
+bool LlevaVaríaElRadio(const Module1& m) { return UnCírculo(m) && m.MétodoDeCálculo == MétodoDeBishop; }
 
 // The reader knows the instantaneous mode only from its "S"/"N" text; the writer decides by the same
 // text so that both always agree on the records that follow.
@@ -117,7 +117,8 @@ void LeerEncabezado(LectorSecuencial& l, Module1& m, std::string& descripción) 
     }
     m.MétodoDeCálculo = l.Entero();
     // Any other code would leave the stored result without the lines that hold it.
-    if (m.MétodoDeCálculo < 0 || m.MétodoDeCálculo > 4) throw ErrorDeLectura("código de método desconocido");
+    if (m.MétodoDeCálculo < 0 || m.MétodoDeCálculo > MétodoDeJanbu)
+        throw ErrorDeLectura("código de método desconocido");
     m.MultiplicadorLagrange1 = l.Doble();
     m.MultiplicadorLagrange2 = l.Doble();
     m.FSInicial = l.Doble();
@@ -319,12 +320,12 @@ void EscribirResultados(Escritor& w, const Module1& m) {
     }
     const Entero N = m.NúmeroDeIteración;
     w.Entero(N);
-    if (m.MétodoDeCálculo == 1) {
+    if (m.MétodoDeCálculo == MétodoVariacional) {
         w.e.Doble(Valor(m.PrimerMultiplicador, N));
         w.e.Doble(Valor(m.SegundoMultiplicador, N));
         w.e.Doble(Valor(m.FactorDeSeguridad, N));
         w.e.FinDeRegistro();
-    } else if (m.MétodoDeCálculo >= 2 && m.MétodoDeCálculo <= 4) {
+    } else if (m.MétodoDeCálculo >= MétodoDeBishop && m.MétodoDeCálculo <= MétodoDeJanbu) {
         w.Doble(Valor(m.FactorDeSeguridad, N));
     }
 }
@@ -379,11 +380,11 @@ void LeerResultados(LectorSecuencial& l, Module1& m) {
     m.PrimerMultiplicador.ReDim(N);
     m.SegundoMultiplicador.ReDim(N);
     m.FactorDeSeguridad.ReDim(N);
-    if (m.MétodoDeCálculo == 1) {
+    if (m.MétodoDeCálculo == MétodoVariacional) {
         m.PrimerMultiplicador(N) = l.Doble();
         m.SegundoMultiplicador(N) = l.Doble();
         m.FactorDeSeguridad(N) = l.Doble();
-    } else if (m.MétodoDeCálculo >= 2 && m.MétodoDeCálculo <= 4) {
+    } else if (m.MétodoDeCálculo >= MétodoDeBishop && m.MétodoDeCálculo <= MétodoDeJanbu) {
         m.FactorDeSeguridad(N) = l.Doble();
     }
 }
@@ -446,7 +447,7 @@ void LeerLaboratorio(LectorSecuencial& l, Module1& m) {
 
 // Janbu's thrust heights, the instantaneous-parameter option, the stress sums and the anchors.
 void EscribirCierre(Escritor& w, const Module1& m) {
-    if (m.CálculoRealizado != Falso && m.MétodoDeCálculo == 4)
+    if (m.CálculoRealizado != Falso && m.MétodoDeCálculo == MétodoDeJanbu)
         for (int i = 1; i <= m.NúmeroLíneasDovelas - 1; ++i) w.Doble(Valor(m.AlturaAplicaciónEmpuje, i));
     if (Instantáneos(m)) w.Entero(m.DefiniciónDeParámetrosInstantáneos);
     for (double v : {m.SumaEsfuerzosTangenciales, m.SumaEsfuerzosNormalesTotales, m.SumaEsfuerzosPrincipalesMayores,
@@ -456,7 +457,7 @@ void EscribirCierre(Escritor& w, const Module1& m) {
         w.Doble(v);
 }
 void LeerCierre(LectorSecuencial& l, Module1& m) {
-    if (m.CálculoRealizado != Falso && m.MétodoDeCálculo == 4) {
+    if (m.CálculoRealizado != Falso && m.MétodoDeCálculo == MétodoDeJanbu) {
         const int dovelas = DovelasCalculadas(m);
         m.AlturaAplicaciónEmpuje.ReDim(dovelas);
         for (int i = 1; i <= dovelas; ++i) m.AlturaAplicaciónEmpuje(i) = l.Doble();

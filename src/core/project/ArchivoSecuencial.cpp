@@ -261,21 +261,21 @@ std::optional<std::string> LeerBytesArchivo(const std::string& nombre, std::size
 
 namespace {
 
-namespace t = mensajes::proyecto;
+namespace msj = mensajes::proyecto;
 
 std::string Motivo(int error) {
     switch (error) {
         case EACCES:
-        case EPERM: return t::MotivoSinPermiso;
+        case EPERM: return msj::MotivoSinPermiso;
         case ENOSPC:
-        case EDQUOT: return t::MotivoSinEspacio;
-        case EROFS: return t::MotivoDiscoDeSoloLectura;
+        case EDQUOT: return msj::MotivoSinEspacio;
+        case EROFS: return msj::MotivoDiscoDeSoloLectura;
         case ENOENT:
-        case ENOTDIR: return t::MotivoCarpetaInexistente;
-        case EISDIR: return t::MotivoEsCarpeta;
-        case EFBIG: return t::MotivoTamañoExcedido;
-        case ELOOP: return t::MotivoEnlaceRoto;
-        default: return t::MotivoOtroError(error);
+        case ENOTDIR: return msj::MotivoCarpetaInexistente;
+        case EISDIR: return msj::MotivoEsCarpeta;
+        case EFBIG: return msj::MotivoTamañoExcedido;
+        case ELOOP: return msj::MotivoEnlaceRoto;
+        default: return msj::MotivoOtroError(error);
     }
 }
 
@@ -296,7 +296,7 @@ ResultadoEscritura EscribirArchivoAtómico(const std::string& nombreDado, std::s
     struct stat lst {};
     if (::lstat(nombre.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
         char* real = ::realpath(nombre.c_str(), nullptr);
-        if (!real) return {false, t::MotivoEnlaceRoto};
+        if (!real) return {false, msj::MotivoEnlaceRoto};
         nombre = real;
         std::free(real);
     }
@@ -305,10 +305,10 @@ ResultadoEscritura EscribirArchivoAtómico(const std::string& nombreDado, std::s
     struct stat anterior {};
     const bool existía = ::stat(nombre.c_str(), &anterior) == 0;
     if (existía && S_ISDIR(anterior.st_mode)) return Falla(EISDIR);
-    if (existía && !S_ISREG(anterior.st_mode)) return {false, t::MotivoNoEsArchivoComún};
+    if (existía && !S_ISREG(anterior.st_mode)) return {false, msj::MotivoNoEsArchivoComún};
     // The rename would replace a file the user made read-only; it is refused instead.
     if (existía && ((anterior.st_mode & 0222) == 0 || ::access(nombre.c_str(), W_OK) != 0))
-        return {false, t::MotivoArchivoDeSoloLectura};
+        return {false, msj::MotivoArchivoDeSoloLectura};
 
     std::size_t barra = nombre.find_last_of('/');
     std::string carpeta = barra == std::string::npos ? std::string(".") : nombre.substr(0, barra == 0 ? 1 : barra);

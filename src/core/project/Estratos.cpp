@@ -18,10 +18,10 @@ Entero MáximoArregloEnteros(const Arreglo<Entero>& arreglo) {
 std::string TextoEstrato(Entero estrato) { return Str(estrato); }
 
 std::vector<std::string> ElementosListaEntre(Entero númeroEstratos) {
-    namespace t = mensajes::proyecto;
-    std::vector<std::string> elementos{t::AntesDelPrimerEstrato};
-    for (int i = 1; i <= númeroEstratos - 1; ++i) elementos.push_back(t::EntreEstratos(Str(i), Str(i + 1)));
-    elementos.push_back(t::DespuésDelÚltimoEstrato);
+    namespace msj = mensajes::proyecto;
+    std::vector<std::string> elementos{msj::AntesDelPrimerEstrato};
+    for (int i = 1; i <= númeroEstratos - 1; ++i) elementos.push_back(msj::EntreEstratos(Str(i), Str(i + 1)));
+    elementos.push_back(msj::DespuésDelÚltimoEstrato);
     return elementos;
 }
 

@@ -16,13 +16,13 @@ bool AceptarInformaciónProyecto(Module1& m, const TextosInformaciónProyecto& t
         const char* título;
         const char* mensaje;
     };
-    namespace t = mensajes::proyecto;
+    namespace msj = mensajes::proyecto;
     static constexpr Regla reglas[5] = {
-        {t::TítuloProgresivaInicial, t::MensajeProgresivaInicial},
-        {t::TítuloProgresivaFinal, t::MensajeProgresivaFinal},
-        {t::TítuloFechaProyecto, t::MensajeFechaProyecto},
-        {t::TítuloIngResponsable, t::MensajeIngResponsable},
-        {t::TítuloEmpresa, t::MensajeEmpresa},
+        {msj::TítuloProgresivaInicial, msj::MensajeProgresivaInicial},
+        {msj::TítuloProgresivaFinal, msj::MensajeProgresivaFinal},
+        {msj::TítuloFechaProyecto, msj::MensajeFechaProyecto},
+        {msj::TítuloIngResponsable, msj::MensajeIngResponsable},
+        {msj::TítuloEmpresa, msj::MensajeEmpresa},
     };
     for (std::size_t i = 0; i < textos.size(); ++i) {
         if (EsNúmero(textos[i])) {

@@ -23,6 +23,16 @@ inline constexpr Bandera Verdadero = -1;
 inline constexpr Bandera Falso = 0;
 inline Bandera ABandera(bool b) { return b ? Verdadero : Falso; }
 
+// The method codes of MétodoDeCálculo (0: never given, accepted by every command). They are
+// here, with the project data, because the file's records, the result tables and the report
+// depend on them as much as the calculations do.
+enum : Entero {
+    MétodoVariacional = 1,
+    MétodoDeBishop = 2,
+    MétodoDeFellenius = 3,
+    MétodoDeJanbu = 4,
+};
+
 struct Module1 {
     // Project information.
     std::string ProgresivaInicial;
@@ -34,7 +44,7 @@ struct Module1 {
 
     // Calculation parameters.
     std::string SueloRoca;          // "S" soil, "R" rock, "" until first accepted
-    Entero MétodoDeCálculo = 0;     // 1 variational, 2 Bishop, 3 Fellenius, 4 Janbu
+    Entero MétodoDeCálculo = 0;     // a method code above
     double MultiplicadorLagrange1 = 0;
     double MultiplicadorLagrange2 = 0;
     double FSInicial = 0;

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/ParametrosCalculo.h"
 #include "methods/EsfuerzosPrincipales.h"
 #include "project/Grieta.h"
 #include "project/Numeros.h"

@@ -12,7 +12,7 @@
 
 namespace pendix {
 
-namespace t = mensajes::resultados::informe;
+namespace msj = mensajes::resultados::informe;
 
 namespace {
 
@@ -121,7 +121,7 @@ private:
 // Section 1: description, project strings and calculation note.
 void ImprimirDescripción(Redacción& r, const Module1& m, const std::string& textoProyecto) {
     r.Encabezado();
-    r.Imprimir(15, 4, t::DescripciónDelProyecto);
+    r.Imprimir(15, 4, msj::DescripciónDelProyecto);
     r.Cuerpo();
     r.L = 5;
 
@@ -153,18 +153,18 @@ void ImprimirDescripción(Redacción& r, const Module1& m, const std::string& te
     // The five strings and the note stay together below a long description.
     r.ComprobarPágina(8);
     r.Proyecto();
-    r.Imprimir(15, r.L + 2, t::ProgresivaInicial + m.ProgresivaInicial);
-    r.Imprimir(15, r.L + 3, t::ProgresivaFinal + m.ProgresivaFinal);
-    r.Imprimir(15, r.L + 4, t::FechaDelProyecto + m.FechaProyecto);
-    r.Imprimir(15, r.L + 5, t::IngResponsable + m.IngResponsable);
-    r.Imprimir(15, r.L + 6, t::EmpresaResponsable + m.Empresa);
+    r.Imprimir(15, r.L + 2, msj::ProgresivaInicial + m.ProgresivaInicial);
+    r.Imprimir(15, r.L + 3, msj::ProgresivaFinal + m.ProgresivaFinal);
+    r.Imprimir(15, r.L + 4, msj::FechaDelProyecto + m.FechaProyecto);
+    r.Imprimir(15, r.L + 5, msj::IngResponsable + m.IngResponsable);
+    r.Imprimir(15, r.L + 6, msj::EmpresaResponsable + m.Empresa);
     const bool instantáneos = m.ParámetrosInstantáneos == Verdadero;
     const char* nota = "";
     switch (m.MétodoDeCálculo) {
-        case 1: nota = instantáneos ? t::NotaVariacionalInstantáneos : t::NotaVariacional; break;
-        case 2: nota = instantáneos ? t::NotaBishopInstantáneos : t::NotaBishop; break;
-        case 3: nota = t::NotaFellenius; break;
-        case 4: nota = instantáneos ? t::NotaJanbuInstantáneos : t::NotaJanbu; break;
+        case MétodoVariacional: nota = instantáneos ? msj::NotaVariacionalInstantáneos : msj::NotaVariacional; break;
+        case MétodoDeBishop: nota = instantáneos ? msj::NotaBishopInstantáneos : msj::NotaBishop; break;
+        case MétodoDeFellenius: nota = msj::NotaFellenius; break;
+        case MétodoDeJanbu: nota = instantáneos ? msj::NotaJanbuInstantáneos : msj::NotaJanbu; break;
         default: break;
     }
     r.Imprimir(15, r.L + 8, nota);
@@ -174,8 +174,8 @@ void ImprimirDescripción(Redacción& r, const Module1& m, const std::string& te
 void TítuloCoordenadas(Redacción& r, const char* título, int líneaTítulo) {
     r.Encabezado();
     r.Imprimir(30, líneaTítulo, título);
-    r.Imprimir(32, líneaTítulo + 2, t::EncabezadoX);
-    r.Imprimir(42, líneaTítulo + 2, t::EncabezadoY);
+    r.Imprimir(32, líneaTítulo + 2, msj::EncabezadoX);
+    r.Imprimir(42, líneaTítulo + 2, msj::EncabezadoY);
     r.Cuerpo();
 }
 
@@ -186,7 +186,7 @@ void FilaCoordenadas(Redacción& r, int línea, std::string x, std::string y) {
 
 // Section 2: the slope, with its own row counter and a page check after each row.
 void ImprimirTalud(Redacción& r, const Module1& m) {
-    TítuloCoordenadas(r, t::CoordenadasTalud, r.L + 2);
+    TítuloCoordenadas(r, msj::CoordenadasTalud, r.L + 2);
     int filas = 0;
     for (int i = 1; i <= Cuenta(m.NúmeroPuntosTalud); ++i) {
         ++filas;
@@ -219,13 +219,13 @@ void ImprimirLista(Redacción& r, const char* título, int n, const Arreglo<doub
 }
 
 void ImprimirSuperficieFalla(Redacción& r, const Module1& m) {
-    ImprimirLista(r, t::CoordenadasFalla, Cuenta(m.NúmeroPuntosFalla), m.XFalla, m.YFalla, 3, 1);
+    ImprimirLista(r, msj::CoordenadasFalla, Cuenta(m.NúmeroPuntosFalla), m.XFalla, m.YFalla, 3, 1);
 }
 
 // Section 4.
 void ImprimirGrieta(Redacción& r, const Module1& m) {
     r.ComprobarPágina(5);
-    TítuloCoordenadas(r, t::CoordenadasGrieta, r.L);
+    TítuloCoordenadas(r, msj::CoordenadasGrieta, r.L);
     FilaCoordenadas(r, r.L + 3, Número(m.AbscisaPrimerPuntoGrieta), Número(m.OrdenadaPrimerPuntoGrieta));
     FilaCoordenadas(r, r.L + 4, Número(m.AbscisaSegundoPuntoGrieta), Número(m.OrdenadaSegundoPuntoGrieta));
     r.L += 5;
@@ -233,13 +233,13 @@ void ImprimirGrieta(Redacción& r, const Module1& m) {
 
 // Section 5, without a page check of its own.
 void ImprimirAguaEnGrieta(Redacción& r, const Module1& m) {
-    TítuloCoordenadas(r, t::CoordenadasAguaGrieta, r.L);
+    TítuloCoordenadas(r, msj::CoordenadasAguaGrieta, r.L);
     FilaCoordenadas(r, r.L + 3, Número(m.AbscisaNivelFreáticoGrieta), Número(m.OrdenadaNivelFreáticoGrieta));
     r.L += 4;
 }
 
 void ImprimirNivelFreático(Redacción& r, const Module1& m) {
-    ImprimirLista(r, t::CoordenadasFreático, Cuenta(m.NúmeroPuntosFreático), m.XFreático, m.YFreático, 4, 2);
+    ImprimirLista(r, msj::CoordenadasFreático, Cuenta(m.NúmeroPuntosFreático), m.XFreático, m.YFreático, 4, 2);
 }
 
 int PuntosEstrato(const Module1& m, int k) {
@@ -252,7 +252,7 @@ int PuntosEstrato(const Module1& m, int k) {
 void ImprimirEstratos(Redacción& r, const Module1& m) {
     const int estratos = Cuenta(m.NúmeroEstratos);
     r.ComprobarPágina((estratos >= 1 ? PuntosEstrato(m, 1) : 0) + 3);
-    TítuloCoordenadas(r, t::CoordenadasEstratos, r.L);
+    TítuloCoordenadas(r, msj::CoordenadasEstratos, r.L);
     r.L += 3;
     for (int k = 1; k <= estratos; ++k) {
         const int puntos = PuntosEstrato(m, k);
@@ -262,7 +262,7 @@ void ImprimirEstratos(Redacción& r, const Module1& m) {
             líneaEtiqueta = r.L;
         }
         r.Etiqueta();
-        r.Imprimir(32, líneaEtiqueta, t::EstratoNo + std::to_string(k));
+        r.Imprimir(32, líneaEtiqueta, msj::EstratoNo + std::to_string(k));
         r.Cuerpo();
         r.L += 1;
         for (int j = 1; j <= puntos; ++j) {
@@ -283,13 +283,13 @@ struct ColumnaRoca {
     const char* máscara;
 };
 const ColumnaRoca ColumnasRoca[] = {
-    {21, 20, t::EncabezadoRocaMi, &Module1::Parámetro_m_intacto, "#0.0000"},
-    {30, 29, t::EncabezadoRocaGSI, &Module1::Parámetro_GSI, "#0.0000"},
-    {39, 38, t::EncabezadoRocaM, &Module1::Parámetro_m, "#0.0000"},
-    {48, 47, t::EncabezadoRocaS, &Module1::Parámetro_s, "#0.0000"},
-    {57, 58, t::EncabezadoRocaPesoHúmedo, &Module1::PesoUnitarioHúmedo, "#0.00"},
-    {70, 71, t::EncabezadoRocaPesoSaturado, &Module1::PesoUnitarioSaturado, "#0.00"},
-    {83, 85, t::EncabezadoRocaCompresión, &Module1::CompresiónSimple, "#0.00"},
+    {21, 20, msj::EncabezadoRocaMi, &Module1::Parámetro_m_intacto, "#0.0000"},
+    {30, 29, msj::EncabezadoRocaGSI, &Module1::Parámetro_GSI, "#0.0000"},
+    {39, 38, msj::EncabezadoRocaM, &Module1::Parámetro_m, "#0.0000"},
+    {48, 47, msj::EncabezadoRocaS, &Module1::Parámetro_s, "#0.0000"},
+    {57, 58, msj::EncabezadoRocaPesoHúmedo, &Module1::PesoUnitarioHúmedo, "#0.00"},
+    {70, 71, msj::EncabezadoRocaPesoSaturado, &Module1::PesoUnitarioSaturado, "#0.00"},
+    {83, 85, msj::EncabezadoRocaCompresión, &Module1::CompresiónSimple, "#0.00"},
 };
 
 // Section 8.
@@ -301,24 +301,24 @@ void ImprimirPropiedadesEstratos(Redacción& r, const Module1& m) {
     r.ComprobarPágina(6);
     r.L += 1;
     r.Encabezado();
-    r.Imprimir(22, r.L + 2, t::PropiedadesEstratos);
+    r.Imprimir(22, r.L + 2, msj::PropiedadesEstratos);
     r.Cuerpo();
-    if (suelo) r.Imprimir(22, r.L + 3, t::LeyendaSueloCohesión);
+    if (suelo) r.Imprimir(22, r.L + 3, msj::LeyendaSueloCohesión);
     if (roca) {
-        r.Imprimir(22, r.L + 3, t::LeyendaRocaParámetros);
-        r.Imprimir(22, r.L + 4, t::LeyendaRocaGSI);
+        r.Imprimir(22, r.L + 3, msj::LeyendaRocaParámetros);
+        r.Imprimir(22, r.L + 4, msj::LeyendaRocaGSI);
     }
-    r.Imprimir(22, r.L + 5, t::LeyendaPesoHúmedo);
-    r.Imprimir(22, r.L + 6, t::LeyendaPesoSaturado);
+    r.Imprimir(22, r.L + 5, msj::LeyendaPesoHúmedo);
+    r.Imprimir(22, r.L + 6, msj::LeyendaPesoSaturado);
     if (suelo) {
-        r.Imprimir(22, r.L + 7, t::LeyendaSueloTipo);
-        r.Imprimir(22, r.L + 8, t::LeyendaSueloB);
-        r.Imprimir(22, r.L + 9, t::LeyendaSueloCv);
-        r.Imprimir(22, r.L + 10, t::LeyendaSueloTiempo);
+        r.Imprimir(22, r.L + 7, msj::LeyendaSueloTipo);
+        r.Imprimir(22, r.L + 8, msj::LeyendaSueloB);
+        r.Imprimir(22, r.L + 9, msj::LeyendaSueloCv);
+        r.Imprimir(22, r.L + 10, msj::LeyendaSueloTiempo);
         r.L += 10;
     }
     if (roca) {
-        r.Imprimir(22, r.L + 7, t::LeyendaRocaCompresión);
+        r.Imprimir(22, r.L + 7, msj::LeyendaRocaCompresión);
         r.L += 7;
     }
 
@@ -326,18 +326,18 @@ void ImprimirPropiedadesEstratos(Redacción& r, const Module1& m) {
     r.Encabezado();
     const int líneaEncabezados = r.L + 2;
     if (suelo) {
-        r.Imprimir(12, líneaEncabezados, t::EncabezadoEstNo);
-        r.Imprimir(20, líneaEncabezados, t::EncabezadoSueloC);
-        r.Imprimir(31, líneaEncabezados, t::EncabezadoSueloFricción);
-        r.Imprimir(38, líneaEncabezados, t::EncabezadoSueloPesoHúmedo);
-        r.Imprimir(50, líneaEncabezados, t::EncabezadoSueloPesoSaturado);
-        r.Imprimir(62, líneaEncabezados, t::EncabezadoSueloTipo);
-        r.Imprimir(67, líneaEncabezados, t::EncabezadoSueloB);
-        r.Imprimir(72, líneaEncabezados, t::EncabezadoSueloCv);
-        r.Imprimir(82, líneaEncabezados, t::EncabezadoSueloTiempo);
+        r.Imprimir(12, líneaEncabezados, msj::EncabezadoEstNo);
+        r.Imprimir(20, líneaEncabezados, msj::EncabezadoSueloC);
+        r.Imprimir(31, líneaEncabezados, msj::EncabezadoSueloFricción);
+        r.Imprimir(38, líneaEncabezados, msj::EncabezadoSueloPesoHúmedo);
+        r.Imprimir(50, líneaEncabezados, msj::EncabezadoSueloPesoSaturado);
+        r.Imprimir(62, líneaEncabezados, msj::EncabezadoSueloTipo);
+        r.Imprimir(67, líneaEncabezados, msj::EncabezadoSueloB);
+        r.Imprimir(72, líneaEncabezados, msj::EncabezadoSueloCv);
+        r.Imprimir(82, líneaEncabezados, msj::EncabezadoSueloTiempo);
     }
     if (roca) {
-        r.Imprimir(12, líneaEncabezados, t::EncabezadoEstNo);
+        r.Imprimir(12, líneaEncabezados, msj::EncabezadoEstNo);
         for (const ColumnaRoca& c : ColumnasRoca) r.Imprimir(c.encabezado, líneaEncabezados, c.título);
     }
     r.Cuerpo();
@@ -351,7 +351,7 @@ void ImprimirPropiedadesEstratos(Redacción& r, const Module1& m) {
             r.Imprimir(42, línea, Valor(m.PesoUnitarioHúmedo, k));
             r.Imprimir(53, línea, Valor(m.PesoUnitarioSaturado, k));
             const Entero* tipo = Elemento(m.TipoEstrato, k);
-            r.Imprimir(63, línea, tipo == nullptr ? "" : *tipo == 1 ? t::TipoRelleno : *tipo == 2 ? t::TipoNatural : "");
+            r.Imprimir(63, línea, tipo == nullptr ? "" : *tipo == 1 ? msj::TipoRelleno : *tipo == 2 ? msj::TipoNatural : "");
             r.Imprimir(67, línea, Valor(m.ParámetroPresiónIntersticial, k));
             r.Imprimir(72, línea, Valor(m.CoeficienteConsolidaciónVertical, k, "#0.00000"));
             r.Imprimir(82, línea, Valor(m.TiempoDeConstrucción, k));
@@ -369,19 +369,19 @@ void ImprimirPropiedadesEstratos(Redacción& r, const Module1& m) {
 void ImprimirParámetrosIniciales(Redacción& r, const Module1& m) {
     r.ComprobarPágina(7);
     r.Encabezado();
-    r.Imprimir(22, r.L + 2, t::ParámetrosIniciales);
+    r.Imprimir(22, r.L + 2, msj::ParámetrosIniciales);
     r.Cuerpo();
-    const char* leyenda[] = {t::LeyendaMultiplicadores, t::LeyendaAbscisa, t::LeyendaOrdenada,
-                             t::LeyendaFS,              t::LeyendaEsfuerzoInicial, t::LeyendaND};
+    const char* leyenda[] = {msj::LeyendaMultiplicadores, msj::LeyendaAbscisa, msj::LeyendaOrdenada,
+                             msj::LeyendaFS,              msj::LeyendaEsfuerzoInicial, msj::LeyendaND};
     for (int i = 0; i < 6; ++i) r.Imprimir(22, r.L + 3 + i, leyenda[i]);
     r.L += 8;
     r.ComprobarPágina(3);
     r.Encabezado();
-    r.Imprimir(22, r.L + 2, t::EncabezadoAbscisa);
-    r.Imprimir(32, r.L + 2, t::EncabezadoOrdenadaInicial);
-    r.Imprimir(42, r.L + 2, t::EncabezadoFS);
-    r.Imprimir(52, r.L + 2, t::EncabezadoEsfuerzoInicial);
-    r.Imprimir(62, r.L + 2, t::EncabezadoND);
+    r.Imprimir(22, r.L + 2, msj::EncabezadoAbscisa);
+    r.Imprimir(32, r.L + 2, msj::EncabezadoOrdenadaInicial);
+    r.Imprimir(42, r.L + 2, msj::EncabezadoFS);
+    r.Imprimir(52, r.L + 2, msj::EncabezadoEsfuerzoInicial);
+    r.Imprimir(62, r.L + 2, msj::EncabezadoND);
     r.Cuerpo();
     r.L += 2;
     r.Imprimir(23, r.L + 1, Número(m.MultiplicadorLagrange1));
@@ -396,11 +396,11 @@ void ImprimirParámetrosIniciales(Redacción& r, const Module1& m) {
 void ImprimirCírculo(Redacción& r, const Module1& m) {
     r.ComprobarPágina(3);
     r.Encabezado();
-    r.Imprimir(22, r.L + 1, t::CírculoDeFalla);
+    r.Imprimir(22, r.L + 1, msj::CírculoDeFalla);
     r.L += 2;
-    r.Imprimir(22, r.L + 1, t::EncabezadoXo);
-    r.Imprimir(32, r.L + 1, t::EncabezadoYo);
-    r.Imprimir(42, r.L + 1, t::EncabezadoRadio);
+    r.Imprimir(22, r.L + 1, msj::EncabezadoXo);
+    r.Imprimir(32, r.L + 1, msj::EncabezadoYo);
+    r.Imprimir(42, r.L + 1, msj::EncabezadoRadio);
     r.Cuerpo();
     r.L += 1;
     r.Imprimir(22, r.L + 1, Número(m.AbscisaCentroCírculo));
@@ -414,14 +414,14 @@ void ImprimirCírculo(Redacción& r, const Module1& m) {
 void ImprimirParámetrosFinales(Redacción& r, const Module1& m) {
     r.ComprobarPágina(3);
     r.Encabezado();
-    r.Imprimir(22, r.L + 1, t::ParámetrosFinales);
-    r.Imprimir(22, r.L + 2, t::EncabezadoAbscisa);
-    r.Imprimir(32, r.L + 2, t::EncabezadoOrdenadaFinal);
-    r.Imprimir(42, r.L + 2, t::EncabezadoFS);
+    r.Imprimir(22, r.L + 1, msj::ParámetrosFinales);
+    r.Imprimir(22, r.L + 2, msj::EncabezadoAbscisa);
+    r.Imprimir(32, r.L + 2, msj::EncabezadoOrdenadaFinal);
+    r.Imprimir(42, r.L + 2, msj::EncabezadoFS);
     r.Cuerpo();
     r.L += 3;
     const int iteración = m.NúmeroDeIteración;
-    const bool sinMultiplicadores = m.MétodoDeCálculo >= 2 && m.MétodoDeCálculo <= 4;
+    const bool sinMultiplicadores = m.MétodoDeCálculo >= MétodoDeBishop && m.MétodoDeCálculo <= MétodoDeJanbu;
     r.Imprimir(22, r.L + 1, sinMultiplicadores ? Número(0) : Valor(m.PrimerMultiplicador, iteración));
     r.Imprimir(32, r.L + 1, sinMultiplicadores ? Número(0) : Valor(m.SegundoMultiplicador, iteración));
     r.Imprimir(42, r.L + 1, Valor(m.FactorDeSeguridad, iteración, "#0.000"));
@@ -432,13 +432,13 @@ void ImprimirParámetrosFinales(Redacción& r, const Module1& m) {
 void ImprimirCoeficientesSísmicos(Redacción& r, const Module1& m) {
     r.ComprobarPágina(5);
     r.Encabezado();
-    r.Imprimir(22, r.L + 1, t::CoeficientesSísmicos);
+    r.Imprimir(22, r.L + 1, msj::CoeficientesSísmicos);
     r.Cuerpo();
-    r.Imprimir(22, r.L + 2, t::LeyendaKh);
-    r.Imprimir(22, r.L + 3, t::LeyendaKv);
+    r.Imprimir(22, r.L + 2, msj::LeyendaKh);
+    r.Imprimir(22, r.L + 3, msj::LeyendaKv);
     r.Encabezado();
-    r.Imprimir(22, r.L + 5, t::EncabezadoKh);
-    r.Imprimir(32, r.L + 5, t::EncabezadoKv);
+    r.Imprimir(22, r.L + 5, msj::EncabezadoKh);
+    r.Imprimir(32, r.L + 5, msj::EncabezadoKv);
     r.Cuerpo();
     r.L += 5;
     r.Imprimir(22, r.L + 1, Número(m.CoeficienteSísmicoHorizontal));
@@ -458,13 +458,13 @@ void TítuloYLeyenda(Redacción& r, const char* título, const char* const (&ley
 void ImprimirUniones(Redacción& r, const Module1& m) {
     const int uniones = Cuenta(m.NúmeroUniones);
     r.ComprobarPágina(8);
-    TítuloYLeyenda(r, t::TipoDeFalla, t::LeyendaUniones);
+    TítuloYLeyenda(r, msj::TipoDeFalla, msj::LeyendaUniones);
     r.L += 9;
     r.ComprobarPágina(2 + uniones);
     r.Encabezado();
-    r.Imprimir(22, r.L + 1, t::EncabezadoPtoI);
-    r.Imprimir(32, r.L + 1, t::EncabezadoPtoF);
-    r.Imprimir(42, r.L + 1, t::EncabezadoTipoFalla);
+    r.Imprimir(22, r.L + 1, msj::EncabezadoPtoI);
+    r.Imprimir(32, r.L + 1, msj::EncabezadoPtoF);
+    r.Imprimir(42, r.L + 1, msj::EncabezadoTipoFalla);
     r.Cuerpo();
     r.L += 1;
     for (int i = 1; i <= uniones; ++i) {
@@ -495,19 +495,19 @@ void TablaCargas(Redacción& r, int filas, const char* const (&encabezados)[N], 
 
 void ImprimirCargasUniformes(Redacción& r, const Module1& m) {
     r.ComprobarPágina(8);
-    TítuloYLeyenda(r, t::CargasUniformes, t::LeyendaCargasUniformes);
+    TítuloYLeyenda(r, msj::CargasUniformes, msj::LeyendaCargasUniformes);
     r.L += 9;
     // "qx (ton/m2)" is wider than ten columns at the headings' size: "qy" stands clear of it.
-    TablaCargas<6>(r, Cuenta(m.NúmeroCargasUniformes), t::EncabezadosCargasUniformes, {22, 32, 42, 52, 62, 75},
+    TablaCargas<6>(r, Cuenta(m.NúmeroCargasUniformes), msj::EncabezadosCargasUniformes, {22, 32, 42, 52, 62, 75},
                    {&m.CargaUniformeXo, &m.CargaUniformeYo, &m.CargaUniformeXf, &m.CargaUniformeYf,
                     &m.CargaUniformeQx, &m.CargaUniformeQy});
 }
 
 void ImprimirCargasPuntuales(Redacción& r, const Module1& m) {
     r.ComprobarPágina(6);
-    TítuloYLeyenda(r, t::CargasPuntuales, t::LeyendaCargasPuntuales);
+    TítuloYLeyenda(r, msj::CargasPuntuales, msj::LeyendaCargasPuntuales);
     r.L += 7;
-    TablaCargas<4>(r, Cuenta(m.NúmeroCargasPuntuales), t::EncabezadosCargasPuntuales, {22, 32, 42, 52},
+    TablaCargas<4>(r, Cuenta(m.NúmeroCargasPuntuales), msj::EncabezadosCargasPuntuales, {22, 32, 42, 52},
                    {&m.CargaPuntualX, &m.CargaPuntualY, &m.CargaPuntualPx, &m.CargaPuntualPy});
 }
 
@@ -552,29 +552,29 @@ std::vector<ColumnaDovelas> ColumnasTablaDovelas(const Module1& m, int filas) {
         for (int i = 1; i <= filas; ++i) col.valores.push_back(arreglo ? Valor(*arreglo, i, máscara) : Contador(i));
         columnas.push_back(std::move(col));
     };
-    columna(10, t::EncabezadoNo, nullptr);
-    columna(15, t::EncabezadoDx, &m.AnchoDovela);
-    columna(20, t::EncabezadoXoDovela, &m.AbscisaCentroDovela);
-    columna(25, t::EncabezadoYoDovela, &m.OrdenadaCentroDovela);
-    columna(30, t::EncabezadoYt, &m.OrdenadaTaludDovela);
-    columna(35, t::EncabezadoU, &m.PresiónPorosDovela);
+    columna(10, msj::EncabezadoNo, nullptr);
+    columna(15, msj::EncabezadoDx, &m.AnchoDovela);
+    columna(20, msj::EncabezadoXoDovela, &m.AbscisaCentroDovela);
+    columna(25, msj::EncabezadoYoDovela, &m.OrdenadaCentroDovela);
+    columna(30, msj::EncabezadoYt, &m.OrdenadaTaludDovela);
+    columna(35, msj::EncabezadoU, &m.PresiónPorosDovela);
     if (material == Material::Suelo) {
-        columna(40, t::EncabezadoC, &m.CohesiónDovela);
-        columna(45, t::EncabezadoFricciónSuelo, &m.FricciónDovela);
+        columna(40, msj::EncabezadoC, &m.CohesiónDovela);
+        columna(45, msj::EncabezadoFricciónSuelo, &m.FricciónDovela);
     } else if (material == Material::RocaMS) {
-        columna(40, t::EncabezadoRocaM, &m.Parámetro_mDovela, "#0.0000");
-        columna(45, t::EncabezadoRocaS, &m.Parámetro_sDovela, "#0.00000");
+        columna(40, msj::EncabezadoRocaM, &m.Parámetro_mDovela, "#0.0000");
+        columna(45, msj::EncabezadoRocaS, &m.Parámetro_sDovela, "#0.00000");
     } else if (material == Material::RocaInstantáneos) {
-        columna(40, t::EncabezadoC, &m.CohesiónDovela);
-        columna(45, t::EncabezadoFricciónRoca, &m.FricciónDovela);
+        columna(40, msj::EncabezadoC, &m.CohesiónDovela);
+        columna(45, msj::EncabezadoFricciónRoca, &m.FricciónDovela);
     }
-    columna(51, t::EncabezadoPeso, &m.PesoUnitarioDovela);
-    columna(55, t::EncabezadoSigma, &m.EsfuerzoNormalTotal);
-    columna(60, t::EncabezadoSigmaEfectivo, &m.EsfuerzoNormalEfectivo);
-    columna(65, t::EncabezadoTau, &m.EsfuerzoTangencialMovilizado);
+    columna(51, msj::EncabezadoPeso, &m.PesoUnitarioDovela);
+    columna(55, msj::EncabezadoSigma, &m.EsfuerzoNormalTotal);
+    columna(60, msj::EncabezadoSigmaEfectivo, &m.EsfuerzoNormalEfectivo);
+    columna(65, msj::EncabezadoTau, &m.EsfuerzoTangencialMovilizado);
     if (roca) {
-        columna(70, t::EncabezadoSigma3, &m.EsfuerzoPrincipalMenor);
-        columna(75, t::EncabezadoSigma1, &m.EsfuerzoPrincipalMayor);
+        columna(70, msj::EncabezadoSigma3, &m.EsfuerzoPrincipalMenor);
+        columna(75, msj::EncabezadoSigma1, &m.EsfuerzoPrincipalMayor);
     }
     for (std::size_t k = 1; k < columnas.size(); ++k) {
         double ancho = 0;
@@ -599,23 +599,23 @@ void ImprimirTablaDovelas(Redacción& r, const Module1& m) {
     const bool roca = material == Material::RocaMS || material == Material::RocaInstantáneos;
     r.ComprobarPágina(14);
     r.Estilo(8, true, true);
-    r.Imprimir(10, r.L + 2, t::TablaDovelas);
+    r.Imprimir(10, r.L + 2, msj::TablaDovelas);
     r.Cuerpo();
-    r.Imprimir(10, r.L + 3, t::LeyendaNo);
-    r.Imprimir(10, r.L + 4, t::LeyendaDx);
-    r.Imprimir(10, r.L + 5, t::LeyendaXoYo);
-    r.Imprimir(10, r.L + 6, t::LeyendaYt);
-    r.Imprimir(10, r.L + 7, t::LeyendaU);
+    r.Imprimir(10, r.L + 3, msj::LeyendaNo);
+    r.Imprimir(10, r.L + 4, msj::LeyendaDx);
+    r.Imprimir(10, r.L + 5, msj::LeyendaXoYo);
+    r.Imprimir(10, r.L + 6, msj::LeyendaYt);
+    r.Imprimir(10, r.L + 7, msj::LeyendaU);
     if (material == Material::Suelo || material == Material::RocaInstantáneos)
-        r.Imprimir(10, r.L + 8, t::LeyendaCohesiónFricción);
-    if (material == Material::RocaMS) r.Imprimir(10, r.L + 8, t::LeyendaMS);
-    r.Imprimir(10, r.L + 9, t::LeyendaPeso);
-    r.Imprimir(10, r.L + 10, t::LeyendaSigma);
-    r.Imprimir(10, r.L + 11, t::LeyendaSigmaEfectivo);
-    r.Imprimir(10, r.L + 12, t::LeyendaTau);
+        r.Imprimir(10, r.L + 8, msj::LeyendaCohesiónFricción);
+    if (material == Material::RocaMS) r.Imprimir(10, r.L + 8, msj::LeyendaMS);
+    r.Imprimir(10, r.L + 9, msj::LeyendaPeso);
+    r.Imprimir(10, r.L + 10, msj::LeyendaSigma);
+    r.Imprimir(10, r.L + 11, msj::LeyendaSigmaEfectivo);
+    r.Imprimir(10, r.L + 12, msj::LeyendaTau);
     if (roca) {
-        r.Imprimir(10, r.L + 13, t::LeyendaSigma3);
-        r.Imprimir(10, r.L + 14, t::LeyendaSigma1);
+        r.Imprimir(10, r.L + 13, msj::LeyendaSigma3);
+        r.Imprimir(10, r.L + 14, msj::LeyendaSigma1);
     }
     r.L += 14;
 
@@ -642,12 +642,12 @@ void ImprimirTablaDovelas(Redacción& r, const Module1& m) {
 // hold for them.
 void ImprimirSumaEsfuerzos(Redacción& r, const Module1& m) {
     r.Encabezado();
-    r.Imprimir(10, r.L + 1, t::SumaEsfuerzos);
-    r.Imprimir(14, r.L + 2, t::EncabezadoSigma);
-    r.Imprimir(22, r.L + 2, t::EncabezadoSigmaEfectivo);
-    r.Imprimir(30, r.L + 2, t::EncabezadoTau);
-    r.Imprimir(38, r.L + 2, t::EncabezadoSigma3);
-    r.Imprimir(46, r.L + 2, t::EncabezadoSigma1);
+    r.Imprimir(10, r.L + 1, msj::SumaEsfuerzos);
+    r.Imprimir(14, r.L + 2, msj::EncabezadoSigma);
+    r.Imprimir(22, r.L + 2, msj::EncabezadoSigmaEfectivo);
+    r.Imprimir(30, r.L + 2, msj::EncabezadoTau);
+    r.Imprimir(38, r.L + 2, msj::EncabezadoSigma3);
+    r.Imprimir(46, r.L + 2, msj::EncabezadoSigma1);
     r.Cuerpo();
     r.Imprimir(12, r.L + 3, Número(m.SumaEsfuerzosNormalesTotales));
     r.Imprimir(20, r.L + 3, Número(m.SumaEsfuerzosNormalesEfectivos));
@@ -666,18 +666,18 @@ void ImprimirAnclajes(Redacción& r, const Module1& m) {
     if (!(m.FactorSeguridadConAnclaje > 0)) return;
     if (r.L + 1 > 40) r.CerrarPágina();
     r.Encabezado();
-    r.Imprimir(10, r.L + 1, t::DatosAnclajes);
+    r.Imprimir(10, r.L + 1, msj::DatosAnclajes);
     r.Cuerpo();
-    for (int i = 0; i < 7; ++i) r.Imprimir(10, r.L + 3 + i, t::LeyendaAnclajes[i]);
+    for (int i = 0; i < 7; ++i) r.Imprimir(10, r.L + 3 + i, msj::LeyendaAnclajes[i]);
     r.Encabezado();
     const int encabezados = r.L + 10;
-    r.Imprimir(14, encabezados, t::EncabezadoFSa);
-    r.Imprimir(22, encabezados, t::EncabezadoInclinación);
-    r.Imprimir(30, encabezados, t::EncabezadoDiámetro);
-    r.Imprimir(40, encabezados, t::EncabezadoRotura);
-    r.Imprimir(57, encabezados, t::EncabezadoNg);
-    r.Imprimir(62, encabezados, t::EncabezadoSa);
-    r.Imprimir(70, encabezados, t::EncabezadoSp);
+    r.Imprimir(14, encabezados, msj::EncabezadoFSa);
+    r.Imprimir(22, encabezados, msj::EncabezadoInclinación);
+    r.Imprimir(30, encabezados, msj::EncabezadoDiámetro);
+    r.Imprimir(40, encabezados, msj::EncabezadoRotura);
+    r.Imprimir(57, encabezados, msj::EncabezadoNg);
+    r.Imprimir(62, encabezados, msj::EncabezadoSa);
+    r.Imprimir(70, encabezados, msj::EncabezadoSp);
     r.Cuerpo();
     const int valores = r.L + 12;
     r.Imprimir(14, valores, Número(m.FactorSeguridadConAnclaje));

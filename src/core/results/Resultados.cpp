@@ -222,7 +222,7 @@ std::optional<ContenidoResultados> ActivarResultados(const Module1& m, MaterialR
     const char* máscaraFinal = roca ? "#0.00" : "#0.000";
     const int n = m.NúmeroDeIteración;
     c.PrimerMultiplicador = c.SegundoMultiplicador = c.FactorDeSeguridad = " ";
-    if (m.MétodoDeCálculo == 1) {
+    if (m.MétodoDeCálculo == MétodoVariacional) {
         if (auto p = ElementoFinito(m.PrimerMultiplicador, n)) c.PrimerMultiplicador = Formato(*p, máscaraFinal);
         if (auto s = ElementoFinito(m.SegundoMultiplicador, n)) c.SegundoMultiplicador = Formato(*s, máscaraFinal);
     }

@@ -101,16 +101,16 @@ std::string MensajeNúmeroDovelas(RechazoNúmeroDovelas rechazo, double n) {
 }
 
 bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
-    namespace t = mensajes::dovelas;
+    namespace msj = mensajes::dovelas;
     if (const std::optional<RechazoNúmeroDovelas> r = RevisarNúmeroDovelas(m.NúmeroDovelas))
         return Mostrar(ui, MensajeNúmeroDovelas(*r, m.NúmeroDovelas));
 
     // Failure points, from the largest abscissa to the smallest.
     const int n = m.NúmeroPuntosFalla;
-    if (n < 2) return Mostrar(ui, t::FallaSinPuntos);
+    if (n < 2) return Mostrar(ui, msj::FallaSinPuntos);
     for (int k = 2; k <= n; ++k)
-        if (m.XFalla(k) > m.XFalla(k - 1)) return Mostrar(ui, t::FallaDesordenada(k));
-    if (!(m.XFalla(1) > m.XFalla(n))) return Mostrar(ui, t::FallaSinExtensión);
+        if (m.XFalla(k) > m.XFalla(k - 1)) return Mostrar(ui, msj::FallaDesordenada(k));
+    if (!(m.XFalla(1) > m.XFalla(n))) return Mostrar(ui, msj::FallaSinExtensión);
 
     // Joints: a chain from point 1 to point n (the rule the joints dialog keeps as well), each
     // polynomial over points of distinct abscissas.
@@ -118,39 +118,39 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
         const int u = fallo->unión;
         switch (fallo->tipo) {
             case FalloCadena::SinUniones:
-                return Mostrar(ui, t::FallaSinUniones);
+                return Mostrar(ui, msj::FallaSinUniones);
             case FalloCadena::TipoInválido:
-                return Mostrar(ui, t::UniónTipoInválido(u, m.TipoUnión(u)));
+                return Mostrar(ui, msj::UniónTipoInválido(u, m.TipoUnión(u)));
             case FalloCadena::Puntos:
-                return Mostrar(ui, t::UniónPuntosInválidos(u, m.PuntoInicialUnión(u), m.PuntoFinalUnión(u), n));
+                return Mostrar(ui, msj::UniónPuntosInválidos(u, m.PuntoInicialUnión(u), m.PuntoFinalUnión(u), n));
             case FalloCadena::NoConsecutiva:
-                return Mostrar(ui, t::UniónNoConsecutiva(u, m.TipoUnión(u)));
+                return Mostrar(ui, msj::UniónNoConsecutiva(u, m.TipoUnión(u)));
             case FalloCadena::PolinomioCorto:
-                return Mostrar(ui, t::PolinomioCorto(u));
+                return Mostrar(ui, msj::PolinomioCorto(u));
             case FalloCadena::SinEnlace:
             case FalloCadena::FinalDistinto:
-                return Mostrar(ui, t::UnionesSinCadena(n));
+                return Mostrar(ui, msj::UnionesSinCadena(n));
         }
     }
     for (int u = 1; u <= m.NúmeroUniones; ++u) {
         if (m.TipoUnión(u) != "P") continue;
         for (int k = static_cast<int>(m.PuntoInicialUnión(u)) + 1; k <= static_cast<int>(m.PuntoFinalUnión(u)); ++k)
-            if (m.XFalla(k) == m.XFalla(k - 1)) return Mostrar(ui, t::PolinomioAbscisasRepetidas(u));
+            if (m.XFalla(k) == m.XFalla(k - 1)) return Mostrar(ui, msj::PolinomioAbscisasRepetidas(u));
     }
 
     // The failure surface within the ground surface's range.
-    if (m.NúmeroPuntosTalud < 2) return Mostrar(ui, t::TaludSinPuntos);
+    if (m.NúmeroPuntosTalud < 2) return Mostrar(ui, msj::TaludSinPuntos);
     double tMín = m.XTalud(1), tMáx = m.XTalud(1);
     for (int k = 2; k <= m.NúmeroPuntosTalud; ++k) {
         tMín = std::min(tMín, m.XTalud(k));
         tMáx = std::max(tMáx, m.XTalud(k));
     }
     const double fMín = m.XFalla(n), fMáx = m.XFalla(1);
-    if (fMín < tMín || fMáx > tMáx) return Mostrar(ui, t::FallaFueraDelTalud(fMín, fMáx, tMín, tMáx));
+    if (fMín < tMín || fMáx > tMáx) return Mostrar(ui, msj::FallaFueraDelTalud(fMín, fMáx, tMín, tMáx));
 
     // Strata: every abscissa of the failure surface reached by some stratum boundary, or the
     // slices there would lie in no stratum.
-    if (m.NúmeroEstratos < 1) return Mostrar(ui, t::SinEstratos);
+    if (m.NúmeroEstratos < 1) return Mostrar(ui, msj::SinEstratos);
     // The abscissas boundary j spans. The preparation checks this for every trial circle, so
     // it reads the strata in place rather than building a list.
     auto tramo = [&](int j) {
@@ -162,7 +162,7 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
         return std::pair{a, b};
     };
     for (int j = 1; j <= m.NúmeroEstratos; ++j)
-        if (m.NúmeroPuntosEstrato(j) < 2) return Mostrar(ui, t::EstratoSinPuntos(j));
+        if (m.NúmeroPuntosEstrato(j) < 2) return Mostrar(ui, msj::EstratoSinPuntos(j));
     // From the lower end, the reach grows over every boundary that starts within it and ends
     // at or beyond it, until none does.
     double alcance = fMín;
@@ -184,17 +184,17 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
         double hasta = fMáx;
         for (int j = 1; j <= m.NúmeroEstratos; ++j)
             if (const double a = tramo(j).first; a > alcance) hasta = std::min(hasta, a);
-        return Mostrar(ui, t::EstratosNoCubren(alcance, hasta));
+        return Mostrar(ui, msj::EstratosNoCubren(alcance, hasta));
     }
     return true;
 }
 
 bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui) {
-    namespace t = mensajes::dovelas;
+    namespace msj = mensajes::dovelas;
     const double x1 = m.XFalla(1), y1 = m.YFalla(1), x2 = m.XFalla(2), y2 = m.YFalla(2);
     const double cuerda = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
-    if (cuerda == 0) return Mostrar(ui, t::CuerdaNula);
-    if (x1 == x2) return Mostrar(ui, t::CuerdaVertical);
+    if (cuerda == 0) return Mostrar(ui, msj::CuerdaNula);
+    if (x1 == x2) return Mostrar(ui, msj::CuerdaVertical);
 
     // The user gets one chance to give a larger radius.
     if (cuerda / 2 > m.RadioCírculoFalla)
@@ -211,8 +211,8 @@ bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui) {
                             std::fabs(std::hypot(xc - x2, yc - y2) - radio) <= ToleranciaCentro &&
                             yc >= y1 - ToleranciaCentro && yc >= y2 - ToleranciaCentro;
         if (!ajusta)
-            return Mostrar(ui, referencia ? t::CentroReferenciaInconsistente(xc, yc, radio)
-                                          : t::CentroGuardadoInconsistente(xc, yc, radio));
+            return Mostrar(ui, referencia ? msj::CentroReferenciaInconsistente(xc, yc, radio)
+                                          : msj::CentroGuardadoInconsistente(xc, yc, radio));
         m.CuerdaArco = cuerda;
         m.AbscisaCentroCírculo = xc;
         m.OrdenadaCentroCírculo = yc;
@@ -225,13 +225,13 @@ bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui) {
         case CentroCírculo::Correcto:
             break;
         case CentroCírculo::CuerdaNula:
-            return Mostrar(ui, t::CuerdaNula);
+            return Mostrar(ui, msj::CuerdaNula);
         case CentroCírculo::CuerdaVertical:
-            return Mostrar(ui, t::CuerdaVertical);
+            return Mostrar(ui, msj::CuerdaVertical);
         case CentroCírculo::RadioInsuficiente:
-            return Mostrar(ui, t::RadioInsuficiente(radio, cuerda / 2));
+            return Mostrar(ui, msj::RadioInsuficiente(radio, cuerda / 2));
         case CentroCírculo::SinConvergencia:
-            return Mostrar(ui, t::RadioSinCentro);
+            return Mostrar(ui, msj::RadioSinCentro);
     }
     m.CuerdaArco = c.cuerda;
     m.RadioCírculoFalla = c.radio;
@@ -242,7 +242,7 @@ bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui) {
 }
 
 bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Entero Pi, Entero Pf) {
-    namespace t = mensajes::dovelas;
+    namespace msj = mensajes::dovelas;
     const int n = m.NúmeroPuntosFalla;
     // The arc is tangent to its neighbouring straight segment: the following one, at Pf, or
     // the one before it, at Pi, when Pf is the last point.
@@ -250,17 +250,17 @@ bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Ent
     if (Pf < n) {
         tangente = Pf, otro = Pi, a = Pf, b = Pf + 1;
     } else {
-        if (Pi < 2) return Mostrar(ui, t::ArcoSinTangente(Pi, Pf));
+        if (Pi < 2) return Mostrar(ui, msj::ArcoSinTangente(Pi, Pf));
         tangente = Pi, otro = Pf, a = Pi - 1, b = Pi;
     }
     const double xi = m.XFalla(Pi), yi = m.YFalla(Pi), xf = m.XFalla(Pf), yf = m.YFalla(Pf);
-    if (xi == xf) return Mostrar(ui, t::ArcoCuerdaVertical(Pi, Pf));
-    if (m.XFalla(a) == m.XFalla(b)) return Mostrar(ui, t::ArcoTangenteVertical(Pi, Pf));
+    if (xi == xf) return Mostrar(ui, msj::ArcoCuerdaVertical(Pi, Pf));
+    if (m.XFalla(a) == m.XFalla(b)) return Mostrar(ui, msj::ArcoTangenteVertical(Pi, Pf));
 
     const double mt = (m.YFalla(a) - m.YFalla(b)) / (m.XFalla(a) - m.XFalla(b));
     const double mc = (yi - yf) / (xi - xf);
     const double d = std::fabs(std::atan(mc) - std::atan(mt));  // angle between chord and tangent
-    if (std::sin(d) < SenoMínimoArco) return Mostrar(ui, t::ArcoAlineado(Pi, Pf));
+    if (std::sin(d) < SenoMínimoArco) return Mostrar(ui, msj::ArcoAlineado(Pi, Pf));
     const double cuerda = std::sqrt((xi - xf) * (xi - xf) + (yi - yf) * (yi - yf));
     const double radio = cuerda / (2 * std::sin(d));
 
@@ -290,7 +290,7 @@ bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Ent
         for (int fila = 0; fila < 2; ++fila) {
             const double pivote = g[fila][fila];
             determinante *= pivote;
-            if (determinante == 0) return Mostrar(ui, t::DeterminanteNulo);
+            if (determinante == 0) return Mostrar(ui, msj::DeterminanteNulo);
             for (int c = fila; c < 4; ++c) g[fila][c] /= pivote;
             const int otra = 1 - fila;
             const double factor = g[otra][fila];
@@ -303,10 +303,10 @@ bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Ent
         yo += dy;
         convergió = std::fabs(dx) < 0.0001 && std::fabs(dy) < 0.0001;
     }
-    if (!convergió) return Mostrar(ui, t::ArcoSinConvergencia(Pi, Pf));
+    if (!convergió) return Mostrar(ui, msj::ArcoSinConvergencia(Pi, Pf));
     // The slices read the lower half of the circle: a centre below an end point would put
     // that end on the upper half, off the surface.
-    if (yo < yi - ToleranciaArco || yo < yf - ToleranciaArco) return Mostrar(ui, t::ArcoConvexo(Pi, Pf));
+    if (yo < yi - ToleranciaArco || yo < yf - ToleranciaArco) return Mostrar(ui, msj::ArcoConvexo(Pi, Pf));
 
     f.RadioArco = radio;
     m.AbscisaCentroCírculo = xo;

@@ -69,16 +69,16 @@ void OrdenarEscalones(Arreglo<double>& x, Arreglo<double>& y, int n, std::vector
 }  // namespace
 
 std::optional<std::string> PolilíneaQueRetrocede(const Module1& m) {
-    namespace t = mensajes::datos;
-    if (const int i = PuntoQueRetrocede(m.XTalud, m.NúmeroPuntosTalud)) return t::TaludRetrocede(i);
-    if (const int i = PuntoQueRetrocede(m.XFalla, m.NúmeroPuntosFalla)) return t::FallaRetrocede(i);
-    if (const int i = PuntoQueRetrocede(m.XFreático, m.NúmeroPuntosFreático)) return t::FreáticoRetrocede(i);
+    namespace msj = mensajes::datos;
+    if (const int i = PuntoQueRetrocede(m.XTalud, m.NúmeroPuntosTalud)) return msj::TaludRetrocede(i);
+    if (const int i = PuntoQueRetrocede(m.XFalla, m.NúmeroPuntosFalla)) return msj::FallaRetrocede(i);
+    if (const int i = PuntoQueRetrocede(m.XFreático, m.NúmeroPuntosFreático)) return msj::FreáticoRetrocede(i);
     if (!m.XEstrato.Dimensionado()) return std::nullopt;
     const int estratos = std::min(Legibles(m.NúmeroPuntosEstrato, m.NúmeroEstratos), m.XEstrato.UBound(1));
     for (int k = 1; k <= estratos; ++k) {
         const int n = std::min<int>(m.NúmeroPuntosEstrato(k), m.XEstrato.UBound(2));
         if (const int i = PuntoQueRetrocede(n, [&m, k](int p) { return m.XEstrato(k, p); }))
-            return t::ContornoRetrocede(k, i);
+            return msj::ContornoRetrocede(k, i);
     }
     return std::nullopt;
 }

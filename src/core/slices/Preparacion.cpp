@@ -49,22 +49,22 @@ std::optional<double> OrdenadaTerreno(const TaludOrdenado& talud, int n, double 
 }  // namespace
 
 bool ComprobarDatosDelProblema(const Module1& m, TaludOrdenado& talud, Interacción& ui) {
-    namespace t = mensajes::datos;
-    if (!(1 + m.CoeficienteSísmicoVertical > 0)) return Refusar(ui, t::SísmicoVertical);
+    namespace msj = mensajes::datos;
+    if (!(1 + m.CoeficienteSísmicoVertical > 0)) return Refusar(ui, msj::SísmicoVertical);
     const bool roca = m.SueloRoca == "R";
     for (int e = 1; e <= m.NúmeroEstratos; ++e) {
-        if (!roca && Hay(m.Cohesión, e) && !(m.Cohesión(e) >= 0)) return Refusar(ui, t::CohesiónNegativa(e));
+        if (!roca && Hay(m.Cohesión, e) && !(m.Cohesión(e) >= 0)) return Refusar(ui, msj::CohesiónNegativa(e));
         if (!roca && Hay(m.Fricción, e) && !(m.Fricción(e) >= 0 && m.Fricción(e) < 90))
-            return Refusar(ui, t::FricciónFueraDeRango(e));
+            return Refusar(ui, msj::FricciónFueraDeRango(e));
         for (const Arreglo<double>* peso : {&m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado})
-            if (Hay(*peso, e) && !(((*peso)(e)) > 0)) return Refusar(ui, t::PesoNoPositivo(e));
+            if (Hay(*peso, e) && !(((*peso)(e)) > 0)) return Refusar(ui, msj::PesoNoPositivo(e));
     }
 
     // The distributed-load dialog refuses a span that runs backwards; one from a file would act
     // on no slice.
     for (int j = 1; j <= m.NúmeroCargasUniformes; ++j)
         if (Hay(m.CargaUniformeXo, j) && Hay(m.CargaUniformeXf, j) && m.CargaUniformeXo(j) > m.CargaUniformeXf(j))
-            return Refusar(ui, t::CargaAlRevés(j));
+            return Refusar(ui, msj::CargaAlRevés(j));
 
     if (const std::optional<std::string> fuera = PolilíneaQueRetrocede(m)) return Refusar(ui, *fuera);
     const int n = m.NúmeroPuntosTalud;
@@ -73,14 +73,14 @@ bool ComprobarDatosDelProblema(const Module1& m, TaludOrdenado& talud, Interacci
         for (int i = 2; i + 1 <= n; ++i) {
             if (m.XTalud(i - 1) != m.XTalud(i) || m.XTalud(i) != m.XTalud(i + 1)) continue;
             const double antes = m.YTalud(i) - m.YTalud(i - 1), después = m.YTalud(i + 1) - m.YTalud(i);
-            if (antes * después < 0) return Refusar(ui, t::TaludVoladizo(i));
+            if (antes * después < 0) return Refusar(ui, msj::TaludVoladizo(i));
         }
         const int nf = m.NúmeroPuntosFalla;
         if (Hay(m.XFalla, nf) && Hay(m.YFalla, nf)) {
             OrdenarEscalonesDelTalud(m, talud);
             for (int j = 1; j <= nf; ++j) {
                 const std::optional<double> suelo = OrdenadaTerreno(talud, n, m.XFalla(j));
-                if (suelo && m.YFalla(j) > *suelo + 0.01) return Refusar(ui, t::FallaSobreTerreno(j));
+                if (suelo && m.YFalla(j) > *suelo + 0.01) return Refusar(ui, msj::FallaSobreTerreno(j));
             }
         }
     }

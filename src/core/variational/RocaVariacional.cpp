@@ -305,16 +305,16 @@ void SistemaRocaVariacional::Evaluar(const std::vector<double>& z, std::vector<d
 
 namespace {
 
-namespace tx = mensajes::variacional;
+namespace msj = mensajes::variacional;
 
 // The rock parameters of every slice must give the criterion a value.
 std::optional<std::string> ComprobarRoca(const TablaDovelas& t) {
     for (int i = 1; i <= t.Dovelas(); ++i) {
         const Dovela& d = t(i);
-        if (!(d.mHB > 0) || !std::isfinite(d.mHB)) return tx::ParámetroMNoPositivo(i);
-        if (!(d.sHB >= 0) || !std::isfinite(d.sHB)) return tx::ParámetroSNegativo(i);
-        if (!(d.σci > 0) || !std::isfinite(d.σci)) return tx::CompresiónNoPositiva(i);
-        if (!(d.aHB > 0 && d.aHB < 1)) return tx::ExponenteFueraDeRango(i);
+        if (!(d.mHB > 0) || !std::isfinite(d.mHB)) return msj::ParámetroMNoPositivo(i);
+        if (!(d.sHB >= 0) || !std::isfinite(d.sHB)) return msj::ParámetroSNegativo(i);
+        if (!(d.σci > 0) || !std::isfinite(d.σci)) return msj::CompresiónNoPositiva(i);
+        if (!(d.aHB > 0 && d.aHB < 1)) return msj::ExponenteFueraDeRango(i);
     }
     return std::nullopt;
 }
@@ -325,14 +325,14 @@ struct ResultadosRoca {
     PrincipalesBases principales;
 };
 
-ResultadosRoca CalcularResultadosRoca(const CorridaVariacional& m, const TablaDovelas& t, int k) {
+ResultadosRoca CalcularResultadosRoca(const CorridaVariacional& corrida, const TablaDovelas& t, int k) {
     const int N = t.Dovelas();
     ResultadosRoca r{EsfuerzosBases(N), PrincipalesBases(N)};
-    const double F = m.FactorDeSeguridad(k);
+    const double F = corrida.FactorDeSeguridad(k);
     for (int i = 1; i <= N; ++i) {
         const std::size_t j = static_cast<std::size_t>(i);
         const Dovela& d = t(i);
-        const double σ3e = m.Sigma3PorIteración(i, k) - d.u;
+        const double σ3e = corrida.Sigma3PorIteración(i, k) - d.u;
         const HoekBrown hb = ResistenciaHoekBrown(σ3e, d.mHB, d.sHB, d.aHB, d.σci);
         r.bases.Poner(j, hb.τ / F, hb.σn + d.u, hb.σn);
         r.principales.Poner(j, EsfuerzoPrincipalMayorHB(σ3e, d.mHB, d.sHB, d.aHB, d.σci), σ3e);
@@ -340,9 +340,9 @@ ResultadosRoca CalcularResultadosRoca(const CorridaVariacional& m, const TablaDo
     return r;
 }
 
-void EscribirResultadosRoca(CorridaVariacional& m, const ResultadosRoca& r) {
-    m.esfuerzos = r.bases;
-    m.principales = r.principales;
+void EscribirResultadosRoca(CorridaVariacional& corrida, const ResultadosRoca& r) {
+    corrida.esfuerzos = r.bases;
+    corrida.principales = r.principales;
 }
 
 // The Newton system of order n and its one solve, on the structure of the system: three
@@ -360,44 +360,44 @@ struct SistemaNewton {
 }  // namespace
 
 FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& tabla, const InicioVariacional& inicio, Interacción& ui,
-                                         CorridaVariacional& m) {
+                                         CorridaVariacional& corrida) {
     const int N = tabla.Dovelas();
     // The last slice's equation takes its slope from the centres of four slices.
-    if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N));
-    if (const std::optional<std::string> error = ComprobarRoca(tabla)) return FallaVariacional(ui, *error, tx::TítuloEnCálculo);
+    if (N < 4) return FallaVariacional(ui, msj::PocasDovelas(N));
+    if (const std::optional<std::string> error = ComprobarRoca(tabla)) return FallaVariacional(ui, *error, msj::TítuloEnCálculo);
 
     // Arrays of the run and start values.
-    IniciarCorrida(m, inicio);
-    m.Sigma3PorIteración.ReDim(N, MáximaEntradaVariacional);
-    m.SigmaMínimo.ReDim(N);
+    IniciarCorrida(corrida, inicio);
+    corrida.Sigma3PorIteración.ReDim(N, MáximaEntradaVariacional);
+    corrida.SigmaMínimo.ReDim(N);
 
     int k = 1;
-    for (int i = 1; i <= N; ++i) m.Sigma3PorIteración(i, 1) = Sigma3Inicial(tabla(i), tabla.desembalseRápido);
+    for (int i = 1; i <= N; ++i) corrida.Sigma3PorIteración(i, 1) = Sigma3Inicial(tabla(i), tabla.desembalseRápido);
     // σ3 handed back by the stress-check dialog of an earlier run of this method on the same slices.
     if (const auto& sigma = inicio.esfuerzosUsuario)
-        for (int i = 1; i <= N; ++i) m.Sigma3PorIteración(i, 1) = (*sigma)[static_cast<std::size_t>(i - 1)];
+        for (int i = 1; i <= N; ++i) corrida.Sigma3PorIteración(i, 1) = (*sigma)[static_cast<std::size_t>(i - 1)];
     for (int i = 1; i <= N; ++i) {
         const Dovela& d = tabla(i);
         const double tracción = (d.sHB / d.mHB) * d.σci;
-        if (!(tracción + (m.Sigma3PorIteración(i, 1) - d.u) > 0))
-            m.Sigma3PorIteración(i, 1) = d.u - tracción + 0.1;
+        if (!(tracción + (corrida.Sigma3PorIteración(i, 1) - d.u) > 0))
+            corrida.Sigma3PorIteración(i, 1) = d.u - tracción + 0.1;
     }
-    m.esfuerzosUsuarioUsados = true;
+    corrida.esfuerzosUsuarioUsados = true;
 
     // The iteration, in the frame of the system (a mirrored section mirrored back).
     const SistemaRocaVariacional sistema(tabla, inicio.EsfuerzoInicialCresta);
     const double sentido = sistema.Sentido();
     const int n = N + 3;
     std::vector<double> z(Z(n) + 1, 0.0), nuevo(Z(n) + 1, 0.0), F, Fn;
-    z[1] = sentido * m.PrimerMultiplicador(1);
-    z[2] = m.SegundoMultiplicador(1);
-    z[3] = m.FactorDeSeguridad(1);
-    for (int j = 1; j <= N; ++j) z[Z(3 + j)] = m.Sigma3PorIteración(sistema.Dovela(j), 1);
+    z[1] = sentido * corrida.PrimerMultiplicador(1);
+    z[2] = corrida.SegundoMultiplicador(1);
+    z[3] = corrida.FactorDeSeguridad(1);
+    for (int j = 1; j <= N; ++j) z[Z(3 + j)] = corrida.Sigma3PorIteración(sistema.Dovela(j), 1);
     auto guardar = [&](int e, const std::vector<double>& v) {
-        m.PrimerMultiplicador(e) = sentido * v[1];
-        m.SegundoMultiplicador(e) = v[2];
-        m.FactorDeSeguridad(e) = v[3];
-        for (int j = 1; j <= N; ++j) m.Sigma3PorIteración(sistema.Dovela(j), e) = v[Z(3 + j)];
+        corrida.PrimerMultiplicador(e) = sentido * v[1];
+        corrida.SegundoMultiplicador(e) = v[2];
+        corrida.FactorDeSeguridad(e) = v[3];
+        for (int j = 1; j <= N; ++j) corrida.Sigma3PorIteración(sistema.Dovela(j), e) = v[Z(3 + j)];
     };
 
     SistemaNewton newton(N);
@@ -414,7 +414,7 @@ FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& tabla, const Inicio
         const double límite = sistema.SegundoMultiplicadorLímite(z);
         if (std::isfinite(límite)) {
             z[2] = límite + HolguraSegundoMultiplicador * escalas.longitud;
-            m.SegundoMultiplicador(1) = z[2];
+            corrida.SegundoMultiplicador(1) = z[2];
         }
     }
     const bool sinPuntoSingular = sistema.CoeficienteNegativo(z);
@@ -432,37 +432,37 @@ FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& tabla, const Inicio
         sistema.Evaluar(z, F, &newton.A);
         for (int i = 1; i <= n; ++i) newton.b[Z(i)] = -F[Z(i)];
         const ResultadoBordeado solución = newton.Resolver();
-        if (solución.estado != GaussJordan::Resuelto) return FallaVariacional(ui, tx::DeterminanteNuloRoca, tx::TítuloEnCálculo);
+        if (solución.estado != GaussJordan::Resuelto) return FallaVariacional(ui, msj::DeterminanteNuloRoca, msj::TítuloEnCálculo);
 
         const double norma = medida.Norma(F);
         normas.Añadir(norma);
         const std::optional<PasoAceptado> paso =
             PasoConDescenso(z, newton.d, norma, normas.Máxima(), cotas, normaEn, ResiduosDeRedondeo, nuevo);
-        if (!paso) return FallaVariacional(ui, tx::SinDescenso(k + 1), tx::TítuloEnCálculo);
+        if (!paso) return FallaVariacional(ui, msj::SinDescenso(k + 1), msj::TítuloEnCálculo);
         sistema.Evaluar(nuevo, Fn, nullptr);
 
         ++k;
-        m.NúmeroDeIteración = static_cast<Entero>(k);
+        corrida.NúmeroDeIteración = static_cast<Entero>(k);
         guardar(k, nuevo);
 
         // Lowest admissible σ3 and the check of the new entry.
         for (int i = 1; i <= N; ++i) {
             const Dovela& d = tabla(i);
-            m.SigmaMínimo(i) = d.u - d.sHB * d.σci / d.mHB + 0.1;
+            corrida.SigmaMínimo(i) = d.u - d.sHB * d.σci / d.mHB + 0.1;
         }
         for (int i = 1; i <= N; ++i) {
             const Dovela& d = tabla(i);
-            if (!(d.sHB * d.σci / d.mHB + (m.Sigma3PorIteración(i, k) - d.u) > 0))
-                return EsfuerzosNoChequean(m, tabla, inicio.modo, i, tx::ChequeoSigma3, tx::TítuloSigma3, ui);
+            if (!(d.sHB * d.σci / d.mHB + (corrida.Sigma3PorIteración(i, k) - d.u) > 0))
+                return EsfuerzosNoChequean(corrida, tabla, inicio.modo, i, msj::ChequeoSigma3, msj::TítuloSigma3, ui);
         }
 
-        m.SumaFuerzasHorizontales = sentido * Fn[Z(N + 1)];
-        m.SumaFuerzasVerticales = Fn[Z(N + 2)];
-        m.SumaMomentos = sentido * Fn[Z(N + 3)];
+        corrida.SumaFuerzasHorizontales = sentido * Fn[Z(N + 1)];
+        corrida.SumaFuerzasVerticales = Fn[Z(N + 2)];
+        corrida.SumaMomentos = sentido * Fn[Z(N + 3)];
 
-        const RespuestaIteración respuesta = PreguntarIteración(m, MaterialVariacional::Roca, ui);
+        const RespuestaIteración respuesta = PreguntarIteración(corrida, MaterialVariacional::Roca, ui);
         if (respuesta == RespuestaIteración::EsLaSolución) {
-            EscribirResultadosRoca(m, CalcularResultadosRoca(m, tabla, k));
+            EscribirResultadosRoca(corrida, CalcularResultadosRoca(corrida, tabla, k));
             return {FinIterativo::Aceptado, ""};
         }
         if (respuesta == RespuestaIteración::Salir) return {FinIterativo::Abandonado, ""};
@@ -473,16 +473,16 @@ FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& tabla, const Inicio
         double corrección = std::fabs(newton.d[3]);
         for (int j = 1; j <= 2; ++j) corrección = std::max(corrección, std::fabs(newton.d[Z(j)]) / escalas.longitud);
         for (int j = 1; j <= N; ++j) corrección = std::max(corrección, std::fabs(newton.d[Z(3 + j)]) / escalas.esfuerzo);
-        Fn[Z(N + 1)] = m.SumaFuerzasHorizontales;
-        Fn[Z(N + 2)] = m.SumaFuerzasVerticales;
-        Fn[Z(N + 3)] = m.SumaMomentos;
+        Fn[Z(N + 1)] = corrida.SumaFuerzasHorizontales;
+        Fn[Z(N + 2)] = corrida.SumaFuerzasVerticales;
+        Fn[Z(N + 3)] = corrida.SumaMomentos;
         const bool convergido =
             paso->paso == 1 && corrección <= ToleranciaCorrección && medida.Máximo(Fn) <= ToleranciaEquilibrio;
         if (convergido) {
-            EscribirResultadosRoca(m, CalcularResultadosRoca(m, tabla, k));
+            EscribirResultadosRoca(corrida, CalcularResultadosRoca(corrida, tabla, k));
             return {FinIterativo::Convergido, ""};
         }
-        if (k == MáximaEntradaVariacional) return FallaVariacional(ui, tx::SinConvergenciaRocas, tx::TítuloEnCálculo);
+        if (k == MáximaEntradaVariacional) return FallaVariacional(ui, msj::SinConvergenciaRocas, msj::TítuloEnCálculo);
         z = nuevo;
     }
 }

@@ -90,9 +90,9 @@ private:
 // when it converged or the user accepted it. The run it returns holds how it ended and what it
 // found.
 CorridaVariacional ResolverRocaVariacional(const TablaDovelas& t, const InicioVariacional& inicio, Interacción& ui);
-// The same into the run `m` the caller holds, filled as the method goes (named like the project
-// data its histories go to), for a caller that watches the run between iterations; how it ended.
+// The same into the run `corrida` the caller holds, filled as the method goes, for a caller that
+// watches the run between iterations; how it ended.
 FinIteraciones ResolverRocaVariacionalEn(const TablaDovelas& t, const InicioVariacional& inicio, Interacción& ui,
-                                         CorridaVariacional& m);
+                                         CorridaVariacional& corrida);
 
 }  // namespace pendix

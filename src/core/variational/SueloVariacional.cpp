@@ -274,11 +274,11 @@ void SistemaSueloVariacional::SistemaInicial(double L1, double L2, double FS, do
 
 namespace {
 
-namespace tx = mensajes::variacional;
+namespace msj = mensajes::variacional;
 
 FinIteraciones FallaDelSistema(Interacción& ui, GaussJordan estado) {
-    return FallaVariacional(ui, estado == GaussJordan::DeterminanteNulo ? tx::MensajeDeterminanteNulo : tx::MensajeSistemaNoFinito,
-                            tx::TítuloEnCálculo);
+    return FallaVariacional(ui, estado == GaussJordan::DeterminanteNulo ? msj::MensajeDeterminanteNulo : msj::MensajeSistemaNoFinito,
+                            msj::TítuloEnCálculo);
 }
 
 // One linear solve: the matrix, of the structure of its system, the right-hand side and the
@@ -295,36 +295,36 @@ struct SistemaLineal {
 };
 
 // The stresses on the slice bases at entry k.
-EsfuerzosBases EsfuerzosDeLaEntrada(const CorridaVariacional& m, const TablaDovelas& t, int k) {
+EsfuerzosBases EsfuerzosDeLaEntrada(const CorridaVariacional& corrida, const TablaDovelas& t, int k) {
     std::vector<double> σ(static_cast<std::size_t>(t.Dovelas()) + 1, 0.0);
-    for (int i = 1; i <= t.Dovelas(); ++i) σ[static_cast<std::size_t>(i)] = m.SigmaPorIteración(i + 1, k);
-    return EsfuerzosConNormales(t, σ, m.FactorDeSeguridad(k));
+    for (int i = 1; i <= t.Dovelas(); ++i) σ[static_cast<std::size_t>(i)] = corrida.SigmaPorIteración(i + 1, k);
+    return EsfuerzosConNormales(t, σ, corrida.FactorDeSeguridad(k));
 }
 
 // The results of entry k (state z of the system); false (with the message shown) when the state
 // is no solution of the method.
-bool GuardarResultados(CorridaVariacional& m, const TablaDovelas& t, const SistemaSueloVariacional& sistema,
+bool GuardarResultados(CorridaVariacional& corrida, const TablaDovelas& t, const SistemaSueloVariacional& sistema,
                        const std::vector<double>& z, int k, Interacción& ui, std::string& mensaje) {
     if (const int j = sistema.CambioDeSigno(z); j != 0) {
         const int a = sistema.Dovela(j), b = sistema.Dovela(j + 1);
-        mensaje = tx::RectaCortaLaSuperficie(k, std::min(a, b), std::max(a, b));
-        ui.Mensaje(mensaje, tx::TítuloEnCálculo);
+        mensaje = msj::RectaCortaLaSuperficie(k, std::min(a, b), std::max(a, b));
+        ui.Mensaje(mensaje, msj::TítuloEnCálculo);
         return false;
     }
     if (sistema.RectaBajoLaSuperficie(z)) {
-        mensaje = tx::RectaBajoLaSuperficie(k);
-        ui.Mensaje(mensaje, tx::TítuloEnCálculo);
+        mensaje = msj::RectaBajoLaSuperficie(k);
+        ui.Mensaje(mensaje, msj::TítuloEnCálculo);
         return false;
     }
-    m.esfuerzos = EsfuerzosDeLaEntrada(m, t, k);
+    corrida.esfuerzos = EsfuerzosDeLaEntrada(corrida, t, k);
     return true;
 }
 
 // The first slice whose stress at entry k lies below the lowest admissible one, 0 when none.
-int DovelaQueNoChequea(const CorridaVariacional& m, const TablaDovelas& t, int k) {
+int DovelaQueNoChequea(const CorridaVariacional& corrida, const TablaDovelas& t, int k) {
     for (int i = 1; i <= t.Dovelas(); ++i) {
         const std::optional<double> mínimo = EsfuerzoMínimoSuelo(0, t(i).c, t(i).tanφ);
-        if (mínimo && m.SigmaPorIteración(i + 1, k) - t(i).u < *mínimo) return i;
+        if (mínimo && corrida.SigmaPorIteración(i + 1, k) - t(i).u < *mínimo) return i;
     }
     return 0;
 }
@@ -332,42 +332,44 @@ int DovelaQueNoChequea(const CorridaVariacional& m, const TablaDovelas& t, int k
 }  // namespace
 
 FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& tabla, const InicioVariacional& inicio, Interacción& ui,
-                                          CorridaVariacional& m) {
+                                          CorridaVariacional& corrida) {
     const int N = tabla.Dovelas();
     const int K = N + 1;
     // The last slice's equation takes its stress slope from the centres of four slices.
-    if (N < 4) return FallaVariacional(ui, tx::PocasDovelas(N < 0 ? 0 : N));
+    if (N < 4) return FallaVariacional(ui, msj::PocasDovelas(N < 0 ? 0 : N));
     const SistemaSueloVariacional sistema(tabla);
     if (int i = sistema.DovelaNoFinita(); i != 0) return FallaVariacional(ui, mensajes::dovelas::NoFinita(i));
     const double sigmaCresta = inicio.EsfuerzoInicialCresta;
     const double sentido = sistema.Sentido();
 
     // Arrays of the run and start values.
-    IniciarCorrida(m, inicio);
+    IniciarCorrida(corrida, inicio);
     int k = 1;
-    m.SigmaPorIteración.ReDim(K, MáximaEntradaVariacional);
-    m.SigmaMínimo.ReDim(K);
-    m.SigmaPorIteración(1, 1) = sigmaCresta;
+    corrida.SigmaPorIteración.ReDim(K, MáximaEntradaVariacional);
+    corrida.SigmaMínimo.ReDim(K);
+    corrida.SigmaPorIteración(1, 1) = sigmaCresta;
 
     // Start system: the normal stresses for the start multipliers and factor of safety.
     {
         SistemaLineal inicial(sistema.MatrizInicial());
-        sistema.SistemaInicial(sentido * m.PrimerMultiplicador(1), m.SegundoMultiplicador(1), m.FactorDeSeguridad(1),
+        sistema.SistemaInicial(sentido * corrida.PrimerMultiplicador(1), corrida.SegundoMultiplicador(1),
+                               corrida.FactorDeSeguridad(1),
                                sigmaCresta, inicial.A, inicial.b);
         const GaussJordan r = inicial.Resolver();
         if (r != GaussJordan::Resuelto) return FallaDelSistema(ui, r);
-        for (int i = 1; i <= N; ++i) m.SigmaPorIteración(sistema.Dovela(i) + 1, k) = inicial.d[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= N; ++i)
+            corrida.SigmaPorIteración(sistema.Dovela(i) + 1, k) = inicial.d[static_cast<std::size_t>(i)];
     }
 
     // Stresses handed back by the stress-check dialog of an earlier run of this method with
     // the same slices.
     if (const auto& sigma = inicio.esfuerzosUsuario)
-        for (int p = 2; p <= N + 1; ++p) m.SigmaPorIteración(p, k) = (*sigma)[static_cast<std::size_t>(p - 2)];
+        for (int p = 2; p <= N + 1; ++p) corrida.SigmaPorIteración(p, k) = (*sigma)[static_cast<std::size_t>(p - 2)];
 
     // Start strength check. The hand-back has served its run whether or not the check passes.
-    m.esfuerzosUsuarioUsados = true;
-    if (DovelaQueNoChequea(m, tabla, k) != 0)
-        return FallaVariacional(ui, tx::MensajeChequeoInicial, tx::TítuloChequeoInicial);
+    corrida.esfuerzosUsuarioUsados = true;
+    if (DovelaQueNoChequea(corrida, tabla, k) != 0)
+        return FallaVariacional(ui, msj::MensajeChequeoInicial, msj::TítuloChequeoInicial);
 
     // The iteration.
     const int n = N + 3;
@@ -376,11 +378,12 @@ FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& tabla, const Inici
     std::vector<double> z(static_cast<std::size_t>(n) + 1, 0.0), F;
     std::vector<double> nuevo(static_cast<std::size_t>(n) + 1, 0.0);
     for (;;) {
-        m.SigmaPorIteración(1, k) = m.SigmaPorIteración(1, 1);
-        z[1] = sentido * m.PrimerMultiplicador(k);
-        z[2] = m.SegundoMultiplicador(k);
-        z[3] = m.FactorDeSeguridad(k);
-        for (int i = 1; i <= N; ++i) z[static_cast<std::size_t>(3 + i)] = m.SigmaPorIteración(sistema.Dovela(i) + 1, k);
+        corrida.SigmaPorIteración(1, k) = corrida.SigmaPorIteración(1, 1);
+        z[1] = sentido * corrida.PrimerMultiplicador(k);
+        z[2] = corrida.SegundoMultiplicador(k);
+        z[3] = corrida.FactorDeSeguridad(k);
+        for (int i = 1; i <= N; ++i)
+            z[static_cast<std::size_t>(3 + i)] = corrida.SigmaPorIteración(sistema.Dovela(i) + 1, k);
 
         sistema.Evaluar(z, sigmaCresta, F, &newton.A);
         for (int i = 1; i <= n; ++i) newton.b[static_cast<std::size_t>(i)] = -F[static_cast<std::size_t>(i)];
@@ -395,31 +398,33 @@ FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& tabla, const Inici
         }
         const std::array<double, 3> sumas = finito ? sistema.Sumas(nuevo, sigmaCresta) : std::array<double, 3>{};
         if (!finito || !Finito(sumas[0]) || !Finito(sumas[1]) || !Finito(sumas[2]))
-            return FallaVariacional(ui, tx::IteraciónNoFinita(k + 1), tx::TítuloEnCálculo);
+            return FallaVariacional(ui, msj::IteraciónNoFinita(k + 1), msj::TítuloEnCálculo);
 
         ++k;
-        m.NúmeroDeIteración = static_cast<Entero>(k);
-        m.PrimerMultiplicador(k) = sentido * nuevo[1];
-        m.SegundoMultiplicador(k) = nuevo[2];
-        m.FactorDeSeguridad(k) = nuevo[3];
+        corrida.NúmeroDeIteración = static_cast<Entero>(k);
+        corrida.PrimerMultiplicador(k) = sentido * nuevo[1];
+        corrida.SegundoMultiplicador(k) = nuevo[2];
+        corrida.FactorDeSeguridad(k) = nuevo[3];
         for (int i = 1; i <= N; ++i)
-            m.SigmaPorIteración(sistema.Dovela(i) + 1, k) = nuevo[static_cast<std::size_t>(3 + i)];
+            corrida.SigmaPorIteración(sistema.Dovela(i) + 1, k) = nuevo[static_cast<std::size_t>(3 + i)];
 
         for (int i = 1; i <= N; ++i) {
             const std::optional<double> mínimo = EsfuerzoMínimoSuelo(tabla(i).u, tabla(i).c, tabla(i).tanφ);
-            m.SigmaMínimo(i + 1) = mínimo ? *mínimo : SinEsfuerzoMínimo();
+            corrida.SigmaMínimo(i + 1) = mínimo ? *mínimo : SinEsfuerzoMínimo();
         }
-        if (const int i = DovelaQueNoChequea(m, tabla, k); i != 0)
-            return EsfuerzosNoChequean(m, tabla, inicio.modo, i, tx::MensajeChequeoIteración, tx::TítuloChequeoIteración, ui);
+        if (const int i = DovelaQueNoChequea(corrida, tabla, k); i != 0)
+            return EsfuerzosNoChequean(corrida, tabla, inicio.modo, i, msj::MensajeChequeoIteración,
+                                       msj::TítuloChequeoIteración, ui);
 
-        m.SumaFuerzasHorizontales = sentido * sumas[0];
-        m.SumaFuerzasVerticales = sumas[1];
-        m.SumaMomentos = sentido * sumas[2];
+        corrida.SumaFuerzasHorizontales = sentido * sumas[0];
+        corrida.SumaFuerzasVerticales = sumas[1];
+        corrida.SumaMomentos = sentido * sumas[2];
 
-        const RespuestaIteración respuesta = PreguntarIteración(m, MaterialVariacional::Suelo, ui);
+        const RespuestaIteración respuesta = PreguntarIteración(corrida, MaterialVariacional::Suelo, ui);
         if (respuesta == RespuestaIteración::EsLaSolución) {
             std::string mensaje;
-            if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            if (!GuardarResultados(corrida, tabla, sistema, nuevo, k, ui, mensaje))
+                return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Aceptado, ""};
         }
         if (respuesta == RespuestaIteración::Salir) return {FinIterativo::Abandonado, ""};
@@ -429,13 +434,16 @@ FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& tabla, const Inici
             sistema.Evaluar(nuevo, sigmaCresta, F, nullptr);
             return medida.Máximo(F) <= ToleranciaDovelas;
         };
-        if (medida.Sumas(m.SumaFuerzasHorizontales, m.SumaFuerzasVerticales, m.SumaMomentos) <= ToleranciaEquilibrio &&
+        if (medida.Sumas(corrida.SumaFuerzasHorizontales, corrida.SumaFuerzasVerticales, corrida.SumaMomentos) <=
+                ToleranciaEquilibrio &&
             dovelasCumplen()) {
             std::string mensaje;
-            if (!GuardarResultados(m, tabla, sistema, nuevo, k, ui, mensaje)) return {FinIterativo::Fallido, mensaje};
+            if (!GuardarResultados(corrida, tabla, sistema, nuevo, k, ui, mensaje))
+                return {FinIterativo::Fallido, mensaje};
             return {FinIterativo::Convergido, ""};
         }
-        if (k == MáximaEntradaVariacional) return FallaVariacional(ui, tx::MensajeSinConvergencia, tx::TítuloEnCálculo);
+        if (k == MáximaEntradaVariacional)
+            return FallaVariacional(ui, msj::MensajeSinConvergencia, msj::TítuloEnCálculo);
     }
 }
 

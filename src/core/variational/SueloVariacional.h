@@ -21,10 +21,10 @@ namespace pendix {
 // dialog through ui, and the results of the last entry when it converged or the user accepted
 // it. The run it returns holds how it ended and what it found.
 CorridaVariacional ResolverSueloVariacional(const TablaDovelas& t, const InicioVariacional& inicio, Interacción& ui);
-// The same into the run `m` the caller holds, filled as the method goes (named like the project
-// data its histories go to), for a caller that watches the run between iterations; how it ended.
+// The same into the run `corrida` the caller holds, filled as the method goes, for a caller that
+// watches the run between iterations; how it ended.
 FinIteraciones ResolverSueloVariacionalEn(const TablaDovelas& t, const InicioVariacional& inicio, Interacción& ui,
-                                          CorridaVariacional& m);
+                                          CorridaVariacional& corrida);
 
 // The lowest admissible normal stress of a slice, u − c/tanφ; a slice without friction has
 // no such limit (its strength does not depend on the normal stress) and gives nullopt.

@@ -21,7 +21,7 @@
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;
-namespace texto = pendix::mensajes::diálogos;
+namespace msj = pendix::mensajes::diálogos;
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(Form5, FilasTecleadasSeGuardanAlAceptar) {
                  {d.TextoPesoUnitarioSaturado, "1.8"}, {d.TextoCondiciónDeDrenaje, "a"},
                  {d.TextoParámetroPresión, "0.2"}, {d.TextoCoeficienteConsolidaciónVertical, "0.00012345678"},
                  {d.TextoTiempoDeConstrucción, "3"}});
-        ui.EsperarPregunta(texto::PreguntaSaturadoIgual, true);
+        ui.EsperarPregunta(msj::PreguntaSaturadoIgual, true);
         d.Modificar->click();
         EXPECT_EQ(d.TextoCohesión->text(), QString());
     }
@@ -89,7 +89,7 @@ TEST(Form10, ModoCalculadoYAjusteDeLaboratorio) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Características de los estratos en macizos rocosos"));
     EXPECT_EQ(d.TextoCompresiónSimple->toolTip(),
               QStringLiteral("Resistencia a la compresión simple en roca intacta (ton/m2)"));
-    ui.EsperarPregunta(texto::PreguntaCalcularMS, true);
+    ui.EsperarPregunta(msj::PreguntaCalcularMS, true);
     d.Form_Activate();
     Clic(d.CaracterísticasEstratosEnRoca, 1);
     Teclear({{d.TextoParámetro_m_intacto, "10"}, {d.TextoParámetro_GSI, "50"}, {d.TextoPesoUnitarioHúmedo, "2.5"},
@@ -103,7 +103,7 @@ TEST(Form10, ModoCalculadoYAjusteDeLaboratorio) {
     EXPECT_EQ(m.CaracterísticasEstratosDadas, Verdadero);
 
     // The laboratory offer opens the fit dialog on the copy; accepted, its m and s come back.
-    ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, true).EsperarAjusteLaboratorio([&](const Module1& c) {
+    ui.EsperarPregunta(msj::PreguntaLaboratorioDeNuevo, true).EsperarAjusteLaboratorio([&](const Module1& c) {
         Form16 lab(ui);
         EXPECT_EQ(lab.windowTitle(), QStringLiteral("Form16"));
         prueba::CuandoEspere(lab, [&] {
@@ -114,7 +114,7 @@ TEST(Form10, ModoCalculadoYAjusteDeLaboratorio) {
             lab.BotónAgregar->click();
             EXPECT_EQ(lab.EsfuerzosPrincipalesLab->topLevelItemCount(), 2);
             EXPECT_EQ(lab.EsfuerzosPrincipalesLab->topLevelItem(0)->text(0), QStringLiteral("300.00"));
-            ui.EsperarPregunta(texto::PreguntaRocaIntacta(1), false);
+            ui.EsperarPregunta(msj::PreguntaRocaIntacta(1), false);
             lab.BotónAceptar->click();
         });
         std::optional<Module1> ajustado = lab.Mostrar(c);
@@ -150,7 +150,7 @@ TEST(Form10, PreguntaYaVisible) {
         filas = d.CaracterísticasEstratosEnRoca->topLevelItemCount();
         QTimer::singleShot(0, &d, [&d] { d.reject(); });  // then the user leaves
     };
-    ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
+    ui.EsperarPregunta(msj::PreguntaCalcularMS, false);
     d.Mostrar();
     EXPECT_TRUE(visible);
     EXPECT_EQ(filas, 1);
@@ -168,7 +168,7 @@ TEST(Form10, LasCajasMuestranElComienzoDelValor) {
     m.Parámetro_m(1) = 1.6769968647975;
     m.Parámetro_s(1) = 0.0038659201394728;
     InteracciónGuionada ui;
-    ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(texto::PreguntaRecalcularMS, false);
+    ui.EsperarPregunta(msj::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(msj::PreguntaRecalcularMS, false);
     Form10 d(m, ui);
     d.show();
     d.Form_Activate();
@@ -203,10 +203,10 @@ TEST(Form16, BorrarModificarYCancelar) {
         d.ListaDeEstratos->setCurrentRow(1);
         EXPECT_EQ(d.ListaDeEstratos->currentRow(), 1);
         EXPECT_EQ(d.EsfuerzosPrincipalesLab->topLevelItemCount(), 0);
-        ui.EsperarMensaje(texto::EstratoUnoAlFrente);
+        ui.EsperarMensaje(msj::EstratoUnoAlFrente);
         d.BotónAceptar->click();
         EXPECT_TRUE(d.isVisible());
-        ui.EsperarPregunta(texto::PreguntaArchivar, false);
+        ui.EsperarPregunta(msj::PreguntaArchivar, false);
         d.BotónCancelar->click();
     });
     EXPECT_FALSE(d.Mostrar(m));
@@ -288,14 +288,14 @@ void CambiarDosEstratos(Form16& d) {
 // Leaving with every change of the showing on screen: Yes keeps the dialog with them all, No
 // closes it.
 void SalirPreguntando(Form16& d, InteracciónGuionada& ui, Salida s) {
-    ui.EsperarPregunta(texto::PreguntaArchivar, true);
+    ui.EsperarPregunta(msj::PreguntaArchivar, true);
     Salir(d, d.BotónCancelar, s);
     ASSERT_TRUE(d.isVisible());
     EXPECT_EQ(Sigma1Mostrados(d), (QStringList{"300.00", "150.00", "100.00"}));
     d.ListaDeEstratos->setCurrentRow(1);
     EXPECT_EQ(Sigma1Mostrados(d), QStringList{"200.00"});
     d.ListaDeEstratos->setCurrentRow(0);
-    ui.EsperarPregunta(texto::PreguntaArchivar, false);
+    ui.EsperarPregunta(msj::PreguntaArchivar, false);
     Salir(d, d.BotónCancelar, s);
     EXPECT_FALSE(d.isVisible());
 }
@@ -349,14 +349,14 @@ TEST(Form16, DesdeLasRocasSalirPreguntaIgual) {
         const Module1 antes = m;
         InteracciónGuionada ui;
         Form10 rocas(m, ui);
-        ui.EsperarPregunta(texto::PreguntaLaboratorioOtraVez, true).EsperarAjusteLaboratorio([&](const Module1& c) {
+        ui.EsperarPregunta(msj::PreguntaLaboratorioOtraVez, true).EsperarAjusteLaboratorio([&](const Module1& c) {
             Form16 lab(ui, &rocas);
             prueba::CuandoEspere(lab, [&] {
                 CambiarDosEstratos(lab);
                 SalirPreguntando(lab, ui, s);
             });
             std::optional<Module1> ajustado = lab.Mostrar(c);
-            ui.EsperarPregunta(texto::PreguntaRecalcularMS, false);
+            ui.EsperarPregunta(msj::PreguntaRecalcularMS, false);
             return ajustado;
         });
         rocas.show();

@@ -148,16 +148,16 @@ TEST(AbrirGuardar, UnContornoDeAbscisasCrecientesEntreVariosEstratosSeRechaza) {
 // 50, 30, 12, 0; failure surface 36, 24, 14, 4; water table 50, 30, 12, 0; two strata of two
 // points); a vertical step keeps the order.
 TEST(AbrirGuardar, CadaLíneaDelArchivoDebeIrDeMayorAMenorAbscisa) {
-    namespace t = mensajes::datos;
+    namespace msj = mensajes::datos;
     struct Caso {
         const char* nombre;
         std::function<void(Module1&)> cambio;
         std::string rechazo;  // empty: the file opens
     } casos[] = {
-        {"talud", [](Module1& m) { std::swap(m.XTalud(2), m.XTalud(3)); }, t::TaludRetrocede(3)},
-        {"superficie de falla", [](Module1& m) { std::swap(m.XFalla(2), m.XFalla(3)); }, t::FallaRetrocede(3)},
-        {"nivel freático", [](Module1& m) { std::swap(m.XFreático(1), m.XFreático(2)); }, t::FreáticoRetrocede(2)},
-        {"estrato 2", [](Module1& m) { std::swap(m.XEstrato(2, 1), m.XEstrato(2, 2)); }, t::ContornoRetrocede(2, 2)},
+        {"talud", [](Module1& m) { std::swap(m.XTalud(2), m.XTalud(3)); }, msj::TaludRetrocede(3)},
+        {"superficie de falla", [](Module1& m) { std::swap(m.XFalla(2), m.XFalla(3)); }, msj::FallaRetrocede(3)},
+        {"nivel freático", [](Module1& m) { std::swap(m.XFreático(1), m.XFreático(2)); }, msj::FreáticoRetrocede(2)},
+        {"estrato 2", [](Module1& m) { std::swap(m.XEstrato(2, 1), m.XEstrato(2, 2)); }, msj::ContornoRetrocede(2, 2)},
         {"escalón del talud", [](Module1& m) { m.XTalud(3) = 30; }, ""},
         {"escalón del nivel freático", [](Module1& m) { m.XFreático(3) = 30; }, ""},
     };

@@ -295,7 +295,7 @@ TEST(Ejecutor, SalirDeJanbuDejaLasPasadasYLaResistenciaDeLosEstratos) {
 // "S". A refusal of the instantaneous command's own checks changes nothing and leaves the
 // project saved.
 TEST(Ejecutor, ElModoInstantáneoQuedaAunqueElComandoElegidoTermineSinResultado) {
-    namespace mj = mensajes::métodos;
+    namespace msj = mensajes::métodos;
     Proyecto p = Abrir(Datos("fredlund_krahn.cod"));
     p.m.MétodoDeCálculo = MétodoDeBishop;
     p.m.DefiniciónDeParámetrosInstantáneos = 2;
@@ -307,11 +307,11 @@ TEST(Ejecutor, ElModoInstantáneoQuedaAunqueElComandoElegidoTermineSinResultado)
     const Proyecto antes = p;
     {
         InteracciónGuionada ui;
-        ui.EsperarPregunta(mj::ContinuarBishop, true)
-            .EsperarMensaje(mj::EstimaráParámetros)
-            .EsperarPregunta(mj::PreguntaDesembalseRápido, true)
-            .EsperarPregunta(mj::PreguntaRecalcular, true)
-            .EsperarPregunta(mj::PreguntaContinuarInstantáneos, false);
+        ui.EsperarPregunta(msj::ContinuarBishop, true)
+            .EsperarMensaje(msj::EstimaráParámetros)
+            .EsperarPregunta(msj::PreguntaDesembalseRápido, true)
+            .EsperarPregunta(msj::PreguntaRecalcular, true)
+            .EsperarPregunta(msj::PreguntaContinuarInstantáneos, false);
         EXPECT_EQ(Ejecutar("instantaneos", p, ui), Desenlace::Abandonado);
     }
     Module1 esperado = antes.m;
@@ -330,7 +330,7 @@ TEST(Ejecutor, ElModoInstantáneoQuedaAunqueElComandoElegidoTermineSinResultado)
     q.m.DatosGuardados = Verdadero;
     const Proyecto sinCálculo = q;
     InteracciónGuionada ui;
-    ui.EsperarMensaje(mj::HagaElCálculo, mj::TítuloHagaElCálculo);
+    ui.EsperarMensaje(msj::HagaElCálculo, msj::TítuloHagaElCálculo);
     EXPECT_EQ(Ejecutar("instantaneos", q, ui), Desenlace::Rechazado);
     EXPECT_TRUE(q.m == sinCálculo.m);
     EXPECT_TRUE(q.f == sinCálculo.f);

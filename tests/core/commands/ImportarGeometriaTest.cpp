@@ -184,15 +184,15 @@ TEST_F(Importar, UnArchivoQueFaltaOMalFormadoNoCambiaElProyecto) {
 // Each line of the file in turn listed with a growing abscissa: the import is refused naming
 // the line, and the project keeps its geometry.
 TEST_F(Importar, UnaLíneaDeAbscisasCrecientesNoCambiaElProyecto) {
-    namespace t = mensajes::datos;
+    namespace msj = mensajes::datos;
     const std::string pequeño = archivoPequeño;
     struct Caso {
         const char* nombre;
         std::string de, a, mensaje;
     } casos[] = {
-        {"talud", "30,10\r\n 20 , 10\r\n", " 20 , 10\r\n30,10\r\n", t::TaludRetrocede(2)},
-        {"nivel freático", "30,6\r\n0,.5\r\n", "0,.5\r\n30,6\r\n", t::FreáticoRetrocede(2)},
-        {"estrato 3", "5,-5\r\n0,-6\r\n", "0,-6\r\n5,-5\r\n", t::ContornoRetrocede(3, 5)},
+        {"talud", "30,10\r\n 20 , 10\r\n", " 20 , 10\r\n30,10\r\n", msj::TaludRetrocede(2)},
+        {"nivel freático", "30,6\r\n0,.5\r\n", "0,.5\r\n30,6\r\n", msj::FreáticoRetrocede(2)},
+        {"estrato 3", "5,-5\r\n0,-6\r\n", "0,-6\r\n5,-5\r\n", msj::ContornoRetrocede(3, 5)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -11,7 +11,7 @@
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;
-namespace texto = pendix::mensajes::diálogos;
+namespace msj = pendix::mensajes::diálogos;
 
 namespace {
 
@@ -86,11 +86,11 @@ TEST(AjusteLaboratorio, LosParesSeOrdenanPorSigma1YModificarSóloTrasUnClic) {
     EXPECT_EQ(d.Sigma3(3), 2);
 
     d.TextoSigma1 = "x";
-    ui.EsperarMensaje(texto::NúmeroSigma1);
+    ui.EsperarMensaje(msj::NúmeroSigma1);
     d.Agregar(ui);
     d.TextoSigma1 = "1";
     d.TextoSigma3 = "1,5";
-    ui.EsperarMensaje(texto::NúmeroSigma3);
+    ui.EsperarMensaje(msj::NúmeroSigma3);
     d.Agregar(ui);
     EXPECT_EQ(d.NúmeroPares(), 4);
 
@@ -124,12 +124,12 @@ TEST(AjusteLaboratorio, AceptarAjustaCadaEstratoEnLaCopia) {
     Teclear(d, ui, 10, 0);
     Teclear(d, ui, 200, 50);
 
-    ui.EsperarMensaje(texto::EstratoUnoAlFrente);
+    ui.EsperarMensaje(msj::EstratoUnoAlFrente);
     EXPECT_FALSE(d.Aceptar(ui));
     d.SeleccionarEstrato(1);
     EXPECT_EQ(d.NúmeroPares(), 2);  // stratum 1's pairs stayed in the copy
 
-    ui.EsperarPregunta(texto::PreguntaRocaIntacta(1), false).EsperarPregunta(texto::PreguntaRocaIntacta(2), false);
+    ui.EsperarPregunta(msj::PreguntaRocaIntacta(1), false).EsperarPregunta(msj::PreguntaRocaIntacta(2), false);
     const std::optional<Module1> r = d.Aceptar(ui);
     ASSERT_TRUE(r);
     EXPECT_NEAR(r->Parámetro_m(1), 10.5, 1e-12);
@@ -163,16 +163,16 @@ TEST(AjusteLaboratorio, RechazosQueNoAjustanNada) {
     d.SeleccionarEstrato(2);
     Teclear(d, ui, 100, 0);
     d.SeleccionarEstrato(1);
-    ui.EsperarMensaje(texto::PuntosInsuficientes(2));
+    ui.EsperarMensaje(msj::PuntosInsuficientes(2));
     EXPECT_FALSE(d.Aceptar(ui));
 
     // Stratum 2's σ3 all equal: stratum 1 is not stored either.
     d.SeleccionarEstrato(2);
     Teclear(d, ui, 200, 0);
     d.SeleccionarEstrato(1);
-    ui.EsperarPregunta(texto::PreguntaRocaIntacta(1), false)
-        .EsperarPregunta(texto::PreguntaRocaIntacta(2), false)
-        .EsperarMensaje(texto::Sigma3Iguales(2));
+    ui.EsperarPregunta(msj::PreguntaRocaIntacta(1), false)
+        .EsperarPregunta(msj::PreguntaRocaIntacta(2), false)
+        .EsperarMensaje(msj::Sigma3Iguales(2));
     EXPECT_FALSE(d.Aceptar(ui));
 
     // σc ≤ 0 is refused before its question.
@@ -184,7 +184,7 @@ TEST(AjusteLaboratorio, RechazosQueNoAjustanNada) {
     Teclear(d, ui, 100, 0);
     Teclear(d, ui, 300, 50);
     d.SeleccionarEstrato(1);
-    ui.EsperarMensaje(texto::CompresiónNoPositiva(1));
+    ui.EsperarMensaje(msj::CompresiónNoPositiva(1));
     EXPECT_FALSE(d.Aceptar(ui));
 }
 
@@ -192,15 +192,15 @@ TEST(AjusteLaboratorio, CondicionesDelMenúYProyectoSinEstratos) {
     InteracciónGuionada ui;
     Module1 m = Roca(1);
     m.SueloRoca = "S";
-    ui.EsperarMensaje(texto::OpciónSuelos, texto::TítuloSoloRocas);
+    ui.EsperarMensaje(msj::OpciónSuelos, msj::TítuloSoloRocas);
     EXPECT_FALSE(PuedeMostrarAjusteLaboratorio(m, ui));
     m.SueloRoca = "R";
     m.CaracterísticasEstratosDadas = Falso;
-    ui.EsperarMensaje(texto::SinCompresiónSimple, texto::TítuloSinCompresiónSimple);
+    ui.EsperarMensaje(msj::SinCompresiónSimple, msj::TítuloSinCompresiónSimple);
     EXPECT_FALSE(PuedeMostrarAjusteLaboratorio(m, ui));
     m.CaracterísticasEstratosDadas = Verdadero;
     m.ParámetrosInicialesDados = Falso;
-    ui.EsperarMensaje(texto::SinEstratos, texto::TítuloSinEstratos);
+    ui.EsperarMensaje(msj::SinEstratos, msj::TítuloSinEstratos);
     EXPECT_FALSE(PuedeMostrarAjusteLaboratorio(m, ui));
     m.ParámetrosInicialesDados = Verdadero;
     EXPECT_TRUE(PuedeMostrarAjusteLaboratorio(m, ui));
@@ -219,7 +219,7 @@ TEST(AjusteLaboratorio, CondicionesDelMenúYProyectoSinEstratos) {
     EXPECT_EQ(m.DatosLaboratorioDados, Verdadero);
 
     AjusteLaboratorio d;
-    ui.EsperarMensaje(texto::SinEstratosLaboratorio);
+    ui.EsperarMensaje(msj::SinEstratosLaboratorio);
     d.Activar(Module1{}, ui);
     EXPECT_EQ(d.NúmeroEstratos(), 0);
 }
@@ -271,13 +271,13 @@ TEST(AjusteLaboratorio, CancelarPreguntaSóloTrasCambiarPares) {
          [](AjusteLaboratorio& d, InteracciónGuionada& ui) {
              d.TextoSigma1 = "150";
              d.TextoSigma3 = "1,5";
-             ui.EsperarMensaje(texto::NúmeroSigma3);
+             ui.EsperarMensaje(msj::NúmeroSigma3);
              d.Agregar(ui);
              d.Modificar(ui);  // no pair clicked
              d.Borrar(0);      // no row selected
              d.SeleccionarPar(1);
              d.TextoSigma1 = "x";
-             ui.EsperarMensaje(texto::NúmeroSigma1);
+             ui.EsperarMensaje(msj::NúmeroSigma1);
              d.Modificar(ui);
          },
          false, 3, 2},
@@ -308,17 +308,17 @@ TEST(AjusteLaboratorio, CancelarPreguntaSóloTrasCambiarPares) {
             EXPECT_TRUE(d.Cancelar(ui));  // the guion fails on a question
             continue;
         }
-        ui.EsperarPregunta(texto::PreguntaArchivar, true);
+        ui.EsperarPregunta(msj::PreguntaArchivar, true);
         EXPECT_FALSE(d.Cancelar(ui));
-        ui.EsperarPregunta(texto::PreguntaArchivar, false);
+        ui.EsperarPregunta(msj::PreguntaArchivar, false);
         EXPECT_TRUE(d.Cancelar(ui));
 
         // Yes kept the dialog as it was: Aceptar stores the pairs of every stratum.
         d.Activar(proyecto, ui);
         c.usuario(d, ui);
-        ui.EsperarPregunta(texto::PreguntaArchivar, true);
+        ui.EsperarPregunta(msj::PreguntaArchivar, true);
         ASSERT_FALSE(d.Cancelar(ui));
-        ui.EsperarPregunta(texto::PreguntaRocaIntacta(1), false).EsperarPregunta(texto::PreguntaRocaIntacta(2), false);
+        ui.EsperarPregunta(msj::PreguntaRocaIntacta(1), false).EsperarPregunta(msj::PreguntaRocaIntacta(2), false);
         const std::optional<Module1> r = d.Aceptar(ui);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->NúmeroEnsayosEstrato(1), c.pares1);

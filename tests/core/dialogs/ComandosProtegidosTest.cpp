@@ -17,7 +17,6 @@
 using namespace pendix;
 using namespace pendix::prueba;
 namespace msj = pendix::mensajes::diálogos;
-namespace res = pendix::mensajes::resultados;
 
 namespace {
 
@@ -90,9 +89,11 @@ TEST(ComandosProtegidos, PrimeraComprobaciónQueFalla) {
          msj::SinCompresiónSimple, msj::TítuloCompresiónSimple},
         {"rocas con: sin parámetros", RocasCon, [](Module1& m) { m.ParámetrosInicialesDados = Falso; }, msj::SinEstratosNiParámetros, msj::TítuloMenúCaracterísticas},
         {"rocas con", RocasCon, nada, nullptr, nullptr},
-        {"resultados roca: suelo", ResultadosRoca, [](Module1& m) { m.SueloRoca = "S"; }, res::SeleccionóSuelos, res::TítuloSóloRoca},
+        {"resultados roca: suelo", ResultadosRoca, [](Module1& m) { m.SueloRoca = "S"; },
+         mensajes::resultados::SeleccionóSuelos, mensajes::resultados::TítuloSóloRoca},
         {"resultados roca", ResultadosRoca, nada, nullptr, nullptr},
-        {"resultados suelo: roca", ResultadosSuelo, [](Module1& m) { m.SueloRoca = "R"; }, res::SeleccionóRoca, res::TítuloSóloSuelos},
+        {"resultados suelo: roca", ResultadosSuelo, [](Module1& m) { m.SueloRoca = "R"; },
+         mensajes::resultados::SeleccionóRoca, mensajes::resultados::TítuloSóloSuelos},
         {"resultados suelo", ResultadosSuelo, nada, nullptr, nullptr},
     };
     for (const Caso& c : casos) {

@@ -10,7 +10,7 @@
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;
-namespace texto = pendix::mensajes::diálogos;
+namespace msj = pendix::mensajes::diálogos;
 
 namespace {
 
@@ -33,7 +33,7 @@ bool CancelarPregunta(EstratosRoca d) {
     bool preguntó = false;
     prueba::InteracciónFija ui;
     ui.responder = [&](const std::string& t, const std::string&) {
-        preguntó = t == texto::PreguntaArchivar;
+        preguntó = t == msj::PreguntaArchivar;
         return false;
     };
     Module1 m;
@@ -71,27 +71,27 @@ TEST(EstratosRoca, CadaCajaRechazadaConSuMensaje) {
         const char* texto;
         const char* mensaje;
     } casos[] = {
-        {false, 1, "", texto::NúmeroGSI},
-        {false, 1, "-1", texto::GSIEnRango},
-        {true, 1, "101", texto::GSIEnRango},
-        {false, 1, "100.001", texto::GSIEnRango},
-        {false, 0, "x", texto::NúmeroMIntacto},  // checked in every mode
-        {true, 0, "", texto::NúmeroMIntacto},
-        {false, 0, "0", texto::MIntactoPositivo},
-        {true, 0, "-3", texto::MIntactoPositivo},
-        {false, 2, "", texto::NúmeroM},
-        {false, 2, "0", texto::MPositivo},
-        {false, 3, "s", texto::NúmeroS},
-        {false, 4, "", texto::NúmeroPesoHúmedo},
-        {false, 5, "", texto::NúmeroPesoSaturado},
-        {false, 6, "", texto::NúmeroCompresión},
-        {false, 6, "0", texto::CompresiónPositiva},
-        {true, 6, "-1", texto::CompresiónPositiva},
+        {false, 1, "", msj::NúmeroGSI},
+        {false, 1, "-1", msj::GSIEnRango},
+        {true, 1, "101", msj::GSIEnRango},
+        {false, 1, "100.001", msj::GSIEnRango},
+        {false, 0, "x", msj::NúmeroMIntacto},  // checked in every mode
+        {true, 0, "", msj::NúmeroMIntacto},
+        {false, 0, "0", msj::MIntactoPositivo},
+        {true, 0, "-3", msj::MIntactoPositivo},
+        {false, 2, "", msj::NúmeroM},
+        {false, 2, "0", msj::MPositivo},
+        {false, 3, "s", msj::NúmeroS},
+        {false, 4, "", msj::NúmeroPesoHúmedo},
+        {false, 5, "", msj::NúmeroPesoSaturado},
+        {false, 6, "", msj::NúmeroCompresión},
+        {false, 6, "0", msj::CompresiónPositiva},
+        {true, 6, "-1", msj::CompresiónPositiva},
     };
     for (const Caso& c : casos) {
         InteracciónGuionada ui;
         EstratosRoca d;
-        ui.EsperarPregunta(texto::PreguntaCalcularMS, c.calculado);
+        ui.EsperarPregunta(msj::PreguntaCalcularMS, c.calculado);
         d.Llenar(Roca(1));
         d.Preguntar(ui);
         d.Seleccionar(1);
@@ -105,7 +105,7 @@ TEST(EstratosRoca, CadaCajaRechazadaConSuMensaje) {
     // Computed mode does not read the m and s boxes.
     InteracciónGuionada ui;
     EstratosRoca d;
-    ui.EsperarPregunta(texto::PreguntaCalcularMS, true);
+    ui.EsperarPregunta(msj::PreguntaCalcularMS, true);
     d.Llenar(Roca(1));
     d.Preguntar(ui);
     d.Seleccionar(1);
@@ -125,7 +125,7 @@ TEST(EstratosRoca, ModoCalculadoMuestraMySYGuardaCyFi) {
     InteracciónGuionada ui;
     Module1 m = Roca(1);
     EstratosRoca d;
-    ui.EsperarPregunta(texto::PreguntaCalcularMS, true);
+    ui.EsperarPregunta(msj::PreguntaCalcularMS, true);
     d.Llenar(m);
     d.Preguntar(ui);
     // Computed: the m and s boxes are not read, and the row takes m and s from mi and GSI.
@@ -148,7 +148,7 @@ TEST(EstratosRoca, ModoCalculadoMuestraMySYGuardaCyFi) {
     EXPECT_EQ(m.DatosGuardados, Falso);
 
     // Filled from the project: two decimals.
-    ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(texto::PreguntaRecalcularMS, false);
+    ui.EsperarPregunta(msj::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(msj::PreguntaRecalcularMS, false);
     d.Llenar(m);
     d.Preguntar(ui);
     EXPECT_EQ(d.Celda(1, 2), "50.00");
@@ -158,7 +158,7 @@ TEST(EstratosRoca, SeGuardaLoTecleadoYAceptarSinCambiosNoCambiaNada) {
     InteracciónGuionada ui;
     Module1 m = Roca(2);
     EstratosRoca d;
-    ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
+    ui.EsperarPregunta(msj::PreguntaCalcularMS, false);
     d.Llenar(m);
     d.Preguntar(ui);
     TeclearFilas(d, ui, válidas);
@@ -169,7 +169,7 @@ TEST(EstratosRoca, SeGuardaLoTecleadoYAceptarSinCambiosNoCambiaNada) {
 
     m.DatosGuardados = Verdadero;
     const Module1 antes = m;
-    ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(texto::PreguntaRecalcularMS, false);
+    ui.EsperarPregunta(msj::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(msj::PreguntaRecalcularMS, false);
     d.Llenar(m);
     d.Preguntar(ui);
     d.Seleccionar(1);  // a row clicked and modified unchanged keeps every digit
@@ -178,7 +178,7 @@ TEST(EstratosRoca, SeGuardaLoTecleadoYAceptarSinCambiosNoCambiaNada) {
     EXPECT_EQ(m, antes);
 
     // A Yes to the recalculation changes only the copy, which Cancel discards.
-    ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(texto::PreguntaRecalcularMS, true);
+    ui.EsperarPregunta(msj::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(msj::PreguntaRecalcularMS, true);
     d.Llenar(m);
     d.Preguntar(ui);
     EXPECT_EQ(d.Celda(1, 3), "1.677");
@@ -193,17 +193,17 @@ TEST(EstratosRoca, AceptarCompruebaCadaFilaNombrandoElEstrato) {
         bool tecleado;
         std::string mensaje;
     } casos[] = {
-        {"mi", 0, false, texto::EnEstrato(texto::MIntactoPositivo, 2)},
-        {"m", 0, true, texto::EnEstrato(texto::MPositivo, 2)},
-        {"sc", 0, true, texto::EnEstrato(texto::CompresiónPositiva, 2)},
-        {"GSI", -1, true, texto::EnEstrato(texto::GSIEnRango, 2)},
-        {"GSI", 101, false, texto::EnEstrato(texto::GSIEnRango, 2)},
+        {"mi", 0, false, msj::EnEstrato(msj::MIntactoPositivo, 2)},
+        {"m", 0, true, msj::EnEstrato(msj::MPositivo, 2)},
+        {"sc", 0, true, msj::EnEstrato(msj::CompresiónPositiva, 2)},
+        {"GSI", -1, true, msj::EnEstrato(msj::GSIEnRango, 2)},
+        {"GSI", 101, false, msj::EnEstrato(msj::GSIEnRango, 2)},
     };
     for (const Caso& c : casos) {
         InteracciónGuionada ui;
         Module1 m = Roca(2);
         EstratosRoca d;
-        ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
+        ui.EsperarPregunta(msj::PreguntaCalcularMS, false);
         d.Llenar(m);
         d.Preguntar(ui);
         TeclearFilas(d, ui, válidas);
@@ -216,8 +216,8 @@ TEST(EstratosRoca, AceptarCompruebaCadaFilaNombrandoElEstrato) {
                                                : m.CompresiónSimple;
         a(2) = c.valor;
         const Module1 antes = m;
-        ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, false)
-            .EsperarPregunta(texto::PreguntaRecalcularMS, !c.tecleado);
+        ui.EsperarPregunta(msj::PreguntaLaboratorioDeNuevo, false)
+            .EsperarPregunta(msj::PreguntaRecalcularMS, !c.tecleado);
         d.Llenar(m);
         d.Preguntar(ui);
         ui.EsperarMensaje(c.mensaje);
@@ -229,12 +229,12 @@ TEST(EstratosRoca, AceptarCompruebaCadaFilaNombrandoElEstrato) {
     InteracciónGuionada ui;
     Module1 m = Roca(1);
     EstratosRoca d;
-    ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
+    ui.EsperarPregunta(msj::PreguntaCalcularMS, false);
     d.Llenar(m);
     d.Preguntar(ui);
-    ui.EsperarMensaje(texto::NúmeroM);
+    ui.EsperarMensaje(msj::NúmeroM);
     TeclearFilas(d, ui, {"10", "50", "", "", "2.5", "2.6", "1000"});  // refused at m: the row stays blank
-    ui.EsperarMensaje(texto::FaltanDatos, texto::TítuloCaracterísticas);
+    ui.EsperarMensaje(msj::FaltanDatos, msj::TítuloCaracterísticas);
     EXPECT_FALSE(d.Aceptar(m, ui));
 }
 
@@ -242,7 +242,7 @@ TEST(EstratosRoca, ElAjusteDeLaboratorioTrabajaSobreLaCopia) {
     InteracciónGuionada ui;
     Module1 m = Roca(1);
     EstratosRoca d;
-    ui.EsperarPregunta(texto::PreguntaCalcularMS, false);
+    ui.EsperarPregunta(msj::PreguntaCalcularMS, false);
     d.Llenar(m);
     d.Preguntar(ui);
     TeclearFilas(d, ui, {"10", "50", "2", "0.1", "2.5", "2.6", "100"});
@@ -250,7 +250,7 @@ TEST(EstratosRoca, ElAjusteDeLaboratorioTrabajaSobreLaCopia) {
     const Module1 antes = m;
 
     // Pairs (100, 0) and (300, 50), not intact: the dialog comes back in laboratory mode.
-    ui.EsperarPregunta(texto::PreguntaLaboratorioDeNuevo, true).EsperarAjusteLaboratorio([&](const Module1& c) {
+    ui.EsperarPregunta(msj::PreguntaLaboratorioDeNuevo, true).EsperarAjusteLaboratorio([&](const Module1& c) {
         AjusteLaboratorio lab;
         lab.Activar(c, ui);
         for (auto [s1, s3] : {std::pair{"100", "0"}, std::pair{"300", "50"}}) {
@@ -258,7 +258,7 @@ TEST(EstratosRoca, ElAjusteDeLaboratorioTrabajaSobreLaCopia) {
             lab.TextoSigma3 = s3;
             lab.Agregar(ui);
         }
-        ui.EsperarPregunta(texto::PreguntaRocaIntacta(1), false);
+        ui.EsperarPregunta(msj::PreguntaRocaIntacta(1), false);
         return lab.Aceptar(ui);
     });
     d.Llenar(m);
@@ -283,9 +283,9 @@ TEST(EstratosRoca, ElAjusteDeLaboratorioTrabajaSobreLaCopia) {
 
     // A cancelled fit leaves the rows as they were.
     const Module1 ajustado = m;
-    ui.EsperarPregunta(texto::PreguntaLaboratorioOtraVez, true)
+    ui.EsperarPregunta(msj::PreguntaLaboratorioOtraVez, true)
         .EsperarAjusteLaboratorio()
-        .EsperarPregunta(texto::PreguntaRecalcularMS, false);
+        .EsperarPregunta(msj::PreguntaRecalcularMS, false);
     d.Llenar(m);
     d.Preguntar(ui);
     // Typed again: the row click puts the row's m in its box, every digit of it.

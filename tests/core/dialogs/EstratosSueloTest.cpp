@@ -14,7 +14,7 @@
 
 using namespace pendix;
 using pendix::prueba::InteracciónGuionada;
-namespace texto = pendix::mensajes::diálogos;
+namespace msj = pendix::mensajes::diálogos;
 
 namespace {
 
@@ -62,7 +62,7 @@ bool CancelarPregunta(EstratosSuelo d) {
     bool preguntó = false;
     prueba::InteracciónFija ui;
     ui.responder = [&](const std::string& t, const std::string&) {
-        preguntó = t == texto::PreguntaArchivar;
+        preguntó = t == msj::PreguntaArchivar;
         return false;
     };
     d.Cancelar(ui);
@@ -86,16 +86,16 @@ TEST_F(EstratosSueloF, CadaCajaRechazadaConSuMensajeSinTocarLaFila) {
         const char* texto;
         const char* mensaje;
     } casos[] = {
-        {0, "", texto::NúmeroCohesión},
-        {1, "x", texto::NúmeroFricción},
-        {2, "1,8", texto::NúmeroPesoHúmedo},
-        {3, "", texto::NúmeroPesoSaturado},
-        {4, "C", texto::TipoEstrato},
-        {4, "", texto::TipoEstrato},
-        {5, "a", texto::NúmeroParámetroPresión},
-        {6, "", texto::NúmeroConsolidación},
-        {7, "", texto::NúmeroTiempo},
-        {7, "0.5", texto::NaturalSinTiempo},
+        {0, "", msj::NúmeroCohesión},
+        {1, "x", msj::NúmeroFricción},
+        {2, "1,8", msj::NúmeroPesoHúmedo},
+        {3, "", msj::NúmeroPesoSaturado},
+        {4, "C", msj::TipoEstrato},
+        {4, "", msj::TipoEstrato},
+        {5, "a", msj::NúmeroParámetroPresión},
+        {6, "", msj::NúmeroConsolidación},
+        {7, "", msj::NúmeroTiempo},
+        {7, "0.5", msj::NaturalSinTiempo},
     };
     for (const Caso& c : casos) {
         d.Activar(m);
@@ -115,7 +115,7 @@ TEST_F(EstratosSueloF, CadaCajaRechazadaConSuMensajeSinTocarLaFila) {
         d.Seleccionar(1);
         d.cajas = válidas;
         d.cajas[7] = tiempo;
-        ui.EsperarPregunta(texto::PreguntaSaturadoMayor, true);
+        ui.EsperarPregunta(msj::PreguntaSaturadoMayor, true);
         d.Modificar(ui);
         EXPECT_EQ(d.Celda(1, 5), "B");
     }
@@ -130,10 +130,10 @@ TEST_F(EstratosSueloF, LosTresCasosDeLosPesosUnitarios) {
         bool escrita;
     } casos[] = {
         {"2.1", "2.0", nullptr, false, false},
-        {"2.0", "2.0", texto::PreguntaSaturadoIgual, false, false},
-        {"2.0", "2.0", texto::PreguntaSaturadoIgual, true, true},
-        {"1.8", "2.0", texto::PreguntaSaturadoMayor, false, false},
-        {"1.8", "2.0", texto::PreguntaSaturadoMayor, true, true},
+        {"2.0", "2.0", msj::PreguntaSaturadoIgual, false, false},
+        {"2.0", "2.0", msj::PreguntaSaturadoIgual, true, true},
+        {"1.8", "2.0", msj::PreguntaSaturadoMayor, false, false},
+        {"1.8", "2.0", msj::PreguntaSaturadoMayor, true, true},
     };
     for (const Caso& c : casos) {
         d.Activar(m);
@@ -142,7 +142,7 @@ TEST_F(EstratosSueloF, LosTresCasosDeLosPesosUnitarios) {
         d.cajas[2] = c.húmedo;
         d.cajas[3] = c.saturado;
         if (c.pregunta == nullptr)
-            ui.EsperarMensaje(texto::SaturadoMenor);
+            ui.EsperarMensaje(msj::SaturadoMenor);
         else
             ui.EsperarPregunta(c.pregunta, c.sí);
         d.Modificar(ui);
@@ -157,7 +157,7 @@ TEST_F(EstratosSueloF, LasCeldasMuestranFormateadoYSeGuardaLoTecleado) {
     for (int i = 1; i <= 2; ++i) {
         d.Seleccionar(i);
         d.cajas = válidas;
-        ui.EsperarPregunta(texto::PreguntaSaturadoMayor, true);
+        ui.EsperarPregunta(msj::PreguntaSaturadoMayor, true);
         d.Modificar(ui);
     }
     EXPECT_EQ(d.Celda(1, 1), "12.35");
@@ -176,7 +176,7 @@ TEST_F(EstratosSueloF, LasCeldasMuestranFormateadoYSeGuardaLoTecleado) {
     d.Activar(m);
     d.Seleccionar(1);
     EXPECT_EQ(d.cajas[0], "12.3456");
-    ui.EsperarPregunta(texto::PreguntaSaturadoMayor, true);
+    ui.EsperarPregunta(msj::PreguntaSaturadoMayor, true);
     d.Modificar(ui);
     const Module1 antes = m;
     ASSERT_TRUE(d.Aceptar(m, ui));
@@ -187,10 +187,10 @@ TEST_F(EstratosSueloF, AceptarConUnaFilaVacíaNoGuardaNada) {
     d.Activar(m);
     d.Seleccionar(1);
     d.cajas = válidas;
-    ui.EsperarPregunta(texto::PreguntaSaturadoMayor, true);
+    ui.EsperarPregunta(msj::PreguntaSaturadoMayor, true);
     d.Modificar(ui);
     const Module1 antes = m;
-    ui.EsperarMensaje(texto::FaltanDatos, texto::TítuloCaracterísticas);
+    ui.EsperarMensaje(msj::FaltanDatos, msj::TítuloCaracterísticas);
     EXPECT_FALSE(d.Aceptar(m, ui));
     EXPECT_EQ(m, antes);
 }
@@ -213,22 +213,22 @@ TEST_F(EstratosSueloF, CancelarPreguntaSóloTrasModificarYNoGuarda) {
     d.Activar(m);
     d.Seleccionar(1);
     d.cajas = válidas;
-    ui.EsperarPregunta(texto::PreguntaSaturadoMayor, true);
+    ui.EsperarPregunta(msj::PreguntaSaturadoMayor, true);
     d.Modificar(ui);
-    ui.EsperarPregunta(texto::PreguntaArchivar, true);
+    ui.EsperarPregunta(msj::PreguntaArchivar, true);
     EXPECT_FALSE(d.Cancelar(ui));  // Yes keeps the dialog open
-    ui.EsperarPregunta(texto::PreguntaArchivar, false);
+    ui.EsperarPregunta(msj::PreguntaArchivar, false);
     EXPECT_TRUE(d.Cancelar(ui));
     EXPECT_EQ(m, antes);
 }
 
 TEST_F(EstratosSueloF, CondicionesDelMenú) {
     m.SueloRoca = "R";
-    ui.EsperarMensaje(texto::OpciónRocas, texto::TítuloSoloSuelos);
+    ui.EsperarMensaje(msj::OpciónRocas, msj::TítuloSoloSuelos);
     EXPECT_FALSE(PuedeMostrarEstratosSuelo(m, ui));
     m.SueloRoca = "";
     m.ParámetrosInicialesDados = Falso;
-    ui.EsperarMensaje(texto::SinEstratos, texto::TítuloSinEstratos);
+    ui.EsperarMensaje(msj::SinEstratos, msj::TítuloSinEstratos);
     EXPECT_FALSE(PuedeMostrarEstratosSuelo(m, ui));
     m.ParámetrosInicialesDados = Verdadero;
     EXPECT_TRUE(PuedeMostrarEstratosSuelo(m, ui));
@@ -263,11 +263,11 @@ TEST_F(EstratosSueloF, ElEstratoInsertadoQuedaEnBlancoHastaQueSeDenSusCaracterí
 
     // OK with the row given ends the insertion.
     d.Activar(m);
-    ui.EsperarMensaje(texto::FaltanDatos, texto::TítuloCaracterísticas);
+    ui.EsperarMensaje(msj::FaltanDatos, msj::TítuloCaracterísticas);
     EXPECT_FALSE(d.Aceptar(m, ui));
     d.Seleccionar(2);
     d.cajas = válidas;
-    ui.EsperarPregunta(texto::PreguntaSaturadoMayor, true);
+    ui.EsperarPregunta(msj::PreguntaSaturadoMayor, true);
     d.Modificar(ui);
     ASSERT_TRUE(d.Aceptar(m, ui));
     EXPECT_FALSE(InserciónPendiente(m));

@@ -317,14 +317,14 @@ TEST(EdiciónYCálculo, BúsquedaConCentroGuardadoSeGuardaYSeRecalculaIgual) {
 }
 
 TEST(EdiciónYCálculo, DatosSinSentidoSeRechazanNombrandoElEstratoOElPunto) {
-    namespace t = mensajes::datos;
+    namespace msj = mensajes::datos;
     const std::vector<std::tuple<const char*, std::function<void(Module1&)>, std::string>> casos = {
-        {"fricción de 90°", [](Module1& m) { m.Fricción(1) = 90; }, t::FricciónFueraDeRango(1)},
-        {"fricción negativa", [](Module1& m) { m.Fricción(1) = -5; }, t::FricciónFueraDeRango(1)},
-        {"cohesión negativa", [](Module1& m) { m.Cohesión(1) = -1; }, t::CohesiónNegativa(1)},
-        {"peso húmedo negativo", [](Module1& m) { m.PesoUnitarioHúmedo(1) = -1.8; }, t::PesoNoPositivo(1)},
-        {"peso saturado nulo", [](Module1& m) { m.PesoUnitarioSaturado(1) = 0; }, t::PesoNoPositivo(1)},
-        {"1 + kv nulo", [](Module1& m) { m.CoeficienteSísmicoVertical = -1; }, t::SísmicoVertical},
+        {"fricción de 90°", [](Module1& m) { m.Fricción(1) = 90; }, msj::FricciónFueraDeRango(1)},
+        {"fricción negativa", [](Module1& m) { m.Fricción(1) = -5; }, msj::FricciónFueraDeRango(1)},
+        {"cohesión negativa", [](Module1& m) { m.Cohesión(1) = -1; }, msj::CohesiónNegativa(1)},
+        {"peso húmedo negativo", [](Module1& m) { m.PesoUnitarioHúmedo(1) = -1.8; }, msj::PesoNoPositivo(1)},
+        {"peso saturado nulo", [](Module1& m) { m.PesoUnitarioSaturado(1) = 0; }, msj::PesoNoPositivo(1)},
+        {"1 + kv nulo", [](Module1& m) { m.CoeficienteSísmicoVertical = -1; }, msj::SísmicoVertical},
         // A span written backwards, which the load dialog refuses, on the crest: the first load
         // is a proper one.
         {"carga distribuida al revés",
@@ -338,12 +338,12 @@ TEST(EdiciónYCálculo, DatosSinSentidoSeRechazanNombrandoElEstratoOElPunto) {
              m.CargaUniformeYo(1) = m.CargaUniformeYf(1) = m.CargaUniformeYo(2) = m.CargaUniformeYf(2) = 20;
              m.CargasUniformesDadas = Verdadero;
          },
-         t::CargaAlRevés(2)},
+         msj::CargaAlRevés(2)},
         // More slices than the calculation-parameters dialog accepts.
         {"1001 dovelas", [](Module1& m) { m.NúmeroDovelas = 1001; }, mensajes::dovelas::DovelasDemasiadas},
         {"falla sobre el terreno",
-         [](Module1& m) { m.YFalla(1) = 20.5; }, t::FallaSobreTerreno(1)},
-        {"terreno que vuelve atrás", [](Module1& m) { m.XTalud(3) = 30; }, t::TaludRetrocede(3)},
+         [](Module1& m) { m.YFalla(1) = 20.5; }, msj::FallaSobreTerreno(1)},
+        {"terreno que vuelve atrás", [](Module1& m) { m.XTalud(3) = 30; }, msj::TaludRetrocede(3)},
         // The other lines held in memory the wrong way round, which neither a file nor the
         // editor gives: the calculation refuses them as the ground.
         {"nivel freático al revés",
@@ -352,9 +352,9 @@ TEST(EdiciónYCálculo, DatosSinSentidoSeRechazanNombrandoElEstratoOElPunto) {
              m.XFreático.ReDim(2), m.YFreático.ReDim(2);
              m.XFreático(1) = 0, m.XFreático(2) = 40, m.YFreático(1) = m.YFreático(2) = 14;
          },
-         t::FreáticoRetrocede(2)},
+         msj::FreáticoRetrocede(2)},
         {"contorno al revés", [](Module1& m) { std::swap(m.XEstrato(1, 1), m.XEstrato(1, 2)); },
-         t::ContornoRetrocede(1, 2)},
+         msj::ContornoRetrocede(1, 2)},
         {"voladizo",
          [](Module1& m) {
              // (25,20) → (25,10) → (25,15): down the step and up again on the same vertical.
@@ -363,7 +363,7 @@ TEST(EdiciónYCálculo, DatosSinSentidoSeRechazanNombrandoElEstratoOElPunto) {
              const double x[] = {0, 40, 25, 25, 25, 0}, y[] = {0, 20, 20, 10, 15, 10};
              for (int i = 1; i <= 5; ++i) m.XTalud(i) = x[i], m.YTalud(i) = y[i];
          },
-         t::TaludVoladizo(3)},
+         msj::TaludVoladizo(3)},
     };
     for (const auto& [nombre, estropear, mensaje] : casos) {
         SCOPED_TRACE(nombre);

@@ -20,7 +20,7 @@ using namespace pendix::prueba;
 
 namespace {
 
-namespace mj = mensajes::métodos;
+namespace msj = mensajes::métodos;
 
 SecciónManual CírculoSinFricción() {
     SecciónManual s = Círculo();
@@ -41,7 +41,7 @@ double FactorDelComando(const SecciónManual& s, Desenlace (*comando)(Module1&, 
     return f.FactorSeguridadActual;
 }
 
-double BishopDe(const SecciónManual& s) { return FactorDelComando(s, &MétodoBishop, mj::FinalBishop); }
+double BishopDe(const SecciónManual& s) { return FactorDelComando(s, &MétodoBishop, msj::FinalBishop); }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ TEST(Bishop, SinFricciónIgualAFellenius) {
     // With φ = 0 the normal force does not enter the resistance: both methods give
     // R·Σ(c·dx/cosα)/Σ(W·R·sinα) = 475/336 (worked out in the Fellenius test of this circle).
     const double bishop = BishopDe(CírculoSinFricción());
-    EXPECT_NEAR(bishop, FactorDelComando(CírculoSinFricción(), &MétodoFellenius, mj::FinalFellenius), 1e-9);
+    EXPECT_NEAR(bishop, FactorDelComando(CírculoSinFricción(), &MétodoFellenius, msj::FinalFellenius), 1e-9);
     EXPECT_NEAR(bishop, 475.0 / 336.0, 1e-12);
 }
 
@@ -63,7 +63,7 @@ TEST(Bishop, ElHistorialEsElDelCírculoCalculado) {
     m.FactorDeSeguridad.ReDim(2);
     m.FactorDeSeguridad(2) = 1.25;
     InteracciónGuionada ui;
-    ConservandoLasDovelas(ui).EsperarMensaje(mj::FinalBishop);
+    ConservandoLasDovelas(ui).EsperarMensaje(msj::FinalBishop);
     ASSERT_EQ(MétodoBishop(m, f, ui), Desenlace::Resultado);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
     EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
@@ -83,7 +83,7 @@ TEST(Bishop, UnNoALaPreguntaDelEsfuerzoEfectivoDetieneSinTocarElHistorial) {
     m.FactorDeSeguridad(1) = 1.7;
     f.FactorSeguridadActual = 1.7;
     InteracciónGuionada ui;
-    ConservandoLasDovelas(ui).EsperarPregunta(mj::PreguntaEsfuerzoEfectivo, false);
+    ConservandoLasDovelas(ui).EsperarPregunta(msj::PreguntaEsfuerzoEfectivo, false);
     EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Abandonado);
     EXPECT_EQ(f.FactorSeguridadActual, 1.7);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
@@ -98,15 +98,15 @@ TEST(Bishop, UnSíNoVuelveAPreguntarEnElMismoCálculo) {
     m.PresiónPorosDovela(3) = 5;
     InteracciónGuionada ui;
     // Two slices fail the check on every pass; the question comes once per calculation.
-    ConservandoLasDovelas(ui).EsperarPregunta(mj::PreguntaEsfuerzoEfectivo, true).EsperarMensaje(mj::FinalBishop);
+    ConservandoLasDovelas(ui).EsperarPregunta(msj::PreguntaEsfuerzoEfectivo, true).EsperarMensaje(msj::FinalBishop);
     EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Resultado);
     EXPECT_EQ(ui.Pendientes(), 0u);
     // A new calculation asks again.
-    ui.EsperarPregunta(mj::PreguntaDesembalseRápido, false)
-        .EsperarPregunta(mj::PreguntaRecalcular, true)
+    ui.EsperarPregunta(msj::PreguntaDesembalseRápido, false)
+        .EsperarPregunta(msj::PreguntaRecalcular, true)
         .EsperarPregunta(mensajes::dovelas::PreguntaPrimeraVez, false)
-        .EsperarPregunta(mj::PreguntaEsfuerzoEfectivo, true)
-        .EsperarMensaje(mj::FinalBishop);
+        .EsperarPregunta(msj::PreguntaEsfuerzoEfectivo, true)
+        .EsperarMensaje(msj::FinalBishop);
     EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Resultado);
 }
 
@@ -165,7 +165,7 @@ TEST(Bishop, UnaFuerzaNormalNoFinitaNombraSuDovelaYNoTocaElHistorial) {
     m.FactorDeSeguridad.ReDim(1);
     m.FactorDeSeguridad(1) = 1.7;
     InteracciónGuionada ui;
-    ConservandoLasDovelas(ui).EsperarMensaje(mj::FuerzaNormalIndefinida(2));
+    ConservandoLasDovelas(ui).EsperarMensaje(msj::FuerzaNormalIndefinida(2));
     EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Fallido);
     EXPECT_EQ(ui.Pendientes(), 0u);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
@@ -266,8 +266,8 @@ TEST(Bishop, SinConvergenciaTerminaConSuMensaje) {
     DosDovelasDelCírculo(m, f);
     InteracciónGuionada ui;
     ConservandoLasDovelas(ui)
-        .EsperarPregunta(mj::PreguntaCondicionesDovela, true)
-        .EsperarMensaje(mj::BishopSinConvergencia);
+        .EsperarPregunta(msj::PreguntaCondicionesDovela, true)
+        .EsperarMensaje(msj::BishopSinConvergencia);
     EXPECT_EQ(MétodoBishop(m, f, ui), Desenlace::Fallido);
     EXPECT_EQ(m.NúmeroDeIteración, 0);
 }
@@ -294,7 +294,7 @@ TEST(Bishop, UnMAlfaDeExactamente02Pregunta) {
     Module1 m2;
     EstadoForm1 f2;
     DosDovelasDelCírculo(m2, f2, F);
-    ConservandoLasDovelas(ui).EsperarPregunta(mj::PreguntaCondicionesDovela, false);
+    ConservandoLasDovelas(ui).EsperarPregunta(msj::PreguntaCondicionesDovela, false);
     EXPECT_EQ(MétodoBishop(m2, f2, ui), Desenlace::Abandonado);
     EXPECT_EQ(ui.Pendientes(), 0u);
     EXPECT_EQ(m2.NúmeroDeIteración, 0);

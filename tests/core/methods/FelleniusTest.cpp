@@ -17,13 +17,13 @@ using namespace pendix::prueba;
 
 namespace {
 
-namespace mj = mensajes::métodos;
+namespace msj = mensajes::métodos;
 
 // The Fellenius command on the slices of `s`: its result left in m and f.
 void CalcularFellenius(const SecciónManual& s, Module1& m, EstadoForm1& f) {
     Preparar(s, m, f);
     InteracciónGuionada ui;
-    ConservandoLasDovelas(ui).EsperarMensaje(mj::FinalFellenius);
+    ConservandoLasDovelas(ui).EsperarMensaje(msj::FinalFellenius);
     EXPECT_EQ(MétodoFellenius(m, f, ui), Desenlace::Resultado);
 }
 
@@ -92,7 +92,7 @@ TEST(Fellenius, HistorialRecortadoAlaEntradaUno) {
     m.FactorDeSeguridad(1) = 9;
     m.FactorDeSeguridad(3) = 7;
     InteracciónGuionada ui;
-    ConservandoLasDovelas(ui).EsperarMensaje(mj::FinalFellenius);
+    ConservandoLasDovelas(ui).EsperarMensaje(msj::FinalFellenius);
     ASSERT_EQ(MétodoFellenius(m, f, ui), Desenlace::Resultado);
     EXPECT_EQ(m.NúmeroDeIteración, 1);
     EXPECT_EQ(m.FactorDeSeguridad.UBound(), 1);
@@ -123,10 +123,10 @@ TEST(MétodoFellenius, ConservandoLasDovelasTerminaConSuMensaje) {
     Preparar(Cuña(), m, f);
     m.CálculoRealizado = Verdadero;
     InteracciónGuionada ui;
-    ui.EsperarPregunta(mj::PreguntaDesembalseRápido, false)
-        .EsperarPregunta(mj::PreguntaRecalcular, true)
+    ui.EsperarPregunta(msj::PreguntaDesembalseRápido, false)
+        .EsperarPregunta(msj::PreguntaRecalcular, true)
         .EsperarPregunta(PreguntaPrimeraVez, false)
-        .EsperarMensaje(mj::FinalFellenius);
+        .EsperarMensaje(msj::FinalFellenius);
     EXPECT_EQ(MétodoFellenius(m, f, ui), Desenlace::Resultado);
     EXPECT_NEAR(m.FactorDeSeguridad(1), 0.5 + 2 / std::sqrt(3.0), 1e-12);
     EXPECT_EQ(m.NúmeroDeIteración, 1);

@@ -218,7 +218,7 @@ TEST(EstimaciónInstantáneos, ParámetrosLeídosDelArchivoSeReutilizanUnaVez) {
 
 // The command's checks and questions, in order; the first refusal or No ends it.
 TEST(ComandoInstantáneos, ComprobacionesYPreguntas) {
-    namespace t = mensajes::métodos;
+    namespace msj = mensajes::métodos;
     struct Paso {
         bool pregunta;
         std::string texto, título;
@@ -235,24 +235,24 @@ TEST(ComandoInstantáneos, ComprobacionesYPreguntas) {
         bool encendido, reutilizar;  // the command switched the mode on; reuse chosen
     };
     const Caso casos[] = {
-        {"sin cálculo", false, 2, 2, "S", false, {{false, t::HagaElCálculo, t::TítuloHagaElCálculo}}, Desenlace::Rechazado, false, false},
-        {"opción 0", true, 0, 2, "S", false, {{false, t::DefinaLaForma, t::TítuloDefinaLaForma}}, Desenlace::Rechazado, false, false},
-        {"puntual en suelos", true, 1, 2, "S", true, {{false, t::PuntualesEnSuelos, ""}}, Desenlace::Rechazado, false, false},
-        {"Fellenius", true, 2, 3, "S", false, {{false, t::FelleniusSinInstantáneos, t::TítuloNoSeHaceElCálculo}}, Desenlace::Rechazado, false, false},
-        {"método 0", true, 2, 0, "S", false, {{false, t::EstimaráParámetros, ""}}, Desenlace::Abandonado, true, false},
-        {"No a Bishop", true, 2, 2, "S", false, {{true, t::ContinuarBishop, "", false}}, Desenlace::Abandonado, false, false},
-        {"No a Leshchinsky", true, 1, 1, "R", false, {{true, t::ContinuarLeshchinsky, "", false}}, Desenlace::Abandonado, false, false},
-        {"ya calculado, No", true, 2, 0, "S", true, {{true, t::PreguntaYaCalculóInstantáneos, "", false}}, Desenlace::Abandonado, false, false},
+        {"sin cálculo", false, 2, 2, "S", false, {{false, msj::HagaElCálculo, msj::TítuloHagaElCálculo}}, Desenlace::Rechazado, false, false},
+        {"opción 0", true, 0, 2, "S", false, {{false, msj::DefinaLaForma, msj::TítuloDefinaLaForma}}, Desenlace::Rechazado, false, false},
+        {"puntual en suelos", true, 1, 2, "S", true, {{false, msj::PuntualesEnSuelos, ""}}, Desenlace::Rechazado, false, false},
+        {"Fellenius", true, 2, 3, "S", false, {{false, msj::FelleniusSinInstantáneos, msj::TítuloNoSeHaceElCálculo}}, Desenlace::Rechazado, false, false},
+        {"método 0", true, 2, 0, "S", false, {{false, msj::EstimaráParámetros, ""}}, Desenlace::Abandonado, true, false},
+        {"No a Bishop", true, 2, 2, "S", false, {{true, msj::ContinuarBishop, "", false}}, Desenlace::Abandonado, false, false},
+        {"No a Leshchinsky", true, 1, 1, "R", false, {{true, msj::ContinuarLeshchinsky, "", false}}, Desenlace::Abandonado, false, false},
+        {"ya calculado, No", true, 2, 0, "S", true, {{true, msj::PreguntaYaCalculóInstantáneos, "", false}}, Desenlace::Abandonado, false, false},
         {"reutilizar", true, 2, 0, "S", true,
-         {{true, t::PreguntaYaCalculóInstantáneos, "", true}, {true, t::PreguntaReutilizarInstantáneos, "", true}},
+         {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", true}},
          Desenlace::Abandonado, true, true},
         {"nuevos parámetros", true, 2, 0, "S", true,
-         {{true, t::PreguntaYaCalculóInstantáneos, "", true}, {true, t::PreguntaReutilizarInstantáneos, "", false},
-          {false, t::NuevosParámetrosInstantáneos, t::TítuloOjo}, {false, t::EstimaráParámetros, ""}},
+         {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", false},
+          {false, msj::NuevosParámetrosInstantáneos, msj::TítuloOjo}, {false, msj::EstimaráParámetros, ""}},
          Desenlace::Abandonado, true, false},
         {"opción 3 sin recálculo", true, 3, 2, "S", true,
-         {{true, t::PreguntaYaCalculóInstantáneos, "", true}, {true, t::PreguntaReutilizarInstantáneos, "", false},
-          {false, t::OpciónTresSinRecálculo, ""}},
+         {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", false},
+          {false, msj::OpciónTresSinRecálculo, ""}},
          Desenlace::Abandonado, false, false},
     };
     for (const Caso& c : casos) {

@@ -15,7 +15,7 @@
 
 using namespace pendix;
 using namespace pendix::prueba;
-namespace t = pendix::mensajes::dovelas;
+namespace msj = pendix::mensajes::dovelas;
 
 namespace {
 
@@ -45,8 +45,8 @@ TEST(RevisarNúmeroDovelas, EnteroDeTresAlMáximo) {
         {1001, R::MayorQueElMáximo},      {1e9, R::MayorQueElMáximo},
     };
     for (const auto& c : casos) EXPECT_EQ(RevisarNúmeroDovelas(c.n), c.rechazo) << c.n;
-    EXPECT_EQ(MensajeNúmeroDovelas(R::NoEsEnteroMayorQueDos, 7.5), t::NúmeroDovelasInválido(7.5));
-    EXPECT_EQ(MensajeNúmeroDovelas(R::MayorQueElMáximo, 1001), t::DovelasDemasiadas);
+    EXPECT_EQ(MensajeNúmeroDovelas(R::NoEsEnteroMayorQueDos, 7.5), msj::NúmeroDovelasInválido(7.5));
+    EXPECT_EQ(MensajeNúmeroDovelas(R::MayorQueElMáximo, 1001), msj::DovelasDemasiadas);
 }
 
 TEST(ValidarGeometríaDovelas, RehúsaLoQueNoPuedeDividirseEnDovelas) {
@@ -56,41 +56,41 @@ TEST(ValidarGeometríaDovelas, RehúsaLoQueNoPuedeDividirseEnDovelas) {
         std::string mensaje;
     };
     const Caso casos[] = {
-        {"proyecto nuevo", [](Module1& m) { m.NúmeroDovelas = 0; }, t::NúmeroDovelasInválido(0)},
-        {"dos dovelas", [](Module1& m) { m.NúmeroDovelas = 2; }, t::NúmeroDovelasInválido(2)},
-        {"no entero", [](Module1& m) { m.NúmeroDovelas = 7.5; }, t::NúmeroDovelasInválido(7.5)},
+        {"proyecto nuevo", [](Module1& m) { m.NúmeroDovelas = 0; }, msj::NúmeroDovelasInválido(0)},
+        {"dos dovelas", [](Module1& m) { m.NúmeroDovelas = 2; }, msj::NúmeroDovelasInválido(2)},
+        {"no entero", [](Module1& m) { m.NúmeroDovelas = 7.5; }, msj::NúmeroDovelasInválido(7.5)},
         // The calculation-parameters dialog's limit holds for a file too.
-        {"1001 dovelas", [](Module1& m) { m.NúmeroDovelas = 1001; }, t::DovelasDemasiadas},
-        {"30000 dovelas", [](Module1& m) { m.NúmeroDovelas = 30000; }, t::DovelasDemasiadas},
-        {"un punto", [](Module1& m) { PonerFallaRecta(m, {{25, 10}}); }, t::FallaSinPuntos},
-        {"desordenada", [](Module1& m) { PonerFallaRecta(m, {{25, 10}, {5, 0}, {8, 1}}); }, t::FallaDesordenada(3)},
-        {"sin extensión", [](Module1& m) { PonerFallaRecta(m, {{15, 10}, {15, 0}}); }, t::FallaSinExtensión},
-        {"sin uniones", [](Module1& m) { PonerFalla(m, {{25, 10}, {5, 0}}, {}); }, t::FallaSinUniones},
-        {"tipo", [](Module1& m) { PonerFalla(m, {{25, 10}, {5, 0}}, {{1, 2, "l"}}); }, t::UniónTipoInválido(1, "l")},
+        {"1001 dovelas", [](Module1& m) { m.NúmeroDovelas = 1001; }, msj::DovelasDemasiadas},
+        {"30000 dovelas", [](Module1& m) { m.NúmeroDovelas = 30000; }, msj::DovelasDemasiadas},
+        {"un punto", [](Module1& m) { PonerFallaRecta(m, {{25, 10}}); }, msj::FallaSinPuntos},
+        {"desordenada", [](Module1& m) { PonerFallaRecta(m, {{25, 10}, {5, 0}, {8, 1}}); }, msj::FallaDesordenada(3)},
+        {"sin extensión", [](Module1& m) { PonerFallaRecta(m, {{15, 10}, {15, 0}}); }, msj::FallaSinExtensión},
+        {"sin uniones", [](Module1& m) { PonerFalla(m, {{25, 10}, {5, 0}}, {}); }, msj::FallaSinUniones},
+        {"tipo", [](Module1& m) { PonerFalla(m, {{25, 10}, {5, 0}}, {{1, 2, "l"}}); }, msj::UniónTipoInválido(1, "l")},
         {"puntos", [](Module1& m) { PonerFalla(m, {{25, 10}, {5, 0}}, {{2, 1, "L"}}); },
-         t::UniónPuntosInválidos(1, 2, 1, 2)},
+         msj::UniónPuntosInválidos(1, 2, 1, 2)},
         {"recta larga", [](Module1& m) { PonerFalla(m, {{25, 10}, {15, 4}, {5, 0}}, {{1, 3, "L"}}); },
-         t::UniónNoConsecutiva(1, "L")},
+         msj::UniónNoConsecutiva(1, "L")},
         {"polinomio corto", [](Module1& m) { PonerFalla(m, {{25, 10}, {15, 4}, {5, 0}}, {{1, 2, "P"}, {2, 3, "L"}}); },
-         t::PolinomioCorto(1)},
+         msj::PolinomioCorto(1)},
         {"polinomio vertical",
          [](Module1& m) { PonerFalla(m, {{25, 10}, {15, 4}, {15, 2}, {5, 0}}, {{1, 3, "P"}, {3, 4, "L"}}); },
-         t::PolinomioAbscisasRepetidas(1)},
+         msj::PolinomioAbscisasRepetidas(1)},
         {"cadena rota", [](Module1& m) { PonerFalla(m, {{25, 10}, {15, 4}, {5, 0}}, {{1, 2, "L"}, {1, 2, "L"}}); },
-         t::UnionesSinCadena(3)},
+         msj::UnionesSinCadena(3)},
         {"cadena corta", [](Module1& m) { PonerFalla(m, {{25, 10}, {15, 4}, {5, 0}}, {{1, 2, "L"}}); },
-         t::UnionesSinCadena(3)},
-        {"sin talud", [](Module1& m) { PonerTalud(m, {{30, 10}}); }, t::TaludSinPuntos},
+         msj::UnionesSinCadena(3)},
+        {"sin talud", [](Module1& m) { PonerTalud(m, {{30, 10}}); }, msj::TaludSinPuntos},
         {"fuera del talud", [](Module1& m) { PonerTalud(m, {{30, 10}, {20, 10}, {10, 0}}); },
-         t::FallaFueraDelTalud(5, 25, 10, 30)},
-        {"sin estratos", [](Module1& m) { PonerEstratos(m, {}); }, t::SinEstratos},
+         msj::FallaFueraDelTalud(5, 25, 10, 30)},
+        {"sin estratos", [](Module1& m) { PonerEstratos(m, {}); }, msj::SinEstratos},
         {"estrato de un punto", [](Module1& m) { PonerEstratos(m, {{{30, 4}, {0, 4}}, {{30, -5}}}); },
-         t::EstratoSinPuntos(2)},
+         msj::EstratoSinPuntos(2)},
         // The boundaries reach 30..18 and 12..0: nothing between 18 and 12.
         {"hueco", [](Module1& m) { PonerEstratos(m, {{{30, 4}, {18, 4}}, {{12, -5}, {0, -5}}}); },
-         t::EstratosNoCubren(12, 18)},
-        {"corto por abajo", [](Module1& m) { PonerEstratos(m, {{{30, 4}, {8, 4}}}); }, t::EstratosNoCubren(5, 8)},
-        {"corto por arriba", [](Module1& m) { PonerEstratos(m, {{{20, 4}, {0, 4}}}); }, t::EstratosNoCubren(20, 25)},
+         msj::EstratosNoCubren(12, 18)},
+        {"corto por abajo", [](Module1& m) { PonerEstratos(m, {{{30, 4}, {8, 4}}}); }, msj::EstratosNoCubren(5, 8)},
+        {"corto por arriba", [](Module1& m) { PonerEstratos(m, {{{20, 4}, {0, 4}}}); }, msj::EstratosNoCubren(20, 25)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -115,7 +115,7 @@ TEST(ValidarGeometríaDovelas, ElPrimerPasoRehúsaSinTocarNada) {
     s.m.NúmeroDovelas = 0;
     const Module1 antes = s.m;
     InteracciónGuionada ui;
-    ui.EsperarMensaje(t::NúmeroDovelasInválido(0));
+    ui.EsperarMensaje(msj::NúmeroDovelasInválido(0));
     EXPECT_FALSE(InterseccionesFallaEstratos(s.m, s.f, ui));
     EXPECT_EQ(s.f.InterseccionesCalculadas, Falso);
     EXPECT_EQ(s.m.XFalla, antes.XFalla);
@@ -158,20 +158,20 @@ TEST(CentroCírculoFalla, CasosDelRadioYDelCentro) {
     const Caso casos[] = {
         {"sube 0.5", {10, 5}, {0, 0}, 6, 0, 0, 0, 0, false, 0, "", 6.5, XC, YC},
         {"ventana y nuevo radio", {10, 5}, {0, 0}, 4, 0, 0, 0, 0, true, 6, "", 6.5, XC, YC},
-        {"ventana cancelada", {10, 5}, {0, 0}, 4, 0, 0, 0, 0, true, 0, t::RadioInsuficiente(4, std::sqrt(125.0) / 2)},
+        {"ventana cancelada", {10, 5}, {0, 0}, 4, 0, 0, 0, 0, true, 0, msj::RadioInsuficiente(4, std::sqrt(125.0) / 2)},
         // Half the chord exactly equal to the radius: no window (the test is strict), no centre.
-        {"mitad exacta", {10, 0}, {0, 0}, 5, 0, 0, 0, 0, false, 0, t::RadioInsuficiente(5, 5)},
+        {"mitad exacta", {10, 0}, {0, 0}, 5, 0, 0, 0, 0, false, 0, msj::RadioInsuficiente(5, 5)},
         // Chord (10,5)-(0,5), R = 13: centre (5, 5 + √(169 - 25)) = (5, 17).
         {"centro de referencia", {10, 5}, {0, 5}, 13, 5, 17, 0, 0, false, 0, "", 13, 5, 17},
         {"referencia que no ajusta", {10, 5}, {0, 5}, 13, 5, 20, 0, 0, false, 0,
-         t::CentroReferenciaInconsistente(5, 20, 13)},
+         msj::CentroReferenciaInconsistente(5, 20, 13)},
         {"centro guardado", {10, 5}, {0, 5}, 13, 0, -1, 5, 17, false, 0, "", 13, 5, 17},
         {"centro guardado que no ajusta", {10, 5}, {0, 5}, 13, 0, -1, 5, 10, false, 0,
-         t::CentroGuardadoInconsistente(5, 10, 13)},
+         msj::CentroGuardadoInconsistente(5, 10, 13)},
         // Centre (5, -7) is at 13 from both points but below them: the circle's upper half.
         {"centro guardado debajo", {10, 5}, {0, 5}, 13, 0, -1, 5, -7, false, 0,
-         t::CentroGuardadoInconsistente(5, -7, 13)},
-        {"cuerda vertical", {10, 5}, {10, 0}, 13, 0, 0, 0, 0, false, 0, t::CuerdaVertical},
+         msj::CentroGuardadoInconsistente(5, -7, 13)},
+        {"cuerda vertical", {10, 5}, {10, 0}, 13, 0, 0, 0, 0, false, 0, msj::CuerdaVertical},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -302,10 +302,10 @@ TEST(ArcoCircularEntrePuntos, ArcosQueNoSePuedenTrazar) {
     };
     const Caso casos[] = {
         // (4,3): tangent slope (5-3)/6 = 1/3, the chord's own slope.
-        {"alineado", {4, 3}, t::ArcoAlineado(2, 3)},
-        {"tangente vertical", {10, 0}, t::ArcoTangenteVertical(2, 3)},
+        {"alineado", {4, 3}, msj::ArcoAlineado(2, 3)},
+        {"tangente vertical", {10, 0}, msj::ArcoTangenteVertical(2, 3)},
         // Tangent slope 1 at (10,5): the centre falls on the side (1,-1), below both ends.
-        {"convexo", {4, -1}, t::ArcoConvexo(2, 3)},
+        {"convexo", {4, -1}, msj::ArcoConvexo(2, 3)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -329,6 +329,6 @@ TEST(ArcoCircularEntrePuntos, ArcosQueNoSePuedenTrazar) {
     Sección s;
     PonerFalla(s.m, {{18, 12}, {13, 6}, {13, 5}, {4, 5}}, {{1, 2, "L"}, {2, 3, "C"}, {3, 4, "L"}});
     InteracciónGuionada ui;
-    ui.EsperarMensaje(t::ArcoCuerdaVertical(2, 3));
+    ui.EsperarMensaje(msj::ArcoCuerdaVertical(2, 3));
     EXPECT_FALSE(ArcoCircularEntrePuntos(s.m, s.f, ui, 2, 3));
 }

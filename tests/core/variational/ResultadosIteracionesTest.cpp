@@ -8,16 +8,17 @@ namespace pendix {
 namespace {
 
 TEST(ResultadosIteraciones, Textos) {
-    CorridaVariacional m;
-    m.NúmeroDeIteración = 3;
-    for (auto* a : {&m.PrimerMultiplicador, &m.SegundoMultiplicador, &m.FactorDeSeguridad}) a->ReDim(100);
-    m.PrimerMultiplicador(3) = 12.345;
-    m.SegundoMultiplicador(3) = -0.004;
-    m.FactorDeSeguridad(3) = 1.23456789049;
-    m.SumaFuerzasHorizontales = -0.0004;
-    m.SumaFuerzasVerticales = 1234.5;
-    m.SumaMomentos = 2.5;
-    const ResumenIteración r = ResumirIteración(m, MaterialVariacional::Suelo);
+    CorridaVariacional corrida;
+    corrida.NúmeroDeIteración = 3;
+    for (auto* a : {&corrida.PrimerMultiplicador, &corrida.SegundoMultiplicador, &corrida.FactorDeSeguridad})
+        a->ReDim(100);
+    corrida.PrimerMultiplicador(3) = 12.345;
+    corrida.SegundoMultiplicador(3) = -0.004;
+    corrida.FactorDeSeguridad(3) = 1.23456789049;
+    corrida.SumaFuerzasHorizontales = -0.0004;
+    corrida.SumaFuerzasVerticales = 1234.5;
+    corrida.SumaMomentos = 2.5;
+    const ResumenIteración r = ResumirIteración(corrida, MaterialVariacional::Suelo);
     EXPECT_EQ(r.NúmeroDeIteración, 3);
     EXPECT_EQ(r.FactorDeSeguridad, 1.23456789049);
     const TextosResultadosIteraciones t = LlenarResultadosIteraciones(r);

@@ -133,16 +133,16 @@ TEST(SueloVariacional, LadoDeLaSuperficieDelPuntoDeLosMultiplicadores) {
 // iteration last shown (read from the run it watches).
 class SiempreContinuar : public prueba::InteracciónGuionada {
 public:
-    explicit SiempreContinuar(const CorridaVariacional& corrida) : m(corrida) {}
+    explicit SiempreContinuar(const CorridaVariacional& c) : corrida(c) {}
     RespuestaIteración MostrarResultadosIteraciones(const ResumenIteración&) override {
         ++ventanas;
-        const int k = m.NúmeroDeIteración;
-        const int N = m.SigmaPorIteración.UBound(1) - 1;
-        estado = {0, m.PrimerMultiplicador(k), m.SegundoMultiplicador(k), m.FactorDeSeguridad(k)};
-        for (int i = 1; i <= N; ++i) estado.push_back(m.SigmaPorIteración(i + 1, k));
+        const int k = corrida.NúmeroDeIteración;
+        const int N = corrida.SigmaPorIteración.UBound(1) - 1;
+        estado = {0, corrida.PrimerMultiplicador(k), corrida.SegundoMultiplicador(k), corrida.FactorDeSeguridad(k)};
+        for (int i = 1; i <= N; ++i) estado.push_back(corrida.SigmaPorIteración(i + 1, k));
         return RespuestaIteración::Continuar;
     }
-    const CorridaVariacional& m;
+    const CorridaVariacional& corrida;
     int ventanas = 0;
     std::vector<double> estado;
 };
