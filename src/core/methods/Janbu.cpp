@@ -58,7 +58,6 @@ public:
             resumen.FsActual = r_.historial[static_cast<std::size_t>(k)];
             resumen.inclinación = EnOrdenReal(inclinación_);
             resumen.alturas = EnOrdenReal(ht_);
-            resumen.SigmaUsuarioAceptado = e_.sigmaUsuarioAceptado;
             const RespuestaAlturasEmpuje respuesta = ui_.MostrarAlturasEmpuje(resumen);
             r_.respuesta = respuesta.respuesta;
             if (respuesta.respuesta == RespuestaIteración::EsLaSolución) return Resultados();
@@ -533,11 +532,10 @@ void EscribirHistorialJanbu(Module1& m, const std::vector<double>& historial) {
     m.NúmeroDeIteración = static_cast<Entero>(k);
 }
 
-EntradaJanbu EntradaJanbuDelProyecto(const Module1& m, const EstadoDovelas& d, MaterialJanbu material, int dovelas) {
+EntradaJanbu EntradaJanbuDelProyecto(const Module1& m, MaterialJanbu material, int dovelas) {
     EntradaJanbu e;
     e.material = material;
     e.sueloRoca = m.SueloRoca;
-    e.sigmaUsuarioAceptado = d.EsfuerzosUsuario.has_value();
     // Kept heights are offered only when there is one for every slice now cut.
     if (m.CálculoRealizado != Falso && m.AlturasEmpujeDadas != Falso && m.AlturaAplicaciónEmpuje.Dimensionado() &&
         m.AlturaAplicaciónEmpuje.UBound() == dovelas) {

@@ -22,9 +22,11 @@
 #include "SeccionDePrueba.h"
 #include "TransformarSeccion.h"
 #include "ComandosPorNombre.h"
+#include "methods/AlturasEmpuje.h"
 #include "methods/Mensajes.h"
 #include "commands/AbrirGuardar.h"
 #include "commands/NuevoProyecto.h"
+#include "variational/ChequeoEsfuerzos.h"
 
 using namespace pendix;
 using namespace pendix::prueba;
@@ -614,6 +616,87 @@ TEST(JanbuDiálogo, UnaPasadaQueNecesitaríaLaEntrada101TerminaConMensajeYSinRes
     EXPECT_EQ(ui.vistos.back().NúmeroDeIteración, MáximaEntradaJanbu);
     EXPECT_EQ(ui.mensajes.back(), mj::JanbuSinConvergencia);
     EXPECT_EQ(m, antes);
+}
+
+namespace {
+
+// The user of the stratified example who plays the variational stress check and the thrust
+// heights by the rules of their dialogs: No to the rapid drawdown and to the dialog's questions
+// unless `seguirEditando` says Yes to "use the new heights", Yes to every other question.
+struct UsuarioDeLosDiálogos : Usuario {
+    bool seguirEditando = false;
+    std::function<std::optional<std::vector<double>>(const ResumenChequeo&)> chequeo;
+    std::function<RespuestaAlturasEmpuje(const ResumenAlturasEmpuje&)> alturas;
+    std::vector<ResumenAlturasEmpuje> vistos;
+    UsuarioDeLosDiálogos() {
+        responder = [this](const std::string& texto, const std::string&) {
+            if (texto == mj::PreguntaUsarNuevasAlturas) return seguirEditando;
+            return texto != mj::PreguntaDesembalseRápido && texto != mj::PreguntaEsLaSolución &&
+                   texto != mj::PreguntaSalirDelCálculo;
+        };
+    }
+    std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override { return chequeo(r); }
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
+        vistos.push_back(r);
+        return alturas(r);
+    }
+    long Veces(const std::string& texto) const { return std::count(mensajes.begin(), mensajes.end(), texto); }
+};
+
+}  // namespace
+
+// Stresses a variational stress check accepted wait for the next variational run; they have
+// nothing to do with Janbu's thrust heights, whose Salir asks before it drops a typed height
+// all the same. Yes keeps the dialog for Aceptar, whose heights the next pass takes; No drops
+// them and the next pass shows the heights as they were.
+TEST(JanbuDiálogo, TrasUnChequeoDeEsfuerzosSalirPreguntaAntesDeSoltarLasAlturas) {
+    for (bool sí : {false, true}) {
+        SCOPED_TRACE(sí ? "Sí, y Aceptar" : "No");
+        Module1 m = Estratificado(30, 1);  // the example as it is stored
+        EstadoForm1 f;
+        UsuarioDeLosDiálogos ui;
+        ui.seguirEditando = sí;
+        // The variational method from FS 0.5 fails its first check; slice 1 is set to 5.
+        m.FSInicial = 0.5;
+        ui.chequeo = [&ui](const ResumenChequeo& r) {
+            ChequeoEsfuerzos d(r, ui);
+            d.Llenar();
+            d.Comprobar();
+            d.SeleccionarFila(1);
+            d.TextoSigma3Actual = "5";
+            d.Modificar();
+            EXPECT_TRUE(d.Aceptar());
+            return d.Respuesta();
+        };
+        ASSERT_EQ(ProcesoIterativoEnSuelos(m, f, ui), Desenlace::Fallido);
+        ASSERT_TRUE(f.EsfuerzosUsuario.has_value());
+
+        m.MétodoDeCálculo = 4;
+        m.FSInicial = 1.5;
+        ui.alturas = [&](const ResumenAlturasEmpuje& r) {
+            if (ui.vistos.size() > 1) return RespuestaAlturasEmpuje{RespuestaIteración::Salir, r.alturas};
+            AlturasEmpuje d(r, ui);
+            d.Llenar();
+            EXPECT_FALSE(d.Preguntar());
+            if (d.Filas.size() < 3) {
+                ADD_FAILURE() << d.Filas.size() << " filas";
+                return RespuestaAlturasEmpuje{RespuestaIteración::Salir, r.alturas};
+            }
+            EXPECT_EQ(d.Filas[2].Altura, "0.98");
+            d.SeleccionarFila(3);
+            d.TextoNuevoValorDeht = "1.7";
+            d.Modificar();
+            EXPECT_EQ(d.Salir(), !sí);
+            EXPECT_EQ(ui.Veces(mj::PreguntaUsarNuevasAlturas), 1);
+            if (sí) {
+                EXPECT_TRUE(d.Aceptar());
+            }
+            return d.Respuesta();
+        };
+        EXPECT_EQ(MétodoJanbu(m, f, ui), Desenlace::Abandonado);
+        ASSERT_EQ(ui.vistos.size(), 2u);
+        EXPECT_EQ(ui.vistos[1].alturas[2], sí ? 1.7 : ui.vistos[0].alturas[2]);
+    }
 }
 
 TEST(JanbuPoligonal, SeAsientaAlAgregarDovelasYQuedaCercaDelVariacional) {
