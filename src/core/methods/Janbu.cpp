@@ -70,7 +70,20 @@ public:
                 máximoE = std::max(máximoE, std::abs(E_[static_cast<std::size_t>(i)]));
             }
             const bool convergido = std::abs(resumen.FsActual - resumen.FsAnterior) <= 0.001 && cambioT <= 0.001 * máximoE;
-            if (respuesta.alturas.size() == static_cast<std::size_t>(Nr_)) ht_ = EnOrdenDeCálculo(respuesta.alturas);
+            // The results keep the heights of the pass that gave them, so heights the window
+            // changed get a pass of their own first, on a pass that converged too. Changed means
+            // that a height the next pass would use differs from the one this pass used: the
+            // window hands back Aceptar's heights rounded as shown, which changes them only
+            // where they were not already at two decimals.
+            if (respuesta.alturas.size() == static_cast<std::size_t>(Nr_)) {
+                std::vector<double> siguientes = EnOrdenDeCálculo(respuesta.alturas);
+                const bool cambiadas = siguientes != ht_;
+                ht_ = std::move(siguientes);
+                if (cambiadas) {
+                    anterior = T_;
+                    continue;
+                }
+            }
             if (convergido) return Resultados();
             anterior = T_;
         }
