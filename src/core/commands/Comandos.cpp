@@ -43,7 +43,7 @@ Fin Bishop(Corrida& c) {
 }
 
 Fin Janbu(Corrida& c, MaterialJanbu material) {
-    const EntradaJanbu e = EntradaJanbuDelProyecto(c.m, c.f, material, c.tabla.Dovelas());
+    const EntradaJanbu e = EntradaJanbuDelProyecto(c.m, material, c.tabla.Dovelas());
     ResultadoJanbu r = CálculoJanbu(c.tabla, e, c.ui);
     if (r.fin) {
         // The user left: the passes made so far stay.

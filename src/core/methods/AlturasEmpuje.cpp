@@ -84,7 +84,7 @@ bool AlturasEmpuje::Aceptar() {
 }
 
 bool AlturasEmpuje::Salir() {
-    if (!resumen_.SigmaUsuarioAceptado && ui_.Pregunta(m17::PreguntaUsarNuevasAlturas)) return false;
+    if (ui_.Pregunta(m17::PreguntaUsarNuevasAlturas)) return false;
     respuesta_ = {RespuestaIteración::Continuar, resumen_.alturas};
     return true;
 }

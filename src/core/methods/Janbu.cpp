@@ -1,3 +1,60 @@
+// Janbu's generalised procedure of slices. Each pass with inter-slice forces takes at every
+// inner boundary the shear force T = −tan(alfa_t)·E + ht·dE/dx + S (E the normal force, S the
+// own terms of the two slices beside the boundary), and so needs there the height ht of the
+// line of thrust above the failure surface, the line's inclination alfa_t and the rate dE/dx
+// at which the normal force changes along the surface. Five rules give them; the functions
+// named in brackets apply them.
+//
+// 1. Height. The program proposes a third of the sliding mass's height at every boundary,
+//    (ground − failure surface)/3; where the surface bends inside a slice, the ground at the
+//    bend is taken straight between the slice's two boundaries. The first pass starts from
+//    these, or, when the user answers that the program should not set them, from the heights
+//    the last calculation or the project file kept for as many slices. (Dovelas, Alturas)
+//
+// 2. Ends. The normal force between slices vanishes at the two ends of the surface (at the
+//    crest it is the water thrust of the tension crack, if there is one), and its moment arm
+//    must end with it, or no end slice could be in moment equilibrium and the factor of safety
+//    would not settle as the slices get thinner. So the proposed height rises from each end's
+//    point of application no steeper than 1:1: it is at most the horizontal distance from the
+//    crest end plus the crest's point of application (0 on the surface; with water in the
+//    crack, the height of its thrust above the surface), and at most the horizontal distance
+//    to the toe end, which makes it 0 there. Why 1:1: near an end the normal force grows from
+//    nothing about in proportion to the distance x from the end, E ≈ x·dE/dx, so with ht ≤ x
+//    the arm's part of the shear force, ht·dE/dx, is no larger than about E: by itself it
+//    cannot tilt the thrust more than 45° from the normal force. And where the mass thins out
+//    to an end as a wedge whose height grows less than 3 m per metre from the end (a base less
+//    steep than about 72° under level ground), a third of the height rises less steeply than
+//    1:1 already: the rule changes the third only at faces and near-vertical ends, where a
+//    third of the height would stand at the last boundary. (ExtremosDeLaLíneaDeEmpuje)
+//
+// 3. Inclination of the line of thrust. At a boundary, that of the chord between the points
+//    of application on the outer boundaries of the two slices beside it (at the first inner
+//    boundary the crest end's point of application, at the last the height of the toe end,
+//    the window's last row): centred, since a slope taken over one side alone errs by half a
+//    slice's curvature of the line at every boundary, which the steep ends of deep arcs turn
+//    into a factor of safety several per cent low. Where the base bends or changes stratum at
+//    the boundary the line breaks, and its inclination is that of the next slice (toe side)
+//    alone, from the boundary's own point of application to the next one. (Pasada)
+//
+// 4. dE/dx, taken the same way: the change of the normal force over the two slices beside the
+//    boundary over their width, (dE_i + dE_i+1)/(dx_i + dx_i+1), and over the next slice alone
+//    where the base bends or changes stratum, so that the changes of the line and of dE/dx
+//    across the break fall on the same slice however the boundaries lie about it. That is the
+//    part of dE that the shear forces leave alone; with dE = e0 + κ·dT, the part κ·dT/dx is
+//    taken over one slice only, the one from which the formula draws its value: the next
+//    slice where κ > 0 on both sides, the slice before where κ < 0 on both, and not at all
+//    where κ changes sign. A difference across the other side, or across both where κ jumps at
+//    a bend, makes a system whose solution swings from one slicing to the next or has no bound.
+//    (FuerzasDeCorte)
+//
+// 5. Typed heights and bent slices. A slice of the section whose base bends inside it is
+//    computed as its straight pieces, but the thrust-height window shows one height per slice
+//    of the section, on its toe-side boundary. At a boundary between two pieces the height is
+//    the proposed one there plus the changes the user made at the slice's two boundaries,
+//    shared by how far along the slice's width from its crest-side boundary it lies (the crest
+//    end has no row, and no change). Heights left as proposed stay as proposed inside the
+//    slice too. (EnOrdenDeCálculo, EnOrdenReal)
+
 #include "methods/Janbu.h"
 
 #include <algorithm>
@@ -30,8 +87,18 @@ struct DovelaCálculo {
     double tanφ = 0, c = 0, u = 0;
     double V0 = 0;            // vertical force without the shear difference
     double A0 = 0, B0 = 0;    // resisting and driving terms without the shear difference
-    double S = 0;             // the slice's share of the shear force on each of its boundaries
-    double alturaPrograma = 0;  // the program's height of the line of thrust at its toe-side boundary
+    // S: the slice's own terms of the shear force at each of its two boundaries, which a
+    // boundary takes from both slices beside it: the seismic force kh·W/2 at half the slice's
+    // height, −h·kh·W/(4·dx), and for the loads on the slice, half the moment of each point
+    // load about the base below the slice's centre over the width, and qx/2·tanT·h for each
+    // uniform load (h the height at the centre, tanT the slope of the ground). Each piece of a
+    // bent slice copies the whole slice's S, worked out on the whole slice, not a share of it:
+    // a boundary between two of its pieces takes that S twice, the slice's outer boundaries
+    // once each, as if the slice were not cut.
+    double S = 0;
+    // The height of the line of thrust that the program proposes at its toe-side boundary,
+    // before the user edits it (rules 1 and 2).
+    double alturaPropuesta = 0;
     bool bordeInterior = false;  // its toe-side boundary lies inside the section's slice
     bool bordeQuiebre = false;   // its toe-side boundary is a bend of the base or a change of stratum
 };
@@ -44,6 +111,7 @@ public:
     Fin Ejecutar() {
         if (!(t_.fsInicial > 0) || !std::isfinite(t_.fsInicial)) return Falla(mj::FSInicialNoPositivo);
         if (auto fin = Dovelas()) return fin;
+        ExtremosDeLaLíneaDeEmpuje();
         if (auto fin = Simplificada()) return fin;
         Alturas();
         std::vector<double> anterior(static_cast<std::size_t>(N_) + 1, 0.0);  // the simplified stage has no shear
@@ -58,7 +126,6 @@ public:
             resumen.FsActual = r_.historial[static_cast<std::size_t>(k)];
             resumen.inclinación = EnOrdenReal(inclinación_);
             resumen.alturas = EnOrdenReal(ht_);
-            resumen.SigmaUsuarioAceptado = e_.sigmaUsuarioAceptado;
             const RespuestaAlturasEmpuje respuesta = ui_.MostrarAlturasEmpuje(resumen);
             r_.respuesta = respuesta.respuesta;
             if (respuesta.respuesta == RespuestaIteración::EsLaSolución) return Resultados();
@@ -71,7 +138,20 @@ public:
                 máximoE = std::max(máximoE, std::abs(E_[static_cast<std::size_t>(i)]));
             }
             const bool convergido = std::abs(resumen.FsActual - resumen.FsAnterior) <= 0.001 && cambioT <= 0.001 * máximoE;
-            if (respuesta.alturas.size() == static_cast<std::size_t>(Nr_)) ht_ = EnOrdenDeCálculo(respuesta.alturas);
+            // The results keep the heights of the pass that gave them, so heights the window
+            // changed get a pass of their own first, on a pass that converged too. Changed means
+            // that a height the next pass would use differs from the one this pass used: the
+            // window hands back Aceptar's heights rounded as shown, which changes them only
+            // where they were not already at two decimals.
+            if (respuesta.alturas.size() == static_cast<std::size_t>(Nr_)) {
+                std::vector<double> siguientes = EnOrdenDeCálculo(respuesta.alturas);
+                const bool cambiadas = siguientes != ht_;
+                ht_ = std::move(siguientes);
+                if (cambiadas) {
+                    anterior = T_;
+                    continue;
+                }
+            }
             if (convergido) return Resultados();
             anterior = T_;
         }
@@ -86,10 +166,8 @@ private:
     double Factorn(int p, double F) const { return D(p).cos2α * (D(p).tanα * D(p).tanφ / F + 1); }
 
     // Values on the toe-side boundaries of the calculation's slices, in the section's
-    // numbering of the boundaries it shows (one per slice of the section), and back. A
-    // boundary inside a slice of the section follows the heights of that slice's own two
-    // boundaries the way the program's heights do: the program's height there, corrected by
-    // the share of the changes made at the two.
+    // numbering of the boundaries it shows (one per slice of the section), and back; a boundary
+    // inside a slice of the section takes its height by rule 5.
     std::vector<double> EnOrdenReal(const std::vector<double>& v) const {
         std::vector<double> real(static_cast<std::size_t>(Nr_), 0.0);
         for (int p = 1; p <= N_; ++p)
@@ -102,11 +180,11 @@ private:
         int primera = 1;            // first calculation slice of that slice
         for (int p = 1; p <= N_; ++p) {
             if (D(p).bordeInterior) continue;
-            const double cambio = real[static_cast<std::size_t>(D(p).real - 1)] - D(p).alturaPrograma;
+            const double cambio = real[static_cast<std::size_t>(D(p).real - 1)] - D(p).alturaPropuesta;
             double recorrido = 0;
             for (int q = primera; q <= p; ++q) {
                 recorrido += D(q).parte;
-                v[static_cast<std::size_t>(q)] = D(q).alturaPrograma + cambioAnterior + (cambio - cambioAnterior) * recorrido;
+                v[static_cast<std::size_t>(q)] = D(q).alturaPropuesta + cambioAnterior + (cambio - cambioAnterior) * recorrido;
             }
             v[static_cast<std::size_t>(p)] = real[static_cast<std::size_t>(D(p).real - 1)];
             cambioAnterior = cambio;
@@ -181,7 +259,7 @@ private:
                 S += s * (c.x - v.xo) * (py * 0.5) / d.dx + (c.y - v.yo) * (px * 0.5) / d.dx;
             }
             d.S = S;
-            d.alturaPrograma = reflejada ? (v.yTerrenoDerecha - v.yFallaDerecha) / 3 : (v.yTerrenoIzquierda - v.yFallaIzquierda) / 3;
+            d.alturaPropuesta = reflejada ? (v.yTerrenoDerecha - v.yFallaDerecha) / 3 : (v.yTerrenoIzquierda - v.yFallaIzquierda) / 3;
             d.bordeQuiebre = EsQuiebre(reflejada ? v.xDerecha : v.xIzquierda);
 
             const std::vector<std::pair<double, double>> esquinas = EsquinasDentro(v.xIzquierda, v.xDerecha);
@@ -232,21 +310,17 @@ private:
                 const bool última = k + 2 == puntos.size();
                 pieza.bordeInterior = !última;
                 pieza.bordeQuiebre = !última || d.bordeQuiebre;
-                if (!última) pieza.alturaPrograma = (b.yTerreno - b.yFalla) / 3;
+                if (!última) pieza.alturaPropuesta = (b.yTerreno - b.yFalla) / 3;
                 d_.push_back(pieza);
             }
         }
         N_ = static_cast<int>(d_.size()) - 1;
-        ExtremosDeLaLíneaDeEmpuje();
         return std::nullopt;
     }
 
-    // The normal force vanishes at the ends of the failure surface (or is the crack's water
-    // thrust at the crest), so the line of thrust must end there: where its moment arm stayed a
-    // third of a face's height to the last boundary, no end slice could be in moment equilibrium
-    // and the factor of safety would not settle as the slices get thinner. Near an end the
-    // program's height therefore rises from the end's point of application no steeper than 1:1;
-    // elsewhere, and wherever the mass thins out towards its ends, it stays a third of the mass.
+    // Rule 2: the proposed heights end at the surface's two ends, rising from them no steeper
+    // than 1:1; and the crest end's point of application, which rule 3 takes at the first
+    // boundary.
     void ExtremosDeLaLíneaDeEmpuje() {
         const Dovela& primera = t_.sentido < 0 ? t_(Nr_) : t_(1);
         const double yCresta = t_.sentido < 0 ? primera.yFallaIzquierda : primera.yFallaDerecha;
@@ -257,7 +331,7 @@ private:
         for (int p = 1; p <= N_; ++p) {
             recorrido += D(p).dx;
             const double hastaElPie = p == N_ ? 0.0 : std::max(0.0, largo - recorrido);
-            double& h = d_[static_cast<std::size_t>(p)].alturaPrograma;
+            double& h = d_[static_cast<std::size_t>(p)].alturaPropuesta;
             h = std::min({h, alturaCresta_ + recorrido, hastaElPie});
         }
     }
@@ -304,7 +378,7 @@ private:
             ht_ = EnOrdenDeCálculo(*guardadas);
         } else {
             ht_.assign(static_cast<std::size_t>(N_) + 1, 0.0);
-            for (int p = 1; p <= N_; ++p) ht_[static_cast<std::size_t>(p)] = D(p).alturaPrograma;
+            for (int p = 1; p <= N_; ++p) ht_[static_cast<std::size_t>(p)] = D(p).alturaPropuesta;
         }
     }
 
@@ -330,15 +404,7 @@ private:
     // gain grows as the slices get thinner. Each slice's normal-force difference is
     // dE = e0 + κ·dT, so with the normal forces E as unknowns beside T every equation reaches
     // only its neighbours: the system is banded, and its cost grows with the number of slices.
-    //
-    // dE/dx is the mean over the two slices of the boundary, except where the base bends or
-    // changes stratum: there it is taken over the next slice, as the slope of the line of thrust
-    // is, so that the change of both across the bend falls on the same slice however the
-    // boundaries lie about it. Its part κ·dT/dx, the derivative of the unknown shear force, is
-    // taken on the side from which the formula draws its value (κ > 0: the next slice; κ < 0:
-    // the one before), and not at all where κ changes sign: a difference across the other side,
-    // or across both where κ jumps at a bend, makes a system whose solution swings from one
-    // slicing to the next or has no bound.
+    // dE/dx by rule 4.
     Fin FuerzasDeCorte(double F) {
         const int M = N_ - 1;
         const std::size_t tam = static_cast<std::size_t>(N_) + 1;
@@ -390,13 +456,7 @@ private:
     Fin Pasada() {
         const double F = r_.historial.back();
         for (int p = 1; p <= N_; ++p) n_[static_cast<std::size_t>(p)] = Factorn(p, F);
-        // The slope of the line of thrust at a boundary, centred over the two slices beside it,
-        // between the heights at their outer boundaries (at the ends, the ends' own points of
-        // application): a slope taken over one side alone errs by half a slice's curvature of
-        // the line at every boundary, which the deep arcs' steep ends turn into a factor of
-        // safety several per cent low. Where the base bends or changes stratum the line and
-        // dE/dx both break, and both are taken over the next slice, so that their changes
-        // across the break fall on the same slice.
+        // The inclination of the line of thrust at each inner boundary, by rule 3.
         inclinación_.assign(static_cast<std::size_t>(N_) + 1, 0.0);
         tanInclinación_.assign(static_cast<std::size_t>(N_) + 1, 0.0);
         for (int p = 1; p <= N_ - 1; ++p) {
@@ -533,11 +593,10 @@ void EscribirHistorialJanbu(Module1& m, const std::vector<double>& historial) {
     m.NúmeroDeIteración = static_cast<Entero>(k);
 }
 
-EntradaJanbu EntradaJanbuDelProyecto(const Module1& m, const EstadoDovelas& d, MaterialJanbu material, int dovelas) {
+EntradaJanbu EntradaJanbuDelProyecto(const Module1& m, MaterialJanbu material, int dovelas) {
     EntradaJanbu e;
     e.material = material;
     e.sueloRoca = m.SueloRoca;
-    e.sigmaUsuarioAceptado = d.EsfuerzosUsuario.has_value();
     // Kept heights are offered only when there is one for every slice now cut.
     if (m.CálculoRealizado != Falso && m.AlturasEmpujeDadas != Falso && m.AlturaAplicaciónEmpuje.Dimensionado() &&
         m.AlturaAplicaciónEmpuje.UBound() == dovelas) {

@@ -2,7 +2,9 @@
 // Janbu's generalised procedure of slices, for soil and for rock: a simplified stage without
 // inter-slice shear, then passes with inter-slice forces whose line of thrust runs at a height
 // above the failure surface at every inner boundary, the thrust-height dialog after each pass,
-// and the stresses on the slice bases.
+// and the stresses on the slice bases. The five rules of the line of thrust (its height, its
+// ends, its inclination, dE/dx, and heights typed for slices whose base bends) are stated at
+// the top of Janbu.cpp.
 
 #include <optional>
 #include <string>
@@ -25,8 +27,7 @@ enum class MaterialJanbu { Suelo, Roca };
 // What a Janbu calculation needs beyond the slice table.
 struct EntradaJanbu {
     MaterialJanbu material = MaterialJanbu::Suelo;
-    std::string sueloRoca;              // the material code the dialog shows its rows for
-    bool sigmaUsuarioAceptado = false;  // the dialog's Salir then hides without asking
+    std::string sueloRoca;  // the material code the dialog shows its rows for
     // Heights kept from an earlier calculation or the project file, slice 1 first, offered
     // when there is one per slice; nothing: the program sets them without asking.
     std::optional<std::vector<double>> alturasGuardadas;
@@ -72,9 +73,8 @@ void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, Materi
 // history, which has room for MáximaEntradaJanbu entries.
 void EscribirHistorialJanbu(Module1& m, const std::vector<double>& historial);
 
-// What a calculation on that many slices takes from the project and the slice state: the
-// material, whether stresses of a stress check wait for the next run, and the heights kept
-// from an earlier calculation or the project file.
-EntradaJanbu EntradaJanbuDelProyecto(const Module1& m, const EstadoDovelas& d, MaterialJanbu material, int dovelas);
+// What a calculation on that many slices takes from the project: the material and the heights
+// kept from an earlier calculation or the project file.
+EntradaJanbu EntradaJanbuDelProyecto(const Module1& m, MaterialJanbu material, int dovelas);
 
 }  // namespace pendix

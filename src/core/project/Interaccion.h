@@ -75,7 +75,6 @@ struct ResumenAlturasEmpuje {
     double FsAnterior = 0, FsActual = 0;
     std::vector<double> inclinación;    // alfa_t, radians
     std::vector<double> alturas;        // ht, m
-    bool SigmaUsuarioAceptado = false;  // its Salir then hides without asking
 };
 
 // The user's answer in the thrust-height dialog and the heights of the next pass (those of the

@@ -58,7 +58,6 @@ struct Camino {
     const char* nombre;
     std::string material;
     std::vector<double> alturas;
-    bool sigmaAceptado;
     std::function<void(InteracciónGuionada&)> guion;     // the user's part in the boxes
     std::function<bool(AlturasEmpuje&)> acciones;       // the user's part in the dialog; true: hidden
     RespuestaIteración respuesta;
@@ -71,9 +70,7 @@ TEST_P(CaminosAlturasEmpuje, RespuestaYAlturas) {
     const Camino& c = GetParam();
     InteracciónGuionada ui;
     c.guion(ui);
-    ResumenAlturasEmpuje r = Resumen(c.alturas, c.material);
-    r.SigmaUsuarioAceptado = c.sigmaAceptado;
-    AlturasEmpuje d(r, ui);
+    AlturasEmpuje d(Resumen(c.alturas, c.material), ui);
     d.Llenar();
     const bool cerradoAlMostrarse = d.Preguntar();
     const bool oculto = cerradoAlMostrarse || c.acciones(d);
@@ -87,18 +84,18 @@ const auto Nada = [](AlturasEmpuje&) { return false; };
 INSTANTIATE_TEST_SUITE_P(
     Casos, CaminosAlturasEmpuje,
     ::testing::Values(
-        Camino{"EsLaSolucion", "S", {1.234, 0.5}, false,
+        Camino{"EsLaSolucion", "S", {1.234, 0.5},
                [](InteracciónGuionada& ui) { ui.EsperarPregunta(mj::PreguntaEsLaSolución, true); }, Nada,
                RespuestaIteración::EsLaSolución, {1.234, 0.5}},
-        Camino{"Salir", "S", {1.234, 0.5}, false,
+        Camino{"Salir", "S", {1.234, 0.5},
                [](InteracciónGuionada& ui) {
                    ui.EsperarPregunta(mj::PreguntaEsLaSolución, false).EsperarPregunta(mj::PreguntaSalirDelCálculo, true);
                },
                Nada, RespuestaIteración::Salir, {1.234, 0.5}},
         // Aceptar without edits hands every height back as shown, to two decimals.
-        Camino{"AceptarRedondea", "R", {1.234, 0.505, 0.0049}, false, SeQueda,
+        Camino{"AceptarRedondea", "R", {1.234, 0.505, 0.0049}, SeQueda,
                [](AlturasEmpuje& d) { return d.Aceptar(); }, RespuestaIteración::Continuar, {1.23, 0.51, 0.0}},
-        Camino{"ModificarYAceptar", "S", {1.234, 0.5, 0}, false, SeQueda,
+        Camino{"ModificarYAceptar", "S", {1.234, 0.5, 0}, SeQueda,
                [](AlturasEmpuje& d) {
                    d.SeleccionarFila(2);
                    d.TextoNuevoValorDeht = "2.345";
@@ -106,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return d.Aceptar();
                },
                RespuestaIteración::Continuar, {1.23, 2.35, 0.0}},
-        Camino{"NoNumericoSeRechaza", "S", {1.2, 0.5}, false,
+        Camino{"NoNumericoSeRechaza", "S", {1.2, 0.5},
                [](InteracciónGuionada& ui) {
                    SeQueda(ui);
                    ui.EsperarMensaje(mj::AlturaNoNumérica);
@@ -119,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                },
                RespuestaIteración::Continuar, {1.2, 0.5}},
         // Two neighbouring zeros are refused and the dialog stays; one zero alone is accepted.
-        Camino{"DosCerosVecinos", "S", {1.2, 0.5, 0}, false,
+        Camino{"DosCerosVecinos", "S", {1.2, 0.5, 0},
                [](InteracciónGuionada& ui) {
                    SeQueda(ui);
                    ui.EsperarMensaje(mj::AlturasNulasVecinas, mj::TítuloValoresDeht);
@@ -135,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                },
                RespuestaIteración::Continuar, {1.2, 0.3, 0.0}},
         // Salir: Yes keeps the dialog open for Aceptar, No hides it with the heights as they were.
-        Camino{"SalirSiYLuegoNo", "S", {1.234, 0.5}, false,
+        Camino{"SalirSiYLuegoNo", "S", {1.234, 0.5},
                [](InteracciónGuionada& ui) {
                    SeQueda(ui);
                    ui.EsperarPregunta(mj::PreguntaUsarNuevasAlturas, true)
@@ -148,9 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return d.Salir() || d.Salir();
                },
                RespuestaIteración::Continuar, {1.234, 0.5}},
-        Camino{"SalirSinPreguntarConSigmasAceptados", "S", {1.234, 0.5}, true, SeQueda,
-               [](AlturasEmpuje& d) { return d.Salir(); }, RespuestaIteración::Continuar, {1.234, 0.5}},
         // Without a material code the list is empty and Aceptar hands the heights back unchanged.
-        Camino{"SinMaterial", "", {1.234, 0.5}, false, SeQueda, [](AlturasEmpuje& d) { return d.Aceptar(); },
+        Camino{"SinMaterial", "", {1.234, 0.5}, SeQueda, [](AlturasEmpuje& d) { return d.Aceptar(); },
                RespuestaIteración::Continuar, {1.234, 0.5}}),
     [](const ::testing::TestParamInfo<Camino>& i) { return std::string(i.param.nombre); });

@@ -22,9 +22,11 @@
 #include "SeccionDePrueba.h"
 #include "TransformarSeccion.h"
 #include "ComandosPorNombre.h"
+#include "methods/AlturasEmpuje.h"
 #include "methods/Mensajes.h"
 #include "commands/AbrirGuardar.h"
 #include "commands/NuevoProyecto.h"
+#include "variational/ChequeoEsfuerzos.h"
 
 using namespace pendix;
 using namespace pendix::prueba;
@@ -614,6 +616,190 @@ TEST(JanbuDiálogo, UnaPasadaQueNecesitaríaLaEntrada101TerminaConMensajeYSinRes
     EXPECT_EQ(ui.vistos.back().NúmeroDeIteración, MáximaEntradaJanbu);
     EXPECT_EQ(ui.mensajes.back(), mj::JanbuSinConvergencia);
     EXPECT_EQ(m, antes);
+}
+
+namespace {
+
+// The user of the stratified example who plays the variational stress check and the thrust
+// heights by the rules of their dialogs: No to the rapid drawdown and to the dialog's questions
+// unless `seguirEditando` says Yes to "use the new heights", Yes to every other question.
+struct UsuarioDeLosDiálogos : Usuario {
+    bool seguirEditando = false;
+    std::function<std::optional<std::vector<double>>(const ResumenChequeo&)> chequeo;
+    std::function<RespuestaAlturasEmpuje(const ResumenAlturasEmpuje&)> alturas;
+    std::vector<ResumenAlturasEmpuje> vistos;
+    UsuarioDeLosDiálogos() {
+        responder = [this](const std::string& texto, const std::string&) {
+            if (texto == mj::PreguntaUsarNuevasAlturas) return seguirEditando;
+            return texto != mj::PreguntaDesembalseRápido && texto != mj::PreguntaEsLaSolución &&
+                   texto != mj::PreguntaSalirDelCálculo;
+        };
+    }
+    std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override { return chequeo(r); }
+    RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
+        vistos.push_back(r);
+        return alturas(r);
+    }
+    long Veces(const std::string& texto) const { return std::count(mensajes.begin(), mensajes.end(), texto); }
+};
+
+}  // namespace
+
+// Stresses a variational stress check accepted wait for the next variational run; they have
+// nothing to do with Janbu's thrust heights, whose Salir asks before it drops a typed height
+// all the same. Yes keeps the dialog for Aceptar, whose heights the next pass takes; No drops
+// them and the next pass shows the heights as they were.
+TEST(JanbuDiálogo, TrasUnChequeoDeEsfuerzosSalirPreguntaAntesDeSoltarLasAlturas) {
+    for (bool sí : {false, true}) {
+        SCOPED_TRACE(sí ? "Sí, y Aceptar" : "No");
+        Module1 m = Estratificado(30, 1);  // the example as it is stored
+        EstadoForm1 f;
+        UsuarioDeLosDiálogos ui;
+        ui.seguirEditando = sí;
+        // The variational method from FS 0.5 fails its first check; slice 1 is set to 5.
+        m.FSInicial = 0.5;
+        ui.chequeo = [&ui](const ResumenChequeo& r) {
+            ChequeoEsfuerzos d(r, ui);
+            d.Llenar();
+            d.Comprobar();
+            d.SeleccionarFila(1);
+            d.TextoSigma3Actual = "5";
+            d.Modificar();
+            EXPECT_TRUE(d.Aceptar());
+            return d.Respuesta();
+        };
+        ASSERT_EQ(ProcesoIterativoEnSuelos(m, f, ui), Desenlace::Fallido);
+        ASSERT_TRUE(f.EsfuerzosUsuario.has_value());
+
+        m.MétodoDeCálculo = 4;
+        m.FSInicial = 1.5;
+        ui.alturas = [&](const ResumenAlturasEmpuje& r) {
+            if (ui.vistos.size() > 1) return RespuestaAlturasEmpuje{RespuestaIteración::Salir, r.alturas};
+            AlturasEmpuje d(r, ui);
+            d.Llenar();
+            EXPECT_FALSE(d.Preguntar());
+            if (d.Filas.size() < 3) {
+                ADD_FAILURE() << d.Filas.size() << " filas";
+                return RespuestaAlturasEmpuje{RespuestaIteración::Salir, r.alturas};
+            }
+            EXPECT_EQ(d.Filas[2].Altura, "0.98");
+            d.SeleccionarFila(3);
+            d.TextoNuevoValorDeht = "1.7";
+            d.Modificar();
+            EXPECT_EQ(d.Salir(), !sí);
+            EXPECT_EQ(ui.Veces(mj::PreguntaUsarNuevasAlturas), 1);
+            if (sí) {
+                EXPECT_TRUE(d.Aceptar());
+            }
+            return d.Respuesta();
+        };
+        EXPECT_EQ(MétodoJanbu(m, f, ui), Desenlace::Abandonado);
+        ASSERT_EQ(ui.vistos.size(), 2u);
+        EXPECT_EQ(ui.vistos[1].alturas[2], sí ? 1.7 : ui.vistos[0].alturas[2]);
+    }
+}
+
+namespace {
+
+// Aceptar in the thrust-height window, after the user's edits of its rows.
+RespuestaAlturasEmpuje AceptarEnLaVentana(const ResumenAlturasEmpuje& r, Interacción& ui,
+                                         const std::function<void(AlturasEmpuje&)>& editar = {}) {
+    AlturasEmpuje d(r, ui);
+    d.Llenar();
+    EXPECT_FALSE(d.Preguntar());
+    if (editar) editar(d);
+    EXPECT_TRUE(d.Aceptar());
+    return d.Respuesta();
+}
+
+// The user's answer on pass p (1-based) of the thrust heights.
+using Respuesta = std::function<RespuestaAlturasEmpuje(const ResumenAlturasEmpuje&, std::size_t p, Interacción&)>;
+
+}  // namespace
+
+// The results keep the heights of the pass that gave them: heights changed in the window on the
+// pass that converged get one more pass, and the factor of safety and the heights stored are
+// those of the last pass, which used them. A run answered as before up to the pass that
+// converged and changed only there shows whether one more pass came. Aceptar without edits
+// hands the heights back rounded as shown: a change where the program's heights had more
+// decimals, none once they are rounded.
+TEST(JanbuDiálogo, LasAlturasCambiadasEnLaPasadaQueConvergeTienenSuPasada) {
+    const Respuesta seguir = [](const ResumenAlturasEmpuje& r, std::size_t, Interacción&) { return Seguir(r); };
+    const Respuesta aceptar = [](const ResumenAlturasEmpuje& r, std::size_t, Interacción& ui) {
+        return AceptarEnLaVentana(r, ui);
+    };
+    const Respuesta teclear = [](const ResumenAlturasEmpuje& r, std::size_t, Interacción& ui) {
+        return AceptarEnLaVentana(r, ui, [](AlturasEmpuje& d) {
+            d.SeleccionarFila(2);
+            d.TextoNuevoValorDeht = "2.5";
+            d.Modificar();
+        });
+    };
+    const Respuesta aceptarLaPrimera = [&](const ResumenAlturasEmpuje& r, std::size_t p, Interacción& ui) {
+        return p == 1 ? aceptar(r, p, ui) : Seguir(r);
+    };
+    Module1 roca = FredlundKrahn(10);
+    Roca(roca, 100, 35, 10);
+    struct Caso {
+        const char* nombre;
+        Module1 m;
+        Desenlace (*comando)(Module1&, EstadoForm1&, Interacción&);
+        Respuesta antes;  // on every pass before the one that converges
+        Respuesta alFinal;
+        bool otraPasada;
+    };
+    const Caso casos[] = {
+        {"tecleadas, suelo", FredlundKrahn(10), &MétodoJanbu, seguir, teclear, true},
+        {"tecleadas, roca", roca, &MétodoJanbuEnRocas, seguir, teclear, true},
+        {"tecleadas, tramos rectos", Estratificado(35), &MétodoJanbu, seguir, teclear, true},
+        {"Aceptar redondea las del programa", FredlundKrahn(10), &MétodoJanbu, seguir, aceptar, true},
+        {"Aceptar sobre alturas ya redondeadas", FredlundKrahn(10), &MétodoJanbu, aceptarLaPrimera, aceptar, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        // As before: the pass that converges is the last.
+        Module1 m = caso.m;
+        EstadoForm1 f;
+        UsuarioDeLosDiálogos antes;
+        antes.alturas = [&](const ResumenAlturasEmpuje& r) { return caso.antes(r, antes.vistos.size(), antes); };
+        ASSERT_EQ(caso.comando(m, f, antes), Desenlace::Resultado);
+        const std::size_t n = antes.vistos.size();
+        ASSERT_GE(n, 2u);
+        const double fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
+
+        m = caso.m;
+        f = EstadoForm1{};
+        UsuarioDeLosDiálogos ui;
+        RespuestaAlturasEmpuje alFinal;
+        ui.alturas = [&](const ResumenAlturasEmpuje& r) {
+            const std::size_t p = ui.vistos.size();
+            if (p < n) return caso.antes(r, p, ui);
+            if (p > n) return Seguir(r);
+            alFinal = caso.alFinal(r, p, ui);
+            return alFinal;
+        };
+        ASSERT_EQ(caso.comando(m, f, ui), Desenlace::Resultado);
+        ASSERT_GE(ui.vistos.size(), n);
+        const ResumenAlturasEmpuje& última = ui.vistos.back();
+        if (caso.otraPasada) {
+            EXPECT_NE(alFinal.alturas, ui.vistos[n - 1].alturas);
+            EXPECT_GT(ui.vistos.size(), n);
+            if (ui.vistos.size() > n) {
+                EXPECT_EQ(ui.vistos[n].alturas, alFinal.alturas);  // the pass after used them
+            }
+            EXPECT_EQ(última.alturas, alFinal.alturas);
+        } else {
+            EXPECT_EQ(alFinal.alturas, ui.vistos[n - 1].alturas);
+            EXPECT_EQ(ui.vistos.size(), n);
+            EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración), fs);
+        }
+        // What is stored is the last pass: its factor of safety and the heights it used.
+        EXPECT_EQ(m.NúmeroDeIteración, última.NúmeroDeIteración);
+        EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración), última.FsActual);
+        std::vector<double> guardadas;
+        for (int i = 1; i <= m.AlturaAplicaciónEmpuje.UBound(); ++i) guardadas.push_back(m.AlturaAplicaciónEmpuje(i));
+        EXPECT_EQ(guardadas, última.alturas);
+    }
 }
 
 TEST(JanbuPoligonal, SeAsientaAlAgregarDovelasYQuedaCercaDelVariacional) {
