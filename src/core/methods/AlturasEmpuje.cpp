@@ -8,7 +8,7 @@
 
 namespace pendix {
 
-namespace m17 = mensajes::métodos;
+namespace msj = mensajes::métodos;
 
 AlturasEmpuje::AlturasEmpuje(const ResumenAlturasEmpuje& r, Interacción& ui) : resumen_(r), ui_(ui) {
     respuesta_.alturas = r.alturas;
@@ -31,11 +31,11 @@ void AlturasEmpuje::Llenar() {
 }
 
 bool AlturasEmpuje::Preguntar() {
-    if (ui_.Pregunta(m17::PreguntaEsLaSolución)) {
+    if (ui_.Pregunta(msj::PreguntaEsLaSolución)) {
         respuesta_.respuesta = RespuestaIteración::EsLaSolución;
         return true;
     }
-    const bool salir = ui_.Pregunta(m17::PreguntaSalirDelCálculo);
+    const bool salir = ui_.Pregunta(msj::PreguntaSalirDelCálculo);
     TextoNuevoValorDeht.clear();
     if (salir) {
         respuesta_.respuesta = RespuestaIteración::Salir;
@@ -53,7 +53,7 @@ void AlturasEmpuje::SeleccionarFila(int r) {
 void AlturasEmpuje::Modificar() {
     const std::optional<double> v = LeerNúmero(TextoNuevoValorDeht);
     if (!v) {
-        ui_.Mensaje(m17::AlturaNoNumérica);
+        ui_.Mensaje(msj::AlturaNoNumérica);
         return;
     }
     // Without a selected row there is no height to change.
@@ -66,7 +66,7 @@ bool AlturasEmpuje::Aceptar() {
     if (ConFilas()) {
         for (const FilaAltura& f : Filas) {
             if (f.Inclinación.empty() || f.Altura.empty() || f.NuevaAltura.empty()) {
-                ui_.Mensaje(mensajes::dovelas::FaltanValoresDovelas, m17::TítuloValoresDeht);
+                ui_.Mensaje(mensajes::dovelas::FaltanValoresDovelas, msj::TítuloValoresDeht);
                 return false;
             }
         }
@@ -75,7 +75,7 @@ bool AlturasEmpuje::Aceptar() {
     }
     for (std::size_t r = 1; r < nuevas.size(); ++r) {
         if (nuevas[r] == 0 && nuevas[r - 1] == 0) {
-            ui_.Mensaje(m17::AlturasNulasVecinas, m17::TítuloValoresDeht);
+            ui_.Mensaje(msj::AlturasNulasVecinas, msj::TítuloValoresDeht);
             return false;
         }
     }
@@ -84,7 +84,7 @@ bool AlturasEmpuje::Aceptar() {
 }
 
 bool AlturasEmpuje::Salir() {
-    if (ui_.Pregunta(m17::PreguntaUsarNuevasAlturas)) return false;
+    if (ui_.Pregunta(msj::PreguntaUsarNuevasAlturas)) return false;
     respuesta_ = {RespuestaIteración::Continuar, resumen_.alturas};
     return true;
 }

@@ -70,7 +70,7 @@
 
 namespace pendix {
 
-namespace mj = mensajes::métodos;
+namespace msj = mensajes::métodos;
 
 namespace {
 
@@ -109,7 +109,7 @@ public:
         : t_(t), e_(e), ui_(ui), r_(r), Nr_(t.Dovelas()) {}
 
     Fin Ejecutar() {
-        if (!(t_.fsInicial > 0) || !std::isfinite(t_.fsInicial)) return Falla(mj::FSInicialNoPositivo);
+        if (!(t_.fsInicial > 0) || !std::isfinite(t_.fsInicial)) return Falla(msj::FSInicialNoPositivo);
         if (auto fin = Dovelas()) return fin;
         ExtremosDeLaLíneaDeEmpuje();
         if (auto fin = Simplificada()) return fin;
@@ -159,7 +159,7 @@ public:
 
 private:
     Fin Falla(const std::string& mensaje) {
-        ui_.Mensaje(mensaje, mj::TítuloJanbu);
+        ui_.Mensaje(mensaje, msj::TítuloJanbu);
         return Desenlace::Fallido;
     }
     const DovelaCálculo& D(int p) const { return d_[static_cast<std::size_t>(p)]; }
@@ -341,11 +341,11 @@ private:
         const int k = static_cast<int>(r_.historial.size());  // the new entry's number
         const double motor = t_.empujeGrieta + sumaB;
         // Before the sign: the sign of a driving sum of rounding errors means nothing.
-        if (MotorDespreciable(motor, sumaA)) return Falla(mj::NadaMueveLaMasa);
-        if (!(motor > 0)) return Falla(mj::JanbuSinFuerzaMotora);
-        if (k > MáximaEntradaJanbu) return Falla(mj::JanbuSinConvergencia);
+        if (MotorDespreciable(motor, sumaA)) return Falla(msj::NadaMueveLaMasa);
+        if (!(motor > 0)) return Falla(msj::JanbuSinFuerzaMotora);
+        if (k > MáximaEntradaJanbu) return Falla(msj::JanbuSinConvergencia);
         const double F = sumaA / motor;
-        if (!std::isfinite(F) || !(F > 0)) return Falla(mj::JanbuFactorNoPositivo(k));
+        if (!std::isfinite(F) || !(F > 0)) return Falla(msj::JanbuFactorNoPositivo(k));
         r_.historial.push_back(F);
         return std::nullopt;
     }
@@ -373,7 +373,7 @@ private:
     void Alturas() {
         const auto& guardadas = e_.alturasGuardadas;
         const bool usar = guardadas && guardadas->size() == static_cast<std::size_t>(Nr_) &&
-                          !ui_.Pregunta(mj::PreguntaAlturasDelPrograma);
+                          !ui_.Pregunta(msj::PreguntaAlturasDelPrograma);
         if (usar) {
             ht_ = EnOrdenDeCálculo(*guardadas);
         } else {
@@ -448,7 +448,7 @@ private:
             }
             sistema_.Independiente(balance) = e0_[k] + (i == 1 ? t_.empujeGrieta : 0.0);
         }
-        if (!sistema_.Resolver(1e-12)) return Falla(mj::JanbuSistemaSingular);
+        if (!sistema_.Resolver(1e-12)) return Falla(msj::JanbuSistemaSingular);
         for (int i = 1; i <= M; ++i) T_[static_cast<std::size_t>(i)] = sistema_.Solución(T(i));
         return std::nullopt;
     }
@@ -492,7 +492,7 @@ private:
             const std::size_t i = static_cast<std::size_t>(p);
             const DovelaCálculo& d = D(p);
             // A base so steep that n vanishes has no normal force that balances it.
-            if (!(Factorn(p, F) > 0) || !(n_[i] > 0)) return Falla(mj::JanbuBaseEmpinada(d.real));
+            if (!(Factorn(p, F) > 0) || !(n_[i] > 0)) return Falla(msj::JanbuBaseEmpinada(d.real));
             const double V = d.V0 + dT_[i];
             const double τ = d.cos2α * A_[i] / (F * n_[i] * d.dx);
             const double σ = V / d.dx - d.tanα * τ;
@@ -547,18 +547,18 @@ Fin ParámetrosRocaJanbu(Module1& m, Interacción& ui) {
     for (int j = 1; j <= NE; ++j) {
         const double σc = valor(m.CompresiónSimple, j), gsi = valor(m.Parámetro_GSI, j), mi = valor(m.Parámetro_m_intacto, j);
         if (!std::isfinite(σc) || !std::isfinite(gsi) || !std::isfinite(mi) || σc < 0) {
-            ui.Mensaje(mj::RocaDatoInválido(j), mj::TítuloJanbu);
+            ui.Mensaje(msj::RocaDatoInválido(j), msj::TítuloJanbu);
             return Desenlace::Rechazado;
         }
         if (!(mi > 0)) {
-            ui.Mensaje(mj::RocaMiNoPositivo(j), mj::TítuloJanbu);
+            ui.Mensaje(msj::RocaMiNoPositivo(j), msj::TítuloJanbu);
             return Desenlace::Rechazado;
         }
         c[static_cast<std::size_t>(j)] = σc * 0.013 * std::exp(0.026 * gsi);
         φ[static_cast<std::size_t>(j)] = 0.424 * gsi - 0.0016 * gsi * gsi + 16 * std::log(mi);
         const double fj = φ[static_cast<std::size_t>(j)];
         if (!std::isfinite(c[static_cast<std::size_t>(j)]) || !(fj >= 0 && fj < 90)) {
-            ui.Mensaje(mj::RocaFricciónFueraDeRango(j, fj), mj::TítuloJanbu);
+            ui.Mensaje(msj::RocaFricciónFueraDeRango(j, fj), msj::TítuloJanbu);
             return Desenlace::Rechazado;
         }
     }

@@ -62,7 +62,7 @@ TEST(Form17, CopiaLasFilasYDevuelveLasAlturasEditadas) {
 
 namespace {
 
-namespace mj = mensajes::métodos;
+namespace msj = mensajes::métodos;
 
 enum class Salida { Escape, Cierre, BotónSalir };
 
@@ -92,9 +92,9 @@ struct UsuarioDelEjemplo : prueba::InteracciónFija {
 
     UsuarioDelEjemplo() {
         responder = [this](const std::string& texto, const std::string&) {
-            if (texto == mj::PreguntaUsarNuevasAlturas) return usarNuevas;
-            return texto != mj::PreguntaDesembalseRápido && texto != mj::PreguntaEsLaSolución &&
-                   texto != mj::PreguntaSalirDelCálculo;
+            if (texto == msj::PreguntaUsarNuevasAlturas) return usarNuevas;
+            return texto != msj::PreguntaDesembalseRápido && texto != msj::PreguntaEsLaSolución &&
+                   texto != msj::PreguntaSalirDelCálculo;
         };
         anotar = [this](const std::string& texto, const std::string&) { vistas.push_back(texto); };
     }
@@ -129,7 +129,7 @@ struct UsuarioDelEjemplo : prueba::InteracciónFija {
                 case Salida::Cierre: d.close(); break;
                 case Salida::BotónSalir: d.BotónSalir->click(); break;
             }
-            EXPECT_EQ(Veces(mj::PreguntaUsarNuevasAlturas), 1);
+            EXPECT_EQ(Veces(msj::PreguntaUsarNuevasAlturas), 1);
             EXPECT_EQ(d.isVisible(), usarNuevas);
             if (usarNuevas) {
                 EXPECT_EQ(fila3->text(3), QStringLiteral("1.70"));

@@ -12,7 +12,7 @@
 
 using namespace pendix;
 using namespace pendix::prueba;
-namespace mj = mensajes::métodos;
+namespace msj = mensajes::métodos;
 
 namespace {
 
@@ -30,7 +30,7 @@ ResumenAlturasEmpuje Resumen(std::vector<double> alturas, std::string material =
 
 // The two questions on showing, answered No: the dialog stays open for editing.
 void SeQueda(InteracciónGuionada& ui) {
-    ui.EsperarPregunta(mj::PreguntaEsLaSolución, false).EsperarPregunta(mj::PreguntaSalirDelCálculo, false);
+    ui.EsperarPregunta(msj::PreguntaEsLaSolución, false).EsperarPregunta(msj::PreguntaSalirDelCálculo, false);
 }
 
 }  // namespace
@@ -85,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CaminosAlturasEmpuje,
     ::testing::Values(
         Camino{"EsLaSolucion", "S", {1.234, 0.5},
-               [](InteracciónGuionada& ui) { ui.EsperarPregunta(mj::PreguntaEsLaSolución, true); }, Nada,
+               [](InteracciónGuionada& ui) { ui.EsperarPregunta(msj::PreguntaEsLaSolución, true); }, Nada,
                RespuestaIteración::EsLaSolución, {1.234, 0.5}},
         Camino{"Salir", "S", {1.234, 0.5},
                [](InteracciónGuionada& ui) {
-                   ui.EsperarPregunta(mj::PreguntaEsLaSolución, false).EsperarPregunta(mj::PreguntaSalirDelCálculo, true);
+                   ui.EsperarPregunta(msj::PreguntaEsLaSolución, false).EsperarPregunta(msj::PreguntaSalirDelCálculo, true);
                },
                Nada, RespuestaIteración::Salir, {1.234, 0.5}},
         // Aceptar without edits hands every height back as shown, to two decimals.
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         Camino{"NoNumericoSeRechaza", "S", {1.2, 0.5},
                [](InteracciónGuionada& ui) {
                    SeQueda(ui);
-                   ui.EsperarMensaje(mj::AlturaNoNumérica);
+                   ui.EsperarMensaje(msj::AlturaNoNumérica);
                },
                [](AlturasEmpuje& d) {
                    d.SeleccionarFila(1);
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         Camino{"DosCerosVecinos", "S", {1.2, 0.5, 0},
                [](InteracciónGuionada& ui) {
                    SeQueda(ui);
-                   ui.EsperarMensaje(mj::AlturasNulasVecinas, mj::TítuloValoresDeht);
+                   ui.EsperarMensaje(msj::AlturasNulasVecinas, msj::TítuloValoresDeht);
                },
                [](AlturasEmpuje& d) {
                    d.SeleccionarFila(2);
@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         Camino{"SalirSiYLuegoNo", "S", {1.234, 0.5},
                [](InteracciónGuionada& ui) {
                    SeQueda(ui);
-                   ui.EsperarPregunta(mj::PreguntaUsarNuevasAlturas, true)
-                       .EsperarPregunta(mj::PreguntaUsarNuevasAlturas, false);
+                   ui.EsperarPregunta(msj::PreguntaUsarNuevasAlturas, true)
+                       .EsperarPregunta(msj::PreguntaUsarNuevasAlturas, false);
                },
                [](AlturasEmpuje& d) {
                    d.SeleccionarFila(1);

@@ -30,7 +30,7 @@
 
 using namespace pendix;
 using namespace pendix::prueba;
-namespace mj = mensajes::métodos;
+namespace msj = mensajes::métodos;
 
 namespace {
 
@@ -39,7 +39,7 @@ struct Usuario : InteracciónFija {
     int ventanas = 0;
     std::vector<std::string> mensajes;
     Usuario() {
-        responder = [](const std::string& texto, const std::string&) { return texto != mj::PreguntaDesembalseRápido; };
+        responder = [](const std::string& texto, const std::string&) { return texto != msj::PreguntaDesembalseRápido; };
         anotar = [this](const std::string& texto, const std::string&) { mensajes.push_back(texto); };
     }
     RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
@@ -342,7 +342,7 @@ TEST(JanbuCuña, SinFuerzaMotoraTerminaConMensajeYNoGuardaNada) {
     EXPECT_EQ(c.desenlace, Desenlace::Fallido);
     EXPECT_EQ(c.m, antes);
     EXPECT_EQ(c.pasadas, 0);
-    EXPECT_NE(std::find(c.mensajes.begin(), c.mensajes.end(), std::string(mj::JanbuSinFuerzaMotora)), c.mensajes.end());
+    EXPECT_NE(std::find(c.mensajes.begin(), c.mensajes.end(), std::string(msj::JanbuSinFuerzaMotora)), c.mensajes.end());
 }
 
 TEST(JanbuCírculoSinFricción, TiendeAlValorDeMomentosYLasCargasEntranConSuSigno) {
@@ -396,17 +396,17 @@ TEST(JanbuRocas, ParámetrosDeLosEstratosDesdeLosDatosDelMacizo) {
         double σc, gsi, mi;
         std::string mensaje;
     };
-    const Caso casos[] = {{100, 35, 0, mj::RocaMiNoPositivo(1)},
-                          {100, 35, -2, mj::RocaMiNoPositivo(1)},
-                          {100, 100, 100, mj::RocaFricciónFueraDeRango(1, 42.4 - 16 + 16 * std::log(100.0))},
-                          {100, 0, 0.5, mj::RocaFricciónFueraDeRango(1, 16 * std::log(0.5))},
-                          {-1, 35, 10, mj::RocaDatoInválido(1)}};
+    const Caso casos[] = {{100, 35, 0, msj::RocaMiNoPositivo(1)},
+                          {100, 35, -2, msj::RocaMiNoPositivo(1)},
+                          {100, 100, 100, msj::RocaFricciónFueraDeRango(1, 42.4 - 16 + 16 * std::log(100.0))},
+                          {100, 0, 0.5, msj::RocaFricciónFueraDeRango(1, 16 * std::log(0.5))},
+                          {-1, 35, 10, msj::RocaDatoInválido(1)}};
     for (const Caso& c : casos) {
         Module1 r = FredlundKrahn(10);
         Roca(r, c.σc, c.gsi, c.mi);
         const Module1 antes = r;
         InteracciónGuionada guion;
-        guion.EsperarMensaje(c.mensaje, mj::TítuloJanbu);
+        guion.EsperarMensaje(c.mensaje, msj::TítuloJanbu);
         EXPECT_EQ(ParámetrosRocaJanbu(r, guion), Desenlace::Rechazado) << c.mensaje;
         EXPECT_EQ(r, antes);
     }
@@ -522,7 +522,7 @@ TEST(JanbuDiálogo, SeLeeEsLaSoluciónAntesQueSalirYAntesQueLaConvergencia) {
     EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración), ui.vistos[0].FsActual);
     EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración - 1), ui.vistos[0].FsAnterior);
     EXPECT_NE(m.CálculoRealizado, Falso);
-    EXPECT_EQ(ui.mensajes.back(), mj::FinalJanbuSuelos);
+    EXPECT_EQ(ui.mensajes.back(), msj::FinalJanbuSuelos);
 
     // After a calculation, a run left at its second pass keeps the factors of safety of the
     // passes made, the last one the window showed, and changes nothing else.
@@ -540,7 +540,7 @@ TEST(JanbuDiálogo, SeLeeEsLaSoluciónAntesQueSalirYAntesQueLaConvergencia) {
     esperado.FactorDeSeguridad = m.FactorDeSeguridad;
     esperado.DatosGuardados = Falso;
     EXPECT_EQ(m, esperado);
-    EXPECT_EQ(std::count(sale.mensajes.begin(), sale.mensajes.end(), std::string(mj::FinalJanbuSuelos)), 0);
+    EXPECT_EQ(std::count(sale.mensajes.begin(), sale.mensajes.end(), std::string(msj::FinalJanbuSuelos)), 0);
 }
 
 TEST(JanbuDiálogo, LasAlturasEditadasSonLasDeLaPasadaSiguienteYSeGuardan) {
@@ -576,25 +576,25 @@ TEST(JanbuDiálogo, LasAlturasGuardadasSeOfrecenSóloSiHayUnaPorDovela) {
     EstadoForm1 f;
     Usuario primero;
     ASSERT_EQ(MétodoJanbu(m, f, primero), Desenlace::Resultado);
-    EXPECT_EQ(std::count(primero.mensajes.begin(), primero.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 0);
+    EXPECT_EQ(std::count(primero.mensajes.begin(), primero.mensajes.end(), std::string(msj::PreguntaAlturasDelPrograma)), 0);
 
     // Same slices: asked; No keeps the heights the user left.
     for (int i = 1; i <= 10; ++i) m.AlturaAplicaciónEmpuje(i) = 0.5 + 0.1 * i;
     const Arreglo<double> guardadas = m.AlturaAplicaciónEmpuje;
     UsuarioDelDiálogo segundo;
     segundo.responder = [](const std::string& texto, const std::string&) {
-        return texto != mj::PreguntaDesembalseRápido && texto != mj::PreguntaAlturasDelPrograma;
+        return texto != msj::PreguntaDesembalseRápido && texto != msj::PreguntaAlturasDelPrograma;
     };
     segundo.pasos = {Seguir};
     ASSERT_EQ(MétodoJanbu(m, f, segundo), Desenlace::Resultado);
-    EXPECT_EQ(std::count(segundo.mensajes.begin(), segundo.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 1);
+    EXPECT_EQ(std::count(segundo.mensajes.begin(), segundo.mensajes.end(), std::string(msj::PreguntaAlturasDelPrograma)), 1);
     EXPECT_EQ(m.AlturaAplicaciónEmpuje, guardadas);
 
     // Another number of slices: the program sets them without asking.
     m.NúmeroDovelas = 20;
     Usuario tercero;
     ASSERT_EQ(MétodoJanbu(m, f, tercero), Desenlace::Resultado);
-    EXPECT_EQ(std::count(tercero.mensajes.begin(), tercero.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 0);
+    EXPECT_EQ(std::count(tercero.mensajes.begin(), tercero.mensajes.end(), std::string(msj::PreguntaAlturasDelPrograma)), 0);
     EXPECT_EQ(m.AlturaAplicaciónEmpuje.UBound(), 20);
 }
 
@@ -614,7 +614,7 @@ TEST(JanbuDiálogo, UnaPasadaQueNecesitaríaLaEntrada101TerminaConMensajeYSinRes
     EXPECT_EQ(MétodoJanbu(m, f, ui), Desenlace::Fallido);
     ASSERT_FALSE(ui.vistos.empty());
     EXPECT_EQ(ui.vistos.back().NúmeroDeIteración, MáximaEntradaJanbu);
-    EXPECT_EQ(ui.mensajes.back(), mj::JanbuSinConvergencia);
+    EXPECT_EQ(ui.mensajes.back(), msj::JanbuSinConvergencia);
     EXPECT_EQ(m, antes);
 }
 
@@ -630,9 +630,9 @@ struct UsuarioDeLosDiálogos : Usuario {
     std::vector<ResumenAlturasEmpuje> vistos;
     UsuarioDeLosDiálogos() {
         responder = [this](const std::string& texto, const std::string&) {
-            if (texto == mj::PreguntaUsarNuevasAlturas) return seguirEditando;
-            return texto != mj::PreguntaDesembalseRápido && texto != mj::PreguntaEsLaSolución &&
-                   texto != mj::PreguntaSalirDelCálculo;
+            if (texto == msj::PreguntaUsarNuevasAlturas) return seguirEditando;
+            return texto != msj::PreguntaDesembalseRápido && texto != msj::PreguntaEsLaSolución &&
+                   texto != msj::PreguntaSalirDelCálculo;
         };
     }
     std::optional<std::vector<double>> MostrarChequeoEsfuerzos(const ResumenChequeo& r) override { return chequeo(r); }
@@ -687,7 +687,7 @@ TEST(JanbuDiálogo, TrasUnChequeoDeEsfuerzosSalirPreguntaAntesDeSoltarLasAlturas
             d.TextoNuevoValorDeht = "1.7";
             d.Modificar();
             EXPECT_EQ(d.Salir(), !sí);
-            EXPECT_EQ(ui.Veces(mj::PreguntaUsarNuevasAlturas), 1);
+            EXPECT_EQ(ui.Veces(msj::PreguntaUsarNuevasAlturas), 1);
             if (sí) {
                 EXPECT_TRUE(d.Aceptar());
             }
@@ -859,11 +859,11 @@ TEST(JanbuPoligonal, LasAlturasDelProgramaGuardadasDanElMismoResultado) {
     const double fs = m.FactorDeSeguridad(m.NúmeroDeIteración);
     UsuarioDelDiálogo segundo;
     segundo.responder = [](const std::string& texto, const std::string&) {
-        return texto != mj::PreguntaDesembalseRápido && texto != mj::PreguntaAlturasDelPrograma;
+        return texto != msj::PreguntaDesembalseRápido && texto != msj::PreguntaAlturasDelPrograma;
     };
     segundo.pasos = {Seguir};
     ASSERT_EQ(MétodoJanbu(m, f, segundo), Desenlace::Resultado);
-    EXPECT_EQ(std::count(segundo.mensajes.begin(), segundo.mensajes.end(), std::string(mj::PreguntaAlturasDelPrograma)), 1);
+    EXPECT_EQ(std::count(segundo.mensajes.begin(), segundo.mensajes.end(), std::string(msj::PreguntaAlturasDelPrograma)), 1);
     EXPECT_EQ(m.FactorDeSeguridad(m.NúmeroDeIteración), fs);
 }
 
