@@ -34,6 +34,17 @@ Module1 Proyecto(const char* material, int n) {
     return m;
 }
 
+// A rock project whose n strata are characterised: every rock array dimensioned, values to set.
+Module1 RocaCaracterizada(int n) {
+    Module1 m = Proyecto("R", n);
+    m.CaracterísticasEstratosDadas = Verdadero;
+    m.NúmeroEstratosCaracterizados = static_cast<Entero>(n);
+    for (Arreglo<double>* a : {&m.Parámetro_m_intacto, &m.Parámetro_GSI, &m.Parámetro_m, &m.Parámetro_s,
+                               &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado, &m.CompresiónSimple})
+        a->ReDim(n);
+    return m;
+}
+
 void Teclear(std::initializer_list<std::pair<QLineEdit*, const char*>> textos) {
     for (auto [caja, texto] : textos) caja->setText(QString::fromUtf8(texto));
 }
@@ -159,12 +170,7 @@ TEST(Form10, PreguntaYaVisible) {
 
 // A value longer than its box shows its leading digits, not its tail.
 TEST(Form10, LasCajasMuestranElComienzoDelValor) {
-    Module1 m = Proyecto("R", 1);
-    m.CaracterísticasEstratosDadas = Verdadero;
-    m.NúmeroEstratosCaracterizados = 1;
-    for (Arreglo<double>* a : {&m.Parámetro_m_intacto, &m.Parámetro_GSI, &m.Parámetro_m, &m.Parámetro_s,
-                               &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado, &m.CompresiónSimple})
-        a->ReDim(1);
+    Module1 m = RocaCaracterizada(1);
     m.Parámetro_m(1) = 1.6769968647975;
     m.Parámetro_s(1) = 0.0038659201394728;
     InteracciónGuionada ui;
@@ -218,12 +224,7 @@ namespace {
 // A rock project of two strata characterised (mi = 10, GSI = 50, m = 1.677, s = 0.0039,
 // σc = 100) with laboratory pairs stored: (300, 50), (100, 0) and (200, 50), (10, 0).
 Module1 RocaConPares() {
-    Module1 m = Proyecto("R", 2);
-    m.CaracterísticasEstratosDadas = Verdadero;
-    m.NúmeroEstratosCaracterizados = 2;
-    for (Arreglo<double>* a : {&m.Parámetro_m_intacto, &m.Parámetro_GSI, &m.Parámetro_m, &m.Parámetro_s,
-                               &m.PesoUnitarioHúmedo, &m.PesoUnitarioSaturado, &m.CompresiónSimple})
-        a->ReDim(2);
+    Module1 m = RocaCaracterizada(2);
     for (int k = 1; k <= 2; ++k) {
         m.Parámetro_m_intacto(k) = 10;
         m.Parámetro_GSI(k) = 50;
