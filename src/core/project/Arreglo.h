@@ -3,9 +3,11 @@
 // An erased array has no storage: reading it, or reading outside its bounds, is a
 // programming error reported at once with the array's name, never undefined behaviour.
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -33,14 +35,16 @@ public:
 // Elements desde..hasta of an array, read and written with the array's own indices. The
 // range was checked against the array once, when the view was made; each index is then
 // checked against the range only, two comparisons inline and the failure out of line. A loop
-// that needs no index walks begin()..end() and checks nothing per element. The view holds no
-// storage: it serves while the array is neither resized nor erased.
+// that needs no index walks begin()..end(), and a loop over the same positions of several
+// views walks them together (Juntos, below): either checks nothing per element. The view
+// holds no storage: it serves while the array is neither resized nor erased.
 template <class T>
 class TramoArreglo {
 public:
     TramoArreglo(T* base, int desde, int hasta, const char* nombre)
         : base_(base), desde_(desde), hasta_(hasta), nombre_(nombre) {}
-    T& operator()(int i) const {
+    // Inlined wherever it is read: a call made the check cost more than the read.
+    [[gnu::always_inline]] T& operator()(int i) const {
         if (i < desde_ || i > hasta_) [[unlikely]]
             FueraDelTramo(nombre_, i, desde_, hasta_);
         return base_[i];
@@ -48,6 +52,18 @@ public:
     // The elements in order, for a loop that needs no index and so no check per element.
     T* begin() const { return hasta_ < desde_ ? base_ : base_ + desde_; }
     T* end() const { return hasta_ < desde_ ? base_ : base_ + hasta_ + 1; }
+    // Where a walk starts.
+    T* Primero() const { return begin(); }
+    // Part desde..hasta of the view, checked against the view's range now as Arreglo::Tramo
+    // checks against the array: for a loop that starts where an earlier one stopped.
+    [[gnu::always_inline]] TramoArreglo Tramo(int desde, int hasta) const {
+        if (hasta >= desde && (desde < desde_ || hasta > hasta_)) [[unlikely]]
+            FueraDelTramo(nombre_, desde < desde_ ? desde : std::max(desde, hasta_ + 1), desde_, hasta_);
+        return {base_, desde, hasta, nombre_};
+    }
+    int Desde() const { return desde_; }
+    int Elementos() const { return hasta_ < desde_ ? 0 : hasta_ - desde_ + 1; }
+    const char* Nombre() const { return nombre_; }
     // Element i where the view has it, `falta` elsewhere: for an array that may stop short of
     // the range a loop runs over.
     std::remove_const_t<T> ElementoO(int i, std::remove_const_t<T> falta) const {
@@ -59,6 +75,112 @@ private:
     int desde_, hasta_;
     const char* nombre_;
 };
+
+// Row i of a two-dimensional array, columns desde..hasta, read and written with the array's own
+// column indices and checked as a view of one dimension is. Its elements lie `paso` apart.
+template <class T>
+class FilaArreglo2 {
+public:
+    // A place in the row for a walk: the element k steps after it.
+    struct Cursor {
+        T* primero;
+        std::size_t paso;
+        T& operator[](int k) const { return primero[static_cast<std::size_t>(k) * paso]; }
+    };
+
+    // `primero`: element (i, desde); anything when the row is empty, as it is never reached.
+    FilaArreglo2(T* primero, std::size_t paso, int desde, int hasta, const char* nombre)
+        : primero_(primero), paso_(paso), desde_(desde), hasta_(hasta), nombre_(nombre) {}
+    [[gnu::always_inline]] T& operator()(int j) const {
+        if (j < desde_ || j > hasta_) [[unlikely]]
+            FueraDelTramo(nombre_, j, desde_, hasta_);
+        return Primero()[j - desde_];
+    }
+    // As TramoArreglo::Tramo.
+    [[gnu::always_inline]] FilaArreglo2 Tramo(int desde, int hasta) const {
+        if (hasta < desde) return {primero_, paso_, desde, hasta, nombre_};
+        if (desde < desde_ || hasta > hasta_) [[unlikely]]
+            FueraDelTramo(nombre_, desde < desde_ ? desde : std::max(desde, hasta_ + 1), desde_, hasta_);
+        return {&(*this)(desde), paso_, desde, hasta, nombre_};
+    }
+    int Desde() const { return desde_; }
+    int Elementos() const { return hasta_ < desde_ ? 0 : hasta_ - desde_ + 1; }
+    const char* Nombre() const { return nombre_; }
+    Cursor Primero() const { return {primero_, paso_}; }
+    // As TramoArreglo::ElementoO.
+    std::remove_const_t<T> ElementoO(int j, std::remove_const_t<T> falta) const {
+        return j >= desde_ && j <= hasta_ ? Primero()[j - desde_] : falta;
+    }
+
+private:
+    T* primero_;
+    std::size_t paso_;
+    int desde_, hasta_;
+    const char* nombre_;
+};
+
+// Views of one length walked in step (ranges of arrays, rows of two-dimensional ones), for a
+// loop that reads or writes the same position of each. The lengths are compared once, when the
+// walk is made: a view shorter than another is reported as the index it lacks, as reading it
+// element by element would report it. The walk then reaches every element with no comparison.
+// Each step gives the first view's index and the elements, as in
+//     for (auto [i, x, y] : Juntos(xs.Tramo(1, n), ys.Tramo(2, n + 1))) ...
+// where x is element i of xs and y element i + 1 of ys.
+template <class... V>
+class TramosJuntos {
+    using Cursores = std::tuple<decltype(std::declval<const V&>().Primero())...>;
+
+public:
+    using Elementos = std::tuple<int, decltype(std::declval<const V&>().Primero()[0])...>;
+
+    [[gnu::always_inline]] explicit TramosJuntos(const V&... tramos)
+        : desde_(std::get<0>(std::tie(tramos...)).Desde()), pasos_(std::get<0>(std::tie(tramos...)).Elementos()),
+          cursores_(tramos.Primero()...) {
+        (Comparar(std::get<0>(std::tie(tramos...)), tramos), ...);
+    }
+
+    // A step of the walk; a search that goes on where an earlier one stopped may keep it.
+    class Paso {
+    public:
+        Paso(int desde, int k, const Cursores& cursores) : desde_(desde), k_(k), cursores_(cursores) {}
+        Elementos operator*() const { return Leer(std::index_sequence_for<V...>{}); }
+        Paso& operator++() {
+            ++k_;
+            return *this;
+        }
+        bool operator==(const Paso& otro) const { return k_ == otro.k_; }
+
+    private:
+        template <std::size_t... I>
+        Elementos Leer(std::index_sequence<I...>) const {
+            return {desde_ + k_, std::get<I>(cursores_)[k_]...};
+        }
+        int desde_, k_;
+        Cursores cursores_;
+    };
+    Paso begin() const { return {desde_, 0, cursores_}; }
+    Paso end() const { return {desde_, pasos_, cursores_}; }
+
+private:
+    template <class A, class B>
+    [[gnu::always_inline]] static void Comparar(const A& primero, const B& otro) {
+        if (otro.Elementos() < primero.Elementos()) Falta(otro);
+        if (primero.Elementos() < otro.Elementos()) Falta(primero);
+    }
+    // The position just past the view's last element.
+    template <class A>
+    [[gnu::cold, gnu::noinline]] [[noreturn]] static void Falta(const A& t) {
+        const int hasta = t.Desde() + t.Elementos() - 1;
+        FueraDelTramo(t.Nombre(), hasta + 1, t.Desde(), hasta);
+    }
+
+    int desde_, pasos_;
+    Cursores cursores_;
+};
+template <class... V>
+[[gnu::always_inline]] inline TramosJuntos<V...> Juntos(const V&... tramos) {
+    return TramosJuntos<V...>(tramos...);
+}
 
 template <class T>
 class Arreglo {
@@ -93,8 +215,11 @@ public:
         datos_.resize(static_cast<std::size_t>(n) + 1, T{});
         dimensionado_ = true;
     }
+    // Asked before many loops: with the message built out of line the test inlines to one
+    // comparison.
     int UBound() const {
-        if (!dimensionado_) Falla("límite superior de un arreglo borrado");
+        if (!dimensionado_) [[unlikely]]
+            FallaLímite();
         return static_cast<int>(datos_.size()) - 1;
     }
     // Room for 0 To n without changing the elements or the bounds, so that a later ReDim up
@@ -149,6 +274,7 @@ private:
         if (static_cast<std::size_t>(static_cast<unsigned>(hasta)) >= datos_.size()) [[unlikely]]
             FallaÍndice(static_cast<int>(datos_.size()));
     }
+    [[gnu::cold, gnu::noinline]] [[noreturn]] void FallaLímite() const { Falla("límite superior de un arreglo borrado"); }
     [[gnu::cold, gnu::noinline]] [[noreturn]] void FallaÍndice(int i) const {
         if (!dimensionado_ || datos_.empty()) Falla("lectura de un arreglo borrado (índice " + std::to_string(i) + ")");
         Falla("índice " + std::to_string(i) + " fuera de 0.." + std::to_string(datos_.size() - 1));
@@ -250,6 +376,17 @@ public:
     BloqueArreglo2<const T> Bloque(int desde1, int hasta1, int desde2, int hasta2) const {
         ComprobarBloque(desde1, hasta1, desde2, hasta2);
         return {datos_.data(), static_cast<std::size_t>(n1_), desde1, hasta1, desde2, hasta2, nombre_};
+    }
+    // Row i, columns desde..hasta: checked as the block (i, i, desde, hasta) is.
+    FilaArreglo2<T> Fila(int i, int desde, int hasta) {
+        ComprobarBloque(i, i, desde, hasta);
+        return {hasta < desde ? datos_.data() : &datos_[Posición(i, desde)], static_cast<std::size_t>(n1_), desde, hasta,
+                nombre_};
+    }
+    FilaArreglo2<const T> Fila(int i, int desde, int hasta) const {
+        ComprobarBloque(i, i, desde, hasta);
+        return {hasta < desde ? datos_.data() : &datos_[Posición(i, desde)], static_cast<std::size_t>(n1_), desde, hasta,
+                nombre_};
     }
     const char* Nombre() const { return nombre_; }
 

@@ -19,54 +19,87 @@ namespace {
 // A range of a project array, checked once before the loops that read it.
 using Tramo = TramoArreglo<const double>;
 
-// Ground at a slice boundary: the first slope segment whose range holds it, ends included.
-// Within 0.01 m left of a vertical step the boundary still takes the level of the ground
-// before the step, as the 0.01 m width given to vertical segments implies.
+// A polyline of n points walked segment by segment, in order: a step gives k and the ends of
+// segment k, point k (right) and point k + 1 (left), abscissas then ordinates. A search that
+// goes on where the one before stopped keeps its place in the walk, so it compares no index.
+class Polilínea {
+public:
+    using Segmentos = TramosJuntos<Tramo, Tramo, Tramo, Tramo>;
+    using Segmento = Segmentos::Paso;
+
+    Polilínea(const Arreglo<double>& x, const Arreglo<double>& y, int n)
+        : x_(x.Tramo(1, n)), y_(y.Tramo(1, n)),
+          segmentos_(x_.Tramo(1, n - 1), x_.Tramo(2, n), y_.Tramo(1, n - 1), y_.Tramo(2, n)) {}
+    Segmento begin() const { return segmentos_.begin(); }
+    Segmento end() const { return segmentos_.end(); }
+    // The points, for a look beyond one segment.
+    const Tramo& x() const { return x_; }
+    const Tramo& y() const { return y_; }
+
+private:
+    Tramo x_, y_;
+    Segmentos segmentos_;
+};
+using Segmento = Polilínea::Segmento;
+
+// Ordinate of a segment at abscissa a, as OrdenadaEnSegmento.
+double OrdenadaEn(const Segmento& s, double a) {
+    const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+    return yDerecha + PendienteSegmento(xDerecha, yDerecha, xIzquierda, yIzquierda) * (a - xDerecha);
+}
+
 // The slope of the last segment asked for, kept: consecutive slices mostly lie over the same
 // segment of a polyline.
 class PendienteGuardada {
 public:
-    PendienteGuardada(Tramo x, Tramo y) : x_(x), y_(y) {}
-    double De(int k) {
+    double De(const Segmento& s) {
+        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
         if (k != k_) {
             k_ = k;
-            m_ = PendienteSegmento(x_, y_, k);
+            m_ = PendienteSegmento(xDerecha, yDerecha, xIzquierda, yIzquierda);
         }
         return m_;
     }
-    // As OrdenadaEnSegmento.
-    double Ordenada(int k, double a) { return y_(k) + De(k) * (a - x_(k)); }
+    // As OrdenadaEn.
+    double Ordenada(const Segmento& s, double a) {
+        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+        return yDerecha + De(s) * (a - xDerecha);
+    }
 
 private:
-    Tramo x_;
-    Tramo y_;
     int k_ = -1;
     double m_ = 0;
 };
 
+// Ground at a slice boundary: the first slope segment whose range holds it, ends included.
+// Within 0.01 m left of a vertical step the boundary still takes the level of the ground
+// before the step, as the 0.01 m width given to vertical segments implies.
 // The search starts at segment `desde` and leaves there the segment found: over abscissas that
 // decrease along decreasing points no segment before it can hold the next one (see Ordenados).
-std::optional<double> TerrenoEnBorde(Tramo x, Tramo y, int n, double a, int& desde,
-                                     PendienteGuardada& pendiente) {
-    for (int k = desde; k <= n - 1; ++k) {
-        if (x(k + 1) <= a && a <= x(k)) {
-            desde = k;
-            const double m = pendiente.De(k);
-            if (k >= 2 && x(k - 1) == x(k) && std::fabs(a - x(k)) <= 0.01) return y(k - 1) + m * (a - x(k));
-            return y(k) + m * (a - x(k));
+std::optional<double> TerrenoEnBorde(const Polilínea& talud, double a, Segmento& desde, PendienteGuardada& pendiente) {
+    for (Segmento s = desde; s != talud.end(); ++s) {
+        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+        if (xIzquierda <= a && a <= xDerecha) {
+            desde = s;
+            const double m = pendiente.De(s);
+            // The point before is looked at only beside a point.
+            if (std::fabs(a - xDerecha) <= 0.01 && k >= 2 && talud.x()(k - 1) == xDerecha)
+                return talud.y()(k - 1) + m * (a - xDerecha);
+            return yDerecha + m * (a - xDerecha);
         }
     }
     return std::nullopt;
 }
 
 // Ground above a slice centre: the segment that starts at or right of it.
-std::optional<double> TerrenoEnCentro(Tramo x, int n, double a, int& desde,
-                                      PendienteGuardada& pendiente) {
-    for (int k = desde; k <= n - 1; ++k)
-        if (x(k + 1) < a && a <= x(k)) {
-            desde = k;
-            return pendiente.Ordenada(k, a);
+std::optional<double> TerrenoEnCentro(const Polilínea& talud, double a, Segmento& desde, PendienteGuardada& pendiente) {
+    for (Segmento s = desde; s != talud.end(); ++s) {
+        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+        if (xIzquierda < a && a <= xDerecha) {
+            desde = s;
+            return pendiente.Ordenada(s, a);
         }
+    }
     return std::nullopt;
 }
 
@@ -81,8 +114,8 @@ bool Ordenados(const Arreglo<double>& a, int desde, int hasta) {
 }
 
 // The step on the slices of one surface. Everything is worked out on copies in the working
-// room and stored only when the whole step succeeded; each array is read or written through a
-// range checked once for the whole of its loop.
+// room and stored only when the whole step succeeded; the loops over the slices walk the
+// ranges of their arrays together, checked once for the whole loop.
 class CotasDeLasDovelas {
 public:
     CotasDeLasDovelas(Module1& m, EstadoDovelas& f, Interacción& ui)
@@ -93,20 +126,18 @@ public:
           taludOrdenado_(Ordenados(b_.talud.x, 1, nT_)),
           bordesOrdenados_(taludOrdenado_ && Ordenados(f.XBordeDovela, 1, K_)),
           centrosOrdenados_(taludOrdenado_ && Ordenados(m.AbscisaCentroDovela, 1, K_ - 1)),
-          xTalud_(std::as_const(b_.talud.x).Tramo(1, nT_)), yTalud_(std::as_const(b_.talud.y).Tramo(1, nT_)),
-          xBorde_(std::as_const(f.XBordeDovela).Tramo(1, K_)),
-          xCentro_(std::as_const(m.AbscisaCentroDovela).Tramo(1, K_ - 1)), pendienteTalud_(xTalud_, yTalud_) {}
+          talud_(b_.talud.x, b_.talud.y, nT_), xBorde_(std::as_const(f.XBordeDovela).Tramo(1, K_)),
+          xCentro_(std::as_const(m.AbscisaCentroDovela).Tramo(1, K_ - 1)) {}
 
     // The ground at every boundary.
     bool TerrenoEnLosBordes() {
         DimensionarParaLlenar(b_.terrenoBorde, K_);
-        const TramoArreglo<double> terrenoBorde = b_.terrenoBorde.Tramo(1, K_);
-        int segmento = 1;
-        for (int j = 1; j <= K_; ++j) {
-            if (!bordesOrdenados_) segmento = 1;
-            auto y = TerrenoEnBorde(xTalud_, yTalud_, nT_, xBorde_(j), segmento, pendienteTalud_);
-            if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelTalud(xBorde_(j)));
-            terrenoBorde(j) = *y;
+        Segmento segmento = talud_.begin();
+        for (auto [j, xb, terreno] : Juntos(xBorde_, b_.terrenoBorde.Tramo(1, K_))) {
+            if (!bordesOrdenados_) segmento = talud_.begin();
+            auto y = TerrenoEnBorde(talud_, xb, segmento, pendienteTalud_);
+            if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelTalud(xb));
+            terreno = *y;
         }
         return true;
     }
@@ -116,20 +147,22 @@ public:
         DimensionarParaLlenar(b_.ancho, K_ - 1);
         DimensionarParaLlenar(b_.pendienteTerreno, K_ - 1);
         DimensionarParaLlenar(b_.terrenoCentro, K_ - 1);
-        const TramoArreglo<double> ancho = b_.ancho.Tramo(1, K_ - 1),
-                                   pendienteTerreno = b_.pendienteTerreno.Tramo(1, K_ - 1),
-                                   terrenoCentro = b_.terrenoCentro.Tramo(1, K_ - 1);
-        const Tramo terrenoBorde = std::as_const(b_.terrenoBorde).Tramo(1, K_);
-        int segmento = 1;
-        for (int i = 1; i <= K_ - 1; ++i) {
-            double dx = xBorde_(i) - xBorde_(i + 1);
+        // Each slice between its boundaries i (right) and i + 1 (left).
+        const Arreglo<double>& xBorde = f_.XBordeDovela;
+        const Arreglo<double>& terrenoBorde = b_.terrenoBorde;
+        Segmento segmento = talud_.begin();
+        for (auto [i, xDerecha, xIzquierda, terrenoDerecha, terrenoIzquierda, xo, ancho, pendiente, terreno] :
+             Juntos(xBorde.Tramo(1, K_ - 1), xBorde.Tramo(2, K_), terrenoBorde.Tramo(1, K_ - 1),
+                    terrenoBorde.Tramo(2, K_), xCentro_, b_.ancho.Tramo(1, K_ - 1), b_.pendienteTerreno.Tramo(1, K_ - 1),
+                    b_.terrenoCentro.Tramo(1, K_ - 1))) {
+            const double dx = xDerecha - xIzquierda;
             if (dx == 0) return Rehusar(mensajes::dovelas::AnchoNulo(i));
-            ancho(i) = dx;
-            pendienteTerreno(i) = (terrenoBorde(i) - terrenoBorde(i + 1)) / dx;
-            if (!centrosOrdenados_) segmento = 1;
-            auto y = TerrenoEnCentro(xTalud_, nT_, xCentro_(i), segmento, pendienteTalud_);
-            if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelTalud(xCentro_(i)));
-            terrenoCentro(i) = *y;
+            ancho = dx;
+            pendiente = (terrenoDerecha - terrenoIzquierda) / dx;
+            if (!centrosOrdenados_) segmento = talud_.begin();
+            auto y = TerrenoEnCentro(talud_, xo, segmento, pendienteTalud_);
+            if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelTalud(xo));
+            terreno = *y;
         }
         return true;
     }
@@ -142,30 +175,28 @@ public:
             SinFreático();
             return true;
         }
-        const Tramo xF = std::as_const(m_.XFreático).Tramo(1, nF_), yF = std::as_const(m_.YFreático).Tramo(1, nF_);
+        const Polilínea freático(m_.XFreático, m_.YFreático, nF_);
         // Over ordered points the segments (x(k+1), x(k)] do not overlap: at most one holds a
         // centre, and it comes no earlier than the one of the centre before.
         const bool freáticoOrdenado = Ordenados(m_.XFreático, 1, nF_);
         const bool centrosFreático = freáticoOrdenado && Ordenados(m_.AbscisaCentroDovela, 1, K_ - 1);
         const bool bordesFreático = freáticoOrdenado && Ordenados(f_.XBordeDovela, 1, K_);
-        PendienteGuardada pendienteFreático(xF, yF);
-        return FreáticoEnLosCentros(xF, yF, centrosFreático, pendienteFreático) &&
-               FreáticoEnLosBordes(xF, bordesFreático, pendienteFreático);
+        PendienteGuardada pendienteFreático;
+        return FreáticoEnLosCentros(freático, centrosFreático, pendienteFreático) &&
+               FreáticoEnLosBordes(freático, bordesFreático, pendienteFreático);
     }
 
     // Every value the step worked out is a number.
     bool Finitas() {
-        const Tramo pendienteTerreno = std::as_const(b_.pendienteTerreno).Tramo(1, K_ - 1),
-                    terrenoCentro = std::as_const(b_.terrenoCentro).Tramo(1, K_ - 1),
-                    freáticoCentro = std::as_const(b_.freáticoCentro).Tramo(1, K_ - 1),
-                    terrenoBorde = std::as_const(b_.terrenoBorde).Tramo(1, K_),
-                    freáticoBorde = std::as_const(b_.freáticoBorde).Tramo(1, K_);
-        for (int i = 1; i <= K_ - 1; ++i) {
-            if (!std::isfinite(pendienteTerreno(i)) || !std::isfinite(terrenoCentro(i)) ||
-                !std::isfinite(freáticoCentro(i)) || !std::isfinite(terrenoBorde(i)) || !std::isfinite(freáticoBorde(i)))
+        const BorradorDovelas& b = b_;
+        for (auto [i, pendiente, terreno, freático, terrenoBorde, freáticoBorde] :
+             Juntos(b.pendienteTerreno.Tramo(1, K_ - 1), b.terrenoCentro.Tramo(1, K_ - 1),
+                    b.freáticoCentro.Tramo(1, K_ - 1), b.terrenoBorde.Tramo(1, K_ - 1), b.freáticoBorde.Tramo(1, K_ - 1))) {
+            if (!std::isfinite(pendiente) || !std::isfinite(terreno) || !std::isfinite(freático) ||
+                !std::isfinite(terrenoBorde) || !std::isfinite(freáticoBorde))
                 return Rehusar(mensajes::dovelas::NoFinita(i));
         }
-        if (!std::isfinite(terrenoBorde(K_)) || !std::isfinite(freáticoBorde(K_)))
+        if (!std::isfinite(b.terrenoBorde(K_)) || !std::isfinite(b.freáticoBorde(K_)))
             return Rehusar(mensajes::dovelas::NoFinita(K_ - 1));
         return true;
     }
@@ -196,54 +227,59 @@ private:
         return false;
     }
 
-    bool FreáticoEnLosCentros(Tramo xF, Tramo yF, bool ordenados, PendienteGuardada& pendiente) {
-        const TramoArreglo<double> freáticoCentro = b_.freáticoCentro.Tramo(1, K_ - 1);
-        const Tramo terrenoCentro = std::as_const(b_.terrenoCentro).Tramo(1, K_ - 1);
-        int desde = 1;
-        for (int i = 1; i <= K_ - 1; ++i) {
-            const double xo = xCentro_(i);
+    bool FreáticoEnLosCentros(const Polilínea& freático, bool ordenados, PendienteGuardada& pendiente) {
+        const double xÚltimo = freático.x()(nF_);
+        Segmento desde = freático.begin();
+        for (auto [i, xo, terreno, agua] :
+             Juntos(xCentro_, std::as_const(b_.terrenoCentro).Tramo(1, K_ - 1), b_.freáticoCentro.Tramo(1, K_ - 1))) {
             std::optional<double> y;
-            if (xo < xF(nF_)) {
-                y = terrenoCentro(i);  // beyond the last point the water stands at the ground
+            if (xo < xÚltimo) {
+                y = terreno;  // beyond the last point the water stands at the ground
             } else if (ordenados) {
-                for (int k = desde; k <= nF_ - 1; ++k)
-                    if (xo <= xF(k) && xo > xF(k + 1)) {
-                        y = pendiente.Ordenada(k, xo);
-                        desde = k;
+                for (Segmento s = desde; s != freático.end(); ++s) {
+                    const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+                    if (xo <= xDerecha && xo > xIzquierda) {
+                        y = pendiente.Ordenada(s, xo);
+                        desde = s;
                         break;
                     }
-                if (!y && xo == xF(nF_)) y = OrdenadaEnSegmento(xF, yF, nF_ - 1, xo);
+                }
+                if (!y && xo == xÚltimo) y = OrdenadaEnSegmento(freático.x(), freático.y(), nF_ - 1, xo);
             } else {
-                for (int k = 1; k <= nF_ - 1; ++k)
-                    if (xo <= xF(k) && xo > xF(k + 1)) y = OrdenadaEnSegmento(xF, yF, k, xo);
+                for (Segmento s = freático.begin(); s != freático.end(); ++s) {
+                    const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+                    if (xo <= xDerecha && xo > xIzquierda) y = OrdenadaEn(s, xo);
+                }
                 // A centre exactly at the last point belongs to the last segment.
-                if (!y && xo == xF(nF_)) y = OrdenadaEnSegmento(xF, yF, nF_ - 1, xo);
+                if (!y && xo == xÚltimo) y = OrdenadaEnSegmento(freático.x(), freático.y(), nF_ - 1, xo);
             }
             if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelFreático(xo));
-            freáticoCentro(i) = *y;
+            agua = *y;
         }
         return true;
     }
 
-    bool FreáticoEnLosBordes(Tramo xF, bool ordenados, PendienteGuardada& pendiente) {
-        const TramoArreglo<double> freáticoBorde = b_.freáticoBorde.Tramo(1, K_);
-        const Tramo terrenoBorde = std::as_const(b_.terrenoBorde).Tramo(1, K_);
-        int desde = 1;
-        for (int j = 1; j <= K_; ++j) {
-            const double xb = xBorde_(j);
+    bool FreáticoEnLosBordes(const Polilínea& freático, bool ordenados, PendienteGuardada& pendiente) {
+        const double xÚltimo = freático.x()(nF_);
+        Segmento desde = freático.begin();
+        for (auto [j, xb, terreno, agua] :
+             Juntos(xBorde_, std::as_const(b_.terrenoBorde).Tramo(1, K_), b_.freáticoBorde.Tramo(1, K_))) {
             std::optional<double> y;
-            if (xb < xF(nF_)) {
-                y = terrenoBorde(j);
+            if (xb < xÚltimo) {
+                y = terreno;
             } else {
-                if (!ordenados) desde = 1;
-                for (int k = desde; k <= nF_ - 1 && !y; ++k)
-                    if (xF(k + 1) <= xb && xb <= xF(k)) {
-                        y = pendiente.Ordenada(k, xb);
-                        desde = k;
+                if (!ordenados) desde = freático.begin();
+                for (Segmento s = desde; s != freático.end(); ++s) {
+                    const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+                    if (xIzquierda <= xb && xb <= xDerecha) {
+                        y = pendiente.Ordenada(s, xb);
+                        desde = s;
+                        break;
                     }
+                }
             }
             if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelFreático(xb));
-            freáticoBorde(j) = *y;
+            agua = *y;
         }
         return true;
     }
@@ -251,11 +287,10 @@ private:
     // Without a water table no base has water above it, and no boundary keeps the water of an
     // earlier slicing.
     void SinFreático() {
-        const TramoArreglo<double> freáticoCentro = b_.freáticoCentro.Tramo(1, K_ - 1),
-                                   freáticoBorde = b_.freáticoBorde.Tramo(1, K_);
         const Tramo yCentro = std::as_const(m_.OrdenadaCentroDovela).Tramo(1, K_ - 1);
-        for (int i = 1; i <= K_ - 1; ++i) freáticoCentro(i) = yCentro(i);
-        for (int j = 1; j <= K_; ++j) freáticoBorde(j) = 0;
+        for (auto [i, freático, yo] : Juntos(b_.freáticoCentro.Tramo(1, K_ - 1), yCentro)) freático = yo;
+        const TramoArreglo<double> freáticoBorde = b_.freáticoBorde.Tramo(1, K_);
+        std::fill(freáticoBorde.begin(), freáticoBorde.end(), 0.0);
     }
 
     Module1& m_;
@@ -264,7 +299,8 @@ private:
     BorradorDovelas& b_;
     const int K_, nT_, nF_;
     const bool taludOrdenado_, bordesOrdenados_, centrosOrdenados_;
-    const Tramo xTalud_, yTalud_, xBorde_, xCentro_;
+    const Polilínea talud_;
+    const Tramo xBorde_, xCentro_;
     PendienteGuardada pendienteTalud_;
 };
 

@@ -429,21 +429,20 @@ bool OrdenadasDelCírculo(Module1& m, EstadoDovelas& f, Interacción& ui, const 
         y = a;
         return true;
     };
-    const TramoArreglo<const double> xBorde = std::as_const(f.XBordeDovela).Tramo(1, K),
-                                     xCentro = std::as_const(m.AbscisaCentroDovela).Tramo(1, K - 1);
-    const TramoArreglo<double> yBorde = f.YFallaBordeDovela.Tramo(1, K), yCentro = m.OrdenadaCentroDovela.Tramo(1, K - 1);
-    for (int b = 2; b < K; ++b)
-        if (!ordenada(xBorde(b), false, yBorde(b))) return false;
-    for (int i = 1; i < K; ++i)
-        if (!ordenada(xCentro(i), true, yCentro(i))) return false;
+    // The inner boundaries, then the centres.
+    for (auto [b, xb, yb] : Juntos(std::as_const(f.XBordeDovela).Tramo(2, K - 1), f.YFallaBordeDovela.Tramo(2, K - 1)))
+        if (!ordenada(xb, false, yb)) return false;
+    for (auto [i, xo, yo] :
+         Juntos(std::as_const(m.AbscisaCentroDovela).Tramo(1, K - 1), m.OrdenadaCentroDovela.Tramo(1, K - 1)))
+        if (!ordenada(xo, true, yo)) return false;
     return true;
 }
 
 // Every ordinate of the K boundaries and their centres a number; false after the message.
 bool OrdenadasFinitas(const Module1& m, const EstadoDovelas& f, Interacción& ui, int K) {
-    for (int i = 1; i < K; ++i)
-        if (!std::isfinite(m.OrdenadaCentroDovela(i)) || !std::isfinite(f.YFallaBordeDovela(i)) ||
-            !std::isfinite(f.YFallaBordeDovela(i + 1))) {
+    for (auto [i, yo, yDerecha, yIzquierda] : Juntos(m.OrdenadaCentroDovela.Tramo(1, K - 1),
+                                                      f.YFallaBordeDovela.Tramo(1, K - 1), f.YFallaBordeDovela.Tramo(2, K)))
+        if (!std::isfinite(yo) || !std::isfinite(yDerecha) || !std::isfinite(yIzquierda)) {
             ui.Mensaje(mensajes::dovelas::NoFinita(i));
             return false;
         }

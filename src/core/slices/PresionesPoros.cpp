@@ -29,11 +29,9 @@ bool MismasDovelasQueLasPresiones(const Module1& m, const EstadoDovelas& f, int 
     const Arreglo<double>& y = f.OrdenadaCentroPresiones;
     if (!Alcanza(x, K - 1) || x.UBound() != K - 1 || !Alcanza(y, K - 1) || y.UBound() != K - 1) return false;
     if (!Alcanza(m.PresiónPorosDovela, K - 1)) return false;
-    const TramoArreglo<const double> xp = x.Tramo(1, K - 1), yp = y.Tramo(1, K - 1),
-                                     xc = m.AbscisaCentroDovela.Tramo(1, K - 1),
-                                     yc = m.OrdenadaCentroDovela.Tramo(1, K - 1);
-    for (int i = 1; i <= K - 1; ++i)
-        if (xp(i) != xc(i) || yp(i) != yc(i)) return false;
+    for (auto [i, xp, yp, xc, yc] : Juntos(x.Tramo(1, K - 1), y.Tramo(1, K - 1), m.AbscisaCentroDovela.Tramo(1, K - 1),
+                                           m.OrdenadaCentroDovela.Tramo(1, K - 1)))
+        if (xp != xc || yp != yc) return false;
     return true;
 }
 
@@ -210,13 +208,11 @@ void AnotarCentrosDePresiones(const Module1& m, EstadoDovelas& f) {
     if (K >= 2 && Alcanza(m.AbscisaCentroDovela, K - 1) && Alcanza(m.OrdenadaCentroDovela, K - 1)) {
         DimensionarParaLlenar(f.AbscisaCentroPresiones, K - 1);
         DimensionarParaLlenar(f.OrdenadaCentroPresiones, K - 1);
-        const TramoArreglo<double> xp = f.AbscisaCentroPresiones.Tramo(1, K - 1),
-                                   yp = f.OrdenadaCentroPresiones.Tramo(1, K - 1);
-        const TramoArreglo<const double> xc = m.AbscisaCentroDovela.Tramo(1, K - 1),
-                                         yc = m.OrdenadaCentroDovela.Tramo(1, K - 1);
-        for (int i = 1; i <= K - 1; ++i) {
-            xp(i) = xc(i);
-            yp(i) = yc(i);
+        for (auto [i, xp, yp, xc, yc] :
+             Juntos(f.AbscisaCentroPresiones.Tramo(1, K - 1), f.OrdenadaCentroPresiones.Tramo(1, K - 1),
+                    m.AbscisaCentroDovela.Tramo(1, K - 1), m.OrdenadaCentroDovela.Tramo(1, K - 1))) {
+            xp = xc;
+            yp = yc;
         }
     } else {
         f.AbscisaCentroPresiones.Borrar();

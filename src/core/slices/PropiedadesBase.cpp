@@ -14,38 +14,53 @@ namespace pendix {
 
 namespace {
 
-// Ordinate of boundary j above centre i. Where the boundary does not reach the slice the
-// stratum above it has no thickness there: the boundary takes the ground, or the boundary
-// above, as the position of its last point against the one above tells.
-// The boundary's points xE, yE (row j, points 1..nj) and the ordinates of the boundaries
-// already done (yEstrato) come as ranges checked by the caller. The slope of the segment
-// used last is kept in `guardada`: neighbouring slices mostly lie under the same segment.
-struct PendienteGuardada {
-    int k = -1;
-    double valor = 0;
-};
-double OrdenadaEstratoEnCentro(const Module1& m, const BloqueArreglo2<const double>& xE,
-                               const BloqueArreglo2<const double>& yE, int nj,
-                               const BloqueArreglo2<double>& yEstrato, int j, int i, double xo, double yt,
-                               PendienteGuardada& guardada) {
-    for (int k = 1; k <= nj - 1; ++k) {
-        if (xE(j, k + 1) < xo && xo <= xE(j, k)) {
-            if (guardada.k != k) {
-                guardada.k = k;
-                guardada.valor = PendienteSegmento(xE, yE, j, k);
+using Fila = FilaArreglo2<const double>;
+
+// Boundary j of the strata, points 1..n, walked segment by segment: a step gives k and the ends
+// of segment k, point k (right) and point k + 1 (left), abscissas then ordinates. A boundary of
+// fewer than two points has no segment.
+class Límite {
+public:
+    using Segmentos = TramosJuntos<Fila, Fila, Fila, Fila>;
+
+    Límite(const Module1& m, int j)
+        : j_(j), n_(m.NúmeroPuntosEstrato(j) >= 2 ? m.NúmeroPuntosEstrato(j) : 1),
+          segmentos_(m.XEstrato.Fila(j, 1, n_ - 1), m.XEstrato.Fila(j, 2, n_), m.YEstrato.Fila(j, 1, n_ - 1),
+                     m.YEstrato.Fila(j, 2, n_)),
+          xÚltimo_(n_ >= 2 ? m.XEstrato(j, n_) : 0) {}
+
+    // Its ordinate above centre i. Where the boundary does not reach the slice the stratum above
+    // it has no thickness there: the boundary takes the ground, or the boundary above
+    // (`encima`, the ordinates of the boundaries already done), as the position of its last
+    // point against the one above tells. The slope of the segment used last is kept: neighbouring
+    // slices mostly lie under the same segment.
+    double EnCentro(const Module1& m, const Arreglo2<double>& encima, int i, double xo, double yt) {
+        for (const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] : segmentos_) {
+            if (xIzquierda < xo && xo <= xDerecha) {
+                if (k_ != k) {
+                    k_ = k;
+                    pendiente_ = PendienteSegmento(xDerecha, yDerecha, xIzquierda, yIzquierda);
+                }
+                return yDerecha + pendiente_ * (xo - xDerecha);
             }
-            return yE(j, k) + guardada.valor * (xo - xE(j, k));
+            if (xo <= xÚltimo_) {
+                if (j_ == 1) return yt;
+                const int nAnterior = m.NúmeroPuntosEstrato(j_ - 1);
+                if (m.YEstrato(j_ - 1, nAnterior) > m.YEstrato(j_, n_)) return yt;
+                return encima(j_ - 1, i);
+            }
+            if (xo > xDerecha) return j_ == 1 ? yt : encima(j_ - 1, i);
         }
-        if (xo <= xE(j, nj)) {
-            if (j == 1) return yt;
-            const int nAnterior = m.NúmeroPuntosEstrato(j - 1);
-            if (m.YEstrato(j - 1, nAnterior) > m.YEstrato(j, nj)) return yt;
-            return yEstrato(j - 1, i);
-        }
-        if (xo > xE(j, k)) return j == 1 ? yt : yEstrato(j - 1, i);
+        return 0;  // a boundary of fewer than two points
     }
-    return 0;  // a boundary of fewer than two points
-}
+
+private:
+    const int j_, n_;
+    const Segmentos segmentos_;
+    const double xÚltimo_;
+    int k_ = -1;
+    double pendiente_ = 0;
+};
 
 }  // namespace
 
@@ -72,38 +87,34 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
     }
 
     BorradorDovelas& borrador = *f.borrador;
-    Dimensionar(borrador.yEstrato, NE, K - 1);
-    const BloqueArreglo2<double> yEstrato = borrador.yEstrato.Bloque(1, NE, 1, K - 1);
+    Arreglo2<double>& yEstrato = borrador.yEstrato;
+    Dimensionar(yEstrato, NE, K - 1);
     const TramoArreglo<const double> xCentro = std::as_const(m.AbscisaCentroDovela).Tramo(1, K - 1),
                                      yTalud = std::as_const(m.OrdenadaTaludDovela).Tramo(1, K - 1),
                                      yCentro = std::as_const(m.OrdenadaCentroDovela).Tramo(1, K - 1);
     for (int j = 1; j <= NE; ++j) {
-        const int nj = m.NúmeroPuntosEstrato(j);
-        // A boundary of fewer than two points is not read.
-        const int leídos = nj >= 2 ? nj : 0;
-        const BloqueArreglo2<const double> xE = std::as_const(m.XEstrato).Bloque(j, j, 1, leídos),
-                                           yE = std::as_const(m.YEstrato).Bloque(j, j, 1, leídos);
-        PendienteGuardada pendiente;
-        for (int i = 1; i <= K - 1; ++i)
-            yEstrato(j, i) = OrdenadaEstratoEnCentro(m, xE, yE, nj, yEstrato, j, i, xCentro(i), yTalud(i), pendiente);
+        Límite límite(m, j);
+        for (auto [i, xo, yt, y] : Juntos(xCentro, yTalud, yEstrato.Fila(j, 1, K - 1)))
+            y = límite.EnCentro(m, yEstrato, i, xo, yt);
     }
 
     // The base stratum of every slice; a base exactly on a boundary belongs to the stratum below.
+    // Each boundary in turn claims the slices no boundary above it claimed.
     std::vector<int>& estratoBase = borrador.estratoBase;
     Despejar(estratoBase, K);
     estratoBase.resize(static_cast<std::size_t>(K), 0);
-    for (int i = 1; i <= K - 1; ++i) {
-        const double yo = yCentro(i);
-        int s = 0;
-        if (yo > yEstrato(1, i)) s = 1;
-        for (int j = 2; j <= NE && s == 0; ++j)
-            if (yEstrato(j, i) < yo && yo <= yEstrato(j - 1, i)) s = j;
-        if (s == 0) {
+    for (auto [i, yo, y1] : Juntos(yCentro, std::as_const(yEstrato).Fila(1, 1, K - 1)))
+        if (yo > y1) estratoBase[static_cast<std::size_t>(i)] = 1;
+    for (int j = 2; j <= NE; ++j)
+        for (auto [i, yo, y, yEncima] :
+             Juntos(yCentro, std::as_const(yEstrato).Fila(j, 1, K - 1), std::as_const(yEstrato).Fila(j - 1, 1, K - 1)))
+            if (estratoBase[static_cast<std::size_t>(i)] == 0 && y < yo && yo <= yEncima)
+                estratoBase[static_cast<std::size_t>(i)] = j;
+    for (int i = 1; i <= K - 1; ++i)
+        if (estratoBase[static_cast<std::size_t>(i)] == 0) {
             ui.Mensaje(mensajes::dovelas::MensajeBajoÚltimoEstrato(i));
             return false;
         }
-        estratoBase[static_cast<std::size_t>(i)] = s;
-    }
 
     const double pi = 4 * std::atan(1.0);
     // For rock the equivalent cohesion and friction are optional: a save of a calculated rock
@@ -112,30 +123,28 @@ bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& u
     for (Arreglo<double>* a : {&borrador.cohesión, &borrador.fricción, &borrador.tangente, &borrador.pm, &borrador.ps,
                                &borrador.sc, &borrador.pa})
         Dimensionar(*a, K - 1);
-    const TramoArreglo<double> cohesión = borrador.cohesión.Tramo(1, K - 1),
-                               fricción = borrador.fricción.Tramo(1, K - 1),
-                               tangente = borrador.tangente.Tramo(1, K - 1), pm = borrador.pm.Tramo(1, K - 1),
-                               ps = borrador.ps.Tramo(1, K - 1), sc = borrador.sc.Tramo(1, K - 1),
-                               pa = borrador.pa.Tramo(1, K - 1);
     // The tangent of each stratum's friction angle, once, not once per slice.
     std::vector<double>& tangenteEstrato = borrador.tangenteEstrato;
     Despejar(tangenteEstrato, NE + 1);
     tangenteEstrato.push_back(0);
     for (int s = 1; s <= NE; ++s) tangenteEstrato.push_back(std::tan(pi * valor(m.Fricción, s) / 180));
-    for (int i = 1; i <= K - 1; ++i) {
+    for (auto [i, cohesión, fricción, tangente, pm, ps, sc, pa] :
+         Juntos(borrador.cohesión.Tramo(1, K - 1), borrador.fricción.Tramo(1, K - 1), borrador.tangente.Tramo(1, K - 1),
+                borrador.pm.Tramo(1, K - 1), borrador.ps.Tramo(1, K - 1), borrador.sc.Tramo(1, K - 1),
+                borrador.pa.Tramo(1, K - 1))) {
         const int s = estratoBase[static_cast<std::size_t>(i)];
         if (roca) {
-            pm(i) = m.Parámetro_m(s);
-            ps(i) = m.Parámetro_s(s);
-            sc(i) = m.CompresiónSimple(s);
-            pa(i) = m.Parámetro_GSI(s) >= 25 ? 0.5 : 0.65 - m.Parámetro_GSI(s) / 200;
+            pm = m.Parámetro_m(s);
+            ps = m.Parámetro_s(s);
+            sc = m.CompresiónSimple(s);
+            pa = m.Parámetro_GSI(s) >= 25 ? 0.5 : 0.65 - m.Parámetro_GSI(s) / 200;
         }
         if (suelo || roca) {
-            tangente(i) = tangenteEstrato[static_cast<std::size_t>(s)];
-            fricción(i) = valor(m.Fricción, s);
-            cohesión(i) = valor(m.Cohesión, s);
+            tangente = tangenteEstrato[static_cast<std::size_t>(s)];
+            fricción = valor(m.Fricción, s);
+            cohesión = valor(m.Cohesión, s);
         }
-        for (double v : {cohesión(i), fricción(i), tangente(i), pm(i), ps(i), sc(i), pa(i)})
+        for (double v : {cohesión, fricción, tangente, pm, ps, sc, pa})
             if (!std::isfinite(v)) {
                 ui.Mensaje(mensajes::dovelas::NoFinita(i));
                 return false;

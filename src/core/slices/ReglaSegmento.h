@@ -27,13 +27,6 @@ double OrdenadaEnSegmento(const A& x, const A& y, int k, double a) {
     return y(k) + PendienteSegmento(x, y, k) * (a - x(k));
 }
 
-// Same for a row of a block of a two-dimensional (row, point) array such as the strata
-// boundaries.
-inline double PendienteSegmento(const BloqueArreglo2<const double>& x, const BloqueArreglo2<const double>& y, int fila,
-                                int k) {
-    return PendienteSegmento(x(fila, k), y(fila, k), x(fila, k + 1), y(fila, k + 1));
-}
-
 // True when the array holds the elements 1..n.
 template <class T>
 bool Alcanza(const Arreglo<T>& a, int n) {

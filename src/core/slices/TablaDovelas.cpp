@@ -88,75 +88,47 @@ int DovelasCompletas(const Module1& m, const EstadoDovelas& d, const Pedidos& p)
     return completas;
 }
 
-// The per-slice arrays, each read through a range checked once: up to the last slice it
-// reaches (one more for the boundary arrays), no further than the slices there are. The arrays
-// read where present give NaN past their last element: the range of their view is the test.
-class FuentesDovelas {
+// The per-slice arrays a slice may lack, each through a view up to the last slice it reaches
+// (one more for the boundary arrays) and no further than the slices there are: a slice past its
+// end gets NaN. The range of the view is the test, so it is read by index.
+class Opcionales {
 public:
     using Tramo = TramoArreglo<const double>;
 
-    FuentesDovelas(const Module1& m, const EstadoDovelas& d, int n, int leídas)
-        : yFalla_(Último(d.YFallaBordeDovela)), yFreático_(Último(d.YFreáticoDovela)),
-          gradiente_(Último(d.GradientePresiónPorosDovela)), pendienteBase_(Último(d.PendienteBaseDovela)),
-          pendienteTerreno_(Último(d.PendienteTerrenoDovela)), yTerreno_(Último(d.YTerrenoBordeDovela)),
-          mHB_(Último(m.Parámetro_mDovela)), sHB_(Último(m.Parámetro_sDovela)), aHB_(Último(m.Parámetro_aDovela)),
-          σci_(Último(m.CompresiónSimpleDovela)), φ_(Último(m.FricciónDovela)),
-          estrato1_(d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1 ? d.YEstratoDovela.UBound(2)
-                                                                                        : -1),
-          xBorde_(d.XBordeDovela.Tramo(1, leídas + 1)), ancho_(m.AnchoDovela.Tramo(1, leídas)),
-          xo_(m.AbscisaCentroDovela.Tramo(1, leídas)), yo_(m.OrdenadaCentroDovela.Tramo(1, leídas)),
-          yt_(m.OrdenadaTaludDovela.Tramo(1, leídas)), pesoUnitario_(m.PesoUnitarioDovela.Tramo(1, leídas)),
-          alturaAgua_(m.AlturaAguaSobreTalud.Tramo(1, leídas)), u_(m.PresiónPorosDovela.Tramo(1, leídas)),
-          c_(m.CohesiónDovela.Tramo(1, leídas)), tanφ_(m.TangenteFricciónDovela.Tramo(1, leídas)),
-          tFalla_(d.YFallaBordeDovela.Tramo(1, std::min(yFalla_, n + 1))),
-          tFreático_(d.YFreáticoDovela.Tramo(1, std::min(yFreático_, n))),
-          tGradiente_(d.GradientePresiónPorosDovela.Tramo(1, std::min(gradiente_, n))),
-          tPendienteBase_(d.PendienteBaseDovela.Tramo(1, std::min(pendienteBase_, n))),
-          tPendienteTerreno_(d.PendienteTerrenoDovela.Tramo(1, std::min(pendienteTerreno_, n))),
-          tTerreno_(d.YTerrenoBordeDovela.Tramo(1, std::min(yTerreno_, n + 1))),
-          tmHB_(m.Parámetro_mDovela.Tramo(1, std::min(mHB_, n))), tsHB_(m.Parámetro_sDovela.Tramo(1, std::min(sHB_, n))),
-          taHB_(m.Parámetro_aDovela.Tramo(1, std::min(aHB_, n))),
-          tσci_(m.CompresiónSimpleDovela.Tramo(1, std::min(σci_, n))), tφ_(m.FricciónDovela.Tramo(1, std::min(φ_, n))),
-          tEstrato1_(d.YEstratoDovela.Bloque(1, 1, 1, std::min(estrato1_, n))) {}
+    Opcionales(const Module1& m, const EstadoDovelas& d, int n)
+        : yFalla_(Hasta(d.YFallaBordeDovela, n + 1)), yFreático_(Hasta(d.YFreáticoDovela, n)),
+          gradiente_(Hasta(d.GradientePresiónPorosDovela, n)), pendienteBase_(Hasta(d.PendienteBaseDovela, n)),
+          pendienteTerreno_(Hasta(d.PendienteTerrenoDovela, n)), yTerreno_(Hasta(d.YTerrenoBordeDovela, n + 1)),
+          mHB_(Hasta(m.Parámetro_mDovela, n)), sHB_(Hasta(m.Parámetro_sDovela, n)), aHB_(Hasta(m.Parámetro_aDovela, n)),
+          σci_(Hasta(m.CompresiónSimpleDovela, n)), φ_(Hasta(m.FricciónDovela, n)),
+          estrato1_(d.YEstratoDovela.Fila(1, 1, d.YEstratoDovela.Dimensionado() && d.YEstratoDovela.UBound(1) >= 1
+                                                   ? std::min(d.YEstratoDovela.UBound(2), n)
+                                                   : 0)) {}
 
     // Slice i's values into v.
     void Leer(int i, Dovela& v) const {
-        v.xDerecha = xBorde_(i);
-        v.xIzquierda = xBorde_(i + 1);
-        v.yFallaDerecha = tFalla_.ElementoO(i, NoDado);
-        v.yFallaIzquierda = tFalla_.ElementoO(i + 1, NoDado);
-        v.ancho = ancho_(i);
-        v.xo = xo_(i);
-        v.yo = yo_(i);
-        v.yt = yt_(i);
-        v.pesoUnitario = pesoUnitario_(i);
-        v.alturaAgua = alturaAgua_(i);
-        v.u = u_(i);
-        v.c = c_(i);
-        v.tanφ = tanφ_(i);
-        v.yFreático = tFreático_.ElementoO(i, NoDado);
-        v.gradienteU = tGradiente_.ElementoO(i, NoDado);
-        v.pendienteBase = tPendienteBase_.ElementoO(i, NoDado);
-        v.pendienteTerreno = tPendienteTerreno_.ElementoO(i, NoDado);
-        v.yTerrenoDerecha = tTerreno_.ElementoO(i, NoDado);
-        v.yTerrenoIzquierda = tTerreno_.ElementoO(i + 1, NoDado);
-        v.yEstrato1 = i <= estrato1_ ? tEstrato1_(1, i) : NoDado;
-        v.mHB = tmHB_.ElementoO(i, NoDado);
-        v.sHB = tsHB_.ElementoO(i, NoDado);
-        v.aHB = taHB_.ElementoO(i, NoDado);
-        v.σci = tσci_.ElementoO(i, NoDado);
+        v.yFallaDerecha = yFalla_.ElementoO(i, NoDado);
+        v.yFallaIzquierda = yFalla_.ElementoO(i + 1, NoDado);
+        v.yFreático = yFreático_.ElementoO(i, NoDado);
+        v.gradienteU = gradiente_.ElementoO(i, NoDado);
+        v.pendienteBase = pendienteBase_.ElementoO(i, NoDado);
+        v.pendienteTerreno = pendienteTerreno_.ElementoO(i, NoDado);
+        v.yTerrenoDerecha = yTerreno_.ElementoO(i, NoDado);
+        v.yTerrenoIzquierda = yTerreno_.ElementoO(i + 1, NoDado);
+        v.yEstrato1 = estrato1_.ElementoO(i, NoDado);
+        v.mHB = mHB_.ElementoO(i, NoDado);
+        v.sHB = sHB_.ElementoO(i, NoDado);
+        v.aHB = aHB_.ElementoO(i, NoDado);
+        v.σci = σci_.ElementoO(i, NoDado);
     }
-    double Ancho(int i) const { return ancho_(i); }
-    // Slice i's friction angle, NaN where the project holds none.
-    double Fricción(int i) const { return tφ_.ElementoO(i, NoDado); }
+    // Slice i's friction angle.
+    double Fricción(int i) const { return φ_.ElementoO(i, NoDado); }
 
 private:
-    const int yFalla_, yFreático_, gradiente_, pendienteBase_, pendienteTerreno_, yTerreno_, mHB_, sHB_, aHB_, σci_, φ_,
-        estrato1_;
-    const Tramo xBorde_, ancho_, xo_, yo_, yt_, pesoUnitario_, alturaAgua_, u_, c_, tanφ_;
-    const Tramo tFalla_, tFreático_, tGradiente_, tPendienteBase_, tPendienteTerreno_, tTerreno_, tmHB_, tsHB_, taHB_,
-        tσci_, tφ_;
-    const BloqueArreglo2<const double> tEstrato1_;
+    static Tramo Hasta(const Arreglo<double>& a, int hasta) { return a.Tramo(1, std::min(Último(a), hasta)); }
+
+    const Tramo yFalla_, yFreático_, gradiente_, pendienteBase_, pendienteTerreno_, yTerreno_, mHB_, sHB_, aHB_, σci_, φ_;
+    const FilaArreglo2<const double> estrato1_;
 };
 
 // Why slice i, read, cannot be used; empty when it can.
@@ -251,17 +223,35 @@ bool ReconstruirTablaDovelas(TablaDovelas& t, const Module1& m, const EstadoDove
         t.dovelas_.reserve(static_cast<std::size_t>(ConHolgura(n + 1)));
     // Every field of slices 1..n is written below; element 0 is never written.
     t.dovelas_.resize(static_cast<std::size_t>(n) + 1);
-    const int leídas = std::min(n, DovelasCompletas(m, d, pedidos));
-    const FuentesDovelas fuentes(m, d, n, leídas);
-    for (int i = 1; i <= leídas; ++i) {
-        if (!(fuentes.Ancho(i) > 0)) return rehusar(mensajes::dovelas::AnchoNulo(i));
+    // The arrays every reader needs are walked together over the slices they all reach, from
+    // element 1, or 2 for the second boundary of a slice.
+    const int leídas = std::max(std::min(n, DovelasCompletas(m, d, pedidos)), 0);
+    auto común = [leídas](const Arreglo<double>& a, int desde) { return a.Tramo(desde, desde + leídas - 1); };
+    const Opcionales opcionales(m, d, n);
+    for (const auto [i, xDerecha, xIzquierda, ancho, xo, yo, yt, pesoUnitario, alturaAgua, u, c, tanφ] :
+         Juntos(común(d.XBordeDovela, 1), común(d.XBordeDovela, 2), común(m.AnchoDovela, 1),
+                común(m.AbscisaCentroDovela, 1), común(m.OrdenadaCentroDovela, 1), común(m.OrdenadaTaludDovela, 1),
+                común(m.PesoUnitarioDovela, 1), común(m.AlturaAguaSobreTalud, 1), común(m.PresiónPorosDovela, 1),
+                común(m.CohesiónDovela, 1), común(m.TangenteFricciónDovela, 1))) {
+        if (!(ancho > 0)) return rehusar(mensajes::dovelas::AnchoNulo(i));
         Dovela& v = t.dovelas_[static_cast<std::size_t>(i)];
-        fuentes.Leer(i, v);
-        if (std::optional<std::string> motivo = RechazoDeLaDovela(v, i, pedidos, fuentes.Fricción(i)))
+        v.xDerecha = xDerecha;
+        v.xIzquierda = xIzquierda;
+        v.ancho = ancho;
+        v.xo = xo;
+        v.yo = yo;
+        v.yt = yt;
+        v.pesoUnitario = pesoUnitario;
+        v.alturaAgua = alturaAgua;
+        v.u = u;
+        v.c = c;
+        v.tanφ = tanφ;
+        opcionales.Leer(i, v);
+        if (std::optional<std::string> motivo = RechazoDeLaDovela(v, i, pedidos, opcionales.Fricción(i)))
             return rehusar(std::move(*motivo));
     }
     // The first slice some array lacks, once those before it passed.
-    if (leídas < n) return rehusar(mensajes::dovelas::FaltanDatos(std::max(leídas, 0) + 1));
+    if (leídas < n) return rehusar(mensajes::dovelas::FaltanDatos(leídas + 1));
 
     LeerSección(t, m, d, s);
     LeerEsquinasYCambios(t, m, d);

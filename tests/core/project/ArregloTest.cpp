@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -192,6 +193,139 @@ TEST(Arreglo, ÍndiceFueraDelTramoOBloqueEsUnError) {
         }
     }
     EXPECT_NO_THROW(b(2, 3));
+}
+
+// A part of a view is checked against the view, not the array: elements the array holds but the
+// view does not are outside it.
+TEST(Arreglo, ParteDeUnTramoSeCompruebaContraElTramo) {
+    Arreglo<double> a{"XTalud"};
+    a.ReDim(6);
+    for (int i = 0; i <= 6; ++i) a(i) = i;
+    const auto t = std::as_const(a).Tramo(2, 5);
+    const auto parte = t.Tramo(3, 5);
+    EXPECT_EQ(std::vector<double>(parte.begin(), parte.end()), (std::vector<double>{3, 4, 5}));
+    EXPECT_THROW(parte(2), ErrorDeArreglo);
+    struct Caso {
+        int desde, hasta;
+        const char* índice;  // nullptr: no error
+    };
+    for (const Caso& k : {Caso{1, 3, "índice 1 "}, Caso{4, 6, "índice 6 "}, Caso{6, 7, "índice 6 "},
+                          Caso{0, 9, "índice 0 "}, Caso{5, 4, nullptr}, Caso{0, -1, nullptr}, Caso{2, 5, nullptr}}) {
+        try {
+            t.Tramo(k.desde, k.hasta);
+            EXPECT_EQ(k.índice, nullptr) << k.desde << ".." << k.hasta;
+        } catch (const ErrorDeArreglo& e) {
+            ASSERT_NE(k.índice, nullptr) << k.desde << ".." << k.hasta;
+            EXPECT_NE(std::string(e.what()).find(std::string("XTalud: ") + k.índice), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Views walked together: each step gives the first view's index and the elements at the same
+// position of every view, which are the arrays' own, written through.
+TEST(Arreglo, TramosJuntosRecorrenLaMismaPosiciónDeCadaUno) {
+    Arreglo<double> x{"XBordeDovela"}, ancho{"AnchoDovela"};
+    x.ReDim(5);
+    ancho.ReDim(4);
+    for (int i = 0; i <= 5; ++i) x(i) = 10.0 * i * i;
+    std::vector<std::tuple<int, double, double>> pasos;
+    for (auto [i, derecha, izquierda, a] :
+         Juntos(std::as_const(x).Tramo(1, 4), std::as_const(x).Tramo(2, 5), ancho.Tramo(1, 4))) {
+        pasos.emplace_back(i, derecha, izquierda);
+        a = izquierda - derecha;
+    }
+    EXPECT_EQ(pasos, (std::vector<std::tuple<int, double, double>>{{1, 10, 40}, {2, 40, 90}, {3, 90, 160}, {4, 160, 250}}));
+    EXPECT_EQ(ancho(0), 0);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(ancho(i), 10.0 * (2 * i + 1)) << i;
+
+    // A step kept goes on from where it was, and ends where the walk ends.
+    const auto paseo = Juntos(std::as_const(x).Tramo(3, 5));
+    auto paso = paseo.begin();
+    ++paso;
+    const auto [i, valor] = *paso;
+    EXPECT_EQ(i, 4);
+    EXPECT_EQ(valor, 160);
+    ++paso;
+    ++paso;
+    EXPECT_TRUE(paso == paseo.end());
+
+    // Empty views walk no step.
+    int pasosVacíos = 0;
+    Arreglo<double> borrado{"XTalud"};
+    for (auto [j, a, b] : Juntos(x.Tramo(3, 2), borrado.Tramo(1, 0))) pasosVacíos += j + static_cast<int>(a + b);
+    EXPECT_EQ(pasosVacíos, 0);
+}
+
+// Views of different lengths are refused when the walk is made, before any step: the shorter
+// one is named with the first index it lacks, as reading it element by element would report.
+TEST(Arreglo, TramosJuntosDeOtroLargoSonUnError) {
+    Arreglo<double> x{"XBordeDovela"}, ancho{"AnchoDovela"};
+    x.ReDim(5);
+    ancho.ReDim(5);
+    struct Caso {
+        int hastaX, hastaAncho;
+        const char* error;
+    };
+    for (const Caso& k : {Caso{4, 3, "AnchoDovela: índice 4 fuera del tramo 1..3"},
+                          Caso{2, 5, "XBordeDovela: índice 3 fuera del tramo 1..2"},
+                          Caso{0, 1, "XBordeDovela: índice 1 fuera del tramo 1..0"},
+                          Caso{5, 0, "AnchoDovela: índice 1 fuera del tramo 1..0"}}) {
+        int pasos = 0;
+        try {
+            for (auto [i, a, b] : Juntos(x.Tramo(1, k.hastaX), ancho.Tramo(1, k.hastaAncho))) pasos += i + (a == b);
+            ADD_FAILURE() << k.error;
+        } catch (const ErrorDeArreglo& e) {
+            EXPECT_EQ(std::string(e.what()), k.error);
+        }
+        EXPECT_EQ(pasos, 0) << k.error;
+    }
+}
+
+// A row of a two-dimensional array is checked as a view of one dimension: against its own
+// columns, whatever the array holds beyond them, when it is made and at each index.
+TEST(Arreglo2, FilaSeCompruebaComoUnTramo) {
+    Arreglo2<double> m{"YEstratoDovela"};
+    m.ReDim(3, 5);
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j <= 5; ++j) m(i, j) = 10 * i + j;
+    const auto fila = m.Fila(2, 1, 4);
+    EXPECT_EQ(fila(1), 21);
+    EXPECT_EQ(fila(4), 24);
+    fila(3) = -1;
+    EXPECT_EQ(m(2, 3), -1);
+    EXPECT_EQ(m(1, 3), 13);
+    EXPECT_EQ(m(3, 3), 33);
+    for (const int j : {0, 5, -1, 6}) {
+        try {
+            fila(j);
+            ADD_FAILURE() << j;
+        } catch (const ErrorDeArreglo& e) {
+            EXPECT_NE(std::string(e.what()).find("YEstratoDovela: índice " + std::to_string(j) + " "), std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(fila.ElementoO(2, -7), 22);
+    EXPECT_EQ(fila.ElementoO(5, -7), -7);
+    EXPECT_EQ(fila.ElementoO(0, -7), -7);
+
+    // Walked, alone or with others, it gives its own elements, one column after another.
+    std::vector<std::tuple<int, double, double>> pasos;
+    for (auto [j, arriba, abajo] : Juntos(std::as_const(m).Fila(1, 2, 4), std::as_const(m).Fila(3, 2, 4)))
+        pasos.emplace_back(j, arriba, abajo);
+    EXPECT_EQ(pasos, (std::vector<std::tuple<int, double, double>>{{2, 12, 32}, {3, 13, 33}, {4, 14, 34}}));
+    std::vector<double> parte;
+    for (auto [j, y] : Juntos(fila.Tramo(3, 4))) parte.push_back(y);
+    EXPECT_EQ(parte, (std::vector<double>{-1, 24}));
+    EXPECT_THROW(fila.Tramo(0, 2), ErrorDeArreglo);
+    EXPECT_THROW(fila.Tramo(4, 5), ErrorDeArreglo);
+
+    EXPECT_THROW(m.Fila(4, 1, 2), ErrorDeArreglo);
+    EXPECT_THROW(m.Fila(1, 0, 6), ErrorDeArreglo);
+    EXPECT_THROW(m.Fila(-1, 1, 2), ErrorDeArreglo);
+    EXPECT_NO_THROW(m.Fila(1, 3, 2));  // no columns: nothing read
+    Arreglo2<double> borrado{"YEstrato"};
+    EXPECT_THROW(borrado.Fila(1, 1, 1), ErrorDeArreglo);
+    EXPECT_EQ(borrado.Fila(1, 1, 0).Elementos(), 0);
 }
 
 TEST(Arreglo2, BloqueSeCompruebaPorSusEsquinas) {

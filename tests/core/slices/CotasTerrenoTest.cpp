@@ -132,6 +132,26 @@ TEST(CotasTerreno, SinFreáticoYSegundaCorridaSinRestos) {
     EsperarArreglo(f.YTerrenoBordeDovela, {10, 10, 0}, "YTerrenoBordeDovela");
 }
 
+// Points whose abscissas go back are not searched from where the slice before stopped but from
+// the first segment, each time: the ground at a boundary and the water at a boundary take the
+// first segment that holds it, the water above a centre the last one.
+TEST(CotasTerreno, PolilíneasQueRetrocedenSeRecorrenDesdeElPrincipio) {
+    Module1 m;
+    EstadoForm1 f;
+    DeslizamientoPlano(m, f);  // boundaries 30, 25, 20, 15, 10; centres 27.5, 22.5, 17.5, 12.5
+    // Segment 1 spans 20..10 at 10, segment 2 runs backwards and holds nothing, segment 3 spans
+    // 40..0 at 5 (3 for the water).
+    Talud(m, {{20, 10}, {10, 10}, {40, 5}, {0, 5}});
+    Freático(m, {{20, 8}, {10, 8}, {40, 3}, {0, 3}});
+    InteracciónGuionada ui;
+    ASSERT_TRUE(CalcularCotasTerrenoYFreático(m, f, ui));
+    EsperarArreglo(f.YTerrenoBordeDovela, {5, 5, 10, 10, 10}, "YTerrenoBordeDovela");
+    EsperarArreglo(m.OrdenadaTaludDovela, {5, 5, 10, 10}, "OrdenadaTaludDovela");
+    EsperarArreglo(f.PendienteTerrenoDovela, {0, -1, 0, 0}, "PendienteTerrenoDovela");
+    EsperarArreglo(f.YFreáticoBordeDovela, {3, 3, 8, 8, 8}, "YFreáticoBordeDovela");
+    EsperarArreglo(f.YFreáticoDovela, {3, 3, 3, 3}, "YFreáticoDovela");
+}
+
 TEST(CotasTerreno, DatosQueNoPermitenCalcular) {
     struct Caso {
         const char* nombre;

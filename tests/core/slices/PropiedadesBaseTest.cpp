@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "FixturasDovelas.h"
 #include "InteraccionGuionada.h"
 #include "slices/Mensajes.h"
@@ -128,6 +131,40 @@ TEST(PropiedadesBase, CadaCorridaReponeLosValoresDeLosEstratos) {
     EXPECT_EQ(m.CohesiónDovela(1), 2);
     EXPECT_EQ(m.CohesiónDovela(2), 2);
     ASSERT_EQ(f.YEstratoDovela.UBound(2), 2);
+}
+
+// Three slices under level ground at 10, centres at 25, 15 and 5. Boundary 3 lies above
+// boundary 2, so that stratum 4 (between boundaries 3 and 4) overlaps stratum 2 from -3 to 2: a
+// base there belongs to the upper one, the first whose boundaries hold it.
+TEST(PropiedadesBase, CadaDovelaTomaElPrimerEstratoQueContieneSuBase) {
+    struct Caso {
+        double base1, base2, base3;
+        std::vector<double> cohesión;  // empty: refused
+        std::string mensaje;
+    } casos[] = {
+        {7, 0, 6, {1, 3, 3}, ""},
+        {-5, 7, -1, {7, 1, 3}, ""},
+        {7, -9, -9, {}, mensajes::dovelas::MensajeBajoÚltimoEstrato(2)},
+        {-9, 7, -9, {}, mensajes::dovelas::MensajeBajoÚltimoEstrato(1)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.base1);
+        Module1 m;
+        EstadoForm1 f;
+        Talud(m, {{30, 10}, {0, 10}});
+        Dovelas(m, f, {30, 20, 10, 0}, [&c](double x) { return x > 20 ? c.base1 : x > 10 ? c.base2 : c.base3; });
+        Estratos(m, {{{30, 6}, {0, 6}}, {{30, -3}, {0, -3}}, {{30, 2}, {0, 2}}, {{30, -8}, {0, -8}}});
+        PropiedadesSuelo(m, {{1, 20, 1.6, 1.9}, {3, 35, 1.8, 2.1}, {5, 40, 1.9, 2.2}, {7, 30, 1.9, 2.2}});
+        InteracciónGuionada ui;
+        ASSERT_TRUE(CalcularCotasTerrenoYFreático(m, f, ui));
+        if (c.cohesión.empty()) {
+            ui.EsperarMensaje(c.mensaje);
+            EXPECT_FALSE(AsignarPropiedadesBaseDovelas(m, f, ui));
+            continue;
+        }
+        ASSERT_TRUE(AsignarPropiedadesBaseDovelas(m, f, ui));
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.CohesiónDovela(i), c.cohesión[static_cast<std::size_t>(i - 1)]) << i;
+    }
 }
 
 TEST(PropiedadesBase, DatosQueNoPermitenCalcular) {

@@ -57,6 +57,40 @@ TEST(TablaDovelas, LeeCadaDovelaYLaSección) {
     EXPECT_TRUE(std::isnan(d.gradienteU));
 }
 
+// A value some readers do without is read where its array reaches and is NaN past its end; an
+// array of boundaries gives slice i its elements i and i + 1, one of (stratum, slice) its row 1.
+TEST(TablaDovelas, LosValoresQuePuedenFaltarLleganHastaDondeLlegaSuArreglo) {
+    Module1 m;
+    EstadoForm1 f;
+    Preparar(Cuña(), m, f);  // four slices, boundaries 1..5
+    f.YTerrenoBordeDovela.ReDim(3);
+    for (int b = 1; b <= 3; ++b) f.YTerrenoBordeDovela(b) = 100 + b;
+    f.YEstratoDovela.ReDim(2, 2);
+    for (int i = 1; i <= 2; ++i) {
+        f.YEstratoDovela(1, i) = 50 + i;
+        f.YEstratoDovela(2, i) = 70 + i;
+    }
+    m.CompresiónSimpleDovela.ReDim(4);
+    for (int i = 1; i <= 4; ++i) m.CompresiónSimpleDovela(i) = 10 * i;
+    const auto r = ConstruirTablaDovelas(m, f, LecturaDovelas::Bishop);
+    ASSERT_TRUE(std::holds_alternative<TablaDovelas>(r)) << std::get<std::string>(r);
+    const TablaDovelas& t = std::get<TablaDovelas>(r);
+    ASSERT_EQ(t.Dovelas(), 4);
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Esperado {
+        double terrenoDerecha, terrenoIzquierda, estrato1, σci;
+    } esperado[] = {{101, 102, 51, 10}, {102, 103, 52, 20}, {103, NaN, NaN, 30}, {NaN, NaN, NaN, 40}};
+    auto igual = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (int i = 1; i <= 4; ++i) {
+        const Esperado& e = esperado[i - 1];
+        EXPECT_PRED2(igual, t(i).yTerrenoDerecha, e.terrenoDerecha) << i;
+        EXPECT_PRED2(igual, t(i).yTerrenoIzquierda, e.terrenoIzquierda) << i;
+        EXPECT_PRED2(igual, t(i).yEstrato1, e.estrato1) << i;
+        EXPECT_PRED2(igual, t(i).σci, e.σci) << i;
+        EXPECT_TRUE(std::isnan(t(i).mHB)) << i;  // erased
+    }
+}
+
 // Bit for bit, so that the values a reader does not need (NaN) compare too.
 bool MismaDovela(const Dovela& a, const Dovela& b) { return std::memcmp(&a, &b, sizeof(Dovela)) == 0; }
 
