@@ -411,3 +411,16 @@ TEST(Arreglo2, FilaSeCompruebaComoUnTramo) {
     EXPECT_THROW(borrado.Fila(1, 1, 1), ErrorDeArreglo);
     EXPECT_EQ(borrado.Fila(1, 1, 0).Elementos(), 0);
 }
+
+// The test builds check the standard containers' indices as well: an index past a vector's size,
+// even inside the room it has reserved, stops the program instead of reading what lies there.
+TEST(ArregloDeathTest, ÍndiceDeUnVectorFueraDeSuTamañoDetieneLasPruebas) {
+#ifndef _GLIBCXX_ASSERTIONS
+    GTEST_SKIP() << "compilado sin -D_GLIBCXX_ASSERTIONS (PENDIX_ASSERTIONS)";
+#else
+    std::vector<double> v(3, 1.0);
+    v.reserve(10);
+    volatile std::size_t i = 3;
+    EXPECT_DEATH((void)v[i], "__n < this->size\\(\\)");
+#endif
+}
