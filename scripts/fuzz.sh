@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs each for a minute from the hand-written project files. A crash, a hang or a sanitizer
-# report fails the script. Called by ./test.
+# Builds the libFuzzer targets with clang, AddressSanitizer, UndefinedBehaviorSanitizer and
+# libstdc++'s index checks (PENDIX_ASSERTIONS) and runs each for a minute from the hand-written
+# project files. A crash, a hang or a sanitizer report fails the script. Called by ./test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +9,8 @@ sanitizadores="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$sanitizadores" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DPENDIX_FUZZ=ON -DPENDIX_APP=OFF -DPENDIX_TESTS=OFF -DPENDIX_BENCH=OFF -DPENDIX_WERROR=ON >/dev/null
+  -DPENDIX_FUZZ=ON -DPENDIX_APP=OFF -DPENDIX_TESTS=OFF -DPENDIX_BENCH=OFF -DPENDIX_ASSERTIONS=ON \
+  -DPENDIX_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzz_lector_proyecto
 
 trabajo=$(mktemp -d)

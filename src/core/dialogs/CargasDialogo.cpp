@@ -139,7 +139,7 @@ bool EditorCargas::Aceptar_Click(Module1& m, EstadoDovelas& d) {
     c.*d_.dadas = Verdadero;
     c.DatosGuardados = Falso;
     m = std::move(c);
-    DescartarPasosPreparación(d);
+    OlvidarPreparación(d);
     filas_.clear();
     cambiosPendientes_ = false;
     clicEnFila_ = false;

@@ -25,13 +25,4 @@ int ÚltimaSeleccionada(const std::vector<int>& seleccionadas, int filas) {
     return fila;
 }
 
-void DescartarPasosPreparación(EstadoDovelas& d) {
-    d.InterseccionesCalculadas = Falso;
-    d.AbscisasCambioEstratoOrdenadas = Falso;
-    d.DovelasGeneradas = Falso;
-    d.CotasTerrenoFreáticoCalculadas = Falso;
-    d.PropiedadesBaseAsignadas = Falso;
-    d.PresionesPorosEstimadas = Falso;
-}
-
 }  // namespace pendix

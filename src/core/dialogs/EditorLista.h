@@ -1,13 +1,10 @@
 #pragma once
 // What the list editors of the input dialogs (joints of the failure surface, distributed and
 // point loads) have in common: a row click that puts the row's values back in the boxes as
-// typed, the rows a click or Borrar acts on, and what an accepted change of the data the
-// slices are cut from means for the slice state.
+// typed, and the rows a click or Borrar acts on.
 
 #include <string>
 #include <vector>
-
-#include "slices/EstadoDovelas.h"
 
 namespace pendix {
 
@@ -19,9 +16,5 @@ std::string TextoCompleto(double valor);
 int PrimeraSeleccionada(const std::vector<int>& seleccionadas, int filas);
 // The row Borrar removes: the last selected one of rows 1..filas; 0 when none is.
 int ÚltimaSeleccionada(const std::vector<int>& seleccionadas, int filas);
-
-// The slices were cut from data that an accepted dialog has just changed: the next
-// calculation prepares them again without asking whether anything changed.
-void DescartarPasosPreparación(EstadoDovelas& d);
 
 }  // namespace pendix

@@ -174,7 +174,7 @@ bool UnionesSuperficieFalla::Aceptar_Click(Module1& m, EstadoDovelas& d, Interac
         c.UnionesDefinidas = Verdadero;
         c.DatosGuardados = Falso;
         m = std::move(c);
-        DescartarPasosPreparación(d);
+        OlvidarPreparación(d);
     }
     filas_.clear();
     clicEnFila_ = false;

@@ -1,59 +1,125 @@
-// Janbu's generalised procedure of slices. Each pass with inter-slice forces takes at every
-// inner boundary the shear force T = −tan(alfa_t)·E + ht·dE/dx + S (E the normal force, S the
-// own terms of the two slices beside the boundary), and so needs there the height ht of the
-// line of thrust above the failure surface, the line's inclination alfa_t and the rate dE/dx
-// at which the normal force changes along the surface. Five rules give them; the functions
-// named in brackets apply them.
+// Janbu's generalised procedure of slices.
 //
-// 1. Height. The program proposes a third of the sliding mass's height at every boundary,
-//    (ground − failure surface)/3; where the surface bends inside a slice, the ground at the
-//    bend is taken straight between the slice's two boundaries. The first pass starts from
-//    these, or, when the user answers that the program should not set them, from the heights
-//    the last calculation or the project file kept for as many slices. (Dovelas, Alturas)
+// What it computes: the factor of safety of the mass above the failure surface,
+//     F = Σ(A/n) / (Pw + ΣB),  A = A0 + tanφ·dT,  B = B0 + tanα·dT,  n = cos²α·(1 + tanα·tanφ/F),
+// summed over the slices of the calculation: A0 and B0 are a slice's resisting and driving terms
+// without the shear difference (Dovelas), α its base inclination, dT the difference of the shear
+// forces on its two sides, Pw the water thrust in the tension crack (0 without water). n takes the
+// F of the last entry of the history, so F is found by iteration: every F worked out is a new
+// entry, and the history holds at most MáximaEntradaJanbu. With the F it ends on, the
+// calculation gives the stresses on the slice bases (for rock the principal stresses too) and
+// the heights of the line of thrust that gave F.
 //
-// 2. Ends. The normal force between slices vanishes at the two ends of the surface (at the
-//    crest it is the water thrust of the tension crack, if there is one), and its moment arm
-//    must end with it, or no end slice could be in moment equilibrium and the factor of safety
-//    would not settle as the slices get thinner. So the proposed height rises from each end's
-//    point of application no steeper than 1:1: it is at most the horizontal distance from the
-//    crest end plus the crest's point of application (0 on the surface; with water in the
-//    crack, the height of its thrust above the surface), and at most the horizontal distance
-//    to the toe end, which makes it 0 there. Why 1:1: near an end the normal force grows from
-//    nothing about in proportion to the distance x from the end, E ≈ x·dE/dx, so with ht ≤ x
-//    the arm's part of the shear force, ht·dE/dx, is no larger than about E: by itself it
-//    cannot tilt the thrust more than 45° from the normal force. And where the mass thins out
-//    to an end as a wedge whose height grows less than 3 m per metre from the end (a base less
-//    steep than about 72° under level ground), a third of the height rises less steeply than
-//    1:1 already: the rule changes the third only at faces and near-vertical ends, where a
-//    third of the height would stand at the last boundary. (ExtremosDeLaLíneaDeEmpuje)
+// How (Ejecutar). Once the slices of the calculation are cut and their heights proposed (rules
+// 1 and 2), the simplified stage (Simplificada) works without shear between slices, dT = 0:
+// from the start value, entry 1, it works out F again until two successive entries after the
+// start value differ by at most 0.001. Then the heights of the first pass are chosen (rule 1),
+// and the passes with inter-slice forces follow. One pass (Pasada), from the last F:
+//   - works out n of every slice and alfa_t at every inner boundary (rule 3);
+//   - solves the shear forces T and the normal forces E at all inner boundaries at once, as one
+//     banded linear system (FuerzasDeCorte): the shear formula below at every inner boundary,
+//     and E_i = E_(i−1) + e0_i + κ_i·dT_i;
+//   - with those T, works out dT, A, B, dE and E of every slice, and adds the new F to the
+//     history.
+// After every pass the thrust-height window (MostrarAlturasEmpuje) shows the pass's entry
+// number k, the factors of entries k − 1 and k, and alfa_t and ht per slice of the section. The
+// user takes the pass as the solution (EsLaSolución), leaves the calculation (Salir), or goes
+// on (Continuar), with heights changed or not. Going on, heights that differ from those the
+// pass used get a pass of their own; otherwise the calculation ends once a pass has converged:
+// F moved by at most 0.001, and no T by more than 0.001·max(1, largest |E|) from the pass
+// before (from 0 after the simplified stage). A step that cannot go on (a start value or a
+// factor that is not positive, no driving force, a full history, a singular system, a base too
+// steep for its normal force) ends the calculation with a message.
 //
-// 3. Inclination of the line of thrust. At a boundary, that of the chord between the points
-//    of application on the outer boundaries of the two slices beside it (at the first inner
-//    boundary the crest end's point of application, at the last the height of the toe end,
-//    the window's last row): centred, since a slope taken over one side alone errs by half a
-//    slice's curvature of the line at every boundary, which the steep ends of deep arcs turn
-//    into a factor of safety several per cent low. Where the base bends or changes stratum at
-//    the boundary the line breaks, and its inclination is that of the next slice (toe side)
-//    alone, from the boundary's own point of application to the next one. (Pasada)
+// Order and signs. The calculation runs from the crest end of the failure surface to the toe:
+// its slice 1 lies at the crest, a slice's toe-side boundary is the one it shares with the next
+// slice, and inner boundary i lies between slices i and i + 1; the ends of the surface carry no
+// shear, T_0 = T_N = 0 (N slices). `sentido` (TablaDovelas) is +1 when the section's first
+// failure point is not lower than its last, so that the section's slice 1 lies at the crest and
+// each slice's toe-side boundary is its left one. It is −1 (`reflejada`) when the section is
+// drawn the other way round, and the calculation then takes its mirror image: the section's
+// slices from its last one, the right boundary of each as its toe-side one, and every base
+// slope, ground slope, abscissa difference in a load's moment and horizontal point force
+// multiplied by `sentido`, so changed in sign. A positive α or alfa_t falls towards the toe.
+// The window and the results keep the section's own numbering of slices; the base angles kept
+// are those of the calculation.
 //
-// 4. dE/dx, taken the same way: the change of the normal force over the two slices beside the
-//    boundary over their width, (dE_i + dE_i+1)/(dx_i + dx_i+1), and over the next slice alone
-//    where the base bends or changes stratum, so that the changes of the line and of dE/dx
-//    across the break fall on the same slice however the boundaries lie about it. That is the
-//    part of dE that the shear forces leave alone; with dE = e0 + κ·dT, the part κ·dT/dx is
-//    taken over one slice only, the one from which the formula draws its value: the next
-//    slice where κ > 0 on both sides, the slice before where κ < 0 on both, and not at all
-//    where κ changes sign. A difference across the other side, or across both where κ jumps at
-//    a bend, makes a system whose solution swings from one slicing to the next or has no bound.
-//    (FuerzasDeCorte)
+// Symbols, at inner boundary i, between slices i and i + 1:
+//   E       the normal force between the slices; from the crest, E_0 = Pw, E_i = E_(i−1) + dE_i.
+//   T       the shear force between the slices; dT_i = T_i − T_(i−1).
+//   S       the own terms of the two slices beside the boundary: of each, its seismic force and
+//           its loads (DovelaCálculo::S).
+//   ht      the height of the line of thrust above the failure surface.
+//   alfa_t  the inclination of the line of thrust.
+//   dE/dx   the rate at which the normal force changes along the surface, per unit of width dx.
+//   e0, κ   of each slice: its change of normal force, dE = B − A/(n·F), is linear in its shear
+//           difference, dE = e0 + κ·dT, with e0 = B0 − A0/(n·F) the change it makes with no
+//           shear difference and κ = tanα − tanφ/(n·F) what each unit of dT adds to it.
+// A pass takes at every inner boundary the shear force
+//     T = −tan(alfa_t)·E + ht·dE/dx + S,
+// and so needs ht, alfa_t and dE/dx there. Five rules give them; the functions named in
+// brackets apply them.
 //
-// 5. Typed heights and bent slices. A slice of the section whose base bends inside it is
-//    computed as its straight pieces, but the thrust-height window shows one height per slice
-//    of the section, on its toe-side boundary. At a boundary between two pieces the height is
-//    the proposed one there plus the changes the user made at the slice's two boundaries,
-//    shared by how far along the slice's width from its crest-side boundary it lies (the crest
-//    end has no row, and no change). Heights left as proposed stay as proposed inside the
-//    slice too. (EnOrdenDeCálculo, EnOrdenReal)
+// 1. Height (Dovelas, Alturas). The program proposes at every boundary a third of the sliding
+//    mass's height, (ground − failure surface)/3; where the surface bends inside a slice, the
+//    ground at the bend is taken straight between the slice's two boundaries. The first pass
+//    starts from these or, when the user answers that the program should not set them, from the
+//    heights the last calculation or the project file kept for as many slices.
+//    Why the straight ground: it is the ground by which the slice's weight is shared among its
+//    pieces, so that a piece's proposed height and its weight stand on the same ground.
+//
+// 2. Ends (ExtremosDeLaLíneaDeEmpuje). The proposed height rises from each end's point of
+//    application no steeper than 1:1: it is at most the horizontal distance from the crest end
+//    plus the crest's point of application (0 on the surface; with water in the crack, the
+//    height of its thrust above the surface), and at most the horizontal distance to the toe
+//    end, which makes it 0 there.
+//    Why: the normal force between slices vanishes at the two ends of the surface (at the crest
+//    it is the water thrust of the tension crack, if there is one), and its moment arm must end
+//    with it, or no end slice could be in moment equilibrium and the factor of safety would not
+//    settle as the slices get thinner. Why 1:1: near an end the normal force grows from nothing
+//    about in proportion to the distance x from the end, E ≈ x·dE/dx, so with ht ≤ x the arm's
+//    part of the shear force, ht·dE/dx, is no larger than about E: by itself it cannot tilt the
+//    thrust more than 45° from the normal force. And where the mass thins out to an end as a
+//    wedge whose height grows less than 3 m per metre from the end (a base less steep than
+//    about 72° under level ground), a third of the height rises less steeply than 1:1 already:
+//    the rule changes the third only at faces and near-vertical ends, where a third of the
+//    height would stand at the last boundary.
+//
+// 3. Inclination of the line of thrust (Pasada). At a boundary, that of the chord between the
+//    points of application on the outer boundaries of the two slices beside it,
+//        tan(alfa_t) = (tanα_i·dx_i + tanα_i+1·dx_i+1 + ht_i−1 − ht_i+1) / (dx_i + dx_i+1),
+//    with at the first inner boundary the crest end's point of application (rule 2) as ht_0,
+//    and at the last the height of the toe end, the window's last row. Where the base bends or
+//    changes stratum at the boundary the line breaks, and its inclination is that of the next
+//    slice (toe side) alone, from the boundary's own point of application to the next one,
+//        tan(alfa_t) = (tanα_i+1·dx_i+1 + ht_i − ht_i+1) / dx_i+1.
+//    Why centred: a slope taken over one side alone errs by half a slice's curvature of the
+//    line at every boundary, which the steep ends of deep arcs turn into a factor of safety
+//    several per cent low. Why the next slice alone at a break: see rule 4.
+//
+// 4. dE/dx (FuerzasDeCorte), taken the same way: the change of the normal force over the two
+//    slices beside the boundary over their width, (dE_i + dE_i+1)/(dx_i + dx_i+1), and over the
+//    next slice alone, dE_i+1/dx_i+1, where the base bends or changes stratum. That holds for
+//    e0, the part of dE that the shear forces leave alone. The part κ·dT/dx is taken over one
+//    slice only, the one from which the formula draws its value (its term adds ht·|κ|/dx to the
+//    1 that multiplies the boundary's own T): the next slice, κ_i+1·dT_i+1/dx_i+1, where κ > 0
+//    on both sides; the slice before, κ_i·dT_i/dx_i, where κ < 0 on both; and not at all where
+//    κ changes sign or is 0 on either side.
+//    Why the next slice alone at a break, for the line and for dE/dx: the changes of both
+//    across the break then fall on the same slice however the boundaries lie about it. Why one
+//    slice for κ·dT: a difference across the other side, or across both where κ jumps at a
+//    bend, makes a system whose solution swings from one slicing to the next or has no bound.
+//
+// 5. Typed heights and bent slices (EnOrdenDeCálculo, EnOrdenReal). A slice of the section
+//    whose base bends inside it is computed as its straight pieces, but the thrust-height
+//    window shows one height per slice of the section, on its toe-side boundary (and alfa_t
+//    there). At a boundary between two pieces the height is the proposed one there plus the
+//    changes the user made at the slice's two boundaries, shared by how far along the slice's
+//    width from its crest-side boundary it lies (the crest end has no row, and no change).
+//    Heights kept from an earlier calculation or the project file enter the same way.
+//    Why: the window has no row for a boundary inside a slice, so its height must follow from
+//    the rows of the slice's two boundaries; sharing the changes rather than the heights keeps
+//    the proposal's shape there, and heights left as proposed stay as proposed inside the slice.
 
 #include "methods/Janbu.h"
 

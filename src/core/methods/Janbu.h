@@ -2,9 +2,10 @@
 // Janbu's generalised procedure of slices, for soil and for rock: a simplified stage without
 // inter-slice shear, then passes with inter-slice forces whose line of thrust runs at a height
 // above the failure surface at every inner boundary, the thrust-height dialog after each pass,
-// and the stresses on the slice bases. The five rules of the line of thrust (its height, its
-// ends, its inclination, dE/dx, and heights typed for slices whose base bends) are stated at
-// the top of Janbu.cpp.
+// and the stresses on the slice bases. The top of Janbu.cpp gives an overview (what a pass does,
+// the order and signs of the calculation, the symbols), then the five rules of the line of
+// thrust (its height, its ends, its inclination, dE/dx, and heights typed for slices whose base
+// bends) and their reasons.
 
 #include <optional>
 #include <string>

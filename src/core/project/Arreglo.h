@@ -25,19 +25,14 @@ public:
     throw ErrorDeArreglo(std::string(nombre) + ": índice " + std::to_string(i) + " fuera del tramo " +
                          std::to_string(desde) + ".." + std::to_string(hasta));
 }
-[[gnu::cold, gnu::noinline]] [[noreturn]] inline void FueraDelBloque(const char* nombre, int i, int j, int desde1,
-                                                                     int hasta1, int desde2, int hasta2) {
-    throw ErrorDeArreglo(std::string(nombre) + ": índice (" + std::to_string(i) + ", " + std::to_string(j) +
-                         ") fuera del bloque (" + std::to_string(desde1) + ".." + std::to_string(hasta1) + ", " +
-                         std::to_string(desde2) + ".." + std::to_string(hasta2) + ")");
-}
 
 // Elements desde..hasta of an array, read and written with the array's own indices. The
 // range was checked against the array once, when the view was made; each index is then
 // checked against the range only, two comparisons inline and the failure out of line. A loop
-// that needs no index walks begin()..end(), and a loop over the same positions of several
-// views walks them together (Juntos, below): either checks nothing per element. The view
-// holds no storage: it serves while the array is neither resized nor erased.
+// over the elements, of one view or of the same positions of several, walks them together
+// (Juntos, below), which checks nothing per element that the loop's own end test does not.
+// No pointer into the array leaves the view. The view holds no storage: it serves while the
+// array is neither resized nor erased, so it is made where it is used and never kept.
 template <class T>
 class TramoArreglo {
 public:
@@ -45,15 +40,10 @@ public:
         : base_(base), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     // Inlined wherever it is read: a call made the check cost more than the read.
     [[gnu::always_inline]] T& operator()(int i) const {
-        if (i < desde_ || i > hasta_) [[unlikely]]
+        if (!Tiene(i)) [[unlikely]]
             FueraDelTramo(nombre_, i, desde_, hasta_);
         return base_[i];
     }
-    // The elements in order, for a loop that needs no index and so no check per element.
-    T* begin() const { return hasta_ < desde_ ? base_ : base_ + desde_; }
-    T* end() const { return hasta_ < desde_ ? base_ : base_ + hasta_ + 1; }
-    // Where a walk starts.
-    T* Primero() const { return begin(); }
     // Part desde..hasta of the view, checked against the view's range now as Arreglo::Tramo
     // checks against the array: for a loop that starts where an earlier one stopped.
     [[gnu::always_inline]] TramoArreglo Tramo(int desde, int hasta) const {
@@ -61,16 +51,26 @@ public:
             FueraDelTramo(nombre_, desde < desde_ ? desde : std::max(desde, hasta_ + 1), desde_, hasta_);
         return {base_, desde, hasta, nombre_};
     }
+    // The view less its first or its last element, which no check is needed to keep inside it.
+    TramoArreglo SinPrimero() const { return {base_, desde_ + 1, hasta_, nombre_}; }
+    TramoArreglo SinÚltimo() const { return {base_, desde_, hasta_ - 1, nombre_}; }
     int Desde() const { return desde_; }
     int Elementos() const { return hasta_ < desde_ ? 0 : hasta_ - desde_ + 1; }
     const char* Nombre() const { return nombre_; }
     // Element i where the view has it, `falta` elsewhere: for an array that may stop short of
     // the range a loop runs over.
-    std::remove_const_t<T> ElementoO(int i, std::remove_const_t<T> falta) const {
-        return i >= desde_ && i <= hasta_ ? base_[i] : falta;
-    }
+    std::remove_const_t<T> ElementoO(int i, std::remove_const_t<T> falta) const { return Tiene(i) ? base_[i] : falta; }
 
 private:
+    template <class... V>
+    friend class TramosJuntos;
+    // Where a walk starts: the first element's place, reached k elements on by a step that the
+    // walk has checked against its length.
+    T* Cursor() const { return hasta_ < desde_ ? base_ : base_ + desde_; }
+    // Two comparisons the compiler can often drop, where a loop's own bounds already keep i in
+    // the range.
+    bool Tiene(int i) const { return i >= desde_ && i <= hasta_; }
+
     T* base_;  // element 0's place; only desde..hasta are ever reached through it
     int desde_, hasta_;
     const char* nombre_;
@@ -81,20 +81,13 @@ private:
 template <class T>
 class FilaArreglo2 {
 public:
-    // A place in the row for a walk: the element k steps after it.
-    struct Cursor {
-        T* primero;
-        std::size_t paso;
-        T& operator[](int k) const { return primero[static_cast<std::size_t>(k) * paso]; }
-    };
-
     // `primero`: element (i, desde); anything when the row is empty, as it is never reached.
     FilaArreglo2(T* primero, std::size_t paso, int desde, int hasta, const char* nombre)
         : primero_(primero), paso_(paso), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     [[gnu::always_inline]] T& operator()(int j) const {
-        if (j < desde_ || j > hasta_) [[unlikely]]
+        if (!Tiene(j)) [[unlikely]]
             FueraDelTramo(nombre_, j, desde_, hasta_);
-        return Primero()[j - desde_];
+        return Cursor()[j - desde_];
     }
     // As TramoArreglo::Tramo.
     [[gnu::always_inline]] FilaArreglo2 Tramo(int desde, int hasta) const {
@@ -103,63 +96,94 @@ public:
             FueraDelTramo(nombre_, desde < desde_ ? desde : std::max(desde, hasta_ + 1), desde_, hasta_);
         return {&(*this)(desde), paso_, desde, hasta, nombre_};
     }
+    // As TramoArreglo::SinPrimero and SinÚltimo. Of a row of one element or none, the rest is
+    // empty and its place is never reached, so it stays where it was.
+    FilaArreglo2 SinPrimero() const {
+        return {hasta_ <= desde_ ? primero_ : primero_ + paso_, paso_, desde_ + 1, hasta_, nombre_};
+    }
+    FilaArreglo2 SinÚltimo() const { return {primero_, paso_, desde_, hasta_ - 1, nombre_}; }
     int Desde() const { return desde_; }
     int Elementos() const { return hasta_ < desde_ ? 0 : hasta_ - desde_ + 1; }
     const char* Nombre() const { return nombre_; }
-    Cursor Primero() const { return {primero_, paso_}; }
     // As TramoArreglo::ElementoO.
     std::remove_const_t<T> ElementoO(int j, std::remove_const_t<T> falta) const {
-        return j >= desde_ && j <= hasta_ ? Primero()[j - desde_] : falta;
+        return Tiene(j) ? Cursor()[j - desde_] : falta;
     }
 
 private:
+    template <class... V>
+    friend class TramosJuntos;
+    // A place in the row: the element k steps after it.
+    struct Lugar {
+        T* primero;
+        std::size_t paso;
+        T& operator[](int k) const { return primero[static_cast<std::size_t>(k) * paso]; }
+    };
+    Lugar Cursor() const { return {primero_, paso_}; }
+    bool Tiene(int j) const { return j >= desde_ && j <= hasta_; }
+
     T* primero_;
     std::size_t paso_;
     int desde_, hasta_;
     const char* nombre_;
 };
 
+// Where every walk ends. A step compares with it by the length of its own walk, so a step
+// cannot be run up to another walk's end.
+struct FinDelPaseo {};
+
 // Views of one length walked in step (ranges of arrays, rows of two-dimensional ones), for a
 // loop that reads or writes the same position of each. The lengths are compared once, when the
 // walk is made: a view shorter than another is reported as the index it lacks, as reading it
-// element by element would report it. The walk then reaches every element with no comparison.
-// Each step gives the first view's index and the elements, as in
+// element by element would report it. Each step gives the first view's index and the elements,
+// as in
 //     for (auto [i, x, y] : Juntos(xs.Tramo(1, n), ys.Tramo(2, n + 1))) ...
 // where x is element i of xs and y element i + 1 of ys.
+// A step knows its walk's length: reading it at or past the end is reported with the first
+// view's name. The test is the negation of the one that ends a loop (step == end), so inside
+// such a loop the compiler drops it and a step costs no comparison of its own.
 template <class... V>
 class TramosJuntos {
-    using Cursores = std::tuple<decltype(std::declval<const V&>().Primero())...>;
+    using Cursores = std::tuple<decltype(std::declval<const V&>().Cursor())...>;
 
 public:
-    using Elementos = std::tuple<int, decltype(std::declval<const V&>().Primero()[0])...>;
+    using Elementos = std::tuple<int, decltype(std::declval<const V&>().Cursor()[0])...>;
 
     [[gnu::always_inline]] explicit TramosJuntos(const V&... tramos)
         : desde_(std::get<0>(std::tie(tramos...)).Desde()), pasos_(std::get<0>(std::tie(tramos...)).Elementos()),
-          cursores_(tramos.Primero()...) {
+          nombre_(std::get<0>(std::tie(tramos...)).Nombre()), cursores_(tramos.Cursor()...) {
         (Comparar(std::get<0>(std::tie(tramos...)), tramos), ...);
     }
 
-    // A step of the walk; a search that goes on where an earlier one stopped may keep it.
+    // A step of the walk; a search that goes on where an earlier one stopped may keep it, for
+    // as long as the arrays it walks are neither resized nor erased.
     class Paso {
     public:
-        Paso(int desde, int k, const Cursores& cursores) : desde_(desde), k_(k), cursores_(cursores) {}
-        Elementos operator*() const { return Leer(std::index_sequence_for<V...>{}); }
-        Paso& operator++() {
+        [[gnu::always_inline]] Elementos operator*() const {
+            if (k_ >= pasos_) [[unlikely]]
+                FueraDelTramo(nombre_, desde_ + k_, desde_, desde_ + pasos_ - 1);
+            return Leer(std::index_sequence_for<V...>{});
+        }
+        [[gnu::always_inline]] Paso& operator++() {
             ++k_;
             return *this;
         }
-        bool operator==(const Paso& otro) const { return k_ == otro.k_; }
+        [[gnu::always_inline]] friend bool operator==(const Paso& paso, FinDelPaseo) { return paso.k_ >= paso.pasos_; }
 
     private:
+        friend class TramosJuntos;
+        [[gnu::always_inline]] Paso(int desde, int pasos, const char* nombre, const Cursores& cursores)
+            : desde_(desde), k_(0), pasos_(pasos), nombre_(nombre), cursores_(cursores) {}
         template <std::size_t... I>
-        Elementos Leer(std::index_sequence<I...>) const {
+        [[gnu::always_inline]] Elementos Leer(std::index_sequence<I...>) const {
             return {desde_ + k_, std::get<I>(cursores_)[k_]...};
         }
-        int desde_, k_;
+        int desde_, k_, pasos_;
+        const char* nombre_;
         Cursores cursores_;
     };
-    Paso begin() const { return {desde_, 0, cursores_}; }
-    Paso end() const { return {desde_, pasos_, cursores_}; }
+    [[gnu::always_inline]] Paso begin() const { return {desde_, pasos_, nombre_, cursores_}; }
+    FinDelPaseo end() const { return {}; }
 
 private:
     template <class A, class B>
@@ -175,6 +199,7 @@ private:
     }
 
     int desde_, pasos_;
+    const char* nombre_;
     Cursores cursores_;
 };
 template <class... V>
@@ -288,26 +313,6 @@ private:
     bool dimensionado_ = false;
 };
 
-// The two-dimensional counterpart: rows desde1..hasta1 by columns desde2..hasta2.
-template <class T>
-class BloqueArreglo2 {
-public:
-    BloqueArreglo2(T* base, std::size_t filas, int desde1, int hasta1, int desde2, int hasta2, const char* nombre)
-        : base_(base), filas_(filas), desde1_(desde1), hasta1_(hasta1), desde2_(desde2), hasta2_(hasta2),
-          nombre_(nombre) {}
-    T& operator()(int i, int j) const {
-        if (i < desde1_ || i > hasta1_ || j < desde2_ || j > hasta2_) [[unlikely]]
-            FueraDelBloque(nombre_, i, j, desde1_, hasta1_, desde2_, hasta2_);
-        return base_[static_cast<std::size_t>(j) * filas_ + static_cast<std::size_t>(i)];
-    }
-
-private:
-    T* base_;
-    std::size_t filas_;
-    int desde1_, hasta1_, desde2_, hasta2_;
-    const char* nombre_;
-};
-
 // Two-dimensional array (row, column), each index from 0 to its upper bound.
 template <class T>
 class Arreglo2 {
@@ -368,23 +373,14 @@ public:
         Comprobar(i, j);
         return datos_[Posición(i, j)];
     }
-    // As Arreglo::Tramo: the block's two corners checked now, nothing when it is empty.
-    BloqueArreglo2<T> Bloque(int desde1, int hasta1, int desde2, int hasta2) {
-        ComprobarBloque(desde1, hasta1, desde2, hasta2);
-        return {datos_.data(), static_cast<std::size_t>(n1_), desde1, hasta1, desde2, hasta2, nombre_};
-    }
-    BloqueArreglo2<const T> Bloque(int desde1, int hasta1, int desde2, int hasta2) const {
-        ComprobarBloque(desde1, hasta1, desde2, hasta2);
-        return {datos_.data(), static_cast<std::size_t>(n1_), desde1, hasta1, desde2, hasta2, nombre_};
-    }
-    // Row i, columns desde..hasta: checked as the block (i, i, desde, hasta) is.
+    // Row i, columns desde..hasta: both ends checked now, nothing when it is empty.
     FilaArreglo2<T> Fila(int i, int desde, int hasta) {
-        ComprobarBloque(i, i, desde, hasta);
+        ComprobarFila(i, desde, hasta);
         return {hasta < desde ? datos_.data() : &datos_[Posición(i, desde)], static_cast<std::size_t>(n1_), desde, hasta,
                 nombre_};
     }
     FilaArreglo2<const T> Fila(int i, int desde, int hasta) const {
-        ComprobarBloque(i, i, desde, hasta);
+        ComprobarFila(i, desde, hasta);
         return {hasta < desde ? datos_.data() : &datos_[Posición(i, desde)], static_cast<std::size_t>(n1_), desde, hasta,
                 nombre_};
     }
@@ -408,11 +404,11 @@ private:
             static_cast<unsigned>(j) >= static_cast<unsigned>(n2_)) [[unlikely]]
             FallaÍndices(i, j);
     }
-    // Every index of a rectangle lies inside when its two opposite corners do.
-    void ComprobarBloque(int desde1, int hasta1, int desde2, int hasta2) const {
-        if (hasta1 < desde1 || hasta2 < desde2) return;
-        Comprobar(desde1, desde2);
-        Comprobar(hasta1, hasta2);
+    // Every column of a row's part lies inside when its two ends do.
+    void ComprobarFila(int i, int desde, int hasta) const {
+        if (hasta < desde) return;
+        Comprobar(i, desde);
+        Comprobar(i, hasta);
     }
     [[gnu::cold, gnu::noinline]] [[noreturn]] void FallaÍndices(int i, int j) const {
         if (!dimensionado_)

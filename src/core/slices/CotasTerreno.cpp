@@ -1,10 +1,8 @@
 // Ground and water-table ordinates at the slice boundaries and centres, slice widths and the
 // slope of the ground over each slice.
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "slices/BorradorDovelas.h"
 #include "slices/Mensajes.h"
@@ -18,70 +16,29 @@ namespace {
 
 // A range of a project array, checked once before the loops that read it.
 using Tramo = TramoArreglo<const double>;
-
-// A polyline of n points walked segment by segment, in order: a step gives k and the ends of
-// segment k, point k (right) and point k + 1 (left), abscissas then ordinates. A search that
-// goes on where the one before stopped keeps its place in the walk, so it compares no index.
-class Polilínea {
-public:
-    using Segmentos = TramosJuntos<Tramo, Tramo, Tramo, Tramo>;
-    using Segmento = Segmentos::Paso;
-
-    Polilínea(const Arreglo<double>& x, const Arreglo<double>& y, int n)
-        : x_(x.Tramo(1, n)), y_(y.Tramo(1, n)),
-          segmentos_(x_.Tramo(1, n - 1), x_.Tramo(2, n), y_.Tramo(1, n - 1), y_.Tramo(2, n)) {}
-    Segmento begin() const { return segmentos_.begin(); }
-    Segmento end() const { return segmentos_.end(); }
-    // The points, for a look beyond one segment.
-    const Tramo& x() const { return x_; }
-    const Tramo& y() const { return y_; }
-
-private:
-    Tramo x_, y_;
-    Segmentos segmentos_;
-};
+// The ground or the water table, points 1..n, walked segment by segment.
+using Polilínea = SegmentosPolilínea<Tramo>;
 using Segmento = Polilínea::Segmento;
 
-// Ordinate of a segment at abscissa a, as OrdenadaEnSegmento.
+Polilínea PuntosDe(const Arreglo<double>& x, const Arreglo<double>& y, int n) { return {x.Tramo(1, n), y.Tramo(1, n)}; }
+
+// Ordinate of a segment at abscissa a, as OrdenadaEnSegmento, for a search that keeps no slope.
 double OrdenadaEn(const Segmento& s, double a) {
     const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
     return yDerecha + PendienteSegmento(xDerecha, yDerecha, xIzquierda, yIzquierda) * (a - xDerecha);
 }
-
-// The slope of the last segment asked for, kept: consecutive slices mostly lie over the same
-// segment of a polyline.
-class PendienteGuardada {
-public:
-    double De(const Segmento& s) {
-        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
-        if (k != k_) {
-            k_ = k;
-            m_ = PendienteSegmento(xDerecha, yDerecha, xIzquierda, yIzquierda);
-        }
-        return m_;
-    }
-    // As OrdenadaEn.
-    double Ordenada(const Segmento& s, double a) {
-        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
-        return yDerecha + De(s) * (a - xDerecha);
-    }
-
-private:
-    int k_ = -1;
-    double m_ = 0;
-};
 
 // Ground at a slice boundary: the first slope segment whose range holds it, ends included.
 // Within 0.01 m left of a vertical step the boundary still takes the level of the ground
 // before the step, as the 0.01 m width given to vertical segments implies.
 // The search starts at segment `desde` and leaves there the segment found: over abscissas that
 // decrease along decreasing points no segment before it can hold the next one (see Ordenados).
-std::optional<double> TerrenoEnBorde(const Polilínea& talud, double a, Segmento& desde, PendienteGuardada& pendiente) {
+std::optional<double> TerrenoEnBorde(const Polilínea& talud, double a, Segmento& desde) {
     for (Segmento s = desde; s != talud.end(); ++s) {
         const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
         if (xIzquierda <= a && a <= xDerecha) {
             desde = s;
-            const double m = pendiente.De(s);
+            const double m = talud.Pendiente(s);
             // The point before is looked at only beside a point.
             if (std::fabs(a - xDerecha) <= 0.01 && k >= 2 && talud.x()(k - 1) == xDerecha)
                 return talud.y()(k - 1) + m * (a - xDerecha);
@@ -92,12 +49,12 @@ std::optional<double> TerrenoEnBorde(const Polilínea& talud, double a, Segmento
 }
 
 // Ground above a slice centre: the segment that starts at or right of it.
-std::optional<double> TerrenoEnCentro(const Polilínea& talud, double a, Segmento& desde, PendienteGuardada& pendiente) {
+std::optional<double> TerrenoEnCentro(const Polilínea& talud, double a, Segmento& desde) {
     for (Segmento s = desde; s != talud.end(); ++s) {
         const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
         if (xIzquierda < a && a <= xDerecha) {
             desde = s;
-            return pendiente.Ordenada(s, a);
+            return talud.Ordenada(s, a);
         }
     }
     return std::nullopt;
@@ -108,14 +65,16 @@ std::optional<double> TerrenoEnCentro(const Polilínea& talud, double a, Segment
 // order, are found with one moving index instead of a scan from the first point for each.
 bool Ordenados(const Arreglo<double>& a, int desde, int hasta) {
     if (hasta <= desde) return true;
-    const Tramo x = a.Tramo(desde, hasta);
-    return std::adjacent_find(x.begin(), x.end(), [](double antes, double después) { return !(después <= antes); }) ==
-           x.end();
+    for (const auto [i, antes, después] : Juntos(a.Tramo(desde, hasta - 1), a.Tramo(desde + 1, hasta)))
+        if (!(después <= antes)) return false;
+    return true;
 }
 
 // The step on the slices of one surface. Everything is worked out on copies in the working
 // room and stored only when the whole step succeeded; the loops over the slices walk the
-// ranges of their arrays together, checked once for the whole loop.
+// ranges of their arrays together, checked once for the whole loop. Each part makes the views
+// it walks: the working room is written between the parts, and by the checks before the
+// calculation, so no view of it outlives the part that made it.
 class CotasDeLasDovelas {
 public:
     CotasDeLasDovelas(Module1& m, EstadoDovelas& f, Interacción& ui)
@@ -125,17 +84,16 @@ public:
           // segment, which is what the moving index gives anyway when they are.
           taludOrdenado_(Ordenados(b_.talud.x, 1, nT_)),
           bordesOrdenados_(taludOrdenado_ && Ordenados(f.XBordeDovela, 1, K_)),
-          centrosOrdenados_(taludOrdenado_ && Ordenados(m.AbscisaCentroDovela, 1, K_ - 1)),
-          talud_(b_.talud.x, b_.talud.y, nT_), xBorde_(std::as_const(f.XBordeDovela).Tramo(1, K_)),
-          xCentro_(std::as_const(m.AbscisaCentroDovela).Tramo(1, K_ - 1)) {}
+          centrosOrdenados_(taludOrdenado_ && Ordenados(m.AbscisaCentroDovela, 1, K_ - 1)) {}
 
     // The ground at every boundary.
     bool TerrenoEnLosBordes() {
         DimensionarParaLlenar(b_.terrenoBorde, K_);
-        Segmento segmento = talud_.begin();
-        for (auto [j, xb, terreno] : Juntos(xBorde_, b_.terrenoBorde.Tramo(1, K_))) {
-            if (!bordesOrdenados_) segmento = talud_.begin();
-            auto y = TerrenoEnBorde(talud_, xb, segmento, pendienteTalud_);
+        const Polilínea talud = Talud();
+        Segmento segmento = talud.begin();
+        for (auto [j, xb, terreno] : Juntos(std::as_const(f_.XBordeDovela).Tramo(1, K_), b_.terrenoBorde.Tramo(1, K_))) {
+            if (!bordesOrdenados_) segmento = talud.begin();
+            auto y = TerrenoEnBorde(talud, xb, segmento);
             if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelTalud(xb));
             terreno = *y;
         }
@@ -150,17 +108,18 @@ public:
         // Each slice between its boundaries i (right) and i + 1 (left).
         const Arreglo<double>& xBorde = f_.XBordeDovela;
         const Arreglo<double>& terrenoBorde = b_.terrenoBorde;
-        Segmento segmento = talud_.begin();
+        const Polilínea talud = Talud();
+        Segmento segmento = talud.begin();
         for (auto [i, xDerecha, xIzquierda, terrenoDerecha, terrenoIzquierda, xo, ancho, pendiente, terreno] :
              Juntos(xBorde.Tramo(1, K_ - 1), xBorde.Tramo(2, K_), terrenoBorde.Tramo(1, K_ - 1),
-                    terrenoBorde.Tramo(2, K_), xCentro_, b_.ancho.Tramo(1, K_ - 1), b_.pendienteTerreno.Tramo(1, K_ - 1),
-                    b_.terrenoCentro.Tramo(1, K_ - 1))) {
+                    terrenoBorde.Tramo(2, K_), std::as_const(m_.AbscisaCentroDovela).Tramo(1, K_ - 1),
+                    b_.ancho.Tramo(1, K_ - 1), b_.pendienteTerreno.Tramo(1, K_ - 1), b_.terrenoCentro.Tramo(1, K_ - 1))) {
             const double dx = xDerecha - xIzquierda;
             if (dx == 0) return Rehusar(mensajes::dovelas::AnchoNulo(i));
             ancho = dx;
             pendiente = (terrenoDerecha - terrenoIzquierda) / dx;
-            if (!centrosOrdenados_) segmento = talud_.begin();
-            auto y = TerrenoEnCentro(talud_, xo, segmento, pendienteTalud_);
+            if (!centrosOrdenados_) segmento = talud.begin();
+            auto y = TerrenoEnCentro(talud, xo, segmento);
             if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelTalud(xo));
             terreno = *y;
         }
@@ -175,15 +134,13 @@ public:
             SinFreático();
             return true;
         }
-        const Polilínea freático(m_.XFreático, m_.YFreático, nF_);
+        const Polilínea freático = PuntosDe(m_.XFreático, m_.YFreático, nF_);
         // Over ordered points the segments (x(k+1), x(k)] do not overlap: at most one holds a
         // centre, and it comes no earlier than the one of the centre before.
         const bool freáticoOrdenado = Ordenados(m_.XFreático, 1, nF_);
         const bool centrosFreático = freáticoOrdenado && Ordenados(m_.AbscisaCentroDovela, 1, K_ - 1);
         const bool bordesFreático = freáticoOrdenado && Ordenados(f_.XBordeDovela, 1, K_);
-        PendienteGuardada pendienteFreático;
-        return FreáticoEnLosCentros(freático, centrosFreático, pendienteFreático) &&
-               FreáticoEnLosBordes(freático, bordesFreático, pendienteFreático);
+        return FreáticoEnLosCentros(freático, centrosFreático) && FreáticoEnLosBordes(freático, bordesFreático);
     }
 
     // Every value the step worked out is a number.
@@ -215,6 +172,8 @@ public:
     }
 
 private:
+    Polilínea Talud() const { return PuntosDe(b_.talud.x, b_.talud.y, nT_); }
+
     // The slope copied into the working room, its vertical steps ordered.
     static BorradorDovelas& TaludEscalonado(const Module1& m, EstadoDovelas& f) {
         BorradorDovelas& borrador = *f.borrador;
@@ -227,11 +186,12 @@ private:
         return false;
     }
 
-    bool FreáticoEnLosCentros(const Polilínea& freático, bool ordenados, PendienteGuardada& pendiente) {
+    bool FreáticoEnLosCentros(const Polilínea& freático, bool ordenados) {
         const double xÚltimo = freático.x()(nF_);
         Segmento desde = freático.begin();
         for (auto [i, xo, terreno, agua] :
-             Juntos(xCentro_, std::as_const(b_.terrenoCentro).Tramo(1, K_ - 1), b_.freáticoCentro.Tramo(1, K_ - 1))) {
+             Juntos(std::as_const(m_.AbscisaCentroDovela).Tramo(1, K_ - 1), std::as_const(b_.terrenoCentro).Tramo(1, K_ - 1),
+                    b_.freáticoCentro.Tramo(1, K_ - 1))) {
             std::optional<double> y;
             if (xo < xÚltimo) {
                 y = terreno;  // beyond the last point the water stands at the ground
@@ -239,7 +199,7 @@ private:
                 for (Segmento s = desde; s != freático.end(); ++s) {
                     const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
                     if (xo <= xDerecha && xo > xIzquierda) {
-                        y = pendiente.Ordenada(s, xo);
+                        y = freático.Ordenada(s, xo);
                         desde = s;
                         break;
                     }
@@ -259,11 +219,12 @@ private:
         return true;
     }
 
-    bool FreáticoEnLosBordes(const Polilínea& freático, bool ordenados, PendienteGuardada& pendiente) {
+    bool FreáticoEnLosBordes(const Polilínea& freático, bool ordenados) {
         const double xÚltimo = freático.x()(nF_);
         Segmento desde = freático.begin();
         for (auto [j, xb, terreno, agua] :
-             Juntos(xBorde_, std::as_const(b_.terrenoBorde).Tramo(1, K_), b_.freáticoBorde.Tramo(1, K_))) {
+             Juntos(std::as_const(f_.XBordeDovela).Tramo(1, K_), std::as_const(b_.terrenoBorde).Tramo(1, K_),
+                    b_.freáticoBorde.Tramo(1, K_))) {
             std::optional<double> y;
             if (xb < xÚltimo) {
                 y = terreno;
@@ -272,7 +233,7 @@ private:
                 for (Segmento s = desde; s != freático.end(); ++s) {
                     const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
                     if (xIzquierda <= xb && xb <= xDerecha) {
-                        y = pendiente.Ordenada(s, xb);
+                        y = freático.Ordenada(s, xb);
                         desde = s;
                         break;
                     }
@@ -289,8 +250,7 @@ private:
     void SinFreático() {
         const Tramo yCentro = std::as_const(m_.OrdenadaCentroDovela).Tramo(1, K_ - 1);
         for (auto [i, freático, yo] : Juntos(b_.freáticoCentro.Tramo(1, K_ - 1), yCentro)) freático = yo;
-        const TramoArreglo<double> freáticoBorde = b_.freáticoBorde.Tramo(1, K_);
-        std::fill(freáticoBorde.begin(), freáticoBorde.end(), 0.0);
+        for (auto [j, freático] : Juntos(b_.freáticoBorde.Tramo(1, K_))) freático = 0;
     }
 
     Module1& m_;
@@ -299,9 +259,6 @@ private:
     BorradorDovelas& b_;
     const int K_, nT_, nF_;
     const bool taludOrdenado_, bordesOrdenados_, centrosOrdenados_;
-    const Polilínea talud_;
-    const Tramo xBorde_, xCentro_;
-    PendienteGuardada pendienteTalud_;
 };
 
 // The slices, the slope and the water table the step needs; false after the message.

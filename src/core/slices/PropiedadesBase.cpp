@@ -16,33 +16,24 @@ namespace {
 
 using Fila = FilaArreglo2<const double>;
 
-// Boundary j of the strata, points 1..n, walked segment by segment: a step gives k and the ends
-// of segment k, point k (right) and point k + 1 (left), abscissas then ordinates. A boundary of
-// fewer than two points has no segment.
+// Boundary j of the strata, points 1..n, walked segment by segment. A boundary of fewer than two
+// points has no segment.
 class Límite {
 public:
-    using Segmentos = TramosJuntos<Fila, Fila, Fila, Fila>;
-
     Límite(const Module1& m, int j)
-        : j_(j), n_(m.NúmeroPuntosEstrato(j) >= 2 ? m.NúmeroPuntosEstrato(j) : 1),
-          segmentos_(m.XEstrato.Fila(j, 1, n_ - 1), m.XEstrato.Fila(j, 2, n_), m.YEstrato.Fila(j, 1, n_ - 1),
-                     m.YEstrato.Fila(j, 2, n_)),
-          xÚltimo_(n_ >= 2 ? m.XEstrato(j, n_) : 0) {}
+        : j_(j), n_(m.NúmeroPuntosEstrato(j) >= 2 ? m.NúmeroPuntosEstrato(j) : 0),
+          puntos_(m.XEstrato.Fila(j, 1, n_), m.YEstrato.Fila(j, 1, n_)), xÚltimo_(n_ >= 2 ? puntos_.x()(n_) : 0) {}
 
     // Its ordinate above centre i. Where the boundary does not reach the slice the stratum above
     // it has no thickness there: the boundary takes the ground, or the boundary above
     // (`encima`, the ordinates of the boundaries already done), as the position of its last
-    // point against the one above tells. The slope of the segment used last is kept: neighbouring
-    // slices mostly lie under the same segment.
-    double EnCentro(const Module1& m, const Arreglo2<double>& encima, int i, double xo, double yt) {
-        for (const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] : segmentos_) {
-            if (xIzquierda < xo && xo <= xDerecha) {
-                if (k_ != k) {
-                    k_ = k;
-                    pendiente_ = PendienteSegmento(xDerecha, yDerecha, xIzquierda, yIzquierda);
-                }
-                return yDerecha + pendiente_ * (xo - xDerecha);
-            }
+    // point against the one above tells.
+    // Inlined into the loop over the slices, as a call cost more than the search.
+    [[gnu::always_inline]] double EnCentro(const Module1& m, const Arreglo2<double>& encima, int i, double xo,
+                                           double yt) const {
+        for (auto s = puntos_.begin(); s != puntos_.end(); ++s) {
+            const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+            if (xIzquierda < xo && xo <= xDerecha) return puntos_.Ordenada(s, xo);
             if (xo <= xÚltimo_) {
                 if (j_ == 1) return yt;
                 const int nAnterior = m.NúmeroPuntosEstrato(j_ - 1);
@@ -56,10 +47,8 @@ public:
 
 private:
     const int j_, n_;
-    const Segmentos segmentos_;
+    const SegmentosPolilínea<Fila> puntos_;
     const double xÚltimo_;
-    int k_ = -1;
-    double pendiente_ = 0;
 };
 
 }  // namespace

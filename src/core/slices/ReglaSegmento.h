@@ -27,6 +27,53 @@ double OrdenadaEnSegmento(const A& x, const A& y, int k, double a) {
     return y(k) + PendienteSegmento(x, y, k) * (a - x(k));
 }
 
+// A polyline walked segment by segment, in order: a step gives k and the ends of segment k,
+// point k (right) and point k + 1 (left), abscissas then ordinates. The points are views of one
+// kind over the same indices: ranges of the ground's or the water table's arrays, or rows of a
+// stratum boundary's. A search that goes on where the one before stopped keeps its step, and so
+// compares no index. Like the views it holds, it is made where it is used and never kept.
+template <class V>
+class SegmentosPolilínea {
+public:
+    using Segmento = typename TramosJuntos<V, V, V, V>::Paso;
+
+    // The points of x and of y, views of the same indices; fewer than two make no segment. The
+    // walk compares their lengths, and the first index is compared here.
+    SegmentosPolilínea(const V& x, const V& y)
+        : x_(x), y_(y), segmentos_(x.SinÚltimo(), x.SinPrimero(), y.SinÚltimo(), y.SinPrimero()) {
+        if (y.Desde() != x.Desde() && x.Elementos() > 0) [[unlikely]]
+            FueraDelTramo(y.Nombre(), x.Desde(), y.Desde(), y.Desde() + y.Elementos() - 1);
+    }
+    [[gnu::always_inline]] Segmento begin() const { return segmentos_.begin(); }
+    FinDelPaseo end() const { return {}; }
+    // The points, for a look beyond one segment.
+    const V& x() const { return x_; }
+    const V& y() const { return y_; }
+
+    // The slope of segment s, kept: consecutive slices mostly lie over the same segment. What is
+    // kept is known by the place of the segment's first point, not by its number, so a segment
+    // of another polyline never gets this one's slope.
+    [[gnu::always_inline]] double Pendiente(const Segmento& s) const {
+        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+        if (&xDerecha != guardada_) {
+            guardada_ = &xDerecha;
+            pendiente_ = PendienteSegmento(xDerecha, yDerecha, xIzquierda, yIzquierda);
+        }
+        return pendiente_;
+    }
+    // Ordinate of segment s at abscissa a, as OrdenadaEnSegmento.
+    [[gnu::always_inline]] double Ordenada(const Segmento& s, double a) const {
+        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+        return yDerecha + Pendiente(s) * (a - xDerecha);
+    }
+
+private:
+    V x_, y_;
+    TramosJuntos<V, V, V, V> segmentos_;
+    mutable const double* guardada_ = nullptr;
+    mutable double pendiente_ = 0;
+};
+
 // True when the array holds the elements 1..n.
 template <class T>
 bool Alcanza(const Arreglo<T>& a, int n) {

@@ -9,6 +9,29 @@
 
 using namespace pendix;
 
+namespace {
+
+// A view's elements in order, as a walk gives them.
+template <class V>
+std::vector<double> Elementos(const V& tramo) {
+    std::vector<double> v;
+    for (const auto [i, x] : Juntos(tramo)) v.push_back(x);
+    return v;
+}
+
+// No place in an array leaves a view or a walk except through a checked step: a view has no
+// begin()/end() of raw places and no cursor to walk from, and a step has no index operator.
+template <class V>
+concept DaLugares = requires(const V& v) { v.begin(); } || requires(const V& v) { v.end(); } ||
+                    requires(const V& v) { v.Cursor(); } || requires(const V& v) { v.Primero(); };
+static_assert(!DaLugares<TramoArreglo<double>> && !DaLugares<TramoArreglo<const double>>);
+static_assert(!DaLugares<FilaArreglo2<double>> && !DaLugares<FilaArreglo2<const double>>);
+template <class P>
+concept SeIndexa = requires(const P& p) { p[0]; };
+static_assert(!SeIndexa<TramosJuntos<TramoArreglo<double>>::Paso>);
+
+}  // namespace
+
 TEST(Arreglo, BorradoNoSeLeeYFueraDeLímitesSeInforma) {
     Arreglo<double> a{"XTalud"};
     EXPECT_FALSE(a.Dimensionado());
@@ -155,7 +178,7 @@ TEST(Arreglo, TramoSeCompruebaUnaVezYLeeYEscribeConLosMismosÍndices) {
 // Inside the view each index is checked against its range, in every build: an index outside
 // it throws with the array's name, whether or not the array itself has that element, and an
 // empty view has no element at all.
-TEST(Arreglo, ÍndiceFueraDelTramoOBloqueEsUnError) {
+TEST(Arreglo, ÍndiceFueraDelTramoEsUnError) {
     Arreglo<double> a{"AnchoDovela"};
     a.ReDim(6);
     const auto t = a.Tramo(2, 4);
@@ -175,24 +198,10 @@ TEST(Arreglo, ÍndiceFueraDelTramoOBloqueEsUnError) {
     EXPECT_EQ(t.ElementoO(4, -1), 4);
     EXPECT_EQ(t.ElementoO(5, -1), -1);
     EXPECT_EQ(t.ElementoO(1, -1), -1);
-    EXPECT_EQ(std::vector<double>(t.begin(), t.end()), (std::vector<double>{2, 3, 4}));
-    const auto vacío = std::as_const(a).Tramo(4, 3);
-    EXPECT_EQ(vacío.begin(), vacío.end());
+    EXPECT_EQ(Elementos(t), (std::vector<double>{2, 3, 4}));
+    EXPECT_EQ(Elementos(std::as_const(a).Tramo(4, 3)), std::vector<double>{});
     Arreglo<double> borrado{"XTalud"};
-    EXPECT_EQ(borrado.Tramo(1, 0).begin(), borrado.Tramo(1, 0).end());
-
-    Arreglo2<double> m{"YEstratoDovela"};
-    m.ReDim(3, 4);
-    const auto b = m.Bloque(1, 2, 2, 3);
-    for (const auto& [i, j] : {std::pair{0, 2}, {3, 2}, {1, 1}, {2, 4}, {-1, -1}}) {
-        try {
-            b(i, j);
-            ADD_FAILURE() << i << ", " << j;
-        } catch (const ErrorDeArreglo& e) {
-            EXPECT_NE(std::string(e.what()).find("YEstratoDovela"), std::string::npos) << e.what();
-        }
-    }
-    EXPECT_NO_THROW(b(2, 3));
+    EXPECT_EQ(Elementos(borrado.Tramo(1, 0)), std::vector<double>{});
 }
 
 // A part of a view is checked against the view, not the array: elements the array holds but the
@@ -203,7 +212,7 @@ TEST(Arreglo, ParteDeUnTramoSeCompruebaContraElTramo) {
     for (int i = 0; i <= 6; ++i) a(i) = i;
     const auto t = std::as_const(a).Tramo(2, 5);
     const auto parte = t.Tramo(3, 5);
-    EXPECT_EQ(std::vector<double>(parte.begin(), parte.end()), (std::vector<double>{3, 4, 5}));
+    EXPECT_EQ(Elementos(parte), (std::vector<double>{3, 4, 5}));
     EXPECT_THROW(parte(2), ErrorDeArreglo);
     struct Caso {
         int desde, hasta;
@@ -218,6 +227,37 @@ TEST(Arreglo, ParteDeUnTramoSeCompruebaContraElTramo) {
             ASSERT_NE(k.índice, nullptr) << k.desde << ".." << k.hasta;
             EXPECT_NE(std::string(e.what()).find(std::string("XTalud: ") + k.índice), std::string::npos) << e.what();
         }
+    }
+}
+
+// A view less its first or last element, of an array or of a row, stays inside the view and
+// gives its elements; of one element or none it is empty.
+TEST(Arreglo, TramoSinPrimeroOSinÚltimo) {
+    Arreglo<double> a{"XTalud"};
+    a.ReDim(5);
+    Arreglo2<double> m{"XEstrato"};
+    m.ReDim(2, 5);
+    for (int i = 0; i <= 5; ++i) {
+        a(i) = i;
+        m(1, i) = 10 + i;
+    }
+    struct Caso {
+        int desde, hasta;
+        std::vector<double> sinPrimero, sinÚltimo;
+    };
+    for (const Caso& k :
+         {Caso{2, 4, {3, 4}, {2, 3}}, Caso{3, 3, {}, {}}, Caso{3, 2, {}, {}}, Caso{1, 5, {2, 3, 4, 5}, {1, 2, 3, 4}}}) {
+        const auto t = std::as_const(a).Tramo(k.desde, k.hasta);
+        EXPECT_EQ(Elementos(t.SinPrimero()), k.sinPrimero) << k.desde << ".." << k.hasta;
+        EXPECT_EQ(Elementos(t.SinÚltimo()), k.sinÚltimo) << k.desde << ".." << k.hasta;
+        const auto f = std::as_const(m).Fila(1, k.desde, k.hasta);
+        std::vector<double> filaSinPrimero, filaSinÚltimo;
+        for (double v : Elementos(f.SinPrimero())) filaSinPrimero.push_back(v - 10);
+        for (double v : Elementos(f.SinÚltimo())) filaSinÚltimo.push_back(v - 10);
+        EXPECT_EQ(filaSinPrimero, k.sinPrimero) << k.desde << ".." << k.hasta;
+        EXPECT_EQ(filaSinÚltimo, k.sinÚltimo) << k.desde << ".." << k.hasta;
+        EXPECT_THROW(t.SinPrimero()(k.desde), ErrorDeArreglo);
+        EXPECT_THROW(t.SinÚltimo()(k.hasta), ErrorDeArreglo);
     }
 }
 
@@ -246,6 +286,7 @@ TEST(Arreglo, TramosJuntosRecorrenLaMismaPosiciónDeCadaUno) {
     EXPECT_EQ(i, 4);
     EXPECT_EQ(valor, 160);
     ++paso;
+    EXPECT_FALSE(paso == paseo.end());
     ++paso;
     EXPECT_TRUE(paso == paseo.end());
 
@@ -279,6 +320,49 @@ TEST(Arreglo, TramosJuntosDeOtroLargoSonUnError) {
         }
         EXPECT_EQ(pasos, 0) << k.error;
     }
+}
+
+// A step knows its own walk's end: read there or past it, it is reported with the first view's
+// name and the index it would read, and nothing is read; run towards the end of a longer walk
+// it stops at its own. A walk of rows is no different.
+TEST(Arreglo, UnPasoNoSeLeeFueraDeSuPaseo) {
+    Arreglo<double> x{"XTalud"}, y{"YTalud"};
+    x.ReDim(5);
+    y.ReDim(5);
+    for (int i = 0; i <= 5; ++i) {
+        x(i) = 10 + i;
+        y(i) = 20 + i;
+    }
+    const auto corto = Juntos(std::as_const(x).Tramo(1, 3), std::as_const(y).Tramo(1, 3));
+    const auto largo = Juntos(std::as_const(x).Tramo(1, 5), std::as_const(y).Tramo(1, 5));
+    auto leer = [](const auto& paso) -> std::string {
+        try {
+            (void)*paso;
+            return "leído";
+        } catch (const ErrorDeArreglo& e) {
+            return e.what();
+        }
+    };
+    auto paso = corto.begin();
+    for (int k = 0; k < 3; ++k) ++paso;
+    EXPECT_EQ(leer(paso), "XTalud: índice 4 fuera del tramo 1..3");
+    ++paso;
+    EXPECT_EQ(leer(paso), "XTalud: índice 5 fuera del tramo 1..3");
+
+    std::vector<double> leídos;
+    for (auto p = corto.begin(); p != largo.end(); ++p) leídos.push_back(std::get<2>(*p));
+    EXPECT_EQ(leídos, (std::vector<double>{21, 22, 23}));
+
+    EXPECT_EQ(leer(Juntos(std::as_const(x).Tramo(3, 2)).begin()), "XTalud: índice 3 fuera del tramo 3..2");
+
+    Arreglo2<double> m{"YEstrato"};
+    m.ReDim(2, 4);
+    const auto fila = Juntos(std::as_const(m).Fila(1, 2, 3));
+    auto pasoFila = fila.begin();
+    EXPECT_EQ(leer(pasoFila), "leído");
+    ++pasoFila;
+    ++pasoFila;
+    EXPECT_EQ(leer(pasoFila), "YEstrato: índice 4 fuera del tramo 2..3");
 }
 
 // A row of a two-dimensional array is checked as a view of one dimension: against its own
@@ -328,20 +412,15 @@ TEST(Arreglo2, FilaSeCompruebaComoUnTramo) {
     EXPECT_EQ(borrado.Fila(1, 1, 0).Elementos(), 0);
 }
 
-TEST(Arreglo2, BloqueSeCompruebaPorSusEsquinas) {
-    Arreglo2<double> m{"YEstratoDovela"};
-    m.ReDim(2, 3);
-    for (int i = 0; i <= 2; ++i)
-        for (int j = 0; j <= 3; ++j) m(i, j) = 10 * i + j;
-    auto b = m.Bloque(1, 2, 1, 3);
-    EXPECT_EQ(b(1, 3), 13);
-    EXPECT_EQ(b(2, 1), 21);
-    b(2, 2) = -1;
-    EXPECT_EQ(m(2, 2), -1);
-    EXPECT_THROW(m.Bloque(1, 3, 1, 3), ErrorDeArreglo);
-    EXPECT_THROW(m.Bloque(1, 2, 0, 4), ErrorDeArreglo);
-    EXPECT_THROW(m.Bloque(-1, 2, 1, 3), ErrorDeArreglo);
-    EXPECT_NO_THROW(m.Bloque(1, 2, 4, 3));  // no columns: nothing read
-    Arreglo2<double> borrado;
-    EXPECT_THROW(borrado.Bloque(1, 1, 1, 1), ErrorDeArreglo);
+// The test builds check the standard containers' indices as well: an index past a vector's size,
+// even inside the room it has reserved, stops the program instead of reading what lies there.
+TEST(ArregloDeathTest, ÍndiceDeUnVectorFueraDeSuTamañoDetieneLasPruebas) {
+#ifndef _GLIBCXX_ASSERTIONS
+    GTEST_SKIP() << "compilado sin -D_GLIBCXX_ASSERTIONS (PENDIX_ASSERTIONS)";
+#else
+    std::vector<double> v(3, 1.0);
+    v.reserve(10);
+    volatile std::size_t i = 3;
+    EXPECT_DEATH((void)v[i], "__n < this->size\\(\\)");
+#endif
 }
