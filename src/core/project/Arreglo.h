@@ -128,8 +128,8 @@ private:
     const char* nombre_;
 };
 
-// Where every walk ends. A step compares with it by the length of its own walk, so a step
-// cannot be run up to another walk's end.
+// Where every walk ends. It carries nothing: a step compares with it by the length of its own
+// walk, so a loop that runs a step up to another walk's end still stops at the step's own.
 struct FinDelPaseo {};
 
 // Views of one length walked in step (ranges of arrays, rows of two-dimensional ones), for a
