@@ -22,42 +22,41 @@ using Segmento = Polilínea::Segmento;
 
 Polilínea PuntosDe(const Arreglo<double>& x, const Arreglo<double>& y, int n) { return {x.Tramo(1, n), y.Tramo(1, n)}; }
 
-// Ordinate of a segment at abscissa a, as OrdenadaEnSegmento, for a search that keeps no slope.
-double OrdenadaEn(const Segmento& s, double a) {
-    const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
-    return yDerecha + PendienteSegmento(xDerecha, yDerecha, xIzquierda, yIzquierda) * (a - xDerecha);
+// The first segment, from `desde` on, whose abscissas hold a: x(k + 1) < a <= x(k), or with
+// `conIzquierda` x(k + 1) <= a <= x(k). `desde` is left on the segment found; false when no
+// segment holds a. Over abscissas that decrease along decreasing points no segment before the
+// one found can hold a smaller abscissa (see Ordenados), so the next search may start there.
+// This search and the two on the ground below are inlined into the loops over the slices: a
+// call for each slice cost a tenth of the step.
+template <bool conIzquierda>
+[[gnu::always_inline]] inline bool SegmentoQueContiene(const Polilínea& p, double a, Segmento& desde) {
+    for (Segmento s = desde; s != p.end(); ++s) {
+        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
+        if ((conIzquierda ? xIzquierda <= a : xIzquierda < a) && a <= xDerecha) {
+            desde = s;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Ground at a slice boundary: the first slope segment whose range holds it, ends included.
 // Within 0.01 m left of a vertical step the boundary still takes the level of the ground
 // before the step, as the 0.01 m width given to vertical segments implies.
-// The search starts at segment `desde` and leaves there the segment found: over abscissas that
-// decrease along decreasing points no segment before it can hold the next one (see Ordenados).
-std::optional<double> TerrenoEnBorde(const Polilínea& talud, double a, Segmento& desde) {
-    for (Segmento s = desde; s != talud.end(); ++s) {
-        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
-        if (xIzquierda <= a && a <= xDerecha) {
-            desde = s;
-            const double m = talud.Pendiente(s);
-            // The point before is looked at only beside a point.
-            if (std::fabs(a - xDerecha) <= 0.01 && k >= 2 && talud.x()(k - 1) == xDerecha)
-                return talud.y()(k - 1) + m * (a - xDerecha);
-            return yDerecha + m * (a - xDerecha);
-        }
-    }
-    return std::nullopt;
+[[gnu::always_inline]] inline std::optional<double> TerrenoEnBorde(const Polilínea& talud, double a, Segmento& desde) {
+    if (!SegmentoQueContiene<true>(talud, a, desde)) return std::nullopt;
+    const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *desde;
+    const double m = talud.Pendiente(desde);
+    // The point before is looked at only beside a point.
+    if (std::fabs(a - xDerecha) <= 0.01 && k >= 2 && talud.x()(k - 1) == xDerecha)
+        return talud.y()(k - 1) + m * (a - xDerecha);
+    return yDerecha + m * (a - xDerecha);
 }
 
 // Ground above a slice centre: the segment that starts at or right of it.
-std::optional<double> TerrenoEnCentro(const Polilínea& talud, double a, Segmento& desde) {
-    for (Segmento s = desde; s != talud.end(); ++s) {
-        const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
-        if (xIzquierda < a && a <= xDerecha) {
-            desde = s;
-            return talud.Ordenada(s, a);
-        }
-    }
-    return std::nullopt;
+[[gnu::always_inline]] inline std::optional<double> TerrenoEnCentro(const Polilínea& talud, double a, Segmento& desde) {
+    if (!SegmentoQueContiene<false>(talud, a, desde)) return std::nullopt;
+    return talud.Ordenada(desde, a);
 }
 
 // Abscissas 1..n that never increase. Along such a polyline, the first segment holding an
@@ -196,19 +195,12 @@ private:
             if (xo < xÚltimo) {
                 y = terreno;  // beyond the last point the water stands at the ground
             } else if (ordenados) {
-                for (Segmento s = desde; s != freático.end(); ++s) {
-                    const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
-                    if (xo <= xDerecha && xo > xIzquierda) {
-                        y = freático.Ordenada(s, xo);
-                        desde = s;
-                        break;
-                    }
-                }
+                if (SegmentoQueContiene<false>(freático, xo, desde)) y = freático.Ordenada(desde, xo);
                 if (!y && xo == xÚltimo) y = OrdenadaEnSegmento(freático.x(), freático.y(), nF_ - 1, xo);
             } else {
                 for (Segmento s = freático.begin(); s != freático.end(); ++s) {
                     const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
-                    if (xo <= xDerecha && xo > xIzquierda) y = OrdenadaEn(s, xo);
+                    if (xo <= xDerecha && xo > xIzquierda) y = freático.Ordenada(s, xo);
                 }
                 // A centre exactly at the last point belongs to the last segment.
                 if (!y && xo == xÚltimo) y = OrdenadaEnSegmento(freático.x(), freático.y(), nF_ - 1, xo);
@@ -230,14 +222,7 @@ private:
                 y = terreno;
             } else {
                 if (!ordenados) desde = freático.begin();
-                for (Segmento s = desde; s != freático.end(); ++s) {
-                    const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
-                    if (xIzquierda <= xb && xb <= xDerecha) {
-                        y = freático.Ordenada(s, xb);
-                        desde = s;
-                        break;
-                    }
-                }
+                if (SegmentoQueContiene<true>(freático, xb, desde)) y = freático.Ordenada(desde, xb);
             }
             if (!y) return Rehusar(mensajes::dovelas::MensajeFueraDelFreático(xb));
             agua = *y;

@@ -11,6 +11,17 @@ using namespace pendix;
 
 namespace {
 
+// What a call reports: the message of the ErrorDeArreglo it throws, empty when it throws none.
+template <class F>
+std::string ErrorDe(F&& llamada) {
+    try {
+        llamada();
+    } catch (const ErrorDeArreglo& e) {
+        return e.what();
+    }
+    return "";
+}
+
 // A view's elements in order, as a walk gives them.
 template <class V>
 std::vector<double> Elementos(const V& tramo) {
@@ -183,13 +194,8 @@ TEST(Arreglo, ÍndiceFueraDelTramoEsUnError) {
     a.ReDim(6);
     const auto t = a.Tramo(2, 4);
     for (const int i : {1, 5, 0, -1, 6, 7}) {
-        try {
-            t(i);
-            ADD_FAILURE() << i;
-        } catch (const ErrorDeArreglo& e) {
-            EXPECT_NE(std::string(e.what()).find("AnchoDovela: índice " + std::to_string(i) + " "), std::string::npos)
-                << e.what();
-        }
+        const std::string error = ErrorDe([&] { t(i); });
+        EXPECT_NE(error.find("AnchoDovela: índice " + std::to_string(i) + " "), std::string::npos) << i << ": " << error;
     }
     EXPECT_THROW(std::as_const(a).Tramo(3, 2)(3), ErrorDeArreglo);
     // Outside its range a view gives what it is told to instead, and walked in order it gives
@@ -335,14 +341,7 @@ TEST(Arreglo, UnPasoNoSeLeeFueraDeSuPaseo) {
     }
     const auto corto = Juntos(std::as_const(x).Tramo(1, 3), std::as_const(y).Tramo(1, 3));
     const auto largo = Juntos(std::as_const(x).Tramo(1, 5), std::as_const(y).Tramo(1, 5));
-    auto leer = [](const auto& paso) -> std::string {
-        try {
-            (void)*paso;
-            return "leído";
-        } catch (const ErrorDeArreglo& e) {
-            return e.what();
-        }
-    };
+    auto leer = [](const auto& paso) { return ErrorDe([&] { (void)*paso; }); };
     auto paso = corto.begin();
     for (int k = 0; k < 3; ++k) ++paso;
     EXPECT_EQ(leer(paso), "XTalud: índice 4 fuera del tramo 1..3");
@@ -359,7 +358,7 @@ TEST(Arreglo, UnPasoNoSeLeeFueraDeSuPaseo) {
     m.ReDim(2, 4);
     const auto fila = Juntos(std::as_const(m).Fila(1, 2, 3));
     auto pasoFila = fila.begin();
-    EXPECT_EQ(leer(pasoFila), "leído");
+    EXPECT_EQ(leer(pasoFila), "");
     ++pasoFila;
     ++pasoFila;
     EXPECT_EQ(leer(pasoFila), "YEstrato: índice 4 fuera del tramo 2..3");
@@ -380,13 +379,8 @@ TEST(Arreglo2, FilaSeCompruebaComoUnTramo) {
     EXPECT_EQ(m(1, 3), 13);
     EXPECT_EQ(m(3, 3), 33);
     for (const int j : {0, 5, -1, 6}) {
-        try {
-            fila(j);
-            ADD_FAILURE() << j;
-        } catch (const ErrorDeArreglo& e) {
-            EXPECT_NE(std::string(e.what()).find("YEstratoDovela: índice " + std::to_string(j) + " "), std::string::npos)
-                << e.what();
-        }
+        const std::string error = ErrorDe([&] { fila(j); });
+        EXPECT_NE(error.find("YEstratoDovela: índice " + std::to_string(j) + " "), std::string::npos) << j << ": " << error;
     }
     EXPECT_EQ(fila.ElementoO(2, -7), 22);
     EXPECT_EQ(fila.ElementoO(5, -7), -7);
