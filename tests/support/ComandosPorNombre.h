@@ -32,8 +32,8 @@ Desenlace ProcesoIterativoEnRocas(Module1& m, EstadoForm1& f, Interacción& ui);
 
 // "&Suelos o Rocas  (parámetros instantáneos c,fi)": its checks and questions, the
 // instantaneous mode switched on, and the calculation command of the chosen method
-// (variational for soil, Bishop or Janbu). Method 0 switches the mode on and runs nothing
-// (Abandonado).
+// (variational for soil, Bishop or Janbu). Without a method it says so and changes nothing
+// (Rechazado).
 Desenlace CálculoParámetrosInstantáneos(Module1& m, EstadoForm1& f, Interacción& ui);
 
 }  // namespace pendix::prueba

@@ -114,7 +114,7 @@ constexpr Queda quedaSuelo[] = {Q::Desembalse};
 constexpr Queda quedaBishop[] = {Q::Desembalse, Q::CírculoDeLaBúsqueda};
 constexpr Queda quedaJanbu[] = {Q::Desembalse, Q::PasadasJanbu};
 constexpr Queda quedaJanbuRoca[] = {Q::Desembalse, Q::ResistenciaEstratos, Q::PasadasJanbu};
-constexpr Queda quedaInstantáneos[] = {Q::ModoInstantáneo};
+constexpr Queda quedaInstantáneos[] = {Q::ElecciónInstantáneos};
 
 using CM = ComprobaciónMaterial;
 using CI = ComprobaciónInstantáneos;
@@ -191,23 +191,28 @@ const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& u
         ui.Mensaje(msj::FelleniusSinInstantáneos, msj::TítuloNoSeHaceElCálculo);
         return Termina(d, Desenlace::Rechazado);
     }
-    const char* confirmación = método == MétodoVariacional ? msj::ContinuarLeshchinsky
-                               : método == MétodoDeBishop  ? msj::ContinuarBishop
-                               : método == MétodoDeJanbu   ? msj::ContinuarJanbu
-                                                           : nullptr;
-    if (confirmación != nullptr && !ui.Pregunta(confirmación)) return Termina(d, Desenlace::Abandonado);
-    if ((opción == 1 || opción == 2) && !f.ReutilizarParámetrosInstantáneos) ui.Mensaje(msj::EstimaráParámetros);
-
-    m.ParámetrosInstantáneos = Verdadero;
-    m.ParámetrosInstantáneosSN = "S";
-    f.CálculoPorParámetrosInstantáneos = Verdadero;
-
     // The soil command of the method takes the instantaneous path from here.
     const char* nombre = método == MétodoVariacional ? "variacional"
                          : método == MétodoDeBishop  ? "bishop"
                          : método == MétodoDeJanbu   ? "janbu"
                                                      : nullptr;
-    if (nombre == nullptr) return Termina(d, Desenlace::Abandonado);
+    // Only a result switches the mode on: without a method there is nothing to compute, and
+    // saying so is better than ending without a word.
+    if (nombre == nullptr) {
+        ui.Mensaje(msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo);
+        return Termina(d, Desenlace::Rechazado);
+    }
+    const char* confirmación = método == MétodoVariacional ? msj::ContinuarLeshchinsky
+                               : método == MétodoDeBishop  ? msj::ContinuarBishop
+                                                           : msj::ContinuarJanbu;
+    if (!ui.Pregunta(confirmación)) return Termina(d, Desenlace::Abandonado);
+    if ((opción == 1 || opción == 2) && !f.ReutilizarParámetrosInstantáneos) ui.Mensaje(msj::EstimaráParámetros);
+
+    // The command runs in instantaneous mode; the runner keeps the mode only with its result.
+    m.ParámetrosInstantáneos = Verdadero;
+    m.ParámetrosInstantáneosSN = "S";
+    f.CálculoPorParámetrosInstantáneos = Verdadero;
+
     const ComandoCálculo* comando = BuscarComando(nombre);
     if (comando == nullptr) {
         ui.Mensaje(msj::MétodoNoDisponible);

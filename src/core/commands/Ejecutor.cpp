@@ -103,12 +103,12 @@ bool Quedar(Queda q, const Module1& dejado, const EstadoDovelas& dDejado, Module
             // The answer is not saved with the project.
             d.DesembalseRápido = dDejado.DesembalseRápido;
             return false;
-        case Queda::ModoInstantáneo: {
+        case Queda::ElecciónInstantáneos:
+            // Neither is saved with the project. The mode itself goes back: with it on, a save
+            // would write per-slice parameters no run obtained (for rock, over its m and s).
             d.CálculoPorParámetrosInstantáneos = dDejado.CálculoPorParámetrosInstantáneos;
             d.ReutilizarParámetrosInstantáneos = dDejado.ReutilizarParámetrosInstantáneos;
-            const bool modo = Poner(m.ParámetrosInstantáneos, dejado.ParámetrosInstantáneos);
-            return Poner(m.ParámetrosInstantáneosSN, dejado.ParámetrosInstantáneosSN) || modo;
-        }
+            return false;
         case Queda::ResistenciaEstratos: {
             const bool cohesión = Poner(m.Cohesión, dejado.Cohesión);
             const bool cambió = Poner(m.Fricción, dejado.Fricción) || cohesión;

@@ -301,10 +301,15 @@ ResultadoBishop CálculoBishop(Module1& m, EstadoDovelas& f, TablaDovelas& tabla
     // The pass's arrays serve every circle of a radius search: room for a few more slices.
     for (std::vector<double>* v : {&r.pasada.ángulo, &r.pasada.normal})
         v->reserve(static_cast<std::size_t>(ConHolgura(tabla.Dovelas() + 1)));
+    // Only a single circle has a radius to vary. Instantaneous parameters belong to the slices
+    // whose stresses gave them (or that the user gave them to): a trial circle has other slices,
+    // and would take the strata's strength instead, so they are computed on their own circle.
+    const bool varía = m.VaríaElRadio && TipoDeSuperficie(m) == Superficie::Círculo;
+    const bool buscar = varía && !m.ParámetrosInstantáneos;
+    if (varía && !buscar) ui.Mensaje(mensajes::métodos::SinBúsquedaConInstantáneos, mensajes::métodos::TítuloSinBúsqueda);
     if ((r.fin = PasadaBishop(tabla, ui, r.pasada, (*f.borrador).términosBishop))) return r;
     r.historial = {0.0, r.pasada.factor};
-    // Only a single circle has a radius to vary.
-    if (m.VaríaElRadio && TipoDeSuperficie(m) == Superficie::Círculo)
+    if (buscar)
         if ((r.fin = BuscarRadioCrítico(m, f, ui, cadena, evaluar, tabla, r))) return r;
     r.esfuerzos = EsfuerzosEnLasBases(tabla, r.pasada);
     return r;

@@ -80,8 +80,9 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
 
 // The command's own computation on the prepared slices, whose table is `tabla`: the Bishop
 // iteration and, when the radius of a single circle varies, the radius search, whose trial
-// circles `evaluar` prepares again (asking through `cadena`) and builds in `tabla`. What it
-// found; nothing of it written.
+// circles `evaluar` prepares again (asking through `cadena`) and builds in `tabla`. With
+// instantaneous parameters the radius does not vary, which the user is told. What it found;
+// nothing of it written.
 ResultadoBishop CálculoBishop(Module1& m, EstadoDovelas& f, TablaDovelas& tabla, Interacción& ui,
                               Interacción& cadena, const EvaluarRadio& evaluar);
 

@@ -78,6 +78,11 @@ inline constexpr const char* BúsquedaSinCentro =
     "búsqueda del radio crítico.";
 inline constexpr const char* BúsquedaCuerdaVertical =
     "Los extremos de la superficie de falla tienen la misma abscisa: no se puede buscar el radio crítico.";
+// Instantaneous parameters are computed on the circle they belong to.
+inline constexpr const char* SinBúsquedaConInstantáneos =
+    "Ud. está calculando con parámetros instantáneos, que corresponden a las dovelas del círculo dado: se calcula el "
+    "factor de seguridad de ese círculo, sin buscar el radio crítico.";
+inline constexpr const char* TítuloSinBúsqueda = "No se busca el radio crítico:";
 inline constexpr const char* SinResultadosAnteriores =
     "No hay resultados de un cálculo anterior que correspondan a las dovelas actuales; calcule primero sin parámetros "
     "instantáneos.";
@@ -163,6 +168,11 @@ inline constexpr const char* ContinuarJanbu =
 inline constexpr const char* EstimaráParámetros =
     "Este nuevo cálculo estimará  los parámetros de resistencia en cada dovela para hacer el análisis de estabilidad en función de los esfuerzos previamente calculados.";
 
+// A calculated project whose method code is none of the methods (a hand-edited or old file).
+inline constexpr const char* SinMétodoDeCálculo =
+    "Ud. no ha seleccionado un método de cálculo en la opción 'Parámetros de cálculo iniciales'. Seleccione el método "
+    "1, 2 o 4 y repita el cálculo por parámetros instantáneos.";
+inline constexpr const char* TítuloSinMétodoDeCálculo = "No hay método de cálculo:";
 inline constexpr const char* MétodoNoDisponible =
     "El método elegido en los parámetros de cálculo todavía no está disponible en esta versión del programa.";
 

@@ -60,6 +60,18 @@ struct Parámetros {
 
 Parámetros DeLínea(const Línea& l, double pi) { return {l.C, l.T, std::atan(l.T) * 180 / pi}; }
 
+// What a line through the previous stresses gives a slice must be a strength the calculation
+// takes. A strength that falls with the stress, or a stratum of φ = 0 or c = 0 whose points
+// the line misses by round-off, gives a negative slope or intercept: the slope is taken
+// positive, as the line through two slices' points takes it, and the intercept 0, as the
+// tangent on the Hoek-Brown envelope takes it. A zero keeps its sign, so that nothing changes
+// where the calculation took the values already.
+Parámetros Admisibles(Parámetros p, double pi) {
+    if (p.tanφ < 0) p = {p.c, -p.tanφ, std::atan(-p.tanφ) * 180 / pi};
+    if (p.c < 0) p.c = 0;
+    return p;
+}
+
 // A slice without a line of its own keeps its cohesion and tangent, with the angle of that
 // tangent.
 Parámetros Propios(const Module1& m, int i, double pi) {
@@ -83,10 +95,10 @@ std::vector<Parámetros> EntrePuntosUnEstrato(const Module1& m, const EstadoDove
             p[static_cast<std::size_t>(i)] = Propios(m, i, pi);
         } else if (izquierda && derecha) {
             const Línea a = **izquierda, b = **derecha;
-            p[static_cast<std::size_t>(i)] = {(a.C + b.C) / 2, (a.T + b.T) / 2,
-                                              ((std::atan(a.T) + std::atan(b.T)) / 2) * 180 / pi};
+            p[static_cast<std::size_t>(i)] = Admisibles(
+                {(a.C + b.C) / 2, (a.T + b.T) / 2, ((std::atan(a.T) + std::atan(b.T)) / 2) * 180 / pi}, pi);
         } else {
-            p[static_cast<std::size_t>(i)] = DeLínea(izquierda ? **izquierda : **derecha, pi);
+            p[static_cast<std::size_t>(i)] = Admisibles(DeLínea(izquierda ? **izquierda : **derecha, pi), pi);
         }
     }
     return p;
@@ -107,7 +119,8 @@ std::vector<Parámetros> EntrePuntosPorEstratos(const Module1& m, const EstadoDo
         while (i1 < N && igual(i1 + 1, i0)) ++i1;
         const std::optional<Línea> l =
             i1 > i0 ? Ajuste(f.ResistenciaCorteAnteriorDovela, f.EsfuerzoEfectivoAnteriorDovela, i0, i1) : std::nullopt;
-        for (int i = i0; i <= i1; ++i) p[static_cast<std::size_t>(i)] = l ? DeLínea(*l, pi) : Propios(m, i, pi);
+        for (int i = i0; i <= i1; ++i)
+            p[static_cast<std::size_t>(i)] = l ? Admisibles(DeLínea(*l, pi), pi) : Propios(m, i, pi);
         i0 = i1 + 1;
     }
     return p;

@@ -290,11 +290,12 @@ TEST(Ejecutor, SalirDeJanbuDejaLasPasadasYLaResistenciaDeLosEstratos) {
 }
 
 // The instantaneous command switches the mode on before it runs the soil command of the
-// method. When that command then ends without a result, the mode stays, with what that command
-// keeps of its own (the drawdown answer), and the project is unsaved: its file would now say
-// "S". A refusal of the instantaneous command's own checks changes nothing and leaves the
-// project saved.
-TEST(Ejecutor, ElModoInstantáneoQuedaAunqueElComandoElegidoTermineSinResultado) {
+// method. When that command then ends without a result, the mode goes back: its file would
+// otherwise say "S" and hold per-slice parameters no run obtained. What stays is the drawdown
+// answer and the mark that the instantaneous command started the run, neither saved with the
+// project, which stays saved. A refusal of the instantaneous command's own checks changes
+// nothing either.
+TEST(Ejecutor, ElModoInstantáneoVuelveCuandoElComandoElegidoTerminaSinResultado) {
     namespace msj = mensajes::métodos;
     Proyecto p = Abrir(Datos("fredlund_krahn.cod"));
     p.m.MétodoDeCálculo = MétodoDeBishop;
@@ -314,26 +315,29 @@ TEST(Ejecutor, ElModoInstantáneoQuedaAunqueElComandoElegidoTermineSinResultado)
             .EsperarPregunta(msj::PreguntaContinuarInstantáneos, false);
         EXPECT_EQ(Ejecutar("instantaneos", p, ui), Desenlace::Abandonado);
     }
-    Module1 esperado = antes.m;
-    esperado.ParámetrosInstantáneos = Verdadero;
-    esperado.ParámetrosInstantáneosSN = "S";
-    esperado.DatosGuardados = Falso;
-    EXPECT_TRUE(p.m == esperado);
+    EXPECT_TRUE(p.m == antes.m);
     EstadoForm1 estadoEsperado = antes.f;
     estadoEsperado.CálculoPorParámetrosInstantáneos = Verdadero;
     estadoEsperado.DesembalseRápido = Verdadero;
     EXPECT_TRUE(p.f == estadoEsperado);
 
-    // Refused at once: no calculation yet.
-    Proyecto q = Abrir(Datos("fredlund_krahn.cod"));
-    q.m.DefiniciónDeParámetrosInstantáneos = 2;
-    q.m.DatosGuardados = Verdadero;
-    const Proyecto sinCálculo = q;
-    InteracciónGuionada ui;
-    ui.EsperarMensaje(msj::HagaElCálculo, msj::TítuloHagaElCálculo);
-    EXPECT_EQ(Ejecutar("instantaneos", q, ui), Desenlace::Rechazado);
-    EXPECT_TRUE(q.m == sinCálculo.m);
-    EXPECT_TRUE(q.f == sinCálculo.f);
+    // Refused at once: no calculation yet; and a calculated project without a method.
+    for (const bool calculado : {false, true}) {
+        SCOPED_TRACE(calculado ? "sin método" : "sin cálculo");
+        Proyecto q = calculado ? antes : Abrir(Datos("fredlund_krahn.cod"));
+        q.m.MétodoDeCálculo = 0;
+        q.m.DefiniciónDeParámetrosInstantáneos = 2;
+        q.m.DatosGuardados = Verdadero;
+        const Proyecto sinCálculo = q;
+        InteracciónGuionada ui;
+        if (calculado)
+            ui.EsperarMensaje(msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo);
+        else
+            ui.EsperarMensaje(msj::HagaElCálculo, msj::TítuloHagaElCálculo);
+        EXPECT_EQ(Ejecutar("instantaneos", q, ui), Desenlace::Rechazado);
+        EXPECT_TRUE(q.m == sinCálculo.m);
+        EXPECT_TRUE(q.f == sinCálculo.f);
+    }
 }
 
 // Factors of safety below a thousandth are no result in any command. The project stays as it

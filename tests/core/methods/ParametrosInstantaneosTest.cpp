@@ -69,29 +69,31 @@ TEST(EstimaciónInstantáneos, EntrePuntosConUnEstrato) {
     }
     {
         // A strength that falls as the stress rises: slopes −1/2 taken as +1/2, each line through
-        // its second slice's point: pair 1 C = 4 − 0.5·12 = −2, pair 2 C = 3 − 0.5·14 = −4.
+        // its second slice's point: pair 1 C = 4 − 0.5·12 = −2, pair 2 C = 3 − 0.5·14 = −4. No
+        // slice takes a negative cohesion: 0 for all three (the middle one's mean is −3).
         Dovelas d({5, 4, 3}, {10, 12, 14}, {1, 1, 1}, {30, 30, 30}, 1);
         InteracciónGuionada ui;
         ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
-        Comprobar(d.m, {{-2, 0.5}, {-3, 0.5}, {-4, 0.5}}, "resistencia decreciente");
+        Comprobar(d.m, {{0, 0.5}, {0, 0.5}, {0, 0.5}}, "resistencia decreciente");
         EXPECT_NEAR(d.m.FricciónDovela(2), Grados(0.5), 1e-12);
     }
     {
         // The middle slice takes the mean of two different lines: pair 1 through (2, 2) and
-        // (4, 3): T = 1/2, C = 1; pair 2 through (4, 3) and (5, 5): T = 2, C = −5.
-        Dovelas d({2, 3, 5}, {2, 4, 5}, {1, 1, 1}, {30, 30, 30}, 1);
+        // (4, 3): T = 1/2, C = 1; pair 2 through (4, 3) and (5, 3.875): T = 7/8, C = −1/2. The
+        // mean cohesion (1 − 1/2)/2 is positive and stands; slice 3's −1/2 is taken as 0.
+        Dovelas d({2, 3, 3.875}, {2, 4, 5}, {1, 1, 1}, {30, 30, 30}, 1);
         InteracciónGuionada ui;
         ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
-        Comprobar(d.m, {{1, 0.5}, {-2, 1.25}, {-5, 2}}, "media de dos rectas");
-        EXPECT_NEAR(d.m.FricciónDovela(2), (Grados(0.5) + Grados(2)) / 2, 1e-12);
+        Comprobar(d.m, {{1, 0.5}, {0.25, 0.6875}, {0, 0.875}}, "media de dos rectas");
+        EXPECT_NEAR(d.m.FricciónDovela(2), (Grados(0.5) + Grados(0.875)) / 2, 1e-12);
     }
     {
         // Slices 1 and 2 have the same effective stress: they keep their own c and tan φ;
-        // slice 3 takes the line through (5, 3) and (8, 5): T = 2/3, C = 5 − 16/3.
+        // slice 3 takes the line through (5, 3) and (8, 5): T = 2/3, C = 5 − 16/3 < 0, taken as 0.
         Dovelas d({2, 3, 5}, {5, 5, 8}, {1.5, 2.5, 9}, {20, 25, 30}, 1);
         InteracciónGuionada ui;
         ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
-        Comprobar(d.m, {{1.5, std::tan(20 * pi / 180)}, {2.5, std::tan(25 * pi / 180)}, {5 - 16.0 / 3, 2.0 / 3}},
+        Comprobar(d.m, {{1.5, std::tan(20 * pi / 180)}, {2.5, std::tan(25 * pi / 180)}, {0, 2.0 / 3}},
                   "esfuerzos iguales");
         EXPECT_NEAR(d.m.FricciónDovela(1), 20, 1e-12);
     }
@@ -105,6 +107,16 @@ TEST(EstimaciónInstantáneos, EntrePuntosPorEstratos) {
         InteracciónGuionada ui;
         ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
         Comprobar(d.m, {{2, 0.25}, {2, 0.25}, {2, 0.25}, {4.0 / 3, 0.5}, {4.0 / 3, 0.5}, {4.0 / 3, 0.5}}, "dos estratos");
+    }
+    {
+        // Lines that would give a strength the calculation refuses. Slices 1..3 fall: Σσ = 12,
+        // Στ = 7.5, Στσ = 28, Σσ² = 56, so T = (28 − 30)/(56 − 48) = −1/4, taken as +1/4, and
+        // C = 2.5 + 1 = 3.5. Slices 4..6 lie on τ = σ/2 − 1: C = −1, taken as 0.
+        Dovelas d({3, 2.5, 2, 1, 2, 3}, {2, 4, 6, 4, 6, 8}, {1, 1, 1, 3, 3, 3}, {30, 30, 30, 20, 20, 20}, 2);
+        InteracciónGuionada ui;
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        Comprobar(d.m, {{3.5, 0.25}, {3.5, 0.25}, {3.5, 0.25}, {0, 0.5}, {0, 0.5}, {0, 0.5}}, "rectas inadmisibles");
+        EXPECT_NEAR(d.m.FricciónDovela(1), Grados(0.25), 1e-12);
     }
     {
         // A run of two slices takes the line through its two points, (2, 3) and (6, 5); the lone
@@ -232,23 +244,34 @@ TEST(ComandoInstantáneos, ComprobacionesYPreguntas) {
         bool yaInstantáneo;  // mode on with parameters read from a file
         std::vector<Paso> guion;
         Desenlace desenlace;
-        bool encendido, reutilizar;  // the command switched the mode on; reuse chosen
+        bool marcado, reutilizar;  // the run marked as the instantaneous command's; reuse chosen
     };
     const Caso casos[] = {
         {"sin cálculo", false, 2, 2, "S", false, {{false, msj::HagaElCálculo, msj::TítuloHagaElCálculo}}, Desenlace::Rechazado, false, false},
         {"opción 0", true, 0, 2, "S", false, {{false, msj::DefinaLaForma, msj::TítuloDefinaLaForma}}, Desenlace::Rechazado, false, false},
         {"puntual en suelos", true, 1, 2, "S", true, {{false, msj::PuntualesEnSuelos, ""}}, Desenlace::Rechazado, false, false},
         {"Fellenius", true, 2, 3, "S", false, {{false, msj::FelleniusSinInstantáneos, msj::TítuloNoSeHaceElCálculo}}, Desenlace::Rechazado, false, false},
-        {"método 0", true, 2, 0, "S", false, {{false, msj::EstimaráParámetros, ""}}, Desenlace::Abandonado, true, false},
+        {"método 0", true, 2, 0, "S", false, {{false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
+         Desenlace::Rechazado, false, false},
         {"No a Bishop", true, 2, 2, "S", false, {{true, msj::ContinuarBishop, "", false}}, Desenlace::Abandonado, false, false},
         {"No a Leshchinsky", true, 1, 1, "R", false, {{true, msj::ContinuarLeshchinsky, "", false}}, Desenlace::Abandonado, false, false},
         {"ya calculado, No", true, 2, 0, "S", true, {{true, msj::PreguntaYaCalculóInstantáneos, "", false}}, Desenlace::Abandonado, false, false},
         {"reutilizar", true, 2, 0, "S", true,
-         {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", true}},
-         Desenlace::Abandonado, true, true},
+         {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", true},
+          {false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
+         Desenlace::Rechazado, false, true},
         {"nuevos parámetros", true, 2, 0, "S", true,
          {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", false},
-          {false, msj::NuevosParámetrosInstantáneos, msj::TítuloOjo}, {false, msj::EstimaráParámetros, ""}},
+          {false, msj::NuevosParámetrosInstantáneos, msj::TítuloOjo},
+          {false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
+         Desenlace::Rechazado, false, false},
+        // A code no method has, as a hand-edited file may hold.
+        {"método 7", true, 2, 7, "S", false, {{false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
+         Desenlace::Rechazado, false, false},
+        {"No al continuar", true, 2, 2, "S", false,
+         {{true, msj::ContinuarBishop, "", true}, {false, msj::EstimaráParámetros, ""},
+          {true, msj::PreguntaDesembalseRápido, "", false}, {true, msj::PreguntaRecalcular, "", true},
+          {true, msj::PreguntaContinuarInstantáneos, "", false}},
          Desenlace::Abandonado, true, false},
         {"opción 3 sin recálculo", true, 3, 2, "S", true,
          {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", false},
@@ -274,9 +297,10 @@ TEST(ComandoInstantáneos, ComprobacionesYPreguntas) {
             else ui.EsperarMensaje(p.texto, p.título);
         }
         EXPECT_EQ(CálculoParámetrosInstantáneos(m, f, ui), c.desenlace);
-        EXPECT_EQ(m.ParámetrosInstantáneosSN == "S", c.encendido || c.yaInstantáneo);
-        EXPECT_EQ(m.ParámetrosInstantáneos != Falso, c.encendido || c.yaInstantáneo);
-        EXPECT_EQ(f.CálculoPorParámetrosInstantáneos != Falso, c.encendido);
+        // Without a result the mode is as it was.
+        EXPECT_EQ(m.ParámetrosInstantáneosSN == "S", c.yaInstantáneo);
+        EXPECT_EQ(m.ParámetrosInstantáneos != Falso, c.yaInstantáneo);
+        EXPECT_EQ(f.CálculoPorParámetrosInstantáneos != Falso, c.marcado);
         EXPECT_EQ(f.ReutilizarParámetrosInstantáneos != Falso, c.reutilizar);
     }
 }
