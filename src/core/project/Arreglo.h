@@ -3,7 +3,6 @@
 // An erased array has no storage: reading it, or reading outside its bounds, is a
 // programming error reported at once with the array's name, never undefined behaviour.
 
-#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -44,13 +43,6 @@ public:
             FueraDelTramo(nombre_, i, desde_, hasta_);
         return base_[i];
     }
-    // Part desde..hasta of the view, checked against the view's range now as Arreglo::Tramo
-    // checks against the array: for a loop that starts where an earlier one stopped.
-    [[gnu::always_inline]] TramoArreglo Tramo(int desde, int hasta) const {
-        if (hasta >= desde && (desde < desde_ || hasta > hasta_)) [[unlikely]]
-            FueraDelTramo(nombre_, desde < desde_ ? desde : std::max(desde, hasta_ + 1), desde_, hasta_);
-        return {base_, desde, hasta, nombre_};
-    }
     // The view less its first or its last element, which no check is needed to keep inside it.
     TramoArreglo SinPrimero() const { return {base_, desde_ + 1, hasta_, nombre_}; }
     TramoArreglo SinÚltimo() const { return {base_, desde_, hasta_ - 1, nombre_}; }
@@ -88,13 +80,6 @@ public:
         if (!Tiene(j)) [[unlikely]]
             FueraDelTramo(nombre_, j, desde_, hasta_);
         return Cursor()[j - desde_];
-    }
-    // As TramoArreglo::Tramo.
-    [[gnu::always_inline]] FilaArreglo2 Tramo(int desde, int hasta) const {
-        if (hasta < desde) return {primero_, paso_, desde, hasta, nombre_};
-        if (desde < desde_ || hasta > hasta_) [[unlikely]]
-            FueraDelTramo(nombre_, desde < desde_ ? desde : std::max(desde, hasta_ + 1), desde_, hasta_);
-        return {&(*this)(desde), paso_, desde, hasta, nombre_};
     }
     // As TramoArreglo::SinPrimero and SinÚltimo. Of a row of one element or none, the rest is
     // empty and its place is never reached, so it stays where it was.

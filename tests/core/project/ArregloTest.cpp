@@ -210,32 +210,6 @@ TEST(Arreglo, ÍndiceFueraDelTramoEsUnError) {
     EXPECT_EQ(Elementos(borrado.Tramo(1, 0)), std::vector<double>{});
 }
 
-// A part of a view is checked against the view, not the array: elements the array holds but the
-// view does not are outside it.
-TEST(Arreglo, ParteDeUnTramoSeCompruebaContraElTramo) {
-    Arreglo<double> a{"XTalud"};
-    a.ReDim(6);
-    for (int i = 0; i <= 6; ++i) a(i) = i;
-    const auto t = std::as_const(a).Tramo(2, 5);
-    const auto parte = t.Tramo(3, 5);
-    EXPECT_EQ(Elementos(parte), (std::vector<double>{3, 4, 5}));
-    EXPECT_THROW(parte(2), ErrorDeArreglo);
-    struct Caso {
-        int desde, hasta;
-        const char* índice;  // nullptr: no error
-    };
-    for (const Caso& k : {Caso{1, 3, "índice 1 "}, Caso{4, 6, "índice 6 "}, Caso{6, 7, "índice 6 "},
-                          Caso{0, 9, "índice 0 "}, Caso{5, 4, nullptr}, Caso{0, -1, nullptr}, Caso{2, 5, nullptr}}) {
-        try {
-            t.Tramo(k.desde, k.hasta);
-            EXPECT_EQ(k.índice, nullptr) << k.desde << ".." << k.hasta;
-        } catch (const ErrorDeArreglo& e) {
-            ASSERT_NE(k.índice, nullptr) << k.desde << ".." << k.hasta;
-            EXPECT_NE(std::string(e.what()).find(std::string("XTalud: ") + k.índice), std::string::npos) << e.what();
-        }
-    }
-}
-
 // A view less its first or last element, of an array or of a row, stays inside the view and
 // gives its elements; of one element or none it is empty.
 TEST(Arreglo, TramoSinPrimeroOSinÚltimo) {
@@ -391,11 +365,6 @@ TEST(Arreglo2, FilaSeCompruebaComoUnTramo) {
     for (auto [j, arriba, abajo] : Juntos(std::as_const(m).Fila(1, 2, 4), std::as_const(m).Fila(3, 2, 4)))
         pasos.emplace_back(j, arriba, abajo);
     EXPECT_EQ(pasos, (std::vector<std::tuple<int, double, double>>{{2, 12, 32}, {3, 13, 33}, {4, 14, 34}}));
-    std::vector<double> parte;
-    for (auto [j, y] : Juntos(fila.Tramo(3, 4))) parte.push_back(y);
-    EXPECT_EQ(parte, (std::vector<double>{-1, 24}));
-    EXPECT_THROW(fila.Tramo(0, 2), ErrorDeArreglo);
-    EXPECT_THROW(fila.Tramo(4, 5), ErrorDeArreglo);
 
     EXPECT_THROW(m.Fila(4, 1, 2), ErrorDeArreglo);
     EXPECT_THROW(m.Fila(1, 0, 6), ErrorDeArreglo);
