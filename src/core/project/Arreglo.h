@@ -25,18 +25,23 @@ public:
                          std::to_string(desde) + ".." + std::to_string(hasta));
 }
 
+template <class T>
+class Arreglo;
+template <class T>
+class Arreglo2;
+
 // Elements desde..hasta of an array, read and written with the array's own indices. The
 // range was checked against the array once, when the view was made; each index is then
 // checked against the range only, two comparisons inline and the failure out of line. A loop
 // over the elements, of one view or of the same positions of several, walks them together
 // (Juntos, below), which checks nothing per element that the loop's own end test does not.
-// No pointer into the array leaves the view. The view holds no storage: it serves while the
-// array is neither resized nor erased, so it is made where it is used and never kept.
+// No pointer into the array leaves the view, and none comes in: only the array makes a view of
+// itself, and a view a smaller one of its own, so every range a view covers was checked against
+// storage that exists. The view holds no storage: it serves while the array is neither resized
+// nor erased, so it is made where it is used, of an array that outlives it, and never kept.
 template <class T>
 class TramoArreglo {
 public:
-    TramoArreglo(T* base, int desde, int hasta, const char* nombre)
-        : base_(base), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     // Inlined wherever it is read: a call made the check cost more than the read.
     [[gnu::always_inline]] T& operator()(int i) const {
         if (!Tiene(i)) [[unlikely]]
@@ -54,8 +59,11 @@ public:
     std::remove_const_t<T> ElementoO(int i, std::remove_const_t<T> falta) const { return Tiene(i) ? base_[i] : falta; }
 
 private:
+    friend class Arreglo<std::remove_const_t<T>>;
     template <class... V>
     friend class TramosJuntos;
+    TramoArreglo(T* base, int desde, int hasta, const char* nombre)
+        : base_(base), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     // Where a walk starts: the first element's place, reached k elements on by a step that the
     // walk has checked against its length.
     T* Cursor() const { return hasta_ < desde_ ? base_ : base_ + desde_; }
@@ -73,9 +81,6 @@ private:
 template <class T>
 class FilaArreglo2 {
 public:
-    // `primero`: element (i, desde); anything when the row is empty, as it is never reached.
-    FilaArreglo2(T* primero, std::size_t paso, int desde, int hasta, const char* nombre)
-        : primero_(primero), paso_(paso), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     [[gnu::always_inline]] T& operator()(int j) const {
         if (!Tiene(j)) [[unlikely]]
             FueraDelTramo(nombre_, j, desde_, hasta_);
@@ -96,8 +101,12 @@ public:
     }
 
 private:
+    friend class Arreglo2<std::remove_const_t<T>>;
     template <class... V>
     friend class TramosJuntos;
+    // `primero`: element (i, desde); anything when the row is empty, as it is never reached.
+    FilaArreglo2(T* primero, std::size_t paso, int desde, int hasta, const char* nombre)
+        : primero_(primero), paso_(paso), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     // A place in the row: the element k steps after it.
     struct Lugar {
         T* primero;

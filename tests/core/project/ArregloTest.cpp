@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,15 @@ static_assert(!DaLugares<FilaArreglo2<double>> && !DaLugares<FilaArreglo2<const 
 template <class P>
 concept SeIndexa = requires(const P& p) { p[0]; };
 static_assert(!SeIndexa<TramosJuntos<TramoArreglo<double>>::Paso>);
+
+// Nor does a place come into a view from outside: only an array makes a view of itself, over a
+// range it has checked, so no view is made of a pointer, or of nothing.
+static_assert(!std::is_constructible_v<TramoArreglo<double>, double*, int, int, const char*>);
+static_assert(!std::is_constructible_v<TramoArreglo<const double>, const double*, int, int, const char*>);
+static_assert(!std::is_constructible_v<FilaArreglo2<double>, double*, std::size_t, int, int, const char*>);
+static_assert(!std::is_constructible_v<FilaArreglo2<const double>, const double*, std::size_t, int, int, const char*>);
+static_assert(!std::is_default_constructible_v<TramoArreglo<double>> &&
+              !std::is_default_constructible_v<FilaArreglo2<double>>);
 
 }  // namespace
 
