@@ -262,15 +262,18 @@ public:
     }
     // The elements desde..hasta, every index checked now: a range that leaves the bounds is
     // reported as the first index outside them, as the element-by-element loop would report
-    // it. An empty range (hasta < desde) reads nothing and checks nothing.
-    TramoArreglo<T> Tramo(int desde, int hasta) {
+    // it. An empty range (hasta < desde) reads nothing and checks nothing. A temporary array is
+    // gone before a loop over its view would read it, so it gives none.
+    TramoArreglo<T> Tramo(int desde, int hasta) & {
         ComprobarTramo(desde, hasta);
         return {datos_.data(), desde, hasta, nombre_};
     }
-    TramoArreglo<const T> Tramo(int desde, int hasta) const {
+    TramoArreglo<const T> Tramo(int desde, int hasta) const& {
         ComprobarTramo(desde, hasta);
         return {datos_.data(), desde, hasta, nombre_};
     }
+    TramoArreglo<T> Tramo(int desde, int hasta) && = delete;
+    TramoArreglo<const T> Tramo(int desde, int hasta) const&& = delete;
     const char* Nombre() const { return nombre_; }
 
     friend bool operator==(const Arreglo& a, const Arreglo& b) {
@@ -367,17 +370,20 @@ public:
         Comprobar(i, j);
         return datos_[Posición(i, j)];
     }
-    // Row i, columns desde..hasta: both ends checked now, nothing when it is empty.
-    FilaArreglo2<T> Fila(int i, int desde, int hasta) {
+    // Row i, columns desde..hasta: both ends checked now, nothing when it is empty. As
+    // Arreglo::Tramo, none of a temporary array.
+    FilaArreglo2<T> Fila(int i, int desde, int hasta) & {
         ComprobarFila(i, desde, hasta);
         return {hasta < desde ? datos_.data() : &datos_[Posición(i, desde)], static_cast<std::size_t>(n1_), desde, hasta,
                 nombre_};
     }
-    FilaArreglo2<const T> Fila(int i, int desde, int hasta) const {
+    FilaArreglo2<const T> Fila(int i, int desde, int hasta) const& {
         ComprobarFila(i, desde, hasta);
         return {hasta < desde ? datos_.data() : &datos_[Posición(i, desde)], static_cast<std::size_t>(n1_), desde, hasta,
                 nombre_};
     }
+    FilaArreglo2<T> Fila(int i, int desde, int hasta) && = delete;
+    FilaArreglo2<const T> Fila(int i, int desde, int hasta) const&& = delete;
     const char* Nombre() const { return nombre_; }
 
     friend bool operator==(const Arreglo2& a, const Arreglo2& b) {

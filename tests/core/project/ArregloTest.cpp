@@ -51,6 +51,17 @@ static_assert(!std::is_constructible_v<FilaArreglo2<const double>, const double*
 static_assert(!std::is_default_constructible_v<TramoArreglo<double>> &&
               !std::is_default_constructible_v<FilaArreglo2<double>>);
 
+// A temporary array gives no view: it would be gone before a loop over the view read it. An
+// array that outlives the expression, const or not, gives one.
+template <class A>
+concept DaTramo = requires { std::declval<A>().Tramo(1, 2); };
+template <class A>
+concept DaFila = requires { std::declval<A>().Fila(1, 1, 2); };
+static_assert(DaTramo<Arreglo<double>&> && DaTramo<const Arreglo<double>&>);
+static_assert(!DaTramo<Arreglo<double>> && !DaTramo<const Arreglo<double>>);
+static_assert(DaFila<Arreglo2<double>&> && DaFila<const Arreglo2<double>&>);
+static_assert(!DaFila<Arreglo2<double>> && !DaFila<const Arreglo2<double>>);
+
 }  // namespace
 
 TEST(Arreglo, BorradoNoSeLeeYFueraDeLímitesSeInforma) {
