@@ -397,10 +397,13 @@ TEST(Arreglo2, FilaSeCompruebaComoUnTramo) {
 }
 
 // The test builds check the standard containers' indices as well: an index past a vector's size,
-// even inside the room it has reserved, stops the program instead of reading what lies there.
+// even inside the room it has reserved, stops the program instead of reading what lies there. A
+// test build without the checks fails here rather than skipping, so that a build script that
+// drops the option cannot pass all the same.
 TEST(ArregloDeathTest, ÍndiceDeUnVectorFueraDeSuTamañoDetieneLasPruebas) {
 #ifndef _GLIBCXX_ASSERTIONS
-    GTEST_SKIP() << "compilado sin -D_GLIBCXX_ASSERTIONS (PENDIX_ASSERTIONS)";
+    FAIL() << "Las pruebas se compilaron sin -D_GLIBCXX_ASSERTIONS, así que ningún índice de un std::vector se "
+              "comprueba: configure su compilación con -DPENDIX_ASSERTIONS=ON, como lo hace ./test.";
 #else
     std::vector<double> v(3, 1.0);
     v.reserve(10);
