@@ -3,7 +3,6 @@
 // An erased array has no storage: reading it, or reading outside its bounds, is a
 // programming error reported at once with the array's name, never undefined behaviour.
 
-#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -26,30 +25,28 @@ public:
                          std::to_string(desde) + ".." + std::to_string(hasta));
 }
 
+template <class T>
+class Arreglo;
+template <class T>
+class Arreglo2;
+
 // Elements desde..hasta of an array, read and written with the array's own indices. The
 // range was checked against the array once, when the view was made; each index is then
 // checked against the range only, two comparisons inline and the failure out of line. A loop
 // over the elements, of one view or of the same positions of several, walks them together
 // (Juntos, below), which checks nothing per element that the loop's own end test does not.
-// No pointer into the array leaves the view. The view holds no storage: it serves while the
-// array is neither resized nor erased, so it is made where it is used and never kept.
+// No pointer into the array leaves the view, and none comes in: only the array makes a view of
+// itself, and a view a smaller one of its own, so every range a view covers was checked against
+// storage that exists. The view holds no storage: it serves while the array is neither resized
+// nor erased, so it is made where it is used, of an array that outlives it, and never kept.
 template <class T>
 class TramoArreglo {
 public:
-    TramoArreglo(T* base, int desde, int hasta, const char* nombre)
-        : base_(base), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     // Inlined wherever it is read: a call made the check cost more than the read.
     [[gnu::always_inline]] T& operator()(int i) const {
         if (!Tiene(i)) [[unlikely]]
             FueraDelTramo(nombre_, i, desde_, hasta_);
         return base_[i];
-    }
-    // Part desde..hasta of the view, checked against the view's range now as Arreglo::Tramo
-    // checks against the array: for a loop that starts where an earlier one stopped.
-    [[gnu::always_inline]] TramoArreglo Tramo(int desde, int hasta) const {
-        if (hasta >= desde && (desde < desde_ || hasta > hasta_)) [[unlikely]]
-            FueraDelTramo(nombre_, desde < desde_ ? desde : std::max(desde, hasta_ + 1), desde_, hasta_);
-        return {base_, desde, hasta, nombre_};
     }
     // The view less its first or its last element, which no check is needed to keep inside it.
     TramoArreglo SinPrimero() const { return {base_, desde_ + 1, hasta_, nombre_}; }
@@ -62,8 +59,11 @@ public:
     std::remove_const_t<T> ElementoO(int i, std::remove_const_t<T> falta) const { return Tiene(i) ? base_[i] : falta; }
 
 private:
+    friend class Arreglo<std::remove_const_t<T>>;
     template <class... V>
     friend class TramosJuntos;
+    TramoArreglo(T* base, int desde, int hasta, const char* nombre)
+        : base_(base), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     // Where a walk starts: the first element's place, reached k elements on by a step that the
     // walk has checked against its length.
     T* Cursor() const { return hasta_ < desde_ ? base_ : base_ + desde_; }
@@ -81,20 +81,10 @@ private:
 template <class T>
 class FilaArreglo2 {
 public:
-    // `primero`: element (i, desde); anything when the row is empty, as it is never reached.
-    FilaArreglo2(T* primero, std::size_t paso, int desde, int hasta, const char* nombre)
-        : primero_(primero), paso_(paso), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     [[gnu::always_inline]] T& operator()(int j) const {
         if (!Tiene(j)) [[unlikely]]
             FueraDelTramo(nombre_, j, desde_, hasta_);
         return Cursor()[j - desde_];
-    }
-    // As TramoArreglo::Tramo.
-    [[gnu::always_inline]] FilaArreglo2 Tramo(int desde, int hasta) const {
-        if (hasta < desde) return {primero_, paso_, desde, hasta, nombre_};
-        if (desde < desde_ || hasta > hasta_) [[unlikely]]
-            FueraDelTramo(nombre_, desde < desde_ ? desde : std::max(desde, hasta_ + 1), desde_, hasta_);
-        return {&(*this)(desde), paso_, desde, hasta, nombre_};
     }
     // As TramoArreglo::SinPrimero and SinÚltimo. Of a row of one element or none, the rest is
     // empty and its place is never reached, so it stays where it was.
@@ -111,8 +101,12 @@ public:
     }
 
 private:
+    friend class Arreglo2<std::remove_const_t<T>>;
     template <class... V>
     friend class TramosJuntos;
+    // `primero`: element (i, desde); anything when the row is empty, as it is never reached.
+    FilaArreglo2(T* primero, std::size_t paso, int desde, int hasta, const char* nombre)
+        : primero_(primero), paso_(paso), desde_(desde), hasta_(hasta), nombre_(nombre) {}
     // A place in the row: the element k steps after it.
     struct Lugar {
         T* primero;
@@ -268,15 +262,18 @@ public:
     }
     // The elements desde..hasta, every index checked now: a range that leaves the bounds is
     // reported as the first index outside them, as the element-by-element loop would report
-    // it. An empty range (hasta < desde) reads nothing and checks nothing.
-    TramoArreglo<T> Tramo(int desde, int hasta) {
+    // it. An empty range (hasta < desde) reads nothing and checks nothing. A temporary array is
+    // gone before a loop over its view would read it, so it gives none.
+    TramoArreglo<T> Tramo(int desde, int hasta) & {
         ComprobarTramo(desde, hasta);
         return {datos_.data(), desde, hasta, nombre_};
     }
-    TramoArreglo<const T> Tramo(int desde, int hasta) const {
+    TramoArreglo<const T> Tramo(int desde, int hasta) const& {
         ComprobarTramo(desde, hasta);
         return {datos_.data(), desde, hasta, nombre_};
     }
+    TramoArreglo<T> Tramo(int desde, int hasta) && = delete;
+    TramoArreglo<const T> Tramo(int desde, int hasta) const&& = delete;
     const char* Nombre() const { return nombre_; }
 
     friend bool operator==(const Arreglo& a, const Arreglo& b) {
@@ -373,17 +370,20 @@ public:
         Comprobar(i, j);
         return datos_[Posición(i, j)];
     }
-    // Row i, columns desde..hasta: both ends checked now, nothing when it is empty.
-    FilaArreglo2<T> Fila(int i, int desde, int hasta) {
+    // Row i, columns desde..hasta: both ends checked now, nothing when it is empty. As
+    // Arreglo::Tramo, none of a temporary array.
+    FilaArreglo2<T> Fila(int i, int desde, int hasta) & {
         ComprobarFila(i, desde, hasta);
         return {hasta < desde ? datos_.data() : &datos_[Posición(i, desde)], static_cast<std::size_t>(n1_), desde, hasta,
                 nombre_};
     }
-    FilaArreglo2<const T> Fila(int i, int desde, int hasta) const {
+    FilaArreglo2<const T> Fila(int i, int desde, int hasta) const& {
         ComprobarFila(i, desde, hasta);
         return {hasta < desde ? datos_.data() : &datos_[Posición(i, desde)], static_cast<std::size_t>(n1_), desde, hasta,
                 nombre_};
     }
+    FilaArreglo2<T> Fila(int i, int desde, int hasta) && = delete;
+    FilaArreglo2<const T> Fila(int i, int desde, int hasta) const&& = delete;
     const char* Nombre() const { return nombre_; }
 
     friend bool operator==(const Arreglo2& a, const Arreglo2& b) {

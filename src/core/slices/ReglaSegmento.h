@@ -50,16 +50,13 @@ public:
     const V& x() const { return x_; }
     const V& y() const { return y_; }
 
-    // The slope of segment s, kept: consecutive slices mostly lie over the same segment. What is
-    // kept is known by the place of the segment's first point, not by its number, so a segment
-    // of another polyline never gets this one's slope.
+    // The slope of segment s, worked out from the step's own points every time, so that any
+    // step gets its own: one of another polyline over the same abscissas, or one whose points
+    // were written since. Keeping the last slope, known by the segment's four values as it must
+    // be to be right, cost more instructions in the comparisons than the division it saved.
     [[gnu::always_inline]] double Pendiente(const Segmento& s) const {
         const auto [k, xDerecha, xIzquierda, yDerecha, yIzquierda] = *s;
-        if (&xDerecha != guardada_) {
-            guardada_ = &xDerecha;
-            pendiente_ = PendienteSegmento(xDerecha, yDerecha, xIzquierda, yIzquierda);
-        }
-        return pendiente_;
+        return PendienteSegmento(xDerecha, yDerecha, xIzquierda, yIzquierda);
     }
     // Ordinate of segment s at abscissa a, as OrdenadaEnSegmento.
     [[gnu::always_inline]] double Ordenada(const Segmento& s, double a) const {
@@ -70,8 +67,6 @@ public:
 private:
     V x_, y_;
     TramosJuntos<V, V, V, V> segmentos_;
-    mutable const double* guardada_ = nullptr;
-    mutable double pendiente_ = 0;
 };
 
 // True when the array holds the elements 1..n.

@@ -111,36 +111,58 @@ public:
                 r.filaPivote = k;
                 return r;
             }
-            // The pivot row divided by its pivot, as Gauss-Jordan does before it eliminates.
+            // The pivot row divided by its pivot, as Gauss-Jordan does before it eliminates. Its
+            // column c (k <= c <= hastaP) is pivotes[inicio + (c - k)]: every index into the
+            // working vectors is an offset from a start, never a pointer, so that the test builds
+            // check each one against the vector's size.
             const size_t inicio = w_.pivotes.size();
             w_.inicioPivote[static_cast<size_t>(k)] = static_cast<int>(inicio);
             w_.finPivote[static_cast<size_t>(k)] = hastaP;
             for (int c = k; c <= hastaP; ++c) w_.pivotes.push_back(Valor(bp, c) / p);
-            const double* q = w_.pivotes.data() + inicio - static_cast<size_t>(k);
             const double bq = w_.b[static_cast<size_t>(bp)] / p;
             w_.bPivote[static_cast<size_t>(k)] = bq;
             Liberar(bp);
             w_.explícita[static_cast<size_t>(k)] = -1;
 
+            // Columns k + 1..hastaP, j = 1..largo columns past k: counted as an int, a row that
+            // ends at k runs no step, and as an offset j is at least 1, so no index falls below
+            // the start it is added to.
+            const int largo = hastaP - k;
+            const std::vector<double>& pivotes = w_.pivotes;
+            std::vector<double>& filas = w_.filas;
             for (int bloque : w_.activos) {
                 const double factor = Valor(bloque, k);
                 if (factor == 0.0) continue;
-                double* fila = &Valor(bloque, 0);
-                for (int c = k + 1; c <= hastaP; ++c) fila[c] = fila[c] - factor * q[c];
-                if (relativa_) {
-                    const int d = w_.filaDeBloque[static_cast<size_t>(bloque)];
-                    if (d <= hastaP) w_.magnitudFila[static_cast<size_t>(bloque)] += std::abs(factor * q[d]);
+                const size_t enK = Fila(bloque) + static_cast<size_t>(k);
+                for (int j = 1; j <= largo; ++j) {
+                    const size_t tras = static_cast<size_t>(j);
+                    filas[enK + tras] = filas[enK + tras] - factor * pivotes[inicio + tras];
                 }
-                fila[k] = 0.0;
+                if (relativa_) {
+                    // d > k: the block's row is still to be eliminated.
+                    const int d = w_.filaDeBloque[static_cast<size_t>(bloque)];
+                    if (d <= hastaP)
+                        w_.magnitudFila[static_cast<size_t>(bloque)] +=
+                            std::abs(factor * pivotes[inicio + static_cast<size_t>(d - k)]);
+                }
+                filas[enK] = 0.0;
                 w_.hasta[static_cast<size_t>(bloque)] = std::max(w_.hasta[static_cast<size_t>(bloque)], hastaP);
                 w_.b[static_cast<size_t>(bloque)] -= factor * bq;
             }
+            std::vector<double>& transferencia = w_.transferencia;
             for (int f = 0; f < nb_; ++f) {
                 const double factor = G(f, k);
                 if (factor == 0.0) continue;
-                for (int c = k + 1; c <= hastaP; ++c) G(f, c) = G(f, c) - factor * q[c];
+                const size_t enK = FilaG(f) + static_cast<size_t>(k);
+                for (int j = 1; j <= largo; ++j) {
+                    const size_t tras = static_cast<size_t>(j);
+                    transferencia[enK + tras] = transferencia[enK + tras] - factor * pivotes[inicio + tras];
+                }
                 if (relativa_)
-                    for (int c = k + 1; c <= hastaP; ++c) MagnitudG(f, c) += std::abs(factor * q[c]);
+                    for (int j = 1; j <= largo; ++j) {
+                        const size_t tras = static_cast<size_t>(j);
+                        w_.magnitudTransferencia[enK + tras] += std::abs(factor * pivotes[inicio + tras]);
+                    }
                 G(f, k) = 0.0;
                 w_.h[static_cast<size_t>(f)] += factor * bq;
             }
@@ -148,10 +170,13 @@ public:
         }
 
         x.assign(static_cast<size_t>(n_) + 1, 0.0);
+        const std::vector<double>& pivotes = w_.pivotes;
         for (int k = n_; k >= 1; --k) {
-            const double* q = w_.pivotes.data() + w_.inicioPivote[static_cast<size_t>(k)] - static_cast<size_t>(k);
+            const size_t inicio = static_cast<size_t>(w_.inicioPivote[static_cast<size_t>(k)]);
+            const int largo = w_.finPivote[static_cast<size_t>(k)] - k;
             double suma = w_.bPivote[static_cast<size_t>(k)];
-            for (int c = k + 1; c <= w_.finPivote[static_cast<size_t>(k)]; ++c) suma -= q[c] * x[static_cast<size_t>(c)];
+            for (int j = 1; j <= largo; ++j)
+                suma -= pivotes[inicio + static_cast<size_t>(j)] * x[static_cast<size_t>(k + j)];
             if (!std::isfinite(suma)) {
                 r.estado = GaussJordan::NoFinito;
                 return r;
@@ -169,13 +194,13 @@ private:
         return std::isfinite(magnitud) && std::abs(p) <= n_ * std::numeric_limits<double>::epsilon() * magnitud;
     }
 
-    double& G(int f, int c) { return w_.transferencia[static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)]; }
-    double& MagnitudG(int f, int c) {
-        return w_.magnitudTransferencia[static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)];
-    }
-    double& Valor(int bloque, int c) {
-        return w_.filas[static_cast<size_t>(bloque) * (static_cast<size_t>(n_) + 1) + static_cast<size_t>(c)];
-    }
+    // Where transfer row f begins in w_.transferencia (and w_.magnitudTransferencia).
+    size_t FilaG(int f) const { return static_cast<size_t>(f) * (static_cast<size_t>(n_) + 1); }
+    double& G(int f, int c) { return w_.transferencia[FilaG(f) + static_cast<size_t>(c)]; }
+    double& MagnitudG(int f, int c) { return w_.magnitudTransferencia[FilaG(f) + static_cast<size_t>(c)]; }
+    // Where explicit block `bloque` begins in w_.filas: its column c is at Fila(bloque) + c.
+    size_t Fila(int bloque) const { return static_cast<size_t>(bloque) * (static_cast<size_t>(n_) + 1); }
+    double& Valor(int bloque, int c) { return w_.filas[Fila(bloque) + static_cast<size_t>(c)]; }
 
     int NuevoBloque(int fila, int desde, int hasta) {
         int bloque;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,26 @@ static_assert(!DaLugares<FilaArreglo2<double>> && !DaLugares<FilaArreglo2<const 
 template <class P>
 concept SeIndexa = requires(const P& p) { p[0]; };
 static_assert(!SeIndexa<TramosJuntos<TramoArreglo<double>>::Paso>);
+
+// Nor does a place come into a view from outside: only an array makes a view of itself, over a
+// range it has checked, so no view is made of a pointer, or of nothing.
+static_assert(!std::is_constructible_v<TramoArreglo<double>, double*, int, int, const char*>);
+static_assert(!std::is_constructible_v<TramoArreglo<const double>, const double*, int, int, const char*>);
+static_assert(!std::is_constructible_v<FilaArreglo2<double>, double*, std::size_t, int, int, const char*>);
+static_assert(!std::is_constructible_v<FilaArreglo2<const double>, const double*, std::size_t, int, int, const char*>);
+static_assert(!std::is_default_constructible_v<TramoArreglo<double>> &&
+              !std::is_default_constructible_v<FilaArreglo2<double>>);
+
+// A temporary array gives no view: it would be gone before a loop over the view read it. An
+// array that outlives the expression, const or not, gives one.
+template <class A>
+concept DaTramo = requires { std::declval<A>().Tramo(1, 2); };
+template <class A>
+concept DaFila = requires { std::declval<A>().Fila(1, 1, 2); };
+static_assert(DaTramo<Arreglo<double>&> && DaTramo<const Arreglo<double>&>);
+static_assert(!DaTramo<Arreglo<double>> && !DaTramo<const Arreglo<double>>);
+static_assert(DaFila<Arreglo2<double>&> && DaFila<const Arreglo2<double>&>);
+static_assert(!DaFila<Arreglo2<double>> && !DaFila<const Arreglo2<double>>);
 
 }  // namespace
 
@@ -210,32 +231,6 @@ TEST(Arreglo, ÍndiceFueraDelTramoEsUnError) {
     EXPECT_EQ(Elementos(borrado.Tramo(1, 0)), std::vector<double>{});
 }
 
-// A part of a view is checked against the view, not the array: elements the array holds but the
-// view does not are outside it.
-TEST(Arreglo, ParteDeUnTramoSeCompruebaContraElTramo) {
-    Arreglo<double> a{"XTalud"};
-    a.ReDim(6);
-    for (int i = 0; i <= 6; ++i) a(i) = i;
-    const auto t = std::as_const(a).Tramo(2, 5);
-    const auto parte = t.Tramo(3, 5);
-    EXPECT_EQ(Elementos(parte), (std::vector<double>{3, 4, 5}));
-    EXPECT_THROW(parte(2), ErrorDeArreglo);
-    struct Caso {
-        int desde, hasta;
-        const char* índice;  // nullptr: no error
-    };
-    for (const Caso& k : {Caso{1, 3, "índice 1 "}, Caso{4, 6, "índice 6 "}, Caso{6, 7, "índice 6 "},
-                          Caso{0, 9, "índice 0 "}, Caso{5, 4, nullptr}, Caso{0, -1, nullptr}, Caso{2, 5, nullptr}}) {
-        try {
-            t.Tramo(k.desde, k.hasta);
-            EXPECT_EQ(k.índice, nullptr) << k.desde << ".." << k.hasta;
-        } catch (const ErrorDeArreglo& e) {
-            ASSERT_NE(k.índice, nullptr) << k.desde << ".." << k.hasta;
-            EXPECT_NE(std::string(e.what()).find(std::string("XTalud: ") + k.índice), std::string::npos) << e.what();
-        }
-    }
-}
-
 // A view less its first or last element, of an array or of a row, stays inside the view and
 // gives its elements; of one element or none it is empty.
 TEST(Arreglo, TramoSinPrimeroOSinÚltimo) {
@@ -391,11 +386,6 @@ TEST(Arreglo2, FilaSeCompruebaComoUnTramo) {
     for (auto [j, arriba, abajo] : Juntos(std::as_const(m).Fila(1, 2, 4), std::as_const(m).Fila(3, 2, 4)))
         pasos.emplace_back(j, arriba, abajo);
     EXPECT_EQ(pasos, (std::vector<std::tuple<int, double, double>>{{2, 12, 32}, {3, 13, 33}, {4, 14, 34}}));
-    std::vector<double> parte;
-    for (auto [j, y] : Juntos(fila.Tramo(3, 4))) parte.push_back(y);
-    EXPECT_EQ(parte, (std::vector<double>{-1, 24}));
-    EXPECT_THROW(fila.Tramo(0, 2), ErrorDeArreglo);
-    EXPECT_THROW(fila.Tramo(4, 5), ErrorDeArreglo);
 
     EXPECT_THROW(m.Fila(4, 1, 2), ErrorDeArreglo);
     EXPECT_THROW(m.Fila(1, 0, 6), ErrorDeArreglo);
@@ -407,10 +397,13 @@ TEST(Arreglo2, FilaSeCompruebaComoUnTramo) {
 }
 
 // The test builds check the standard containers' indices as well: an index past a vector's size,
-// even inside the room it has reserved, stops the program instead of reading what lies there.
+// even inside the room it has reserved, stops the program instead of reading what lies there. A
+// test build without the checks fails here rather than skipping, so that a build script that
+// drops the option cannot pass all the same.
 TEST(ArregloDeathTest, ÍndiceDeUnVectorFueraDeSuTamañoDetieneLasPruebas) {
 #ifndef _GLIBCXX_ASSERTIONS
-    GTEST_SKIP() << "compilado sin -D_GLIBCXX_ASSERTIONS (PENDIX_ASSERTIONS)";
+    FAIL() << "Las pruebas se compilaron sin -D_GLIBCXX_ASSERTIONS, así que ningún índice de un std::vector se "
+              "comprueba: configure su compilación con -DPENDIX_ASSERTIONS=ON, como lo hace ./test.";
 #else
     std::vector<double> v(3, 1.0);
     v.reserve(10);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -16,6 +18,12 @@ void Poner(Arreglo<double>& x, Arreglo<double>& y, const std::vector<std::pair<d
     x.ReDim(n);
     y.ReDim(n);
     for (int k = 1; k <= n; ++k) std::tie(x(k), y(k)) = puntos[static_cast<std::size_t>(k - 1)];
+}
+
+// Equal to the bit, so that 0 and -0 differ.
+testing::AssertionResult Idéntico(double obtenido, double esperado) {
+    if (std::bit_cast<std::uint64_t>(obtenido) == std::bit_cast<std::uint64_t>(esperado)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << obtenido << " en lugar de " << esperado;
 }
 
 }  // namespace
@@ -57,6 +65,37 @@ TEST(SegmentosPolilínea, CadaPolilíneaTieneSuPropiaPendiente) {
         pendientes.push_back(estrato2.Pendiente(t));
     }
     EXPECT_EQ(pendientes, (std::vector<double>{0.5, 1.0, 0.0, 2.0}));
+}
+
+// Polylines over one array of abscissas and ordinates of their own: a step of one handed to the
+// other, and back, gets the slope of that step's own points, and so does a step whose points were
+// written since. Each slope is rise over run of the segment from (10, y1) to (0, y2); the signs
+// of zero are those of y1 − y2, which equal numbers do not tell apart.
+TEST(SegmentosPolilínea, LaPendienteEsLaDeLosPuntosDelPaso) {
+    struct Caso {
+        double y1a, y1b, pendienteA;  // polyline a: (10, y1a), (0, y1b)
+        double y2a, y2b, pendienteB;
+    };
+    for (const Caso& c : {Caso{5, 0, 0.5, 10, 0, 1.0}, Caso{0, 0, 0.0, -0.0, 0, -0.0}, Caso{-0.0, 0, -0.0, 0, 0, 0.0},
+                          Caso{3, 8, -0.5, 3, 8.5, -0.55}}) {
+        SCOPED_TRACE(testing::Message() << c.y1a << ", " << c.y1b << " / " << c.y2a << ", " << c.y2b);
+        Arreglo<double> x{"XTalud"}, ya{"YTalud"}, yb{"YFreático"};
+        x.ReDim(2);
+        ya.ReDim(2);
+        yb.ReDim(2);
+        x(1) = 10;
+        std::tie(ya(1), ya(2), yb(1), yb(2)) = std::tuple{c.y1a, c.y1b, c.y2a, c.y2b};
+        const SegmentosPolilínea<TramoArreglo<const double>> a(std::as_const(x).Tramo(1, 2), std::as_const(ya).Tramo(1, 2));
+        const SegmentosPolilínea<TramoArreglo<const double>> b(std::as_const(x).Tramo(1, 2), std::as_const(yb).Tramo(1, 2));
+        EXPECT_TRUE(Idéntico(a.Pendiente(a.begin()), c.pendienteA));
+        EXPECT_TRUE(Idéntico(a.Pendiente(b.begin()), c.pendienteB));
+        EXPECT_TRUE(Idéntico(b.Pendiente(b.begin()), c.pendienteB));
+        EXPECT_TRUE(Idéntico(b.Pendiente(a.begin()), c.pendienteA));
+        EXPECT_TRUE(Idéntico(a.Pendiente(a.begin()), c.pendienteA));
+        // The other polyline's ordinates written into this one's array, after its slope was asked.
+        std::tie(ya(1), ya(2)) = std::tuple{c.y2a, c.y2b};
+        EXPECT_TRUE(Idéntico(a.Pendiente(a.begin()), c.pendienteB));
+    }
 }
 
 // Abscissas and ordinates of other points are not one polyline: the walk compares their lengths,
