@@ -306,7 +306,8 @@ ResultadoBishop CálculoBishop(Module1& m, EstadoDovelas& f, TablaDovelas& tabla
     // and would take the strata's strength instead, so they are computed on their own circle.
     const bool varía = m.VaríaElRadio && TipoDeSuperficie(m) == Superficie::Círculo;
     const bool buscar = varía && !m.ParámetrosInstantáneos;
-    if (varía && !buscar) ui.Mensaje(mensajes::métodos::SinBúsquedaConInstantáneos, mensajes::métodos::TítuloSinBúsqueda);
+    if (varía && !buscar)
+        ui.Mensaje(mensajes::métodos::SinBúsquedaConInstantáneos, mensajes::métodos::TítuloSinBúsqueda);
     if ((r.fin = PasadaBishop(tabla, ui, r.pasada, (*f.borrador).términosBishop))) return r;
     r.historial = {0.0, r.pasada.factor};
     if (buscar)

@@ -67,7 +67,7 @@ Parámetros DeLínea(const Línea& l, double pi) { return {l.C, l.T, std::atan(l
 // tangent on the Hoek-Brown envelope takes it. A zero keeps its sign, so that nothing changes
 // where the calculation took the values already.
 Parámetros Admisibles(Parámetros p, double pi) {
-    if (p.tanφ < 0) p = {p.c, -p.tanφ, std::atan(-p.tanφ) * 180 / pi};
+    if (p.tanφ < 0) p = DeLínea({-p.tanφ, p.c}, pi);
     if (p.c < 0) p.c = 0;
     return p;
 }

@@ -14,8 +14,8 @@ namespace pendix {
 
 // The estimation, by the option of the calculation parameters: 1 on the Hoek-Brown envelope
 // (rock), 2 from lines through the stresses of neighbouring slices, 3 given by the user in the
-// per-slice dialog. A line never gives a negative friction angle or cohesion. Returns false when it refused (its message already shown); the command
-// then ends.
+// per-slice dialog. A line never gives a negative friction angle or cohesion. Returns false
+// when it refused (its message already shown); the command then ends.
 bool EstimaciónParámetrosInstantáneos(Module1& m, EstadoDovelas& f, Interacción& ui);
 
 // Friction angle (radians) of the tangent to a Mohr envelope whose slope in the principal
