@@ -197,6 +197,19 @@ struct EntradaRadio {
     double radio = 0, x = 0, y = 0, fs = 0;
 };
 
+// Marks the search as running for as long as it prepares trial circles, whichever way it ends:
+// what a trial preparation empties belongs to the circles of the search alone.
+class MarcaDeBúsqueda {
+public:
+    explicit MarcaDeBúsqueda(EstadoDovelas& f) : f_(f) { f_.BúsquedaEnCurso = Verdadero; }
+    ~MarcaDeBúsqueda() { f_.BúsquedaEnCurso = Falso; }
+    MarcaDeBúsqueda(const MarcaDeBúsqueda&) = delete;
+    MarcaDeBúsqueda& operator=(const MarcaDeBúsqueda&) = delete;
+
+private:
+    EstadoDovelas& f_;
+};
+
 }  // namespace
 
 Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar,
@@ -210,6 +223,7 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
     const double yExtremoAlto = std::max(f.OrdenadaPrimerPuntoFalla, f.OrdenadaÚltimoPuntoFalla);
 
     f.BúsquedaRadioActiva = Verdadero;
+    const MarcaDeBúsqueda enCurso(f);
     // Each trial circle adds one entry to the history: room for all of them now, not one
     // growth in the middle of the search.
     r.historial.reserve(r.historial.size() + 2 * MáximoRadiosPorSentido + 4);

@@ -450,8 +450,10 @@ bool OrdenadasFinitas(const Module1& m, const EstadoDovelas& f, Interacción& ui
 }
 
 // The critical-radius search reruns the chain for every trial radius: the results of the
-// previous radius must not survive into the next.
-void OlvidarElRadioAnterior(Module1& m, int K) {
+// previous radius must not survive into the next. Emptied pore pressures belong to no slices,
+// so the pore-pressure step estimates them and never offers the zeros for keeping, not even
+// when the chosen circle, evaluated once more, is the last one tried.
+void OlvidarElRadioAnterior(Module1& m, EstadoDovelas& f, int K) {
     Dimensionar(m.AnchoDovela, K - 1);
     Dimensionar(m.OrdenadaTaludDovela, K - 1);
     Dimensionar(m.PresiónPorosDovela, K - 1);
@@ -459,6 +461,9 @@ void OlvidarElRadioAnterior(Module1& m, int K) {
     Dimensionar(m.EsfuerzoNormalTotal, K - 1);
     Dimensionar(m.EsfuerzoNormalEfectivo, K - 1);
     Dimensionar(m.EsfuerzoTangencialMovilizado, K - 1);
+    // No slices, keeping the storage: the search allocates nothing after its first circles.
+    f.AbscisaCentroPresiones.ReDim(0);
+    f.OrdenadaCentroPresiones.ReDim(0);
 }
 
 }  // namespace
@@ -481,7 +486,7 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     f.OrdenadaEncontrada = Falso;
     if (!OrdenadasFinitas(m, f, ui, K)) return previas.Devolver();
 
-    if (f.BúsquedaRadioActiva) OlvidarElRadioAnterior(m, K);
+    if (f.BúsquedaEnCurso) OlvidarElRadioAnterior(m, f, K);
     f.DovelasGeneradas = Verdadero;
     return true;
 }

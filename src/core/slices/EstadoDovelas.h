@@ -109,7 +109,11 @@ struct EstadoDovelas {
     Arreglo<double> EsfuerzoEfectivoAnteriorDovela{"EsfuerzoEfectivoAnteriorDovela"};
     Bandera ReutilizarParámetrosInstantáneos = Falso;
     Bandera CálculoPorParámetrosInstantáneos = Falso;
+    // A radius search has run: later preparations keep the centre it placed.
     Bandera BúsquedaRadioActiva = Falso;
+    // The radius search is preparing its trial circles, each of which empties what the circle
+    // before left; once it has ended, a preparation keeps the project's per-slice values.
+    Bandera BúsquedaEnCurso = Falso;
     std::optional<EsfuerzosDelUsuario> EsfuerzosUsuario;
     std::optional<PrincipalesDeRoca> PrincipalesRoca;
 
