@@ -114,7 +114,7 @@ constexpr Queda quedaSuelo[] = {Q::Desembalse};
 constexpr Queda quedaBishop[] = {Q::Desembalse, Q::CírculoDeLaBúsqueda};
 constexpr Queda quedaJanbu[] = {Q::Desembalse, Q::PasadasJanbu};
 constexpr Queda quedaJanbuRoca[] = {Q::Desembalse, Q::ResistenciaEstratos, Q::PasadasJanbu};
-constexpr Queda quedaInstantáneos[] = {Q::ElecciónInstantáneos};
+constexpr Queda quedaInstantáneos[] = {Q::MarcaInstantáneos};
 
 using CM = ComprobaciónMaterial;
 using CI = ComprobaciónInstantáneos;
@@ -175,6 +175,8 @@ const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& u
         ui.Mensaje(msj::PuntualesEnSuelos);
         return Termina(d, Desenlace::Rechazado);
     }
+    // The answer to reuse the parameters held is this run's: unasked, they are estimated anew.
+    f.ReutilizarParámetrosInstantáneos = Falso;
     if (m.ParámetrosInstantáneosSN == "S" && m.ParámetrosInstantáneosDisponibles) {
         if (!ui.Pregunta(msj::PreguntaYaCalculóInstantáneos)) return Termina(d, Desenlace::Abandonado);
         if (ui.Pregunta(msj::PreguntaReutilizarInstantáneos)) {

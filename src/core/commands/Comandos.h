@@ -32,9 +32,9 @@ enum class Paso {
 // project the transaction puts back.
 enum class Queda {
     Desembalse,           // the answer to the rapid-drawdown question
-    // The answer to reuse the instantaneous parameters held, and the mark that the
-    // instantaneous command started the run; the mode itself is switched on only by a result.
-    ElecciónInstantáneos,
+    // The mark that the instantaneous command started the run; the mode itself is switched on
+    // only by a result, and the answer to reuse the parameters held serves its own run only.
+    MarcaInstantáneos,
     ResistenciaEstratos,  // the strata cohesion and friction Janbu for rock derives
     PasadasJanbu,         // the factors of safety of the passes made before the user left
     CírculoDeLaBúsqueda,  // the radius and centre of the last circle of Bishop's radius search

@@ -103,11 +103,10 @@ bool Quedar(Queda q, const Module1& dejado, const EstadoDovelas& dDejado, Module
             // The answer is not saved with the project.
             d.DesembalseRápido = dDejado.DesembalseRápido;
             return false;
-        case Queda::ElecciónInstantáneos:
-            // Neither is saved with the project. The mode itself goes back: with it on, a save
-            // would write per-slice parameters no run obtained (for rock, over its m and s).
+        case Queda::MarcaInstantáneos:
+            // Not saved with the project. The mode itself goes back: with it on, a save would
+            // write per-slice parameters no run obtained (for rock, over its m and s).
             d.CálculoPorParámetrosInstantáneos = dDejado.CálculoPorParámetrosInstantáneos;
-            d.ReutilizarParámetrosInstantáneos = dDejado.ReutilizarParámetrosInstantáneos;
             return false;
         case Queda::ResistenciaEstratos: {
             const bool cohesión = Poner(m.Cohesión, dejado.Cohesión);
@@ -154,6 +153,15 @@ Desenlace Ejecutar(const ComandoCálculo& c, Module1& m, EstadoForm1& f, Interac
     return fin;
 }
 
+// The answer to reuse the instantaneous parameters held, and the previous results the run
+// estimated from, serve the run that took them: a later run that does not ask estimates anew,
+// from the last calculation there is then.
+void OlvidarLoDeLaCorrida(EstadoDovelas& f) {
+    f.ReutilizarParámetrosInstantáneos = Falso;
+    f.ResistenciaCorteAnteriorDovela.Borrar();
+    f.EsfuerzoEfectivoAnteriorDovela.Borrar();
+}
+
 // What the user accepted stays, whatever the end of the command.
 void Conservar(const EntradaAceptada& aceptada, Desenlace fin, Module1& m, EstadoForm1& f) {
     if (aceptada.esfuerzosUsados) f.EsfuerzosUsuario.reset();
@@ -187,9 +195,11 @@ Desenlace EjecutarComando(const ComandoCálculo& c, Module1& m, EstadoForm1& f, 
         // command computed is kept; what the user accepted in a window was checked by that
         // window, and is not lost with the command. The program's handler reports the fault.
         Conservar(aceptada, Desenlace::Fallido, m, f);
+        OlvidarLoDeLaCorrida(f);
         throw;
     }
     Conservar(aceptada, fin, m, f);
+    OlvidarLoDeLaCorrida(f);
     return fin;
 }
 

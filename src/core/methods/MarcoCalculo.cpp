@@ -21,7 +21,8 @@ bool TodosLosPasosHechos(const EstadoDovelas& f) {
 }
 
 void Devolver(Module1& m, const CopiaParámetrosDovelas& copia) {
-    // A copy of other slices (the preparation changed their number) does not belong here.
+    // The preparation refuses a copy of other slices before anything is put back; one never
+    // goes onto slices it does not belong to.
     const int n = m.NúmeroLíneasDovelas - 1;
     if (copia.dovelas != n || n < 1) return;
     for (Arreglo<double>* a : {&m.FricciónDovela, &m.CohesiónDovela, &m.PresiónPorosDovela})
@@ -149,32 +150,54 @@ Fin PrepararCálculo(Module1& m, EstadoDovelas& f, Interacción& ui, bool camino
                     std::optional<CopiaParámetrosDovelas>& copia) {
     const bool instantáneos = caminoInstantáneo && m.ParámetrosInstantáneos;
     const Entero opción = m.DefiniciónDeParámetrosInstantáneos;
-    if (TodosLosPasosHechos(f)) {
-        if (instantáneos && opción == 3) return std::nullopt;
+    const bool porEsfuerzos = opción == 1 || opción == 2;
+    const bool todosHechos = TodosLosPasosHechos(f);
+    if (todosHechos && instantáneos && opción == 3) return std::nullopt;
+
+    // What the preparation may replace is taken before it runs: the per-slice values the project
+    // holds, for a run that takes them (reused, or given on screen), and the last calculation's
+    // results, for a run that estimates from them. Both belong to the slices they were obtained
+    // on, and serve only if the preparation leaves as many.
+    const bool tomaLosQueTiene = instantáneos && m.ParámetrosInstantáneosDisponibles &&
+                                 (opción == 3 || (porEsfuerzos && f.ReutilizarParámetrosInstantáneos));
+    const int tenidas = m.NúmeroLíneasDovelas - 1;
+    if (tomaLosQueTiene && tenidas >= 1) copia = Copiar(m);
+    const bool estima = instantáneos && porEsfuerzos && !f.ReutilizarParámetrosInstantáneos;
+    if (estima)
+        if (Fin fin = GuardarResultadosAnteriores(m, f, ui, iteraciónAnterior)) return fin;
+
+    bool cortadas = true;  // the slices were cut again; on No to the question they are kept
+    if (todosHechos) {
         const Preparación p = PrepararDovelas(m, f, ui);
         if (p == Preparación::Fallida) return Desenlace::Rechazado;
-        if (p == Preparación::Hecha && instantáneos) return GuardarResultadosAnteriores(m, f, ui, iteraciónAnterior);
-        return std::nullopt;
+        cortadas = p == Preparación::Hecha;
+    } else if (!EjecutarCadenaPreparación(m, f, ui)) {
+        return Desenlace::Rechazado;
     }
-    if (instantáneos && m.NúmeroLíneasDovelas > 1 && m.ParámetrosInstantáneosDisponibles && opción >= 1 &&
-        opción <= 3)
-        copia = Copiar(m);
-    if (!EjecutarCadenaPreparación(m, f, ui)) return Desenlace::Rechazado;
-    if (instantáneos && (opción == 1 || opción == 2)) {
-        if (f.ReutilizarParámetrosInstantáneos) {
-            if (copia) Devolver(m, *copia);
-        } else {
-            return GuardarResultadosAnteriores(m, f, ui, iteraciónAnterior);
+    const int dovelas = m.NúmeroLíneasDovelas - 1;
+    if (cortadas && tomaLosQueTiene) {
+        if (!copia || copia->dovelas != dovelas) {
+            ui.Mensaje(mensajes::métodos::ParámetrosDeOtrasDovelas(tenidas, dovelas),
+                       mensajes::métodos::TítuloParámetrosDeOtrasDovelas);
+            return Desenlace::Rechazado;
         }
+        // Given on screen, they go back after the instantaneous step's message.
+        if (porEsfuerzos) Devolver(m, *copia);
+    }
+    if (estima && f.ResistenciaCorteAnteriorDovela.UBound() != dovelas) {
+        ui.Mensaje(mensajes::métodos::SinResultadosAnteriores);
+        return Desenlace::Rechazado;
     }
     return std::nullopt;
 }
 
 Fin GuardarResultadosAnteriores(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iteraciónAnterior) {
-    const int n = m.NúmeroLíneasDovelas - 1;
-    const bool hay = n >= 1 && iteraciónAnterior >= 1 && m.FactorDeSeguridad.Dimensionado() &&
-                     m.FactorDeSeguridad.UBound() >= iteraciónAnterior &&
-                     Alcanza(m.EsfuerzoTangencialMovilizado, n) && Alcanza(m.EsfuerzoNormalEfectivo, n);
+    // The slices of the last calculation are those its results were written for.
+    const Arreglo<double>& τ = m.EsfuerzoTangencialMovilizado;
+    const Arreglo<double>& σ = m.EsfuerzoNormalEfectivo;
+    const int n = τ.Dimensionado() ? τ.UBound() : 0;
+    const bool hay = n >= 1 && σ.Dimensionado() && σ.UBound() == n && iteraciónAnterior >= 1 &&
+                     m.FactorDeSeguridad.Dimensionado() && m.FactorDeSeguridad.UBound() >= iteraciónAnterior;
     if (!hay) {
         ui.Mensaje(mensajes::métodos::SinResultadosAnteriores);
         return Desenlace::Rechazado;
@@ -183,8 +206,8 @@ Fin GuardarResultadosAnteriores(Module1& m, EstadoDovelas& f, Interacción& ui, 
     f.ResistenciaCorteAnteriorDovela.ReDim(n);
     f.EsfuerzoEfectivoAnteriorDovela.ReDim(n);
     for (int i = 1; i <= n; ++i) {
-        f.ResistenciaCorteAnteriorDovela(i) = F * m.EsfuerzoTangencialMovilizado(i);
-        f.EsfuerzoEfectivoAnteriorDovela(i) = m.EsfuerzoNormalEfectivo(i);
+        f.ResistenciaCorteAnteriorDovela(i) = F * τ(i);
+        f.EsfuerzoEfectivoAnteriorDovela(i) = σ(i);
     }
     return std::nullopt;
 }

@@ -52,12 +52,17 @@ struct CopiaParámetrosDovelas {
 };
 
 // Prepares the slices by the flag protocol. With the instantaneous path (caminoInstantáneo),
-// the skip of an on-screen definition, the saved copy and the saving of the previous results
-// (whose factor of safety is FactorDeSeguridad(iteraciónAnterior)) happen here.
+// the skip of an on-screen definition happens here, and what the preparation may replace is
+// taken before it: the per-slice parameters the project holds, in `copia`, for a run that
+// reuses them (put back here) or has them given on screen (put back by PasoInstantáneo); the
+// previous results (whose factor of safety is FactorDeSeguridad(iteraciónAnterior)) for a run
+// that estimates. A run that would take either for another number of slices than the
+// preparation leaves is refused with its message.
 Fin PrepararCálculo(Module1& m, EstadoDovelas& f, Interacción& ui, bool caminoInstantáneo, Entero iteraciónAnterior,
                     std::optional<CopiaParámetrosDovelas>& copia);
 
-// Keeps the shear strength and effective stress of the previous calculation per slice.
+// Keeps the shear strength and effective stress of the previous calculation on each of the
+// slices its results were written for; refuses with its message when there are none.
 Fin GuardarResultadosAnteriores(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iteraciónAnterior);
 
 // The instantaneous step after the preparation, when instantaneous parameters are on.

@@ -137,6 +137,14 @@ inline constexpr const char* ParámetrosYaObtenidos = "Se utilizan los parámetr
 inline constexpr const char* TítuloNoHayCálculoDeParámetros = "No hay cálculo de parámetros:";
 inline constexpr const char* ParámetrosPorPantalla = "Ud ha dado los parámetros instantáneos por PANTALLA";
 inline constexpr const char* TítuloParámetrosPorPantalla = "PARAMETROS POR PANTALLA:";
+// Per-slice parameters held for a number of slices the preparation no longer gives.
+inline std::string ParámetrosDeOtrasDovelas(int tenidas, int actuales) {
+    return "Los parámetros instantáneos que ya se tienen corresponden a " + std::to_string(tenidas) +
+           " dovelas y ahora hay " + std::to_string(actuales) +
+           " dovelas: no se pueden utilizar con estas dovelas. Vuelva a la división en dovelas con que se "
+           "obtuvieron, o calcule con nuevos parámetros instantáneos.";
+}
+inline constexpr const char* TítuloParámetrosDeOtrasDovelas = "Parámetros de otras dovelas:";
 
 // The instantaneous-parameter command, in the order of its checks and questions.
 inline constexpr const char* HagaElCálculo =

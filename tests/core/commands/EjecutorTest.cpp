@@ -203,7 +203,7 @@ TEST(Ejecutor, LaRespuestaDelDesembalseQuedaCuandoElComandoTerminaSinResultado) 
 // after it: the friction angle the envelope gives a slice depends only on its σ1, σ3 and rock
 // mass, so both runs give every slice the same one, that of the closed form
 // sin φ = (k − 1)/(k + 1), k = 1 + m·σc/(2·(σ1 − σ3)) (a = 0.5). Slices cut anew in another
-// number (12 in place of 20) are not those of the rock calculation.
+// number (12 in place of 20) are not those of the last calculation, which there is then none of.
 TEST(Ejecutor, LosEsfuerzosPrincipalesDelÚltimoCálculoEnRocaQuedanParaLosInstantáneos) {
     Proyecto p = Abrir(Ejemplo("talud_roca.cod"));
     p.m.DefiniciónDeParámetrosInstantáneos = 1;
@@ -236,7 +236,7 @@ TEST(Ejecutor, LosEsfuerzosPrincipalesDelÚltimoCálculoEnRocaQuedanParaLosInsta
     ui.vistos.clear();
     EXPECT_EQ(Ejecutar("instantaneos", otro, ui), Desenlace::Rechazado);
     ASSERT_FALSE(ui.vistos.empty());
-    EXPECT_EQ(ui.vistos.back(), mensajes::dovelas::FaltanDatos(1));
+    EXPECT_EQ(ui.vistos.back(), mensajes::métodos::SinResultadosAnteriores);
 }
 
 // Leaving Janbu in its thrust-height window keeps the factors of safety of the passes made so

@@ -191,3 +191,180 @@ TEST(CorridasSeguidas, TrasUnaBúsquedaUnNoALasPresionesLasConserva) {
         Iguales(corrida, Ejecutar(c.comando, reabierto, {PresionesExistentes}));
     }
 }
+
+// The instantaneous estimate (options 1 and 2) starts from the stresses and the factor of safety
+// of the last calculation of the slices it is made for, whatever came before it since the
+// project was opened. The same run on the project saved and opened again just before it (which
+// estimates anew: No to using the parameters it holds) gives the same factor, or refuses too.
+// Without a last calculation of these slices the command refuses with its message, and the
+// project is as it was.
+TEST(CorridasSeguidas, LaEstimaciónParteDelÚltimoCálculoDeEstasDovelas) {
+    const std::set<std::string> sinReutilizar{msj::PreguntaReutilizarInstantáneos};
+    struct Caso {
+        const char* nombre;
+        std::function<Proyecto()> antes;  // the project as the run finds it
+        std::set<std::string> no;         // the questions of the run answered No
+        Desenlace fin;
+        // The estimate gives back the strength of the last calculation: its factor of safety,
+        // when the lines through its slices' points are its own strength line.
+        bool suFactor = false;
+    };
+    // Bishop searching the radius, then parameters given on screen (c = 2.5, φ = 22° on every
+    // slice), then estimated from that calculation: on one stratum the lines through neighbouring
+    // slices' points are that strength line, and the factor is that calculation's.
+    auto búsqueda = [] {
+        Proyecto p = Abrir(Ejemplo("talud_homogeneo_circulo.cod"));
+        VariarElRadio(p.m, true);
+        p.m.DefiniciónDeParámetrosInstantáneos = 3;
+        ConResultado("bishop", p);
+        Usuario pantalla({}, std::pair{2.5, 22.0});
+        EXPECT_EQ(Ejecutar("instantaneos", p, pantalla).fin, Desenlace::Resultado);
+        Aceptar(p, [](Module1& m) { m.DefiniciónDeParámetrosInstantáneos = 2; });
+        return p;
+    };
+    auto bishopEntrePuntos = [] {
+        Proyecto p = Abrir(Ejemplo("talud_homogeneo_circulo.cod"));
+        p.m.DefiniciónDeParámetrosInstantáneos = 2;
+        ConResultado("bishop", p);
+        return p;
+    };
+    // The rock variational method, then Bishop with parameters estimated between points.
+    auto instantáneoEnRoca = [](const std::string& archivo) {
+        Proyecto p = Abrir(archivo);
+        p.m.DefiniciónDeParámetrosInstantáneos = 2;
+        ConResultado("variacional-roca", p);
+        p.m.MétodoDeCálculo = MétodoDeBishop;
+        ConResultado("instantaneos", p);
+        return p;
+    };
+    // Saved and opened again, the parameters it holds used (a result), then the calculation
+    // parameters accepted.
+    auto reutilizados = [&] {
+        Proyecto p = GuardadoYAbierto(instantáneoEnRoca(Ejemplo("talud_roca.cod")));
+        ConResultado("instantaneos", p);
+        Aceptar(p);
+        return p;
+    };
+    // The rock method on 20 slices, then 4 fewer.
+    auto menosDovelas = [] {
+        Proyecto p = Abrir(Ejemplo("talud_roca.cod"));
+        p.m.DefiniciónDeParámetrosInstantáneos = 2;
+        ConResultado("variacional-roca", p);
+        Aceptar(p, [](Module1& m) {
+            m.NúmeroDovelas -= 4;
+            m.MétodoDeCálculo = MétodoDeBishop;
+        });
+        return p;
+    };
+    const Caso casos[] = {
+        {"tras la búsqueda del radio", búsqueda, {}, Desenlace::Resultado, true},
+        {"No a ¿Es primera vez…? tras un cálculo", bishopEntrePuntos, {PrimeraVez}, Desenlace::Resultado, true},
+        {"No a ¿Es primera vez…? tras un cálculo instantáneo",
+         [&] { return instantáneoEnRoca(Datos("hammah_roca.cod")); }, {PrimeraVez}, Desenlace::Resultado},
+        {"parámetros aceptados tras reutilizar", reutilizados, {}, Desenlace::Resultado},
+        {"menos dovelas", menosDovelas, {}, Desenlace::Rechazado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Proyecto p = c.antes();
+        const Proyecto antes = p;
+        Proyecto reabierto = GuardadoYAbierto(p);
+
+        Usuario ui(c.no);
+        const Salida corrida = Ejecutar("instantaneos", p, ui);
+        EXPECT_EQ(corrida.fin, c.fin);
+        Iguales(corrida, Ejecutar("instantaneos", reabierto, sinReutilizar));
+        if (c.suFactor) {
+            EXPECT_NEAR(corrida.factor, antes.m.FactorDeSeguridad(antes.m.NúmeroDeIteración), 1e-9);
+        }
+        if (c.fin != Desenlace::Resultado) {
+            ASSERT_FALSE(ui.vistos.empty());
+            EXPECT_EQ(ui.vistos.back(), msj::SinResultadosAnteriores);
+            EXPECT_TRUE(p.m == antes.m);
+        }
+    }
+}
+
+// Reusing the per-slice parameters a project holds (Yes to "Ud. Desea calcular con los
+// parámetros instantáneos que ya se tienen?") computes with them however the slices were
+// prepared, and says so; the answer serves its own run, so a No afterwards estimates anew and
+// says that alone. Parameters held for another number of slices cannot be used: the command
+// says so and changes nothing. Each message the user sees is what the run then computes.
+TEST(CorridasSeguidas, LosParámetrosQueSeTienenSeReutilizanSóloParaSusDovelas) {
+    const std::set<std::string> sinReutilizar{msj::PreguntaReutilizarInstantáneos};
+    // talud_roca.cod, the rock method, Bishop with parameters estimated between points, saved
+    // and opened again: it holds per-slice parameters.
+    auto guardado = [] {
+        Proyecto p = Abrir(Ejemplo("talud_roca.cod"));
+        p.m.DefiniciónDeParámetrosInstantáneos = 2;
+        ConResultado("variacional-roca", p);
+        p.m.MétodoDeCálculo = MétodoDeBishop;
+        ConResultado("instantaneos", p);
+        return GuardadoYAbierto(p);
+    };
+    {
+        SCOPED_TRACE("Sí a ¿Es primera vez…? al reutilizar");
+        Proyecto p = guardado();
+        ConResultado("instantaneos", p, sinReutilizar);  // new parameters, with all slices prepared
+        const Proyecto tenidos = p;
+        Proyecto reabierto = GuardadoYAbierto(p);
+        Usuario ui;
+        const Salida corrida = Ejecutar("instantaneos", p, ui);
+        ASSERT_EQ(corrida.fin, Desenlace::Resultado);
+        EXPECT_TRUE(ui.Vio(PrimeraVez));
+        EXPECT_TRUE(ui.Vio(msj::ParámetrosYaObtenidos));
+        EXPECT_EQ(p.m.CohesiónDovela, tenidos.m.CohesiónDovela);
+        EXPECT_EQ(p.m.FricciónDovela, tenidos.m.FricciónDovela);
+        Iguales(corrida, Ejecutar("instantaneos", reabierto));
+    }
+    {
+        SCOPED_TRACE("No tras un Sí abandonado");
+        Proyecto p = guardado();
+        Proyecto nunca = p;
+        EXPECT_EQ(Ejecutar("instantaneos", p, {msj::ContinuarBishop}).fin, Desenlace::Abandonado);
+        Usuario ui(sinReutilizar);
+        const Salida corrida = Ejecutar("instantaneos", p, ui);
+        EXPECT_TRUE(ui.Vio(msj::NuevosParámetrosInstantáneos));
+        EXPECT_TRUE(ui.Vio(msj::EstimaráParámetros));
+        EXPECT_FALSE(ui.Vio(msj::ParámetrosYaObtenidos));
+        Iguales(corrida, Ejecutar("instantaneos", nunca, sinReutilizar));
+    }
+
+    // Parameters held for 25 slices (given on screen, or estimated on the Hoek-Brown envelope
+    // for rock), the project opened again with 4 slices more.
+    struct Caso {
+        const char* nombre;
+        const char* archivo;
+        Entero opciónAntes, opción;
+        const char* métodoAntes;
+    } casos[] = {
+        {"entre puntos", "talud_homogeneo_circulo.cod", 3, 2, "bishop"},
+        {"por pantalla", "talud_homogeneo_circulo.cod", 3, 3, "bishop"},
+        {"puntual en roca", "talud_roca.cod", 1, 1, "variacional-roca"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Proyecto p = Abrir(Ejemplo(c.archivo));
+        p.m.DefiniciónDeParámetrosInstantáneos = c.opciónAntes;
+        ConResultado(c.métodoAntes, p);
+        p.m.MétodoDeCálculo = MétodoDeBishop;
+        Usuario pantalla({}, std::pair{2.5, 22.0});
+        ASSERT_EQ(Ejecutar("instantaneos", p, pantalla).fin, Desenlace::Resultado);
+        const int tenidas = p.m.NúmeroLíneasDovelas - 1;
+        p = GuardadoYAbierto(p);
+        Aceptar(p, [&](Module1& m) {
+            m.DefiniciónDeParámetrosInstantáneos = c.opción;
+            m.NúmeroDovelas += 4;
+        });
+        const Proyecto antes = p;
+
+        Usuario ui;
+        EXPECT_EQ(Ejecutar("instantaneos", p, ui).fin, Desenlace::Rechazado);
+        ASSERT_TRUE(ui.Vio(msj::PreguntaReutilizarInstantáneos));
+        ASSERT_FALSE(ui.vistos.empty());
+        EXPECT_EQ(ui.vistos.back(), msj::ParámetrosDeOtrasDovelas(tenidas, tenidas + 4));
+        EXPECT_FALSE(ui.Vio(msj::ParámetrosYaObtenidos));
+        EXPECT_FALSE(ui.Vio(msj::MensajeParámetrosTomados));
+        EXPECT_TRUE(p.m == antes.m);
+    }
+}

@@ -244,39 +244,39 @@ TEST(ComandoInstantáneos, ComprobacionesYPreguntas) {
         bool yaInstantáneo;  // mode on with parameters read from a file
         std::vector<Paso> guion;
         Desenlace desenlace;
-        bool marcado, reutilizar;  // the run marked as the instantaneous command's; reuse chosen
+        bool marcado;  // the run marked as the instantaneous command's
     };
     const Caso casos[] = {
-        {"sin cálculo", false, 2, 2, "S", false, {{false, msj::HagaElCálculo, msj::TítuloHagaElCálculo}}, Desenlace::Rechazado, false, false},
-        {"opción 0", true, 0, 2, "S", false, {{false, msj::DefinaLaForma, msj::TítuloDefinaLaForma}}, Desenlace::Rechazado, false, false},
-        {"puntual en suelos", true, 1, 2, "S", true, {{false, msj::PuntualesEnSuelos, ""}}, Desenlace::Rechazado, false, false},
-        {"Fellenius", true, 2, 3, "S", false, {{false, msj::FelleniusSinInstantáneos, msj::TítuloNoSeHaceElCálculo}}, Desenlace::Rechazado, false, false},
+        {"sin cálculo", false, 2, 2, "S", false, {{false, msj::HagaElCálculo, msj::TítuloHagaElCálculo}}, Desenlace::Rechazado, false},
+        {"opción 0", true, 0, 2, "S", false, {{false, msj::DefinaLaForma, msj::TítuloDefinaLaForma}}, Desenlace::Rechazado, false},
+        {"puntual en suelos", true, 1, 2, "S", true, {{false, msj::PuntualesEnSuelos, ""}}, Desenlace::Rechazado, false},
+        {"Fellenius", true, 2, 3, "S", false, {{false, msj::FelleniusSinInstantáneos, msj::TítuloNoSeHaceElCálculo}}, Desenlace::Rechazado, false},
         {"método 0", true, 2, 0, "S", false, {{false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
-         Desenlace::Rechazado, false, false},
-        {"No a Bishop", true, 2, 2, "S", false, {{true, msj::ContinuarBishop, "", false}}, Desenlace::Abandonado, false, false},
-        {"No a Leshchinsky", true, 1, 1, "R", false, {{true, msj::ContinuarLeshchinsky, "", false}}, Desenlace::Abandonado, false, false},
-        {"ya calculado, No", true, 2, 0, "S", true, {{true, msj::PreguntaYaCalculóInstantáneos, "", false}}, Desenlace::Abandonado, false, false},
+         Desenlace::Rechazado, false},
+        {"No a Bishop", true, 2, 2, "S", false, {{true, msj::ContinuarBishop, "", false}}, Desenlace::Abandonado, false},
+        {"No a Leshchinsky", true, 1, 1, "R", false, {{true, msj::ContinuarLeshchinsky, "", false}}, Desenlace::Abandonado, false},
+        {"ya calculado, No", true, 2, 0, "S", true, {{true, msj::PreguntaYaCalculóInstantáneos, "", false}}, Desenlace::Abandonado, false},
         {"reutilizar", true, 2, 0, "S", true,
          {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", true},
           {false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
-         Desenlace::Rechazado, false, true},
+         Desenlace::Rechazado, false},
         {"nuevos parámetros", true, 2, 0, "S", true,
          {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", false},
           {false, msj::NuevosParámetrosInstantáneos, msj::TítuloOjo},
           {false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
-         Desenlace::Rechazado, false, false},
+         Desenlace::Rechazado, false},
         // A code no method has, as a hand-edited file may hold.
         {"método 7", true, 2, 7, "S", false, {{false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
-         Desenlace::Rechazado, false, false},
+         Desenlace::Rechazado, false},
         {"No al continuar", true, 2, 2, "S", false,
          {{true, msj::ContinuarBishop, "", true}, {false, msj::EstimaráParámetros, ""},
           {true, msj::PreguntaDesembalseRápido, "", false}, {true, msj::PreguntaRecalcular, "", true},
           {true, msj::PreguntaContinuarInstantáneos, "", false}},
-         Desenlace::Abandonado, true, false},
+         Desenlace::Abandonado, true},
         {"opción 3 sin recálculo", true, 3, 2, "S", true,
          {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", false},
           {false, msj::OpciónTresSinRecálculo, ""}},
-         Desenlace::Abandonado, false, false},
+         Desenlace::Abandonado, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -301,6 +301,7 @@ TEST(ComandoInstantáneos, ComprobacionesYPreguntas) {
         EXPECT_EQ(m.ParámetrosInstantáneosSN == "S", c.yaInstantáneo);
         EXPECT_EQ(m.ParámetrosInstantáneos != Falso, c.yaInstantáneo);
         EXPECT_EQ(f.CálculoPorParámetrosInstantáneos != Falso, c.marcado);
-        EXPECT_EQ(f.ReutilizarParámetrosInstantáneos != Falso, c.reutilizar);
+        // The answer to reuse the parameters held serves its own run only.
+        EXPECT_EQ(f.ReutilizarParámetrosInstantáneos, Falso);
     }
 }
