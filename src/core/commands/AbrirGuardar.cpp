@@ -11,14 +11,38 @@
 
 namespace pendix {
 
+namespace {
+
+// The principal stresses of a rock project are those of its last rock calculation. When a later
+// calculation's results took their place, the slice state keeps them for the instantaneous
+// estimate on the Hoek-Brown envelope; the file keeps them too, where they always stood, so that
+// the project opened again estimates as the open one does. The project itself is not changed:
+// the records are written from a copy.
+const Module1& ConPrincipalesDeRoca(const Module1& m, const EstadoForm1& f, std::optional<Module1>& copia) {
+    const std::optional<PrincipalesDeRoca>& g = f.PrincipalesRoca;
+    const int dovelas = m.NúmeroLíneasDovelas - 1;
+    if (m.SueloRoca != "R" || !m.CálculoRealizado || m.EsfuerzoPrincipalMayor.Dimensionado() ||
+        m.EsfuerzoPrincipalMenor.Dimensionado() || !g || !g->mayor.Dimensionado() || !g->menor.Dimensionado() ||
+        g->mayor.UBound() != dovelas || g->menor.UBound() != dovelas)
+        return m;
+    copia = m;
+    copia->EsfuerzoPrincipalMayor = g->mayor;
+    copia->EsfuerzoPrincipalMenor = g->menor;
+    return *copia;
+}
+
+}  // namespace
+
 std::string ContenidoArchivoProyecto(const Module1& m, const EstadoForm1& f) {
-    return RegistrosProyecto(m, f.TextoProyecto);
+    std::optional<Module1> copia;
+    return RegistrosProyecto(ConPrincipalesDeRoca(m, f, copia), f.TextoProyecto);
 }
 
 ArchivoProyectoListo PrepararArchivoProyecto(const Module1& m, const EstadoForm1& f) {
     ArchivoProyectoListo listo;
     try {
-        listo.bytes = RegistrosProyecto(m, f.TextoProyecto, &listo.noAdmitidos);
+        std::optional<Module1> copia;
+        listo.bytes = RegistrosProyecto(ConPrincipalesDeRoca(m, f, copia), f.TextoProyecto, &listo.noAdmitidos);
     } catch (const ErrorDeEscritura& error) {
         return {{}, {}, error.what()};
     }

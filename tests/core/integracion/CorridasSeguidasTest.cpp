@@ -228,10 +228,11 @@ TEST(CorridasSeguidas, LaEstimaciónParteDelÚltimoCálculoDeEstasDovelas) {
         ConResultado("bishop", p);
         return p;
     };
-    // The rock variational method, then Bishop with parameters estimated between points.
-    auto instantáneoEnRoca = [](const std::string& archivo) {
+    // The rock variational method, then Bishop with parameters estimated between points, or on
+    // the Hoek-Brown envelope from the rock calculation's principal stresses (option 1).
+    auto instantáneoEnRoca = [](const std::string& archivo, Entero opción = 2) {
         Proyecto p = Abrir(archivo);
-        p.m.DefiniciónDeParámetrosInstantáneos = 2;
+        p.m.DefiniciónDeParámetrosInstantáneos = opción;
         ConResultado("variacional-roca", p);
         p.m.MétodoDeCálculo = MétodoDeBishop;
         ConResultado("instantaneos", p);
@@ -262,6 +263,9 @@ TEST(CorridasSeguidas, LaEstimaciónParteDelÚltimoCálculoDeEstasDovelas) {
         {"No a ¿Es primera vez…? tras un cálculo instantáneo",
          [&] { return instantáneoEnRoca(Datos("hammah_roca.cod")); }, {PrimeraVez}, Desenlace::Resultado},
         {"parámetros aceptados tras reutilizar", reutilizados, {}, Desenlace::Resultado},
+        // The principal stresses stay those of the rock calculation, in the file as well.
+        {"en la envolvente tras un cálculo instantáneo", [&] { return instantáneoEnRoca(Ejemplo("talud_roca.cod"), 1); },
+         {}, Desenlace::Resultado},
         {"menos dovelas", menosDovelas, {}, Desenlace::Rechazado},
     };
     for (const Caso& c : casos) {
