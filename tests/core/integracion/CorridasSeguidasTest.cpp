@@ -13,45 +13,18 @@
 #include <vector>
 
 #include "InteraccionFija.h"
-#include "commands/AbrirGuardar.h"
+#include "ProyectosGuardados.h"
 #include "commands/Comandos.h"
 #include "commands/Ejecutor.h"
-#include "commands/NuevoProyecto.h"
 #include "methods/Mensajes.h"
 #include "slices/Mensajes.h"
 
 using namespace pendix;
+using namespace pendix::prueba;
 
 namespace {
 
 namespace msj = mensajes::métodos;
-
-struct Proyecto {
-    Module1 m;
-    EstadoForm1 f;
-};
-
-std::string Datos(const char* nombre) { return std::string(PENDIX_TEST_DATA) + "/" + nombre; }
-std::string Ejemplo(const char* nombre) { return std::string(PENDIX_EXAMPLES) + "/" + nombre; }
-
-Proyecto Abrir(const std::string& archivo) {
-    Proyecto p;
-    prueba::UsuarioDelCálculo ui;
-    NuevoProyecto(p.m, p.f);
-    EXPECT_TRUE(LeerArchivoProyecto(p.m, p.f, archivo, ui)) << archivo;
-    return p;
-}
-
-// The project saved and opened again, as the user would reopen it. The option of the
-// instantaneous parameters travels in the file only in instantaneous mode: the user gives it
-// again in the calculation parameters, which the reopened project has not prepared yet anyway.
-Proyecto GuardadoYAbierto(const Proyecto& p) {
-    Proyecto leído;
-    NuevoProyecto(leído.m, leído.f);
-    EXPECT_TRUE(LeerProyectoDeTexto(ContenidoArchivoProyecto(p.m, p.f), leído.m, leído.f));
-    leído.m.DefiniciónDeParámetrosInstantáneos = p.m.DefiniciónDeParámetrosInstantáneos;
-    return leído;
-}
 
 // The calculation parameters accepted: what the preparation reads may have changed.
 void Aceptar(Proyecto& p, const std::function<void(Module1&)>& cambiar = {}) {

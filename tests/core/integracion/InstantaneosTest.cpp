@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "InteraccionFija.h"
+#include "ProyectosGuardados.h"
 #include "commands/Comandos.h"
 #include "commands/Ejecutor.h"
 #include "commands/NuevoProyecto.h"
@@ -27,28 +28,11 @@ namespace {
 
 namespace msj = mensajes::métodos;
 
-struct Proyecto {
-    Module1 m;
-    EstadoForm1 f;
-};
-
-Proyecto Abrir(const std::string& archivo) {
-    Proyecto p;
-    prueba::UsuarioDelCálculo ui;
-    NuevoProyecto(p.m, p.f);
-    EXPECT_TRUE(LeerArchivoProyecto(p.m, p.f, archivo, ui)) << archivo;
-    return p;
-}
-std::string Datos(const char* nombre) { return std::string(PENDIX_TEST_DATA) + "/" + nombre; }
-std::string Ejemplo(const char* nombre) { return std::string(PENDIX_EXAMPLES) + "/" + nombre; }
-
-// The project saved and opened again, as the user would reopen it.
-Proyecto GuardadoYAbierto(const Proyecto& p) {
-    Proyecto leído;
-    NuevoProyecto(leído.m, leído.f);
-    EXPECT_TRUE(LeerProyectoDeTexto(ContenidoArchivoProyecto(p.m, p.f), leído.m, leído.f));
-    return leído;
-}
+using prueba::Abrir;
+using prueba::Datos;
+using prueba::Ejemplo;
+using prueba::GuardadoYAbierto;
+using prueba::Proyecto;
 
 double Factor(const Module1& m) { return m.FactorDeSeguridad(m.NúmeroDeIteración); }
 
