@@ -15,9 +15,9 @@ namespace {
 
 // The principal stresses of a rock project are those of its last rock calculation. When a later
 // calculation's results took their place, the slice state keeps them for the instantaneous
-// estimate on the Hoek-Brown envelope; the file keeps them too, where they always stood, so that
-// the project opened again estimates as the open one does. The project itself is not changed:
-// the records are written from a copy.
+// estimate on the Hoek-Brown envelope; the file keeps them too, in its principal-stress columns,
+// so that the project opened again estimates as the open one does. The project itself is not
+// changed: the records are written from a copy.
 const Module1& ConPrincipalesDeRoca(const Module1& m, const EstadoForm1& f, std::optional<Module1>& copia) {
     const std::optional<PrincipalesDeRoca>& g = f.PrincipalesRoca;
     const int dovelas = m.NúmeroLíneasDovelas - 1;
