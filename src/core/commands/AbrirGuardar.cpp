@@ -6,6 +6,7 @@
 #include "commands/Editor.h"
 #include "commands/NuevoProyecto.h"
 #include "commands/Mensajes.h"
+#include "methods/CalculoDovelas.h"
 #include "project/Grieta.h"
 #include "slices/Polilineas.h"
 
@@ -19,12 +20,9 @@ namespace {
 // so that the project opened again estimates as the open one does. The project itself is not
 // changed: the records are written from a copy.
 const Module1& ConPrincipalesDeRoca(const Module1& m, const EstadoForm1& f, std::optional<Module1>& copia) {
-    const std::optional<PrincipalesDeRoca>& g = f.PrincipalesRoca;
-    const int dovelas = m.NúmeroLíneasDovelas - 1;
-    if (m.SueloRoca != "R" || !m.CálculoRealizado || m.EsfuerzoPrincipalMayor.Dimensionado() ||
-        m.EsfuerzoPrincipalMenor.Dimensionado() || !g || !g->mayor.Dimensionado() || !g->menor.Dimensionado() ||
-        g->mayor.UBound() != dovelas || g->menor.UBound() != dovelas)
-        return m;
+    if (m.SueloRoca != "R" || !m.CálculoRealizado) return m;
+    const PrincipalesDeRoca* g = PrincipalesApartados(m, f, m.NúmeroLíneasDovelas - 1);
+    if (g == nullptr) return m;
     copia = m;
     copia->EsfuerzoPrincipalMayor = g->mayor;
     copia->EsfuerzoPrincipalMenor = g->menor;

@@ -175,8 +175,6 @@ const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& u
         ui.Mensaje(msj::PuntualesEnSuelos);
         return Termina(d, Desenlace::Rechazado);
     }
-    // The answer to reuse the parameters held is this run's: unasked, they are estimated anew.
-    f.ReutilizarParámetrosInstantáneos = Falso;
     if (m.ParámetrosInstantáneosSN == "S" && m.ParámetrosInstantáneosDisponibles) {
         if (!ui.Pregunta(msj::PreguntaYaCalculóInstantáneos)) return Termina(d, Desenlace::Abandonado);
         if (ui.Pregunta(msj::PreguntaReutilizarInstantáneos)) {

@@ -149,6 +149,13 @@ void BorrarResultados(Module1& m, EstadoDovelas& d) {
     m.AlturasEmpujeDadas = Falso;
 }
 
+const PrincipalesDeRoca* PrincipalesApartados(const Module1& m, const EstadoDovelas& d, int dovelas) {
+    const std::optional<PrincipalesDeRoca>& g = d.PrincipalesRoca;
+    if (m.EsfuerzoPrincipalMayor.Dimensionado() || !g || !g->mayor.Dimensionado() || g->mayor.UBound() != dovelas)
+        return nullptr;
+    return &*g;
+}
+
 void EscribirPasada(EstadoDovelas& d, const ResultadoDovelas& r) {
     d.FactorSeguridadActual = r.factor;
     Copiar(r.ángulo, d.ÁnguloBaseDovela);

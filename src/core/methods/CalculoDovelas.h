@@ -109,6 +109,9 @@ struct PrincipalesBases {
 // principal stresses stay the data of the rock calculation that made them: they go to the
 // slice state (EstadoDovelas::PrincipalesRoca) until another rock calculation's replace them.
 void BorrarResultados(Module1& m, EstadoDovelas& d);
+// The principal stresses BorrarResultados set aside, while the project holds none of its own
+// and they belong to `dovelas` slices; nullptr otherwise.
+const PrincipalesDeRoca* PrincipalesApartados(const Module1& m, const EstadoDovelas& d, int dovelas);
 // A pass into the slice state: the factor of safety, angles and normal forces.
 void EscribirPasada(EstadoDovelas& d, const ResultadoDovelas& r);
 // The same, and one more history entry.

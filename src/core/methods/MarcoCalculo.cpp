@@ -161,7 +161,7 @@ Fin PrepararCálculo(Module1& m, EstadoDovelas& f, Interacción& ui, bool camino
     const bool tomaLosQueTiene = instantáneos && m.ParámetrosInstantáneosDisponibles &&
                                  (opción == 3 || (porEsfuerzos && f.ReutilizarParámetrosInstantáneos));
     const int tenidas = m.NúmeroLíneasDovelas - 1;
-    if (tomaLosQueTiene && tenidas >= 1) copia = Copiar(m);
+    if (tomaLosQueTiene) copia = Copiar(m);
     const bool estima = instantáneos && porEsfuerzos && !f.ReutilizarParámetrosInstantáneos;
     if (estima)
         if (Fin fin = GuardarResultadosAnteriores(m, f, ui, iteraciónAnterior)) return fin;

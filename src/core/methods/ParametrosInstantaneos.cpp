@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "methods/CalculoDovelas.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
 #include "slices/Mensajes.h"
@@ -134,9 +135,7 @@ struct Principales {
     const Arreglo<double>& menor;
 };
 Principales PrincipalesDeLaÚltimaRoca(const Module1& m, const EstadoDovelas& f, int N) {
-    const std::optional<PrincipalesDeRoca>& g = f.PrincipalesRoca;
-    if (!m.EsfuerzoPrincipalMayor.Dimensionado() && g && g->mayor.Dimensionado() && g->mayor.UBound() == N)
-        return {g->mayor, g->menor};
+    if (const PrincipalesDeRoca* g = PrincipalesApartados(m, f, N)) return {g->mayor, g->menor};
     return {m.EsfuerzoPrincipalMayor, m.EsfuerzoPrincipalMenor};
 }
 
