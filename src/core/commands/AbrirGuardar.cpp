@@ -8,7 +8,9 @@
 #include "commands/Mensajes.h"
 #include "methods/CalculoDovelas.h"
 #include "project/Grieta.h"
+#include "slices/GeometriaFalla.h"
 #include "slices/Polilineas.h"
+#include "slices/PresionesPoros.h"
 
 namespace pendix {
 
@@ -73,6 +75,11 @@ LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoFo
         estado.OrdenadaPrimerPuntoFalla = nuevo.YFalla(1);
         estado.OrdenadaÚltimoPuntoFalla = nuevo.YFalla(nuevo.NúmeroPuntosFalla);
     }
+    // What the records hold in another form, rebuilt as the project had it when it was written:
+    // the slices its pore pressures belong to, the principal stresses set aside, the circle.
+    AnotarDovelasDePresiones(nuevo, estado);
+    ApartarPrincipalesLeídos(nuevo, estado);
+    RehacerCírculoLeído(nuevo);
     estado.CoordenadasEnEdición = CoordenadasTalud;
     estado.EstratoEnEdición = 1;
     MostrarCoordenadasEditor(nuevo, estado, CoordenadasTalud, 1);

@@ -36,6 +36,7 @@ Fin Fellenius(Corrida& c) {
 
 Fin Bishop(Corrida& c) {
     ResultadoBishop r = CálculoBishop(c.m, c.f, c.tabla, c.ui, c.preparación, c.evaluarRadio);
+    c.buscó = r.buscó;
     if (r.fin) return r.fin;
     c.factor = r.Factor();
     c.escribir = [&c, r = std::move(r)] { EscribirBishop(c.m, c.f, r); };
@@ -98,7 +99,7 @@ Fin VariacionalRocas(Corrida& c) { return Variacional(c, &ResolverRocaVariaciona
 
 // "&Suelos o Rocas  (parámetros instantáneos c,fi)": its checks and questions, the
 // instantaneous mode switched on, then the soil command of the project's method.
-const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& d);
+const ComandoCálculo* Instantáneos(Module1& m, DeLaCorrida& corrida, Interacción& ui, Desenlace& d);
 
 using P = Paso;
 constexpr Paso pasosVariacional[] = {P::Desembalse, P::Material, P::Método, P::ModoInstantáneo};
@@ -110,11 +111,8 @@ constexpr Paso pasosJanbuRoca[] = {P::Aviso,   P::Material, P::ModoInstantáneo,
                                    P::Recalcular, P::Método, P::Grieta};
 
 using Q = Queda;
-constexpr Queda quedaSuelo[] = {Q::Desembalse};
-constexpr Queda quedaBishop[] = {Q::Desembalse, Q::CírculoDeLaBúsqueda};
-constexpr Queda quedaJanbu[] = {Q::Desembalse, Q::PasadasJanbu};
-constexpr Queda quedaJanbuRoca[] = {Q::Desembalse, Q::ResistenciaEstratos, Q::PasadasJanbu};
-constexpr Queda quedaInstantáneos[] = {Q::MarcaInstantáneos};
+constexpr Queda quedaBishop[] = {Q::CírculoDeLaBúsqueda};
+constexpr Queda quedaJanbu[] = {Q::PasadasJanbu};
 
 using CM = ComprobaciónMaterial;
 using CI = ComprobaciónInstantáneos;
@@ -126,8 +124,7 @@ const std::array<ComandoCálculo, 7> comandos{{
      .menú = "&Dov Leshchinsky and Ching-Chuan Huang ", .control = "ProcesoIterativoEnSuelos",
      .nombreMétodo = "Leshchinsky and Ching-Chuan Huang", .pasos = pasosVariacional, .material = CM::Suelo,
      .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = true, .lectura = L::Variacional,
-     .calcular = &VariacionalSuelos, .mensajeFinal = msj::FinalVariacionalSuelos, .mensajeAlAceptar = false,
-     .quedan = quedaSuelo},
+     .calcular = &VariacionalSuelos, .mensajeFinal = msj::FinalVariacionalSuelos, .mensajeAlAceptar = false},
     {.nombre = "bishop", .método = MétodoDeBishop, .submenú = "&Suelos", .menú = "&Bishop A. W.",
      .control = "MétodoBishop", .nombreMétodo = "Bishop", .pasos = pasosBishop, .material = CM::SueloSalvoInstantáneos,
      .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = true, .lectura = L::Bishop, .calcular = &Bishop,
@@ -135,7 +132,7 @@ const std::array<ComandoCálculo, 7> comandos{{
     {.nombre = "fellenius", .método = MétodoDeFellenius, .submenú = "&Suelos", .menú = "&Fellenius W.",
      .control = "MétodoFellenius", .nombreMétodo = "Fellenius", .pasos = pasosFellenius, .material = CM::SueloSiempre,
      .instantáneos = CI::PreguntarSiContinuar, .caminoInstantáneo = false, .lectura = L::Fellenius,
-     .calcular = &Fellenius, .mensajeFinal = msj::FinalFellenius, .mensajeAlAceptar = true, .quedan = quedaSuelo},
+     .calcular = &Fellenius, .mensajeFinal = msj::FinalFellenius, .mensajeAlAceptar = true},
     {.nombre = "janbu", .método = MétodoDeJanbu, .submenú = "&Suelos", .menú = "&Janbu", .control = "MétodoJanbu",
      .nombreMétodo = "Janbu", .pasos = pasosJanbu, .material = CM::Suelo, .instantáneos = CI::PreguntarSiContinuar,
      .caminoInstantáneo = true, .lectura = L::Janbu, .calcular = &JanbuSuelos, .mensajeFinal = msj::FinalJanbuSuelos,
@@ -150,10 +147,10 @@ const std::array<ComandoCálculo, 7> comandos{{
      .material = CM::Roca, .instantáneos = CI::Rechazar, .aviso = msj::InformaciónJanbuRocas,
      .caminoInstantáneo = false, .antesDePreparar = &ParámetrosRocaJanbu, .lectura = L::Janbu,
      .calcular = &JanbuRocas, .mensajeFinal = msj::FinalJanbuRocas, .mensajeAlAceptar = true,
-     .quedan = quedaJanbuRoca},
+     .quedan = quedaJanbu},
     // Recalculates with instantaneous c, φ by the command of the project's method.
     {.nombre = "instantaneos", .método = 0, .submenú = nullptr, .menú = "&Suelos o Rocas  (parámetros instantáneos c,fi)",
-     .control = "CálculoParámetrosInstantáneos", .quedan = quedaInstantáneos, .elegir = &Instantáneos},
+     .control = "CálculoParámetrosInstantáneos", .elegir = &Instantáneos},
 }};
 
 const ComandoCálculo* Termina(Desenlace& d, Desenlace fin) {
@@ -161,7 +158,7 @@ const ComandoCálculo* Termina(Desenlace& d, Desenlace fin) {
     return nullptr;
 }
 
-const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& d) {
+const ComandoCálculo* Instantáneos(Module1& m, DeLaCorrida& corrida, Interacción& ui, Desenlace& d) {
     if (!m.CálculoRealizado) {
         ui.Mensaje(msj::HagaElCálculo, msj::TítuloHagaElCálculo);
         return Termina(d, Desenlace::Rechazado);
@@ -178,7 +175,7 @@ const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& u
     if (m.ParámetrosInstantáneosSN == "S" && m.ParámetrosInstantáneosDisponibles) {
         if (!ui.Pregunta(msj::PreguntaYaCalculóInstantáneos)) return Termina(d, Desenlace::Abandonado);
         if (ui.Pregunta(msj::PreguntaReutilizarInstantáneos)) {
-            f.ReutilizarParámetrosInstantáneos = Verdadero;
+            corrida.ReutilizarParámetrosInstantáneos = Verdadero;
         } else if (opción == 3) {
             ui.Mensaje(msj::OpciónTresSinRecálculo);
             return Termina(d, Desenlace::Abandonado);
@@ -206,12 +203,14 @@ const ComandoCálculo* Instantáneos(Module1& m, EstadoForm1& f, Interacción& u
                                : método == MétodoDeBishop  ? msj::ContinuarBishop
                                                            : msj::ContinuarJanbu;
     if (!ui.Pregunta(confirmación)) return Termina(d, Desenlace::Abandonado);
-    if ((opción == 1 || opción == 2) && !f.ReutilizarParámetrosInstantáneos) ui.Mensaje(msj::EstimaráParámetros);
+    if ((opción == 1 || opción == 2) && !corrida.ReutilizarParámetrosInstantáneos) ui.Mensaje(msj::EstimaráParámetros);
 
-    // The command runs in instantaneous mode; the runner keeps the mode only with its result.
+    // The command runs in instantaneous mode, which only its result keeps. A project already
+    // in it holds the instantaneous parameters of its last calculation.
+    corrida.ParámetrosInstantáneosTenidos = m.ParámetrosInstantáneosSN == "S";
     m.ParámetrosInstantáneos = Verdadero;
     m.ParámetrosInstantáneosSN = "S";
-    f.CálculoPorParámetrosInstantáneos = Verdadero;
+    corrida.CálculoPorParámetrosInstantáneos = Verdadero;
 
     const ComandoCálculo* comando = BuscarComando(nombre);
     if (comando == nullptr) {

@@ -29,13 +29,9 @@ enum class Paso {
 };
 
 // What stays of a command's work when it ends without a result: the runner keeps it over the
-// project the transaction puts back.
+// project the transaction puts back. Nothing else does: the answers to the command's questions
+// and whatever its instantaneous path took serve its own run (DeLaCorrida).
 enum class Queda {
-    Desembalse,           // the answer to the rapid-drawdown question
-    // The mark that the instantaneous command started the run; the mode itself is switched on
-    // only by a result, and the answer to reuse the parameters held serves its own run only.
-    MarcaInstantáneos,
-    ResistenciaEstratos,  // the strata cohesion and friction Janbu for rock derives
     PasadasJanbu,         // the factors of safety of the passes made before the user left
     CírculoDeLaBúsqueda,  // the radius and centre of the last circle of Bishop's radius search
 };
@@ -63,8 +59,8 @@ struct ComandoCálculo {
     std::span<const Queda> quedan = {};
     // A command that goes on as another row after checks of its own (the instantaneous
     // parameters): the row, or nullptr with the end of the command in `fin`. The runner runs
-    // it first in the command's transaction; what both rows keep stays.
-    const ComandoCálculo* (*elegir)(Module1& m, EstadoForm1& f, Interacción& ui, Desenlace& fin) = nullptr;
+    // it first in the command's transaction; what the row keeps stays.
+    const ComandoCálculo* (*elegir)(Module1& m, DeLaCorrida& corrida, Interacción& ui, Desenlace& fin) = nullptr;
 };
 
 std::span<const ComandoCálculo> ComandosDeCálculo();

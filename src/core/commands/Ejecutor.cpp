@@ -30,33 +30,39 @@ private:
     EntradaAceptada& aceptada_;
 };
 
-Fin DarPaso(Paso paso, const ComandoCálculo& c, Module1& m, EstadoForm1& f, Interacción& ui) {
+Fin DarPaso(Paso paso, const ComandoCálculo& c, const Module1& m, DeLaCorrida& corrida, Interacción& ui) {
     switch (paso) {
         case Paso::Aviso: ui.Mensaje(c.aviso, mensajes::métodos::TítuloNoEsSuelo); return std::nullopt;
-        case Paso::Desembalse: PreguntarDesembalseRápido(f, ui); return std::nullopt;
+        case Paso::Desembalse: PreguntarDesembalseRápido(corrida, ui); return std::nullopt;
         case Paso::Recalcular: return PreguntarRecalcular(m, ui);
         case Paso::Método: return ComprobarMétodo(m, ui, c.método);
         case Paso::Grieta: return ComprobarGrieta(m, ui);
         case Paso::Material: return ComprobarMaterial(m, ui, c.material);
-        case Paso::ModoInstantáneo: return ComprobarModoInstantáneo(m, f, ui, c.instantáneos);
+        case Paso::ModoInstantáneo: return ComprobarModoInstantáneo(m, corrida, ui, c.instantáneos);
     }
     return std::nullopt;
 }
 
+// What a run that ended without a result leaves for its rows' Queda to take.
+struct Dejado {
+    bool buscó = false;  // Bishop's radius search ran
+};
+
 // The row's steps in order, inside the command's transaction. A command that chooses the row it
 // goes on as runs its own checks first; `fila` is the row that computes.
 Desenlace Correr(const ComandoCálculo& c, const ComandoCálculo*& fila, Module1& m, EstadoForm1& f, Interacción& ui,
-                 const EvaluarRadio& evaluarRadio, EntradaAceptada& aceptada) {
+                 const EvaluarRadio& evaluarRadio, EntradaAceptada& aceptada, Dejado& dejado) {
+    DeLaCorrida deLaCorrida;
     ConfirmarCopiaDeTrabajo(m, f);
     if (c.elegir != nullptr) {
         Desenlace fin = Desenlace::Abandonado;
-        const ComandoCálculo* elegida = c.elegir(m, f, ui, fin);
+        const ComandoCálculo* elegida = c.elegir(m, deLaCorrida, ui, fin);
         if (elegida == nullptr) return fin;
         fila = elegida;
     }
     const ComandoCálculo& r = *fila;
     for (Paso paso : r.pasos)
-        if (Fin fin = DarPaso(paso, r, m, f, ui)) return *fin;
+        if (Fin fin = DarPaso(paso, r, m, deLaCorrida, ui)) return *fin;
     const Entero iteraciónAnterior = m.NúmeroDeIteración;
     if (r.antesDePreparar != nullptr)
         if (Fin fin = r.antesDePreparar(m, ui)) return *fin;
@@ -64,16 +70,19 @@ Desenlace Correr(const ComandoCálculo& c, const ComandoCálculo*& fila, Module1
     // The radius search prepares its trial circles again: each question once in the command.
     RespuestasRecordadas preparación(ui);
     std::optional<CopiaParámetrosDovelas> copia;
-    if (Fin fin = PrepararCálculo(m, f, preparación, r.caminoInstantáneo, iteraciónAnterior, copia)) return *fin;
+    if (Fin fin = PrepararCálculo(m, f, preparación, r.caminoInstantáneo, iteraciónAnterior, deLaCorrida, copia))
+        return *fin;
     if (r.caminoInstantáneo) {
-        if (Fin fin = PasoInstantáneo(m, f, ui, copia)) return *fin;
+        if (Fin fin = PasoInstantáneo(m, f, deLaCorrida, ui, copia)) return *fin;
         if (Fin fin = RecalcularTangentesFricción(m, ui)) return *fin;
     }
     TablaDovelas& tabla = (*f.borrador).tabla;
     if (TablaParaMétodo(m, f, ui, r.lectura, tabla) == nullptr) return Desenlace::Fallido;
 
-    Corrida corrida{m, f, ui, preparación, tabla, iteraciónAnterior, evaluarRadio, aceptada, 0, false, {}, {}};
-    if (Fin fin = r.calcular(corrida)) {
+    Corrida corrida{m, f, ui, preparación, tabla, iteraciónAnterior, evaluarRadio, aceptada, deLaCorrida, 0, false, {}, {}, false};
+    const Fin fin = r.calcular(corrida);
+    dejado.buscó = corrida.buscó;
+    if (fin) {
         if (corrida.dejar) corrida.dejar();
         return *fin;
     }
@@ -95,26 +104,10 @@ bool Poner(T& destino, const T& valor) {
 }
 
 // What stays of the work of a command that ended without a result, as `q` says: taken from the
-// project and the slice state it left (dejado, dDejado) into the ones put back (m, d). Whether
-// that changed what the project file holds.
-bool Quedar(Queda q, const Module1& dejado, const EstadoDovelas& dDejado, Module1& m, EstadoDovelas& d) {
+// project it left (dejado) and what its run left (corrida) into the project and slice state put
+// back (m, d). Whether that changed what the project file holds.
+bool Quedar(Queda q, const Module1& dejado, const Dejado& corrida, Module1& m, EstadoDovelas& d) {
     switch (q) {
-        case Queda::Desembalse:
-            // The answer is not saved with the project.
-            d.DesembalseRápido = dDejado.DesembalseRápido;
-            return false;
-        case Queda::MarcaInstantáneos:
-            // Not saved with the project. The mode itself goes back: with it on, a save would
-            // write per-slice parameters no run obtained (for rock, over its m and s).
-            d.CálculoPorParámetrosInstantáneos = dDejado.CálculoPorParámetrosInstantáneos;
-            return false;
-        case Queda::ResistenciaEstratos: {
-            const bool cohesión = Poner(m.Cohesión, dejado.Cohesión);
-            const bool cambió = Poner(m.Fricción, dejado.Fricción) || cohesión;
-            // The slices hold the strength they were prepared with.
-            if (cambió) OlvidarPreparación(d);
-            return cambió;
-        }
         case Queda::PasadasJanbu: {
             const bool número = Poner(m.NúmeroDeIteración, dejado.NúmeroDeIteración);
             return Poner(m.FactorDeSeguridad, dejado.FactorDeSeguridad) || número;
@@ -123,9 +116,8 @@ bool Quedar(Queda q, const Module1& dejado, const EstadoDovelas& dDejado, Module
             const CírculoBishop c{dejado.RadioCírculoFalla, dejado.AbscisaCentroCírculo, dejado.OrdenadaCentroCírculo};
             const bool mismo =
                 c.radio == m.RadioCírculoFalla && c.x == m.AbscisaCentroCírculo && c.y == m.OrdenadaCentroCírculo;
-            if (!dDejado.BúsquedaRadioActiva || mismo) return false;
+            if (!corrida.buscó || mismo) return false;
             PonerCírculo(m, d, c);
-            d.BúsquedaRadioActiva = Verdadero;
             // The slices are those of the circle the command began with.
             OlvidarPreparación(d);
             return true;
@@ -138,28 +130,18 @@ Desenlace Ejecutar(const ComandoCálculo& c, Module1& m, EstadoForm1& f, Interac
                    const EvaluarRadio& evaluarRadio, EntradaAceptada& aceptada) {
     Transacción transacción(m, f);
     const ComandoCálculo* fila = &c;
-    const Desenlace fin = Correr(c, fila, m, f, ui, evaluarRadio, aceptada);
+    Dejado dejado;
+    const Desenlace fin = Correr(c, fila, m, f, ui, evaluarRadio, aceptada, dejado);
     if (fin == Desenlace::Resultado) {
         transacción.Confirmar();
         return fin;
     }
-    transacción.Conservar([&](const Module1& dejado, const EstadoDovelas& dDejado, Module1& antes, EstadoDovelas& dAntes) {
+    transacción.Conservar([&](const Module1& mDejado, const EstadoDovelas&, Module1& antes, EstadoDovelas& dAntes) {
         bool cambió = false;
-        for (Queda q : c.quedan) cambió = Quedar(q, dejado, dDejado, antes, dAntes) || cambió;
-        if (fila != &c)
-            for (Queda q : fila->quedan) cambió = Quedar(q, dejado, dDejado, antes, dAntes) || cambió;
+        for (Queda q : fila->quedan) cambió = Quedar(q, mDejado, dejado, antes, dAntes) || cambió;
         if (cambió) antes.DatosGuardados = Falso;
     });
     return fin;
-}
-
-// The answer to reuse the instantaneous parameters held, and the previous results the run
-// estimated from, serve the run that took them: a later run that does not ask estimates anew,
-// from the last calculation there is then.
-void OlvidarLoDeLaCorrida(EstadoDovelas& f) {
-    f.ReutilizarParámetrosInstantáneos = Falso;
-    f.ResistenciaCorteAnteriorDovela.Borrar();
-    f.EsfuerzoEfectivoAnteriorDovela.Borrar();
 }
 
 // What the user accepted stays, whatever the end of the command.
@@ -195,11 +177,9 @@ Desenlace EjecutarComando(const ComandoCálculo& c, Module1& m, EstadoForm1& f, 
         // command computed is kept; what the user accepted in a window was checked by that
         // window, and is not lost with the command. The program's handler reports the fault.
         Conservar(aceptada, Desenlace::Fallido, m, f);
-        OlvidarLoDeLaCorrida(f);
         throw;
     }
     Conservar(aceptada, fin, m, f);
-    OlvidarLoDeLaCorrida(f);
     return fin;
 }
 

@@ -5,8 +5,10 @@
 // the slice preparation with its instantaneous-parameter path, the slice table, the method,
 // the factor of safety checked, the results of an earlier calculation cleared and this one's
 // written, the method code, the calculated flag and the final message; then the confirmation.
-// A command that ends without a result leaves the project as it was, except what its rows
-// declare to stay (ComandoCálculo::quedan) and what the user accepted in a window during it:
+// What the command decides for itself (its answers, the instantaneous mark, what its estimate
+// starts from) lives in the run (DeLaCorrida) and ends with it. A command that ends without a
+// result leaves the project and the slice state as they were, except what its rows declare to
+// stay (ComandoCálculo::quedan) and what the user accepted in a window during it:
 // the calculation parameters (the project is then unsaved and its slices must be prepared
 // again) and the stresses the stress check handed back. What stays and changes the project
 // file's contents leaves the project unsaved. A command ended by an exception (an allocation
@@ -48,6 +50,7 @@ struct Corrida {
     Entero iteraciónAnterior;   // the entry of the previous result
     const EvaluarRadio& evaluarRadio;  // a trial radius of Bishop's search
     EntradaAceptada& aceptada;
+    DeLaCorrida& deLaCorrida;   // the answers and values that serve this run only
 
     double factor = 0;
     bool aceptado = false;  // the user took an iteration as the result
@@ -55,6 +58,7 @@ struct Corrida {
     // Without a result: what the run leaves to stay (the passes of Janbu the user left),
     // written before the row's Queda take what stays.
     std::function<void()> dejar;
+    bool buscó = false;  // Bishop's radius search ran: its last trial circle may stay
 };
 
 // Runs the row. An allocation failure anywhere in the command ends it with a message; any other

@@ -8,6 +8,7 @@
 
 #include "methods/Mensajes.h"
 #include "slices/BorradorDovelas.h"
+#include "slices/CentroCirculo.h"
 #include "slices/Preparacion.h"
 
 namespace pendix {
@@ -169,7 +170,7 @@ Fin IteraciónBishop(const Module1& m, EstadoDovelas& d, Interacción& ui, Tabla
 
 Fin EvaluarRadioConCadena(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui, TablaDovelas& tabla,
                           ResultadoDovelas& r) {
-    if (!EjecutarCadenaPreparación(m, f, cadena)) return Desenlace::Rechazado;
+    if (!EjecutarCadenaPreparación(m, f, cadena, CortePara::CírculoDePrueba)) return Desenlace::Rechazado;
     m.RadioCírculoFalla = f.RadioArco;
     return IteraciónBishop(m, f, ui, tabla, r);
 }
@@ -197,19 +198,6 @@ struct EntradaRadio {
     double radio = 0, x = 0, y = 0, fs = 0;
 };
 
-// Marks the search as running for as long as it prepares trial circles, whichever way it ends:
-// what a trial preparation empties belongs to the circles of the search alone.
-class MarcaDeBúsqueda {
-public:
-    explicit MarcaDeBúsqueda(EstadoDovelas& f) : f_(f) { f_.BúsquedaEnCurso = Verdadero; }
-    ~MarcaDeBúsqueda() { f_.BúsquedaEnCurso = Falso; }
-    MarcaDeBúsqueda(const MarcaDeBúsqueda&) = delete;
-    MarcaDeBúsqueda& operator=(const MarcaDeBúsqueda&) = delete;
-
-private:
-    EstadoDovelas& f_;
-};
-
 }  // namespace
 
 Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacción& cadena, const EvaluarRadio& evaluar,
@@ -222,8 +210,7 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
     // left the upper end is the last point, and the mirror image must search alike.
     const double yExtremoAlto = std::max(f.OrdenadaPrimerPuntoFalla, f.OrdenadaÚltimoPuntoFalla);
 
-    f.BúsquedaRadioActiva = Verdadero;
-    const MarcaDeBúsqueda enCurso(f);
+    r.buscó = true;
     // Each trial circle adds one entry to the history: room for all of them now, not one
     // growth in the middle of the search.
     r.historial.reserve(r.historial.size() + 2 * MáximoRadiosPorSentido + 4);
@@ -338,6 +325,15 @@ void PonerCírculo(Module1& m, EstadoDovelas& f, const CírculoBishop& c) {
     if (m.OrdenadaCentroReferencia != 0) {
         m.AbscisaCentroReferencia = c.x;
         m.OrdenadaCentroReferencia = c.y;
+    } else if (m.NúmeroPuntosFalla >= 2) {
+        // Without a stored centre the next preparation, and the project opened from its file,
+        // place the circle's from its radius: the centre kept is that one, to the last digit.
+        const CentroCírculo centro =
+            BuscarCentroCírculo(m.XFalla(1), m.YFalla(1), m.XFalla(2), m.YFalla(2), c.radio);
+        if (centro.resultado == CentroCírculo::Correcto && centro.radio == c.radio) {
+            m.AbscisaCentroCírculo = centro.x;
+            m.OrdenadaCentroCírculo = centro.y;
+        }
     }
 }
 

@@ -30,10 +30,10 @@ inline constexpr int MáximoAumentosRadio = 10000;
 // Fallido after its message.
 Fin IteraciónBishop(const Module1& m, EstadoDovelas& d, Interacción& ui, TablaDovelas& tabla, ResultadoDovelas& r);
 
-// Evaluates the circle of radius f.RadioArco about the centre in the project data: prepares
-// its slices (asking through `cadena`), builds their table in `tabla` and runs the Bishop
-// iteration on it (asking through `ui`), its pass in `r`. Sets m.RadioCírculoFalla to the
-// radius.
+// Evaluates the trial circle of radius f.RadioArco about the centre the search set in the
+// project data: prepares its slices as a trial circle's (asking through `cadena`), builds their
+// table in `tabla` and runs the Bishop iteration on it (asking through `ui`), its pass in `r`.
+// Sets m.RadioCírculoFalla to the radius.
 using EvaluarRadio = std::function<Fin(Module1& m, EstadoDovelas& f, Interacción& cadena, Interacción& ui,
                                        TablaDovelas& tabla, ResultadoDovelas& r)>;
 
@@ -62,6 +62,8 @@ struct ResultadoBishop {
     ResultadoDovelas pasada;     // the last circle's pass: the result
     EsfuerzosBases esfuerzos;    // on the bases of the result's slices
     std::optional<CírculoBishop> círculo;  // the circle the radius search chose
+    // The radius search ran: without a result, its last trial circle is the project's.
+    bool buscó = false;
     // How the calculation ended: empty with a result; the end of the command otherwise (after
     // its message, or the user's No).
     Fin fin;

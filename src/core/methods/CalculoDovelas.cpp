@@ -156,6 +156,23 @@ const PrincipalesDeRoca* PrincipalesApartados(const Module1& m, const EstadoDove
     return &*g;
 }
 
+void ApartarPrincipalesLeídos(Module1& m, EstadoDovelas& d) {
+    if (m.SueloRoca != "R" || !m.CálculoRealizado || m.SumaEsfuerzosPrincipalesMayores != 0 ||
+        m.SumaEsfuerzosPrincipalesMenores != 0 || !m.EsfuerzoPrincipalMayor.Dimensionado() ||
+        !m.EsfuerzoPrincipalMenor.Dimensionado())
+        return;
+    bool alguno = false;
+    for (const Arreglo<double>* a : {&m.EsfuerzoPrincipalMayor, &m.EsfuerzoPrincipalMenor})
+        for (int i = 1; i <= a->UBound(); ++i) alguno = alguno || (*a)(i) != 0;
+    if (alguno) {
+        PrincipalesDeRoca& p = d.PrincipalesRoca.emplace();
+        p.mayor.Intercambiar(m.EsfuerzoPrincipalMayor);
+        p.menor.Intercambiar(m.EsfuerzoPrincipalMenor);
+    }
+    m.EsfuerzoPrincipalMayor.Borrar();
+    m.EsfuerzoPrincipalMenor.Borrar();
+}
+
 void EscribirPasada(EstadoDovelas& d, const ResultadoDovelas& r) {
     d.FactorSeguridadActual = r.factor;
     Copiar(r.ángulo, d.ÁnguloBaseDovela);

@@ -110,8 +110,13 @@ struct PrincipalesBases {
 // slice state (EstadoDovelas::PrincipalesRoca) until another rock calculation's replace them.
 void BorrarResultados(Module1& m, EstadoDovelas& d);
 // The principal stresses BorrarResultados set aside, while the project holds none of its own
-// and they belong to `dovelas` slices; nullptr otherwise.
+// and they belong to `dovelas` slices; nullptr otherwise. A rock project's file holds them in its
+// principal-stress columns, with the sums of its results' own, which are zero.
 const PrincipalesDeRoca* PrincipalesApartados(const Module1& m, const EstadoDovelas& d, int dovelas);
+// The same rule read back: in a rock project just read whose results have no principal stresses
+// of their own (both sums zero), what the columns hold goes to the slice state when it is not
+// all zero, and the results keep none, as in the project that was written.
+void ApartarPrincipalesLeídos(Module1& m, EstadoDovelas& d);
 // A pass into the slice state: the factor of safety, angles and normal forces.
 void EscribirPasada(EstadoDovelas& d, const ResultadoDovelas& r);
 // The same, and one more history entry.

@@ -132,6 +132,7 @@
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
 #include "methods/SistemaBanda.h"
+#include "project/ArchivoProyecto.h"
 #include "slices/Mensajes.h"
 
 namespace pendix {
@@ -649,7 +650,8 @@ void EscribirJanbu(Module1& m, EstadoDovelas& f, const ResultadoJanbu& r, Materi
     if (material == MaterialJanbu::Roca) EscribirPrincipales(m, r.principales);
     m.AlturaAplicaciónEmpuje.ReDim(N);
     for (int i = 1; i <= N; ++i) m.AlturaAplicaciónEmpuje(i) = r.alturas[static_cast<std::size_t>(i - 1)];
-    m.AlturasEmpujeDadas = Verdadero;
+    // As a project opened from its file would count them.
+    m.AlturasEmpujeDadas = ABandera(HayAlturasDeEmpuje(m.AlturaAplicaciónEmpuje, N));
 }
 
 void EscribirHistorialJanbu(Module1& m, const std::vector<double>& historial) {

@@ -15,49 +15,40 @@ namespace {
 
 bool Alcanza(const Arreglo<double>& a, int n) { return a.Dimensionado() && a.UBound() >= n; }
 
-bool TodosLosPasosHechos(const EstadoDovelas& f) {
-    return f.InterseccionesCalculadas && f.AbscisasCambioEstratoOrdenadas && f.DovelasGeneradas &&
-           f.CotasTerrenoFreáticoCalculadas && f.PropiedadesBaseAsignadas && f.PresionesPorosEstimadas;
-}
-
+// The per-slice strength goes back by slice index. The pore pressures stay the preparation's:
+// it asked whether to keep those the project holds or to estimate them from the water table,
+// and the answer holds.
 void Devolver(Module1& m, const CopiaParámetrosDovelas& copia) {
-    // The preparation refuses a copy of other slices before anything is put back; one never
-    // goes onto slices it does not belong to.
     const int n = m.NúmeroLíneasDovelas - 1;
     if (copia.dovelas != n || n < 1) return;
-    for (Arreglo<double>* a : {&m.FricciónDovela, &m.CohesiónDovela, &m.PresiónPorosDovela})
+    for (Arreglo<double>* a : {&m.FricciónDovela, &m.CohesiónDovela})
         if (!Alcanza(*a, n)) a->ReDimPreserve(n);
     for (int i = 1; i <= n; ++i) {
         m.FricciónDovela(i) = copia.fricción[static_cast<std::size_t>(i)];
         m.CohesiónDovela(i) = copia.cohesión[static_cast<std::size_t>(i)];
-        m.PresiónPorosDovela(i) = copia.presiónPoros[static_cast<std::size_t>(i)];
     }
 }
 
 std::optional<CopiaParámetrosDovelas> Copiar(const Module1& m) {
     const int n = m.NúmeroLíneasDovelas - 1;
-    if (n < 1 || !Alcanza(m.FricciónDovela, n) || !Alcanza(m.CohesiónDovela, n) || !Alcanza(m.PresiónPorosDovela, n))
-        return std::nullopt;
+    if (n < 1 || !Alcanza(m.FricciónDovela, n) || !Alcanza(m.CohesiónDovela, n)) return std::nullopt;
     CopiaParámetrosDovelas c;
     c.dovelas = n;
     c.fricción.assign(static_cast<std::size_t>(n) + 1, 0.0);
     c.cohesión = c.fricción;
-    c.presiónPoros = c.fricción;
     for (int i = 1; i <= n; ++i) {
         c.fricción[static_cast<std::size_t>(i)] = m.FricciónDovela(i);
         c.cohesión[static_cast<std::size_t>(i)] = m.CohesiónDovela(i);
-        c.presiónPoros[static_cast<std::size_t>(i)] = m.PresiónPorosDovela(i);
     }
     return c;
 }
 
 }  // namespace
 
-void PreguntarDesembalseRápido(EstadoDovelas& f, Interacción& ui) {
-    f.DesembalseRápido = Falso;
+void PreguntarDesembalseRápido(DeLaCorrida& corrida, Interacción& ui) {
     // Enter through the questions must not start a drawdown analysis by accident.
-    if (ui.Pregunta(mensajes::métodos::PreguntaDesembalseRápido, "", BotónPredeterminado::No))
-        f.DesembalseRápido = Verdadero;
+    corrida.DesembalseRápido =
+        ABandera(ui.Pregunta(mensajes::métodos::PreguntaDesembalseRápido, "", BotónPredeterminado::No));
 }
 
 Fin PreguntarRecalcular(const Module1& m, Interacción& ui) {
@@ -131,14 +122,14 @@ Fin ComprobarGrieta(const Module1& m, Interacción& ui) {
     return std::nullopt;
 }
 
-Fin ComprobarModoInstantáneo(const Module1& m, const EstadoDovelas& f, Interacción& ui,
+Fin ComprobarModoInstantáneo(const Module1& m, const DeLaCorrida& corrida, Interacción& ui,
                              ComprobaciónInstantáneos variante) {
     if (m.ParámetrosInstantáneosSN != "S") return std::nullopt;
     if (variante == ComprobaciónInstantáneos::Rechazar) {
         ui.Mensaje(mensajes::métodos::MensajeCalculandoInstantáneos, mensajes::métodos::TítuloNoEsElMétodo);
         return Desenlace::Rechazado;
     }
-    if (!f.CálculoPorParámetrosInstantáneos) {
+    if (!corrida.CálculoPorParámetrosInstantáneos) {
         ui.Mensaje(mensajes::métodos::MensajeNoEsElCamino, mensajes::métodos::TítuloNoEsElCamino);
         return Desenlace::Rechazado;
     }
@@ -147,82 +138,84 @@ Fin ComprobarModoInstantáneo(const Module1& m, const EstadoDovelas& f, Interacc
 }
 
 Fin PrepararCálculo(Module1& m, EstadoDovelas& f, Interacción& ui, bool caminoInstantáneo, Entero iteraciónAnterior,
-                    std::optional<CopiaParámetrosDovelas>& copia) {
+                    DeLaCorrida& corrida, std::optional<CopiaParámetrosDovelas>& copia) {
+    namespace msj = mensajes::métodos;
+    // Slices prepared for the other answer carry the other water: they are not this run's.
+    if (f.DesembalseRápido != corrida.DesembalseRápido) OlvidarPreparación(f);
+    f.DesembalseRápido = corrida.DesembalseRápido;
+
     const bool instantáneos = caminoInstantáneo && m.ParámetrosInstantáneos;
     const Entero opción = m.DefiniciónDeParámetrosInstantáneos;
     const bool porEsfuerzos = opción == 1 || opción == 2;
-    const bool todosHechos = TodosLosPasosHechos(f);
+    const bool todosHechos = DovelasAlDía(m, f);
     if (todosHechos && instantáneos && opción == 3) return std::nullopt;
 
-    // What the preparation may replace is taken before it runs: the per-slice values the project
-    // holds, for a run that takes them (reused, or given on screen), and the last calculation's
-    // results, for a run that estimates from them. Both belong to the slices they were obtained
-    // on, and serve only if the preparation leaves as many.
-    const bool tomaLosQueTiene = instantáneos && m.ParámetrosInstantáneosDisponibles &&
-                                 (opción == 3 || (porEsfuerzos && f.ReutilizarParámetrosInstantáneos));
+    // What the preparation replaces is taken before it runs: the per-slice strength the project
+    // holds, for a run that reuses the parameters read with it, or that has them given on screen
+    // starting from those of its last calculation in instantaneous mode; and the last
+    // calculation's results, for a run that estimates from them.
+    const bool reutiliza = instantáneos && porEsfuerzos && m.ParámetrosInstantáneosDisponibles &&
+                           corrida.ReutilizarParámetrosInstantáneos;
+    const bool elegidos = reutiliza || (instantáneos && opción == 3 && m.ParámetrosInstantáneosDisponibles &&
+                                        corrida.ReutilizarParámetrosInstantáneos);
+    if (elegidos || (instantáneos && opción == 3 && corrida.ParámetrosInstantáneosTenidos)) copia = Copiar(m);
     const int tenidas = m.NúmeroLíneasDovelas - 1;
-    if (tomaLosQueTiene) copia = Copiar(m);
-    const bool estima = instantáneos && porEsfuerzos && !f.ReutilizarParámetrosInstantáneos;
-    if (estima)
-        if (Fin fin = GuardarResultadosAnteriores(m, f, ui, iteraciónAnterior)) return fin;
+    const bool estima = instantáneos && porEsfuerzos;
+    if (estima && !GuardarResultadosAnteriores(m, corrida, iteraciónAnterior) && !reutiliza) {
+        ui.Mensaje(msj::SinResultadosAnteriores(0, 0));
+        return Desenlace::Rechazado;
+    }
 
-    bool cortadas = true;  // the slices were cut again; on No to the question they are kept
     if (todosHechos) {
-        const Preparación p = PrepararDovelas(m, f, ui);
-        if (p == Preparación::Fallida) return Desenlace::Rechazado;
-        cortadas = p == Preparación::Hecha;
+        if (PrepararDovelas(m, f, ui) == Preparación::Fallida) return Desenlace::Rechazado;
     } else if (!EjecutarCadenaPreparación(m, f, ui)) {
         return Desenlace::Rechazado;
     }
     const int dovelas = m.NúmeroLíneasDovelas - 1;
-    if (cortadas && tomaLosQueTiene) {
-        if (!copia || copia->dovelas != dovelas) {
-            ui.Mensaje(mensajes::métodos::ParámetrosDeOtrasDovelas(tenidas, dovelas),
-                       mensajes::métodos::TítuloParámetrosDeOtrasDovelas);
-            return Desenlace::Rechazado;
-        }
-        // Given on screen, they go back after the instantaneous step's message.
-        if (porEsfuerzos) Devolver(m, *copia);
+    if (copia && copia->dovelas != dovelas) copia.reset();
+    if (elegidos && !copia) {
+        // Held for other slices, they count as none held: the run goes on as without them.
+        ui.Mensaje(msj::ParámetrosDeOtrasDovelas(tenidas, dovelas, opción == 3), msj::TítuloParámetrosDeOtrasDovelas);
+        corrida.ReutilizarParámetrosInstantáneos = Falso;
     }
-    if (estima && f.ResistenciaCorteAnteriorDovela.UBound() != dovelas) {
-        ui.Mensaje(mensajes::métodos::SinResultadosAnteriores);
+    if (copia) Devolver(m, *copia);
+    const Arreglo<double>& τ = corrida.ResistenciaCorteAnteriorDovela;
+    const int anteriores = τ.Dimensionado() ? τ.UBound() : 0;
+    if (estima && !corrida.ReutilizarParámetrosInstantáneos && anteriores != dovelas) {
+        ui.Mensaje(msj::SinResultadosAnteriores(anteriores, dovelas));
         return Desenlace::Rechazado;
     }
     return std::nullopt;
 }
 
-Fin GuardarResultadosAnteriores(Module1& m, EstadoDovelas& f, Interacción& ui, Entero iteraciónAnterior) {
+bool GuardarResultadosAnteriores(const Module1& m, DeLaCorrida& corrida, Entero iteraciónAnterior) {
     // The slices of the last calculation are those its results were written for.
     const Arreglo<double>& τ = m.EsfuerzoTangencialMovilizado;
     const Arreglo<double>& σ = m.EsfuerzoNormalEfectivo;
     const int n = τ.Dimensionado() ? τ.UBound() : 0;
     const bool hay = n >= 1 && σ.Dimensionado() && σ.UBound() == n && iteraciónAnterior >= 1 &&
                      m.FactorDeSeguridad.Dimensionado() && m.FactorDeSeguridad.UBound() >= iteraciónAnterior;
-    if (!hay) {
-        ui.Mensaje(mensajes::métodos::SinResultadosAnteriores);
-        return Desenlace::Rechazado;
-    }
+    if (!hay) return false;
     const double F = m.FactorDeSeguridad(iteraciónAnterior);
-    f.ResistenciaCorteAnteriorDovela.ReDim(n);
-    f.EsfuerzoEfectivoAnteriorDovela.ReDim(n);
+    corrida.ResistenciaCorteAnteriorDovela.ReDim(n);
+    corrida.EsfuerzoEfectivoAnteriorDovela.ReDim(n);
     for (int i = 1; i <= n; ++i) {
-        f.ResistenciaCorteAnteriorDovela(i) = F * τ(i);
-        f.EsfuerzoEfectivoAnteriorDovela(i) = σ(i);
+        corrida.ResistenciaCorteAnteriorDovela(i) = F * τ(i);
+        corrida.EsfuerzoEfectivoAnteriorDovela(i) = σ(i);
     }
-    return std::nullopt;
+    return true;
 }
 
-Fin PasoInstantáneo(Module1& m, EstadoDovelas& f, Interacción& ui, const std::optional<CopiaParámetrosDovelas>& copia) {
+Fin PasoInstantáneo(Module1& m, EstadoDovelas& f, const DeLaCorrida& corrida, Interacción& ui,
+                    const std::optional<CopiaParámetrosDovelas>& copia) {
     if (!m.ParámetrosInstantáneos) return std::nullopt;
     if (m.DefiniciónDeParámetrosInstantáneos == 3) {
-        if (!m.ParámetrosInstantáneosDisponibles) {
-            ui.Mensaje(mensajes::métodos::MensajePantallaCambioParámetros, mensajes::métodos::TítuloCambieValores);
-        } else {
+        if (m.ParámetrosInstantáneosDisponibles && copia)
             ui.Mensaje(mensajes::métodos::MensajeParámetrosTomados, mensajes::métodos::TítuloParámetrosResistencia);
-            if (copia) Devolver(m, *copia);
-        }
+        else
+            ui.Mensaje(mensajes::métodos::MensajePantallaCambioParámetros, mensajes::métodos::TítuloCambieValores);
     }
-    if (!EstimaciónParámetrosInstantáneos(m, f, ui)) return Desenlace::Rechazado;
+    if (!EstimaciónParámetrosInstantáneos(m, f, corrida, ui)) return Desenlace::Rechazado;
     return std::nullopt;
 }
 

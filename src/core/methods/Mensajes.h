@@ -83,9 +83,19 @@ inline constexpr const char* SinBúsquedaConInstantáneos =
     "Ud. está calculando con parámetros instantáneos, que corresponden a las dovelas del círculo dado: se calcula el "
     "factor de seguridad de ese círculo, sin buscar el radio crítico.";
 inline constexpr const char* TítuloSinBúsqueda = "No se busca el radio crítico:";
-inline constexpr const char* SinResultadosAnteriores =
-    "No hay resultados de un cálculo anterior que correspondan a las dovelas actuales; calcule primero sin parámetros "
-    "instantáneos.";
+// The estimate has no previous results of the slices it is made for: those of `anteriores`
+// slices (0: none at all) while there are `actuales`. Either path it names computes, in
+// instantaneous mode as well.
+inline std::string SinResultadosAnteriores(int anteriores, int actuales) {
+    if (anteriores < 1)
+        return "No hay resultados de un cálculo anterior con los que estimar los parámetros instantáneos: dé los "
+               "parámetros por pantalla (opción 3 en los parámetros de cálculo iniciales).";
+    return "No hay resultados de un cálculo anterior que correspondan a las dovelas actuales: el último cálculo se "
+           "hizo con " +
+           std::to_string(anteriores) + " dovelas y ahora hay " + std::to_string(actuales) +
+           ". Vuelva a la división en dovelas de ese cálculo, o dé los parámetros instantáneos por pantalla (opción 3 "
+           "en los parámetros de cálculo iniciales).";
+}
 
 // The thrust-height dialog of the Janbu methods; the two questions are the variational progress
 // window's too.
@@ -137,12 +147,15 @@ inline constexpr const char* ParámetrosYaObtenidos = "Se utilizan los parámetr
 inline constexpr const char* TítuloNoHayCálculoDeParámetros = "No hay cálculo de parámetros:";
 inline constexpr const char* ParámetrosPorPantalla = "Ud ha dado los parámetros instantáneos por PANTALLA";
 inline constexpr const char* TítuloParámetrosPorPantalla = "PARAMETROS POR PANTALLA:";
-// Per-slice parameters held for a number of slices the preparation no longer gives.
-inline std::string ParámetrosDeOtrasDovelas(int tenidas, int actuales) {
+// Per-slice parameters held for a number of slices the preparation no longer gives: the run goes
+// on as without them, on screen or estimating anew.
+inline std::string ParámetrosDeOtrasDovelas(int tenidas, int actuales, bool porPantalla) {
     return "Los parámetros instantáneos que ya se tienen corresponden a " + std::to_string(tenidas) +
-           " dovelas y ahora hay " + std::to_string(actuales) +
-           " dovelas: no se pueden utilizar con estas dovelas. Vuelva a la división en dovelas con que se "
-           "obtuvieron, o calcule con nuevos parámetros instantáneos.";
+           " dovelas y ahora hay " + std::to_string(actuales) + " dovelas: no se pueden utilizar con estas dovelas. " +
+           (porPantalla ? "A continuación dé por pantalla los parámetros de cada una de las " + std::to_string(actuales) +
+                              " dovelas."
+                        : std::string("Se estimarán nuevos parámetros instantáneos en función de los últimos "
+                                      "esfuerzos."));
 }
 inline constexpr const char* TítuloParámetrosDeOtrasDovelas = "Parámetros de otras dovelas:";
 
@@ -186,9 +199,21 @@ inline constexpr const char* MétodoNoDisponible =
 
 inline std::string PrincipalesInvertidos(int i) {
     return "La dovela " + std::to_string(i) +
-           " tiene en el cálculo anterior un esfuerzo principal mayor que no supera al menor: no se puede estimar su "
-           "fricción instantánea. Calcule de nuevo por el método de rocas.";
+           " tiene en el cálculo por rocas un esfuerzo principal mayor que no supera al menor: no se puede estimar su "
+           "fricción instantánea en la envolvente de Hoek y Brown. Dé los parámetros instantáneos entre puntos "
+           "(opción 2) o por pantalla (opción 3).";
 }
+// Option 1 needs the principal stresses of a rock calculation of the current slices. In
+// instantaneous mode the rock methods refuse to run, so the one way to such a calculation is
+// the project as it was before.
+inline std::string SinCálculoDeRocas(int dovelas) {
+    return "No hay un cálculo por un método de rocas hecho con estas " + std::to_string(dovelas) +
+           " dovelas, de cuyos esfuerzos principales se estiman los parámetros instantáneos puntuales (opción 1). Abra "
+           "el proyecto tal como estaba antes de calcularlo con parámetros instantáneos, calcúlelo por un método de "
+           "rocas con la misma división en dovelas y luego calcule con parámetros instantáneos; o dé los parámetros "
+           "entre puntos (opción 2) o por pantalla (opción 3).";
+}
+inline constexpr const char* TítuloSinCálculoDeRocas = "No hay cálculo por rocas:";
 inline std::string EnvolventeInválida(int i) {
     return "La dovela " + std::to_string(i) +
            " no tiene parámetros de Hoek y Brown (m, resistencia a la compresión simple) con los que estimar su "

@@ -81,9 +81,9 @@ Parámetros Propios(const Module1& m, int i, double pi) {
 
 // Option 2 with one stratum: every slice takes the line through its point and each
 // neighbour's, the mean of the two in the middle.
-std::vector<Parámetros> EntrePuntosUnEstrato(const Module1& m, const EstadoDovelas& f, int N, double pi) {
-    const Arreglo<double>& τ = f.ResistenciaCorteAnteriorDovela;
-    const Arreglo<double>& σ = f.EsfuerzoEfectivoAnteriorDovela;
+std::vector<Parámetros> EntrePuntosUnEstrato(const Module1& m, const DeLaCorrida& anterior, int N, double pi) {
+    const Arreglo<double>& τ = anterior.ResistenciaCorteAnteriorDovela;
+    const Arreglo<double>& σ = anterior.EsfuerzoEfectivoAnteriorDovela;
     std::vector<Parámetros> p(static_cast<std::size_t>(N) + 1);
     if (N == 1) return p;  // no pair: c = 0, φ = 0
     std::vector<std::optional<Línea>> par(static_cast<std::size_t>(N));
@@ -108,7 +108,7 @@ std::vector<Parámetros> EntrePuntosUnEstrato(const Module1& m, const EstadoDove
 // Option 2 with several strata: each run of consecutive slices with the same base parameters
 // ((c, φ) for soil, (m, s) for rock) takes the least-squares line through its points; a
 // slice alone in its run keeps its own values.
-std::vector<Parámetros> EntrePuntosPorEstratos(const Module1& m, const EstadoDovelas& f, int N, double pi) {
+std::vector<Parámetros> EntrePuntosPorEstratos(const Module1& m, const DeLaCorrida& anterior, int N, double pi) {
     const bool roca = m.SueloRoca == "R";
     auto igual = [&](int i, int j) {
         if (roca) return m.Parámetro_mDovela(i) == m.Parámetro_mDovela(j) && m.Parámetro_sDovela(i) == m.Parámetro_sDovela(j);
@@ -119,7 +119,8 @@ std::vector<Parámetros> EntrePuntosPorEstratos(const Module1& m, const EstadoDo
         int i1 = i0;
         while (i1 < N && igual(i1 + 1, i0)) ++i1;
         const std::optional<Línea> l =
-            i1 > i0 ? Ajuste(f.ResistenciaCorteAnteriorDovela, f.EsfuerzoEfectivoAnteriorDovela, i0, i1) : std::nullopt;
+            i1 > i0 ? Ajuste(anterior.ResistenciaCorteAnteriorDovela, anterior.EsfuerzoEfectivoAnteriorDovela, i0, i1)
+                    : std::nullopt;
         for (int i = i0; i <= i1; ++i)
             p[static_cast<std::size_t>(i)] = l ? Admisibles(DeLínea(*l, pi), pi) : Propios(m, i, pi);
         i0 = i1 + 1;
@@ -141,8 +142,8 @@ Principales PrincipalesDeLaÚltimaRoca(const Module1& m, const EstadoDovelas& f,
 
 // Option 1 with rock: the tangent to each slice's Hoek-Brown envelope at its principal
 // stresses, through the slice's point.
-std::optional<std::vector<Parámetros>> EnLaEnvolvente(const Module1& m, const EstadoDovelas& f, const Principales& σ,
-                                                      int N, double pi, Interacción& ui) {
+std::optional<std::vector<Parámetros>> EnLaEnvolvente(const Module1& m, const DeLaCorrida& anterior,
+                                                      const Principales& σ, int N, double pi, Interacción& ui) {
     std::vector<Parámetros> p(static_cast<std::size_t>(N) + 1);
     const bool conExponente = Alcanza(m.Parámetro_aDovela, N);
     for (int i = 1; i <= N; ++i) {
@@ -159,7 +160,7 @@ std::optional<std::vector<Parámetros>> EnLaEnvolvente(const Module1& m, const E
             return std::nullopt;
         }
         const double tanφ = std::tan(*φ);
-        const double c = f.ResistenciaCorteAnteriorDovela(i) - tanφ * f.EsfuerzoEfectivoAnteriorDovela(i);
+        const double c = anterior.ResistenciaCorteAnteriorDovela(i) - tanφ * anterior.EsfuerzoEfectivoAnteriorDovela(i);
         p[static_cast<std::size_t>(i)] = {c < 0 ? 0.0 : c, tanφ, *φ * 180 / pi};
     }
     return p;
@@ -185,9 +186,9 @@ std::optional<double> PendienteHoekBrown(double σ1, double σ3, double m, doubl
     return k;
 }
 
-bool EstimaciónParámetrosInstantáneos(Module1& m, EstadoDovelas& f, Interacción& ui) {
+bool EstimaciónParámetrosInstantáneos(Module1& m, const EstadoDovelas& f, const DeLaCorrida& corrida, Interacción& ui) {
     const Entero opción = m.DefiniciónDeParámetrosInstantáneos;
-    if (m.ParámetrosInstantáneosDisponibles && f.ReutilizarParámetrosInstantáneos && opción != 3) {
+    if (m.ParámetrosInstantáneosDisponibles && corrida.ReutilizarParámetrosInstantáneos && opción != 3) {
         if (opción == 1 || opción == 2) {
             ui.Mensaje(msj::ParámetrosYaObtenidos, msj::TítuloNoHayCálculoDeParámetros);
             m.ParámetrosInstantáneosDisponibles = Falso;
@@ -206,14 +207,20 @@ bool EstimaciónParámetrosInstantáneos(Module1& m, EstadoDovelas& f, Interacci
         ui.Mensaje(mensajes::dovelas::SinDovelas);
         return false;
     }
-    if (!Alcanza(f.ResistenciaCorteAnteriorDovela, N) || !Alcanza(f.EsfuerzoEfectivoAnteriorDovela, N)) {
-        ui.Mensaje(msj::SinResultadosAnteriores);
+    const Arreglo<double>& τ = corrida.ResistenciaCorteAnteriorDovela;
+    if (!Alcanza(τ, N) || !Alcanza(corrida.EsfuerzoEfectivoAnteriorDovela, N)) {
+        ui.Mensaje(msj::SinResultadosAnteriores(τ.Dimensionado() ? τ.UBound() : 0, N));
         return false;
     }
     const Principales σ = PrincipalesDeLaÚltimaRoca(m, f, N);
+    // The stresses of a rock calculation of other slices, or of none, give no envelope here.
+    if (opción == 1 && (!Alcanza(σ.mayor, N) || !Alcanza(σ.menor, N) || σ.mayor.UBound() != N)) {
+        ui.Mensaje(msj::SinCálculoDeRocas(N), msj::TítuloSinCálculoDeRocas);
+        return false;
+    }
     std::vector<const Arreglo<double>*> necesarios = {&m.CohesiónDovela, &m.FricciónDovela, &m.TangenteFricciónDovela};
     if (roca) necesarios.insert(necesarios.end(), {&m.Parámetro_mDovela, &m.Parámetro_sDovela});
-    if (opción == 1) necesarios.insert(necesarios.end(), {&m.CompresiónSimpleDovela, &σ.mayor, &σ.menor});
+    if (opción == 1) necesarios.push_back(&m.CompresiónSimpleDovela);
     for (int i = 1; i <= N; ++i)
         for (const Arreglo<double>* a : necesarios)
             if (!Alcanza(*a, i)) {
@@ -224,13 +231,13 @@ bool EstimaciónParámetrosInstantáneos(Module1& m, EstadoDovelas& f, Interacci
     const double pi = 4 * std::atan(1.0);
     std::vector<Parámetros> p;
     if (opción == 1) {
-        auto envolvente = EnLaEnvolvente(m, f, σ, N, pi, ui);
+        auto envolvente = EnLaEnvolvente(m, corrida, σ, N, pi, ui);
         if (!envolvente) return false;
         p = std::move(*envolvente);
     } else if (m.NúmeroEstratos == 1) {
-        p = EntrePuntosUnEstrato(m, f, N, pi);
+        p = EntrePuntosUnEstrato(m, corrida, N, pi);
     } else {
-        p = EntrePuntosPorEstratos(m, f, N, pi);
+        p = EntrePuntosPorEstratos(m, corrida, N, pi);
     }
     for (int i = 1; i <= N; ++i) {
         const Parámetros& v = p[static_cast<std::size_t>(i)];

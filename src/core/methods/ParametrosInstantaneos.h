@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "methods/Desenlace.h"
+#include "methods/MarcoCalculo.h"
 #include "project/Interaccion.h"
 #include "project/Module1.h"
 #include "slices/EstadoDovelas.h"
@@ -15,8 +16,9 @@ namespace pendix {
 // The estimation, by the option of the calculation parameters: 1 on the Hoek-Brown envelope
 // (rock), 2 from lines through the stresses of neighbouring slices, 3 given by the user in the
 // per-slice dialog. A line never gives a negative friction angle or cohesion. Returns false
-// when it refused (its message already shown); the command then ends.
-bool EstimaciónParámetrosInstantáneos(Module1& m, EstadoDovelas& f, Interacción& ui);
+// when it refused (its message already shown); the command then ends. The run holds the
+// previous results the estimate starts from and the user's choice to reuse the parameters held.
+bool EstimaciónParámetrosInstantáneos(Module1& m, const EstadoDovelas& f, const DeLaCorrida& corrida, Interacción& ui);
 
 // Friction angle (radians) of the tangent to a Mohr envelope whose slope in the principal
 // stresses is k = dσ1/dσ3: sin φ = (k − 1)/(k + 1). Nothing for k < 1 or not finite.

@@ -49,6 +49,12 @@ int ValoresPorDovela(const Module1& m) { return m.SueloRoca == "R" ? 14 : m.Suel
 
 }  // namespace
 
+bool HayAlturasDeEmpuje(const Arreglo<double>& alturas, int n) {
+    for (int i = 1; i <= n; ++i)
+        if (Valor(alturas, i) != 0) return true;
+    return false;
+}
+
 std::string DescripciónEnUnaLínea(std::string_view texto) {
     std::string r(texto);
     std::replace_if(r.begin(), r.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
@@ -461,7 +467,7 @@ void LeerCierre(LectorSecuencial& l, Module1& m) {
         const int dovelas = DovelasCalculadas(m);
         m.AlturaAplicaciónEmpuje.ReDim(dovelas);
         for (int i = 1; i <= dovelas; ++i) m.AlturaAplicaciónEmpuje(i) = l.Doble();
-        m.AlturasEmpujeDadas = Verdadero;
+        m.AlturasEmpujeDadas = ABandera(HayAlturasDeEmpuje(m.AlturaAplicaciónEmpuje, dovelas));
     }
     if (m.ParámetrosInstantáneos != Falso) m.DefiniciónDeParámetrosInstantáneos = l.Entero();
     for (double* v : {&m.SumaEsfuerzosTangenciales, &m.SumaEsfuerzosNormalesTotales, &m.SumaEsfuerzosPrincipalesMayores,
@@ -469,6 +475,92 @@ void LeerCierre(LectorSecuencial& l, Module1& m) {
                       &m.InclinaciónAnclajes, &m.DiámetroAnclajes, &m.EsfuerzoRoturaAnclaje, &m.NúmeroGuayasObarras,
                       &m.SeparaciónAnclajesActivos, &m.SeparaciónAnclajesPasivos})
         *v = l.Doble();
+}
+
+// What the records cannot hold and the project needs in order to be the same when it is opened
+// again. It follows the last record, only when there is something to say, behind a quoted tag
+// that no record holds there; a reader that knows only the records closes the file before it.
+// Each item is its key, its count or value, and its rows.
+constexpr std::string_view EtiquetaAmpliación = "Pendix";
+constexpr std::string_view ClaveResistenciaEstratos = "ResistenciaEstratos";  // rock strata c, φ
+constexpr std::string_view ClaveExcesoConstrucción = "ExcesoConstruccion";    // per slice
+constexpr std::string_view ClavePresionesDePoros = "PresionesDePoros";        // they exist
+constexpr std::string_view ClaveOpciónInstantáneos = "OpcionInstantaneos";    // outside the mode
+
+bool AlgúnDistintoDeCero(const Arreglo<double>& a, int hasta) {
+    for (int i = 1; i <= hasta; ++i)
+        if (Valor(a, i) != 0) return true;
+    return false;
+}
+
+// The strength the rock strata hold (the rock strata window's equivalents, or Janbu for rock's):
+// the property lines of rock carry only the rock-mass data.
+bool LlevaResistenciaEstratos(const Module1& m) {
+    return EsRoca(m) && (AlgúnDistintoDeCero(m.Cohesión, m.NúmeroEstratos) || AlgúnDistintoDeCero(m.Fricción, m.NúmeroEstratos));
+}
+// The construction excess in the pressures of the results, which a later estimate that keeps
+// them replaces.
+bool LlevaExcesoConstrucción(const Module1& m) {
+    const int n = DovelasCalculadas(m);
+    return EsSuelo(m) && m.CálculoRealizado != Falso && n >= 1 && m.ExcesoConstrucciónDovela.Dimensionado() &&
+           m.ExcesoConstrucciónDovela.UBound() == n && AlgúnDistintoDeCero(m.ExcesoConstrucciónDovela, n);
+}
+// That pressures exist, when none of the results' is above zero, which says it alone: pressures
+// the user gave as zeros are pressures all the same.
+bool LlevaPresionesDePoros(const Module1& m) {
+    if (m.ExistenPresionesDePoros == Falso) return false;
+    if (m.CálculoRealizado == Falso) return true;
+    for (int i = 1; i <= DovelasCalculadas(m); ++i)
+        if (Valor(m.PresiónPorosDovela, i) > 0) return false;
+    return true;
+}
+// The option of the instantaneous parameters, which the records hold only in that mode.
+bool LlevaOpciónInstantáneos(const Module1& m) {
+    return !Instantáneos(m) && m.DefiniciónDeParámetrosInstantáneos != 0;
+}
+
+void EscribirAmpliación(Escritor& w, const Module1& m) {
+    const bool resistencia = LlevaResistenciaEstratos(m), exceso = LlevaExcesoConstrucción(m),
+               presiones = LlevaPresionesDePoros(m), opción = LlevaOpciónInstantáneos(m);
+    if (!resistencia && !exceso && !presiones && !opción) return;
+    w.Cadena(EtiquetaAmpliación);
+    if (resistencia) {
+        w.e.Cadena(ClaveResistenciaEstratos), w.e.Entero(m.NúmeroEstratos), w.e.FinDeRegistro();
+        for (int k = 1; k <= m.NúmeroEstratos; ++k)
+            w.e.Doble(Valor(m.Cohesión, k)), w.e.Doble(Valor(m.Fricción, k)), w.e.FinDeRegistro();
+    }
+    if (exceso) {
+        const int n = DovelasCalculadas(m);
+        w.e.Cadena(ClaveExcesoConstrucción), w.e.Entero(n), w.e.FinDeRegistro();
+        for (int i = 1; i <= n; ++i) w.Doble(m.ExcesoConstrucciónDovela(i));
+    }
+    if (presiones) w.e.Cadena(ClavePresionesDePoros), w.e.Cadena("S"), w.e.FinDeRegistro();
+    if (opción) w.e.Cadena(ClaveOpciónInstantáneos), w.e.Entero(m.DefiniciónDeParámetrosInstantáneos), w.e.FinDeRegistro();
+}
+void LeerAmpliación(LectorSecuencial& l, Module1& m) {
+    // Whatever else follows the records, as files written elsewhere may have, is not read.
+    if (!l.LeerEtiqueta(EtiquetaAmpliación)) return;
+    while (!l.Terminado()) {
+        const std::string clave = l.Cadena();
+        if (clave == ClaveResistenciaEstratos) {
+            if (!EsRoca(m) || l.Cuenta(2) != m.NúmeroEstratos) throw ErrorDeLectura("resistencia de otros estratos");
+            for (int k = 1; k <= m.NúmeroEstratos; ++k) m.Cohesión(k) = l.Doble(), m.Fricción(k) = l.Doble();
+        } else if (clave == ClaveExcesoConstrucción) {
+            const int n = DovelasCalculadas(m);
+            if (!EsSuelo(m) || m.CálculoRealizado == Falso || n < 1 || l.Cuenta(1) != n)
+                throw ErrorDeLectura("exceso de presión de otras dovelas");
+            m.ExcesoConstrucciónDovela.ReDim(n);
+            for (int i = 1; i <= n; ++i) m.ExcesoConstrucciónDovela(i) = l.Doble();
+        } else if (clave == ClavePresionesDePoros) {
+            m.ExistenPresionesDePoros = ABandera(l.Cadena() == "S");
+        } else if (clave == ClaveOpciónInstantáneos) {
+            const Entero opción = l.Entero();
+            if (opción < 0 || opción > 3) throw ErrorDeLectura("opción de parámetros instantáneos desconocida");
+            if (!Instantáneos(m)) m.DefiniciónDeParámetrosInstantáneos = opción;
+        } else {
+            throw ErrorDeLectura("dato desconocido tras los registros");
+        }
+    }
 }
 
 // Reads the records into a new project; throws ErrorDeLectura at the first value that is not
@@ -486,6 +578,7 @@ void Leer(LectorSecuencial& l, Module1& m, std::string& descripción, const Obse
     grupo("grieta"), LeerGrieta(l, m);
     grupo("laboratorio"), LeerLaboratorio(l, m);
     grupo("cierre"), LeerCierre(l, m);
+    grupo("ampliación"), LeerAmpliación(l, m);
     m.InformaciónProyectoDada = Verdadero;
 }
 
@@ -502,6 +595,7 @@ std::string RegistrosProyecto(const Module1& m, std::string_view descripción, s
     EscribirGrieta(w, m);
     EscribirLaboratorio(w, m);
     EscribirCierre(w, m);
+    EscribirAmpliación(w, m);
     if (noAdmitidos != nullptr) *noAdmitidos = w.e.NoAdmitidos();
     return w.e.Contenido();
 }

@@ -16,6 +16,11 @@ namespace pendix {
 // Largest project file the reader takes; a real one is a few kilobytes.
 inline constexpr std::size_t MáximoTamañoArchivoProyecto = 64u << 20;
 
+// Whether thrust heights are given: some height of slices 1..n is not zero. The file writes a
+// zero for every slice of a Janbu project that holds none, so zeros alone say nothing was given,
+// and a Janbu calculation whose heights are all zero gives none either.
+bool HayAlturasDeEmpuje(const Arreglo<double>& alturas, int n);
+
 // The text with every CR and every LF replaced by one blank (a CR LF pair gives two).
 std::string DescripciónEnUnaLínea(std::string_view texto);
 

@@ -201,6 +201,26 @@ LectorSecuencial::Campo LectorSecuencial::Siguiente() {
     return campo;
 }
 
+namespace {
+bool BlancoOFinDeLínea(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+}  // namespace
+
+bool LectorSecuencial::Terminado() const {
+    std::size_t p = pos_;
+    while (p < bytes_.size() && BlancoOFinDeLínea(bytes_[p])) ++p;
+    return p >= bytes_.size();
+}
+
+bool LectorSecuencial::LeerEtiqueta(std::string_view texto) {
+    std::size_t p = pos_;
+    while (p < bytes_.size() && BlancoOFinDeLínea(bytes_[p])) ++p;
+    const std::string entreComillas = "\"" + std::string(texto) + "\"";
+    if (bytes_.substr(p, entreComillas.size()) != entreComillas) return false;
+    pos_ = p;
+    Siguiente();
+    return true;
+}
+
 std::string LectorSecuencial::Cadena() {
     Campo c = Siguiente();
     return utf8_ ? std::string(c.texto) : Windows1252AUTF8(c.texto);

@@ -80,6 +80,11 @@ public:
 
     // Most values the rest of the file could hold (one character and a separator each).
     std::size_t ValoresQueCaben() const { return (bytes_.size() - pos_ + 1) / 2; }
+    // Nothing but blanks and line ends is left.
+    bool Terminado() const;
+    // Reads the quoted text `texto` when it is what comes next after blanks and line ends, and
+    // says whether it did; otherwise reads nothing.
+    bool LeerEtiqueta(std::string_view texto);
 
 private:
     struct Campo {

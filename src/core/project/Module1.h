@@ -159,6 +159,10 @@ struct Module1 {
     Arreglo<double> EsfuerzoTangencialMovilizado{"EsfuerzoTangencialMovilizado"};
     Arreglo<double> EsfuerzoPrincipalMayor{"EsfuerzoPrincipalMayor"};
     Arreglo<double> EsfuerzoPrincipalMenor{"EsfuerzoPrincipalMenor"};
+    // The construction excess of fills that the pore pressure of each slice holds, so that a
+    // later estimate that keeps the pressures replaces it rather than adds it twice. Erased when
+    // it is not known (pressures read from a file that does not say).
+    Arreglo<double> ExcesoConstrucciónDovela{"ExcesoConstrucciónDovela"};
     Bandera ExistenPresionesDePoros = Falso;
     Bandera ParámetrosInstantáneosDisponibles = Falso;
     Bandera AlturasEmpujeDadas = Falso;

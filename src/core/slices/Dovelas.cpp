@@ -468,7 +468,7 @@ void OlvidarElRadioAnterior(Module1& m, EstadoDovelas& f, int K) {
 
 }  // namespace
 
-bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
+bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui, CortePara corte) {
     const std::optional<double> dx = AnchoDeLasDovelas(m, f, ui);
     if (!dx || !CortarDovelas(m, f, *dx, ui)) return false;
     BorradorDovelas& borrador = *f.borrador;
@@ -486,7 +486,7 @@ bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     f.OrdenadaEncontrada = Falso;
     if (!OrdenadasFinitas(m, f, ui, K)) return previas.Devolver();
 
-    if (f.BúsquedaEnCurso) OlvidarElRadioAnterior(m, f, K);
+    if (corte == CortePara::CírculoDePrueba) OlvidarElRadioAnterior(m, f, K);
     f.DovelasGeneradas = Verdadero;
     return true;
 }

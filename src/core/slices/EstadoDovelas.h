@@ -55,6 +55,26 @@ struct PrincipalesDeRoca {
     friend bool operator==(const PrincipalesDeRoca&, const PrincipalesDeRoca&) = default;
 };
 
+// The strata's properties as the last preparation gave them to the slices. A calculation whose
+// strata hold others (accepted in their windows, derived by Janbu for rock) prepares its slices
+// again without asking whether anything changed, as a project opened from its file does.
+struct EstratosPreparados {
+    Arreglo<double> Cohesión{"Cohesión"};
+    Arreglo<double> Fricción{"Fricción"};
+    Arreglo<double> PesoUnitarioHúmedo{"PesoUnitarioHúmedo"};
+    Arreglo<double> PesoUnitarioSaturado{"PesoUnitarioSaturado"};
+    Arreglo<Entero> TipoEstrato{"TipoEstrato"};
+    Arreglo<double> ParámetroPresiónIntersticial{"ParámetroPresiónIntersticial"};
+    Arreglo<double> CoeficienteConsolidaciónVertical{"CoeficienteConsolidaciónVertical"};
+    Arreglo<double> TiempoDeConstrucción{"TiempoDeConstrucción"};
+    Arreglo<double> Parámetro_m_intacto{"Parámetro_m_intacto"};
+    Arreglo<double> Parámetro_GSI{"Parámetro_GSI"};
+    Arreglo<double> Parámetro_m{"Parámetro_m"};
+    Arreglo<double> Parámetro_s{"Parámetro_s"};
+    Arreglo<double> CompresiónSimple{"CompresiónSimple"};
+    friend bool operator==(const EstratosPreparados&, const EstratosPreparados&) = default;
+};
+
 struct EstadoDovelas {
     // Failure surface and crossings with the strata (step 1).
     double OrdenadaPrimerPuntoFalla = 0;
@@ -88,34 +108,25 @@ struct EstadoDovelas {
     Arreglo<double> YFreáticoDovela{"YFreáticoDovela"};
     Arreglo2<double> YEstratoDovela{"YEstratoDovela"};  // (stratum, slice)
 
-    // Base and pore pressure (step 6).
+    // Base and pore pressure (step 6). The slices hold the water of one answer to the
+    // rapid-drawdown question, the one of the run that prepared them; a run that answers
+    // otherwise prepares them again.
     Arreglo<double> PendienteBaseDovela{"PendienteBaseDovela"};
     Arreglo<double> GradientePresiónPorosDovela{"GradientePresiónPorosDovela"};
     Bandera DesembalseRápido = Falso;
 
     // The slices the project's pore pressures belong to (centre abscissa and base ordinate of
-    // each), and the construction excess of fills that the last estimate added to each of
-    // them. Keeping the excess apart lets a later estimate keep the pressures without adding
-    // it twice; it is erased when the pressures come from a project file.
+    // each): the pressures are offered for keeping only to a preparation that cuts the same.
     Arreglo<double> AbscisaCentroPresiones{"AbscisaCentroPresiones"};
     Arreglo<double> OrdenadaCentroPresiones{"OrdenadaCentroPresiones"};
-    Arreglo<double> ExcesoConstrucciónDovela{"ExcesoConstrucciónDovela"};
 
     // Working state of the methods.
     double FactorSeguridadActual = 0;
     Arreglo<double> FuerzaNormalDovela{"FuerzaNormalDovela"};
     Arreglo<double> ÁnguloBaseDovela{"ÁnguloBaseDovela"};
-    Arreglo<double> ResistenciaCorteAnteriorDovela{"ResistenciaCorteAnteriorDovela"};
-    Arreglo<double> EsfuerzoEfectivoAnteriorDovela{"EsfuerzoEfectivoAnteriorDovela"};
-    Bandera ReutilizarParámetrosInstantáneos = Falso;
-    Bandera CálculoPorParámetrosInstantáneos = Falso;
-    // A radius search has run: later preparations keep the centre it placed.
-    Bandera BúsquedaRadioActiva = Falso;
-    // The radius search is preparing its trial circles, each of which empties what the circle
-    // before left; once it has ended, a preparation keeps the project's per-slice values.
-    Bandera BúsquedaEnCurso = Falso;
     std::optional<EsfuerzosDelUsuario> EsfuerzosUsuario;
     std::optional<PrincipalesDeRoca> PrincipalesRoca;
+    EstratosPreparados EstratosDeLasDovelas;
 
     // The six step flags of the preparation chain, True = done.
     Bandera InterseccionesCalculadas = Falso;

@@ -30,6 +30,8 @@ bool Mostrar(Interacción& ui, const std::string& texto) {
     return false;
 }
 
+ArcoAjustado Rehúsa(std::string texto) { return {std::move(texto), 0, 0, 0}; }
+
 bool EsEntero(double v) { return std::isfinite(v) && v == std::floor(v); }
 
 }  // namespace
@@ -241,7 +243,7 @@ bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui) {
     return true;
 }
 
-bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Entero Pi, Entero Pf) {
+ArcoAjustado AjustarArcoEntrePuntos(const Module1& m, Entero Pi, Entero Pf) {
     namespace msj = mensajes::dovelas;
     const int n = m.NúmeroPuntosFalla;
     // The arc is tangent to its neighbouring straight segment: the following one, at Pf, or
@@ -250,17 +252,17 @@ bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Ent
     if (Pf < n) {
         tangente = Pf, otro = Pi, a = Pf, b = Pf + 1;
     } else {
-        if (Pi < 2) return Mostrar(ui, msj::ArcoSinTangente(Pi, Pf));
+        if (Pi < 2) return Rehúsa(msj::ArcoSinTangente(Pi, Pf));
         tangente = Pi, otro = Pf, a = Pi - 1, b = Pi;
     }
     const double xi = m.XFalla(Pi), yi = m.YFalla(Pi), xf = m.XFalla(Pf), yf = m.YFalla(Pf);
-    if (xi == xf) return Mostrar(ui, msj::ArcoCuerdaVertical(Pi, Pf));
-    if (m.XFalla(a) == m.XFalla(b)) return Mostrar(ui, msj::ArcoTangenteVertical(Pi, Pf));
+    if (xi == xf) return Rehúsa(msj::ArcoCuerdaVertical(Pi, Pf));
+    if (m.XFalla(a) == m.XFalla(b)) return Rehúsa(msj::ArcoTangenteVertical(Pi, Pf));
 
     const double mt = (m.YFalla(a) - m.YFalla(b)) / (m.XFalla(a) - m.XFalla(b));
     const double mc = (yi - yf) / (xi - xf);
     const double d = std::fabs(std::atan(mc) - std::atan(mt));  // angle between chord and tangent
-    if (std::sin(d) < SenoMínimoArco) return Mostrar(ui, msj::ArcoAlineado(Pi, Pf));
+    if (std::sin(d) < SenoMínimoArco) return Rehúsa(msj::ArcoAlineado(Pi, Pf));
     const double cuerda = std::sqrt((xi - xf) * (xi - xf) + (yi - yf) * (yi - yf));
     const double radio = cuerda / (2 * std::sin(d));
 
@@ -290,7 +292,7 @@ bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Ent
         for (int fila = 0; fila < 2; ++fila) {
             const double pivote = g[fila][fila];
             determinante *= pivote;
-            if (determinante == 0) return Mostrar(ui, msj::DeterminanteNulo);
+            if (determinante == 0) return Rehúsa(msj::DeterminanteNulo);
             for (int c = fila; c < 4; ++c) g[fila][c] /= pivote;
             const int otra = 1 - fila;
             const double factor = g[otra][fila];
@@ -303,15 +305,55 @@ bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Ent
         yo += dy;
         convergió = std::fabs(dx) < 0.0001 && std::fabs(dy) < 0.0001;
     }
-    if (!convergió) return Mostrar(ui, msj::ArcoSinConvergencia(Pi, Pf));
+    if (!convergió) return Rehúsa(msj::ArcoSinConvergencia(Pi, Pf));
     // The slices read the lower half of the circle: a centre below an end point would put
     // that end on the upper half, off the surface.
-    if (yo < yi - ToleranciaArco || yo < yf - ToleranciaArco) return Mostrar(ui, msj::ArcoConvexo(Pi, Pf));
+    if (yo < yi - ToleranciaArco || yo < yf - ToleranciaArco) return Rehúsa(msj::ArcoConvexo(Pi, Pf));
 
-    f.RadioArco = radio;
-    m.AbscisaCentroCírculo = xo;
-    m.OrdenadaCentroCírculo = yo;
+    return {{}, radio, xo, yo};
+}
+
+bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Entero Pi, Entero Pf) {
+    const ArcoAjustado arco = AjustarArcoEntrePuntos(m, Pi, Pf);
+    if (!arco.rechazo.empty()) return Mostrar(ui, arco.rechazo);
+    f.RadioArco = arco.radio;
+    m.AbscisaCentroCírculo = arco.x;
+    m.OrdenadaCentroCírculo = arco.y;
     return true;
+}
+
+void RehacerCírculoLeído(Module1& m) {
+    if (EsCírculoÚnico(m)) {
+        // A stored centre is the slot's, which the reader put in place; the ordinate 0 asks the
+        // preparation to place it from the radius, as it did before the file was written.
+        if (m.OrdenadaCentroReferencia != 0 || m.NúmeroPuntosFalla < 2) return;
+        const CentroCírculo c = BuscarCentroCírculo(m.XFalla(1), m.YFalla(1), m.XFalla(2), m.YFalla(2), m.RadioCírculoFalla);
+        // A radius the construction would raise was never the one of a preparation.
+        if (c.resultado != CentroCírculo::Correcto || c.radio != m.RadioCírculoFalla) return;
+        m.CuerdaArco = c.cuerda;
+        m.AbscisaCentroCírculo = c.x;
+        m.OrdenadaCentroCírculo = c.y;
+        return;
+    }
+    if (m.NúmeroUniones < 1) return;
+    // Bishop's result on such a surface computed with instantaneous parameters shows the point
+    // its moments were taken about, the reference centre the file holds in the slot.
+    if (m.CálculoRealizado && m.MétodoDeCálculo == MétodoDeBishop && m.NúmeroUniones > 1 &&
+        m.DefiniciónDeParámetrosInstantáneos > 1)
+        return;
+    const std::optional<PuntoPlano> medio = CentroDeReferencia(m);
+    if (!medio) return;
+    PuntoPlano centro = *medio;
+    for (int u = 1; u <= m.NúmeroUniones; ++u) {
+        if (m.TipoUnión(u) != "C") continue;
+        const ArcoAjustado arco = AjustarArcoEntrePuntos(m, static_cast<Entero>(std::lround(m.PuntoInicialUnión(u))),
+                                                         static_cast<Entero>(std::lround(m.PuntoFinalUnión(u))));
+        // The preparation refuses such a surface and leaves the centre as it was.
+        if (!arco.rechazo.empty()) return;
+        centro = {arco.x, arco.y};
+    }
+    m.AbscisaCentroCírculo = centro.x;
+    m.OrdenadaCentroCírculo = centro.y;
 }
 
 }  // namespace pendix

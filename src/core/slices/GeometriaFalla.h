@@ -51,6 +51,19 @@ bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui);
 // the straight segment that follows it (the one before it when Pf is the last point). Stores
 // f.RadioArco and the centre (AbscisaCentroCírculo, OrdenadaCentroCírculo).
 bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Entero Pi, Entero Pf);
+// The same arc as a value: its radius and centre, or why it cannot be fitted.
+struct ArcoAjustado {
+    std::string rechazo;  // empty when fitted
+    double radio = 0, x = 0, y = 0;
+};
+ArcoAjustado AjustarArcoEntrePuntos(const Module1& m, Entero Pi, Entero Pf);
+
+// The circle state a preparation leaves in the project, rebuilt in a project just read, whose
+// file holds the reference centre where the circle's was: for a single circle whose stored
+// centre ordinate is 0, the centre its radius places, and its chord; for a surface of several
+// joints, the middle of the slope or, with arcs, the last arc's centre (but for Bishop's result
+// computed with instantaneous parameters on such a surface, which shows the reference centre).
+void RehacerCírculoLeído(Module1& m);
 
 struct PuntoPlano {
     double x = 0;

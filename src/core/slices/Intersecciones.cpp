@@ -277,7 +277,7 @@ private:
 
 }  // namespace
 
-bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui) {
+bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui, CortePara corte) {
     if (!ValidarGeometríaDovelas(m, ui)) return false;
     const int nf = m.NúmeroPuntosFalla;
 
@@ -291,8 +291,8 @@ bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui)
     arcos.assign(static_cast<std::size_t>(m.NúmeroUniones) + 1, Círculo{});
     if (EsCírculoÚnico(m)) {
         f.RadioArco = m.RadioCírculoFalla;
-        // The critical-radius search places the centre itself.
-        if (!f.BúsquedaRadioActiva && !CentroCírculoFalla(m, f, ui)) return false;
+        // The critical-radius search places the centre of its trial circles itself.
+        if (corte != CortePara::CírculoDePrueba && !CentroCírculoFalla(m, f, ui)) return false;
         f.RadioArco = m.RadioCírculoFalla;
         arcos[1] = {m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo, f.RadioArco};
 

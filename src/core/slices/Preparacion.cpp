@@ -46,7 +46,29 @@ std::optional<double> OrdenadaTerreno(const TaludOrdenado& talud, int n, double 
     return y;
 }
 
+// The strata as the preparation gives them to the slices, or the slices as the strata are.
+template <class F, class E>
+void ParaCadaPropiedad(F&& f, E& e, const Module1& m) {
+    f(e.Cohesión, m.Cohesión), f(e.Fricción, m.Fricción), f(e.PesoUnitarioHúmedo, m.PesoUnitarioHúmedo),
+        f(e.PesoUnitarioSaturado, m.PesoUnitarioSaturado), f(e.TipoEstrato, m.TipoEstrato),
+        f(e.ParámetroPresiónIntersticial, m.ParámetroPresiónIntersticial),
+        f(e.CoeficienteConsolidaciónVertical, m.CoeficienteConsolidaciónVertical),
+        f(e.TiempoDeConstrucción, m.TiempoDeConstrucción), f(e.Parámetro_m_intacto, m.Parámetro_m_intacto),
+        f(e.Parámetro_GSI, m.Parámetro_GSI), f(e.Parámetro_m, m.Parámetro_m), f(e.Parámetro_s, m.Parámetro_s),
+        f(e.CompresiónSimple, m.CompresiónSimple);
+}
+
 }  // namespace
+
+bool DovelasAlDía(const Module1& m, const EstadoDovelas& f) {
+    if (!(f.InterseccionesCalculadas && f.AbscisasCambioEstratoOrdenadas && f.DovelasGeneradas &&
+          f.CotasTerrenoFreáticoCalculadas && f.PropiedadesBaseAsignadas && f.PresionesPorosEstimadas))
+        return false;
+    bool mismos = true;
+    ParaCadaPropiedad([&](const auto& preparado, const auto& actual) { mismos = mismos && preparado == actual; },
+                      f.EstratosDeLasDovelas, m);
+    return mismos;
+}
 
 bool ComprobarDatosDelProblema(const Module1& m, TaludOrdenado& talud, Interacción& ui) {
     namespace msj = mensajes::datos;
@@ -87,7 +109,7 @@ bool ComprobarDatosDelProblema(const Module1& m, TaludOrdenado& talud, Interacci
     return true;
 }
 
-bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui) {
+bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui, CortePara corte) {
     if (!EstratosCaracterizados(m, ui)) return false;
     if (!ComprobarDatosDelProblema(m, (*f.borrador).talud, ui)) return false;
     // A surface that is not a single circle takes moments about points computed from the
@@ -106,22 +128,21 @@ bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui) 
             m.OrdenadaCentroReferencia = momentos->y;
         }
     }
-    // Before any step has run on an opened project, its pore pressures are the file's and
-    // belong to the file's slices, which step 3 is about to replace.
-    if (!f.InterseccionesCalculadas && !f.AbscisasCambioEstratoOrdenadas && !f.DovelasGeneradas &&
-        !f.CotasTerrenoFreáticoCalculadas && !f.PropiedadesBaseAsignadas && !f.PresionesPorosEstimadas)
-        AnotarDovelasDePresiones(m, f);
-    return InterseccionesFallaEstratos(m, f, ui) && OrdenarAbscisasCambioDeEstrato(m, f, ui) &&
-           GenerarDovelas(m, f, ui) && CalcularCotasTerrenoYFreático(m, f, ui) &&
-           AsignarPropiedadesBaseDovelas(m, f, ui) && EstimaciónPresionesDePoros(m, f, ui);
+    if (!(InterseccionesFallaEstratos(m, f, ui, corte) && OrdenarAbscisasCambioDeEstrato(m, f, ui) &&
+          GenerarDovelas(m, f, ui, corte) && CalcularCotasTerrenoYFreático(m, f, ui) &&
+          AsignarPropiedadesBaseDovelas(m, f, ui) && EstimaciónPresionesDePoros(m, f, ui)))
+        return false;
+    // The trial circles of a search have the strata of the preparation before them: copying them
+    // for each would only cost.
+    if (corte == CortePara::Proyecto)
+        ParaCadaPropiedad([](auto& preparado, const auto& actual) { preparado = actual; }, f.EstratosDeLasDovelas, m);
+    return true;
 }
 
 Preparación PrepararDovelas(Module1& m, EstadoDovelas& f, Interacción& ui) {
     if (!EstratosCaracterizados(m, ui)) return Preparación::Fallida;
-    // The flags are copied before any step runs, so the chain runs at most once here.
-    const bool todosHechos = f.InterseccionesCalculadas && f.AbscisasCambioEstratoOrdenadas && f.DovelasGeneradas &&
-                             f.CotasTerrenoFreáticoCalculadas && f.PropiedadesBaseAsignadas &&
-                             f.PresionesPorosEstimadas;
+    // Decided before any step runs, so the chain runs at most once here.
+    const bool todosHechos = DovelasAlDía(m, f);
     if (todosHechos && !ui.Pregunta(PreguntaPrimeraVez)) return Preparación::Conservada;
     return EjecutarCadenaPreparación(m, f, ui) ? Preparación::Hecha : Preparación::Fallida;
 }

@@ -13,9 +13,17 @@
 
 namespace pendix {
 
-bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui);     // 1
+// What the slices are cut for: the project's failure surface, or a trial circle of Bishop's
+// radius search, whose centre the search placed itself (step 1 keeps it) and whose slices must
+// not keep the values of the circle tried before (step 3 empties them). The search passes it
+// to its own preparations: nothing of it outlives the search.
+enum class CortePara { Proyecto, CírculoDePrueba };
+
+bool InterseccionesFallaEstratos(Module1& m, EstadoDovelas& f, Interacción& ui,
+                                 CortePara corte = CortePara::Proyecto);             // 1
 bool OrdenarAbscisasCambioDeEstrato(Module1& m, EstadoDovelas& f, Interacción& ui);  // 2
-bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui);                  // 3
+bool GenerarDovelas(Module1& m, EstadoDovelas& f, Interacción& ui,
+                    CortePara corte = CortePara::Proyecto);                          // 3
 bool CalcularCotasTerrenoYFreático(Module1& m, EstadoDovelas& f, Interacción& ui);   // 4
 bool AsignarPropiedadesBaseDovelas(Module1& m, EstadoDovelas& f, Interacción& ui);   // 5
 bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui);      // 6
@@ -44,7 +52,11 @@ void BordesDeDovelas(const std::vector<double>& abscisasClave, double ancho, boo
 bool ComprobarDatosDelProblema(const Module1& m, TaludOrdenado& talud, Interacción& ui);
 
 // Runs the data check and the six steps in order; false when one of them refused.
-bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui);
+bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui, CortePara corte = CortePara::Proyecto);
+
+// Every step done, on strata whose properties are still those the slices were given: nothing the
+// program knows of has changed since, and only the user can say whether something did.
+bool DovelasAlDía(const Module1& m, const EstadoDovelas& f);
 
 enum class Preparación {
     Hecha,      // the six steps ran
@@ -55,8 +67,8 @@ enum class Preparación {
 // The question PrepararDovelas asks, under the name its callers and tests know it by.
 using mensajes::dovelas::PreguntaPrimeraVez;
 
-// The decision at the start of a calculation: with every step done, ask whether anything
-// changed and keep the slices on No; otherwise run the chain without asking.
+// The decision at the start of a calculation: with the slices up to date (DovelasAlDía), ask
+// whether anything changed and keep the slices on No; otherwise run the chain without asking.
 Preparación PrepararDovelas(Module1& m, EstadoDovelas& f, Interacción& ui);
 
 }  // namespace pendix

@@ -222,10 +222,7 @@ void AnotarCentrosDePresiones(const Module1& m, EstadoDovelas& f) {
 
 }  // namespace
 
-void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f) {
-    f.ExcesoConstrucciónDovela.Borrar();
-    AnotarCentrosDePresiones(m, f);
-}
+void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f) { AnotarCentrosDePresiones(m, f); }
 
 bool HayDovelasYEstratos(const Module1& m, Interacción& ui) {
     if (m.NúmeroLíneasDovelas < 2) {
@@ -267,9 +264,9 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
         for (int i = 1; i <= K - 1; ++i)
             if (m.PresiónPorosDovela(i) > 0) existen = Verdadero;
     const bool conservar = existen && mismasDovelas && !ui.Pregunta(mensajes::dovelas::PreguntaPresionesExistentes);
-    // Kept pressures already hold the excess of the estimate that made them; pressures read from
-    // a file hold the excess of the same data, that is the one worked out now.
-    const bool excesoAnotado = Alcanza(f.ExcesoConstrucciónDovela, K - 1);
+    // Kept pressures hold the excess of the estimate that made them; pressures read from a file
+    // that does not say which is taken to hold the one worked out now.
+    const bool excesoAnotado = Alcanza(m.ExcesoConstrucciónDovela, K - 1);
 
     BorradorDovelas& borrador = *f.borrador;
     // The slope and the unit weight are written at every slice; the others only where there is
@@ -317,7 +314,7 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
         if (yw > yo) {
             double delFreático = yw - yo;
             if (conservar)
-                delFreático = m.PresiónPorosDovela(i) - (excesoAnotado ? f.ExcesoConstrucciónDovela(i) : E);
+                delFreático = m.PresiónPorosDovela(i) - (excesoAnotado ? m.ExcesoConstrucciónDovela(i) : E);
             u(i) = delFreático + E;
             G(i) = D / dx;
             exceso(i) = E;
@@ -365,7 +362,7 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
     f.PendienteBaseDovela.Intercambiar(borrador.pendienteBase);
     f.GradientePresiónPorosDovela.Intercambiar(borrador.gradiente);
     AnotarCentrosDePresiones(m, f);
-    f.ExcesoConstrucciónDovela.Intercambiar(borrador.exceso);
+    m.ExcesoConstrucciónDovela.Intercambiar(borrador.exceso);
     f.PresionesPorosEstimadas = Verdadero;
     return true;
 }

@@ -37,9 +37,8 @@ double BaseDeRellenos(const Module1& m);
 // Terzaghi's average degree of consolidation, in percent, for the time factor Tv (0 for Tv <= 0).
 double GradoDeConsolidación(double Tv);
 
-// Notes the project's current slices as those its pore pressures belong to, with the
-// construction excess in them unknown. The preparation calls it before the first run after a
-// project is opened, since the pressures then come from the file.
+// Notes the project's current slices as those its pore pressures belong to. Reading a project
+// file calls it: the pressures it holds belong to the slices of its results.
 void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f);
 
 // The base-strength and pore-pressure steps need slices and strata; false after a message.

@@ -152,28 +152,26 @@ TEST(Ejecutor, LosParámetrosAceptadosEnMedioDeUnComandoSeQuedan) {
     }
 }
 
-// The answer to the rapid-drawdown question stays whatever the end of the command, so that the
-// rock variational command, which does not ask, computes with the answer given last; a command
-// refused before the question leaves it as it was. The flag is not saved with the project:
-// nothing else changes, and the project stays saved.
-TEST(Ejecutor, LaRespuestaDelDesembalseQuedaCuandoElComandoTerminaSinResultado) {
+// The answer to the rapid-drawdown question serves its own run. A command that ends without a
+// result, after the question or before it, leaves the project and the slice state as they were
+// (the slices keep the answer they were prepared with), and the project stays saved.
+TEST(Ejecutor, LaRespuestaDelDesembalseNoQuedaCuandoElComandoTerminaSinResultado) {
     struct Caso {
         const char* comando;
         std::string archivo;
-        bool antes;
+        bool antes;      // the answer the slices were prepared with
         bool respuesta;  // to the drawdown question
-        bool después;
         const char* título;  // of the refusal
     };
     const Caso casos[] = {
         // Rock: Fellenius refuses it after the question.
-        {"fellenius", Ejemplo("talud_roca.cod"), false, true, true, mensajes::métodos::TítuloNoEsSuelo},
+        {"fellenius", Ejemplo("talud_roca.cod"), false, true, mensajes::métodos::TítuloNoEsSuelo},
         // The example's method is the variational one: Bishop refuses it after the question.
-        {"bishop", Ejemplo("talud_roca.cod"), false, true, true, mensajes::métodos::TítuloNoEsElMétodo},
+        {"bishop", Ejemplo("talud_roca.cod"), false, true, mensajes::métodos::TítuloNoEsElMétodo},
         // A No is an answer too.
-        {"janbu", Ejemplo("talud_roca.cod"), true, false, false, mensajes::métodos::TítuloNoEsElMétodo},
+        {"janbu", Ejemplo("talud_roca.cod"), true, false, mensajes::métodos::TítuloNoEsElMétodo},
         // Janbu for rock refuses a soil before it asks.
-        {"janbu-roca", Datos("fredlund_krahn.cod"), true, false, true, mensajes::métodos::TítuloNoEsRoca},
+        {"janbu-roca", Datos("fredlund_krahn.cod"), true, false, mensajes::métodos::TítuloNoEsRoca},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.comando);
@@ -189,11 +187,8 @@ TEST(Ejecutor, LaRespuestaDelDesembalseQuedaCuandoElComandoTerminaSinResultado) 
         ui.anotar = [&título](const std::string&, const std::string& t) { título = t; };
         EXPECT_EQ(Ejecutar(c.comando, p, ui), Desenlace::Rechazado);
         EXPECT_EQ(título, c.título);
-        EXPECT_EQ(p.f.DesembalseRápido, c.después ? Verdadero : Falso);
         EXPECT_TRUE(p.m == antes.m);
-        EstadoForm1 esperado = antes.f;
-        esperado.DesembalseRápido = p.f.DesembalseRápido;
-        EXPECT_TRUE(p.f == esperado);
+        EXPECT_TRUE(p.f == antes.f);
     }
 }
 
@@ -236,15 +231,18 @@ TEST(Ejecutor, LosEsfuerzosPrincipalesDelÚltimoCálculoEnRocaQuedanParaLosInsta
     ui.vistos.clear();
     EXPECT_EQ(Ejecutar("instantaneos", otro, ui), Desenlace::Rechazado);
     ASSERT_FALSE(ui.vistos.empty());
-    EXPECT_EQ(ui.vistos.back(), mensajes::métodos::SinResultadosAnteriores);
+    EXPECT_EQ(ui.vistos.back().rfind("No hay resultados de un cálculo anterior que correspondan a las dovelas actuales: "
+                                      "el último cálculo se hizo con " + std::to_string(n) + " dovelas",
+                                      0),
+              0u)
+        << ui.vistos.back();
 }
 
 // Leaving Janbu in its thrust-height window keeps the factors of safety of the passes made so
-// far, the last one the window showed; Janbu for rock also keeps the strata strength it
-// derived from the rock mass (σc 300 ton/m2, GSI 50, mi 10): c = 300·0.013·e^(0.026·50) and
-// φ = 0.424·50 − 0.0016·50² + 16·ln 10. Its slices hold the strength they were prepared with,
-// so they must be prepared again. The project is unsaved; nothing else changed.
-TEST(Ejecutor, SalirDeJanbuDejaLasPasadasYLaResistenciaDeLosEstratos) {
+// far, the last one the window showed. The strata strength Janbu for rock derived from the rock
+// mass served that run: the strata and the slices are as they were. The project is unsaved;
+// nothing else changed.
+TEST(Ejecutor, SalirDeJanbuDejaSóloLasPasadas) {
     class SaleEnLaPrimeraVentana : public Usuario {
     public:
         RespuestaAlturasEmpuje MostrarAlturasEmpuje(const ResumenAlturasEmpuje& r) override {
@@ -275,26 +273,17 @@ TEST(Ejecutor, SalirDeJanbuDejaLasPasadasYLaResistenciaDeLosEstratos) {
         esperado.NúmeroDeIteración = p.m.NúmeroDeIteración;
         esperado.FactorDeSeguridad = p.m.FactorDeSeguridad;
         esperado.DatosGuardados = Falso;
-        EstadoForm1 estadoEsperado = antes.f;
-        if (roca) {
-            EXPECT_NEAR(p.m.Cohesión(1), 300 * 0.013 * std::exp(0.026 * 50), 1e-12);
-            EXPECT_NEAR(p.m.Fricción(1), 0.424 * 50 - 0.0016 * 50 * 50 + 16 * std::log(10.0), 1e-12);
-            esperado.Cohesión = p.m.Cohesión;
-            esperado.Fricción = p.m.Fricción;
-            EXPECT_EQ(p.f.DovelasGeneradas, Falso);
-            OlvidarPreparación(estadoEsperado);
-        }
         EXPECT_TRUE(p.m == esperado);
-        EXPECT_TRUE(p.f == estadoEsperado);
+        EXPECT_TRUE(p.f == antes.f);
     }
 }
 
 // The instantaneous command switches the mode on before it runs the soil command of the
 // method. When that command then ends without a result, the mode goes back: its file would
-// otherwise say "S" and hold per-slice parameters no run obtained. What stays is the drawdown
-// answer and the mark that the instantaneous command started the run, neither saved with the
-// project, which stays saved. A refusal of the instantaneous command's own checks changes
-// nothing either.
+// otherwise say "S" and hold per-slice parameters no run obtained. The drawdown answer and the
+// mark that the instantaneous command started the run served that run: the project and the
+// slice state are as they were, and the project stays saved. A refusal of the instantaneous
+// command's own checks changes nothing either.
 TEST(Ejecutor, ElModoInstantáneoVuelveCuandoElComandoElegidoTerminaSinResultado) {
     namespace msj = mensajes::métodos;
     Proyecto p = Abrir(Datos("fredlund_krahn.cod"));
@@ -316,10 +305,7 @@ TEST(Ejecutor, ElModoInstantáneoVuelveCuandoElComandoElegidoTerminaSinResultado
         EXPECT_EQ(Ejecutar("instantaneos", p, ui), Desenlace::Abandonado);
     }
     EXPECT_TRUE(p.m == antes.m);
-    EstadoForm1 estadoEsperado = antes.f;
-    estadoEsperado.CálculoPorParámetrosInstantáneos = Verdadero;
-    estadoEsperado.DesembalseRápido = Verdadero;
-    EXPECT_TRUE(p.f == estadoEsperado);
+    EXPECT_TRUE(p.f == antes.f);
 
     // Refused at once: no calculation yet; and a calculated project without a method.
     for (const bool calculado : {false, true}) {
@@ -340,8 +326,8 @@ TEST(Ejecutor, ElModoInstantáneoVuelveCuandoElComandoElegidoTerminaSinResultado
     }
 }
 
-// Factors of safety below a thousandth are no result in any command. The project stays as it
-// was, but for the strata strength Janbu for rock derived before it computed.
+// Factors of safety below a thousandth are no result in any command. The project and the slice
+// state stay as they were.
 TEST(Ejecutor, UnFactorCasiNuloNoEsUnResultadoEnNingúnMétodo) {
     struct Caso {
         const char* nombre;
@@ -388,17 +374,8 @@ TEST(Ejecutor, UnFactorCasiNuloNoEsUnResultadoEnNingúnMétodo) {
         EXPECT_EQ(Ejecutar(c.comando, p, ui), Desenlace::Fallido);
         ASSERT_FALSE(ui.vistos.empty());
         EXPECT_EQ(ui.vistos.back(), mensajes::métodos::FactorMenorQueElMínimo(c.método));
-        Module1 esperado = antes.m;
-        if (std::string(c.comando) == "janbu-roca") {
-            for (int k = 1; k <= p.m.NúmeroEstratos; ++k) {
-                EXPECT_NEAR(p.m.Cohesión(k), 0.001 * 0.013, 1e-18);
-                EXPECT_NEAR(p.m.Fricción(k), 16 * std::log(1.0001), 1e-12);
-            }
-            esperado.Cohesión = p.m.Cohesión;
-            esperado.Fricción = p.m.Fricción;
-            esperado.DatosGuardados = Falso;
-        }
-        EXPECT_TRUE(p.m == esperado);
+        // Nothing stays, the strata strength Janbu for rock derived for the run included.
+        EXPECT_TRUE(p.m == antes.m);
         EXPECT_TRUE(p.f == antes.f);
     }
 }

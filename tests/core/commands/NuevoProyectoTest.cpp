@@ -91,7 +91,6 @@ void Llenar(Module1& m, EstadoForm1& f) {
     f.ListaEstratoVisible = true;
     f.NombreArchivo = "/tmp/a.cod";
     f.TextoProyecto = "Presa";
-    f.BúsquedaRadioActiva = f.ReutilizarParámetrosInstantáneos = f.CálculoPorParámetrosInstantáneos = Verdadero;
     f.InterseccionesCalculadas = f.AbscisasCambioEstratoOrdenadas = f.DovelasGeneradas = Verdadero;
     f.CotasTerrenoFreáticoCalculadas = f.PropiedadesBaseAsignadas = f.PresionesPorosEstimadas = Verdadero;
 }

@@ -80,7 +80,7 @@ TEST_P(BúsquedaRadio, SigueElOrdenDeLosRadiosDePrueba) {
     std::vector<double> historial = {0.0, caso.curva(caso.radioInicial)};
     for (double radio : caso.evaluados) historial.push_back(caso.curva(radio));
     EXPECT_EQ(r.historial, historial);
-    EXPECT_TRUE(f.BúsquedaRadioActiva);
+    EXPECT_TRUE(r.buscó);
 }
 
 // Flat chord from (20, 0) to (0, 0): half chord 10, every centre above the ends.

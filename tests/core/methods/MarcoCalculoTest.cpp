@@ -79,13 +79,10 @@ TEST_P(RechazosDelMarco, MensajeYTítuloSinTocarElHistorial) {
     }
     const Desenlace d = caso.comando == Comando::Bishop ? MétodoBishop(m, f, ui) : MétodoFellenius(m, f, ui);
     EXPECT_EQ(d, caso.desenlace);
-    // Everything as it was but the answer to the rapid-drawdown question, asked first, which
-    // stays.
+    // Everything as it was, the slice state included: the answer to the rapid-drawdown
+    // question, asked first, served the command alone.
     EXPECT_TRUE(m == antes);
-    EstadoForm1 esperado = estadoAntes;
-    ASSERT_EQ(caso.guion.front().texto, mensajes::métodos::PreguntaDesembalseRápido);
-    esperado.DesembalseRápido = caso.guion.front().respuesta ? Verdadero : Falso;
-    EXPECT_TRUE(f == esperado);
+    EXPECT_TRUE(f == estadoAntes);
 }
 
 auto Rechazo(const char* texto, const char* título) { return Paso{false, texto, título}; }
@@ -174,15 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Module1& m, EstadoForm1&) { m.ParámetrosInstantáneosSN = "S"; },
                     {DesembalseNo, Rechazo(mensajes::métodos::MensajeNoEsElCamino, mensajes::métodos::TítuloNoEsElCamino)},
                     Desenlace::Rechazado},
-        CasoRechazo{"BishopInstantáneosNoContinúa", Comando::Bishop,
-                    [](Module1& m, EstadoForm1& f) {
-                        m.SueloRoca = "R";
-                        m.ParámetrosInstantáneos = Verdadero;
-                        m.ParámetrosInstantáneosSN = "S";
-                        f.CálculoPorParámetrosInstantáneos = Verdadero;
-                    },
-                    {DesembalseNo, {true, mensajes::métodos::PreguntaContinuarInstantáneos, "", false}},
-                    Desenlace::Abandonado},
         CasoRechazo{"FelleniusRocaAunConInstantáneos", Comando::Fellenius,
                     [](Module1& m, EstadoForm1&) {
                         m.SueloRoca = "R";
@@ -282,7 +270,6 @@ TEST(MétodoBishop, PararEnMedioDeLaBúsquedaDejaSuÚltimoCírculo) {
     esperado.DatosGuardados = Falso;
     EXPECT_TRUE(m == esperado);
     EXPECT_EQ(f.RadioArco, último.radio);
-    EXPECT_TRUE(f.BúsquedaRadioActiva);
     EXPECT_FALSE(f.DovelasGeneradas);
 }
 
@@ -321,7 +308,6 @@ TEST_P(ComandoInterrumpido, DejaElProyectoYLasDovelasComoEstaban) {
     EXPECT_TRUE(m == antesM);
     EXPECT_EQ(m.RadioCírculoFalla, antesM.RadioCírculoFalla);
     EXPECT_TRUE(static_cast<const EstadoDovelas&>(f) == antesD);
-    EXPECT_FALSE(f.BúsquedaRadioActiva);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -360,7 +346,7 @@ TEST(MarcoCalculo, TangentesDeLaFricciónDeCadaDovela) {
 
 TEST(MarcoCalculo, ResultadosAnterioresConElFactorDeSuÚltimaEntrada) {
     Module1 m;
-    EstadoForm1 f;
+    DeLaCorrida corrida;
     m.NúmeroLíneasDovelas = 3;
     m.FactorDeSeguridad.ReDim(4);
     m.FactorDeSeguridad(3) = 1.5;
@@ -369,15 +355,13 @@ TEST(MarcoCalculo, ResultadosAnterioresConElFactorDeSuÚltimaEntrada) {
     m.EsfuerzoTangencialMovilizado(2) = 4;
     m.EsfuerzoNormalEfectivo.ReDim(2);
     m.EsfuerzoNormalEfectivo(2) = 7;
-    InteracciónGuionada ui;
-    EXPECT_FALSE(GuardarResultadosAnteriores(m, f, ui, 3).has_value());
+    EXPECT_TRUE(GuardarResultadosAnteriores(m, corrida, 3));
     // Shear strength = F·τ: 1.5·2 and 1.5·4.
-    EXPECT_EQ(f.ResistenciaCorteAnteriorDovela(1), 3.0);
-    EXPECT_EQ(f.ResistenciaCorteAnteriorDovela(2), 6.0);
-    EXPECT_EQ(f.EsfuerzoEfectivoAnteriorDovela(2), 7.0);
+    EXPECT_EQ(corrida.ResistenciaCorteAnteriorDovela(1), 3.0);
+    EXPECT_EQ(corrida.ResistenciaCorteAnteriorDovela(2), 6.0);
+    EXPECT_EQ(corrida.EsfuerzoEfectivoAnteriorDovela(2), 7.0);
     // Without a previous result at that index there is nothing to keep.
-    ui.EsperarMensaje(mensajes::métodos::SinResultadosAnteriores);
-    EXPECT_EQ(GuardarResultadosAnteriores(m, f, ui, 5), Desenlace::Rechazado);
+    EXPECT_FALSE(GuardarResultadosAnteriores(m, corrida, 5));
 }
 
 TEST(MarcoCalculo, ParámetrosPorPantallaMuestranLaTablaDeDovelasYSigue) {
@@ -395,7 +379,7 @@ TEST(MarcoCalculo, ParámetrosPorPantallaMuestranLaTablaDeDovelasYSigue) {
             EXPECT_EQ(r.filas.size(), 1u);
             return std::vector<ParámetrosDovela>{{2.0, 45.0, 0.5}};
         });
-    EXPECT_EQ(PasoInstantáneo(m, f, ui, std::nullopt), std::nullopt);
+    EXPECT_EQ(PasoInstantáneo(m, f, DeLaCorrida{}, ui, std::nullopt), std::nullopt);
     EXPECT_EQ(m.CohesiónDovela(1), 2.0);
     EXPECT_EQ(m.FricciónDovela(1), 45.0);
     EXPECT_DOUBLE_EQ(m.TangenteFricciónDovela(1), 1.0);
@@ -414,15 +398,15 @@ TEST(RespuestasRecordadas, CadaPreguntaUnaVez) {
 }
 
 // Enter through the questions of a calculation never starts a rapid-drawdown analysis: its
-// question has No as the button Enter presses, and only Yes sets the flag.
+// question has No as the button Enter presses, and only Yes sets the run's answer.
 TEST(MarcoCálculo, DesembalseRápidoSóloConUnSíExpreso) {
     for (const bool respuesta : {false, true}) {
-        EstadoForm1 f;
-        f.DesembalseRápido = Verdadero;
+        DeLaCorrida corrida;
+        corrida.DesembalseRápido = Verdadero;
         InteracciónGuionada ui;
         ui.EsperarPregunta(mensajes::métodos::PreguntaDesembalseRápido, respuesta);
-        PreguntarDesembalseRápido(f, ui);
-        EXPECT_EQ(f.DesembalseRápido, respuesta ? Verdadero : Falso);
+        PreguntarDesembalseRápido(corrida, ui);
+        EXPECT_EQ(corrida.DesembalseRápido, respuesta ? Verdadero : Falso);
         EXPECT_EQ(ui.PredeterminadoDe(mensajes::métodos::PreguntaDesembalseRápido), BotónPredeterminado::No);
     }
 }

@@ -27,6 +27,7 @@ double Grados(double tangente) { return std::atan(tangente) * 180 / pi; }
 struct Dovelas {
     Module1 m;
     EstadoForm1 f;
+    DeLaCorrida corrida;
     Dovelas(std::vector<double> τ, std::vector<double> σ, std::vector<double> c, std::vector<double> φ, int estratos,
             int opción = 2, const char* material = "S") {
         m.NúmeroLíneasDovelas = static_cast<Entero>(τ.size() + 1);
@@ -34,8 +35,8 @@ struct Dovelas {
         m.DefiniciónDeParámetrosInstantáneos = static_cast<Entero>(opción);
         m.SueloRoca = material;
         m.ParámetrosInstantáneos = Verdadero;
-        Llenar(f.ResistenciaCorteAnteriorDovela, τ);
-        Llenar(f.EsfuerzoEfectivoAnteriorDovela, σ);
+        Llenar(corrida.ResistenciaCorteAnteriorDovela, τ);
+        Llenar(corrida.EsfuerzoEfectivoAnteriorDovela, σ);
         Llenar(m.CohesiónDovela, c);
         Llenar(m.FricciónDovela, φ);
         std::vector<double> t;
@@ -63,7 +64,7 @@ TEST(EstimaciónInstantáneos, EntrePuntosConUnEstrato) {
         // One slice: no pair of slices, no line.
         Dovelas d({3}, {4}, {1}, {30}, 1);
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         Comprobar(d.m, {{0, 0}}, "una dovela");
         EXPECT_EQ(d.m.FricciónDovela(1), 0);
     }
@@ -73,7 +74,7 @@ TEST(EstimaciónInstantáneos, EntrePuntosConUnEstrato) {
         // slice takes a negative cohesion: 0 for all three (the middle one's mean is −3).
         Dovelas d({5, 4, 3}, {10, 12, 14}, {1, 1, 1}, {30, 30, 30}, 1);
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         Comprobar(d.m, {{0, 0.5}, {0, 0.5}, {0, 0.5}}, "resistencia decreciente");
         EXPECT_NEAR(d.m.FricciónDovela(2), Grados(0.5), 1e-12);
     }
@@ -83,7 +84,7 @@ TEST(EstimaciónInstantáneos, EntrePuntosConUnEstrato) {
         // mean cohesion (1 − 1/2)/2 is positive and stands; slice 3's −1/2 is taken as 0.
         Dovelas d({2, 3, 3.875}, {2, 4, 5}, {1, 1, 1}, {30, 30, 30}, 1);
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         Comprobar(d.m, {{1, 0.5}, {0.25, 0.6875}, {0, 0.875}}, "media de dos rectas");
         EXPECT_NEAR(d.m.FricciónDovela(2), (Grados(0.5) + Grados(0.875)) / 2, 1e-12);
     }
@@ -92,7 +93,7 @@ TEST(EstimaciónInstantáneos, EntrePuntosConUnEstrato) {
         // slice 3 takes the line through (5, 3) and (8, 5): T = 2/3, C = 5 − 16/3 < 0, taken as 0.
         Dovelas d({2, 3, 5}, {5, 5, 8}, {1.5, 2.5, 9}, {20, 25, 30}, 1);
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         Comprobar(d.m, {{1.5, std::tan(20 * pi / 180)}, {2.5, std::tan(25 * pi / 180)}, {0, 2.0 / 3}},
                   "esfuerzos iguales");
         EXPECT_NEAR(d.m.FricciónDovela(1), 20, 1e-12);
@@ -105,7 +106,7 @@ TEST(EstimaciónInstantáneos, EntrePuntosPorEstratos) {
         // Σσ² = 14, so T = (15 − 14)/(14 − 12) = 1/2 and C = 7/3 − 1 = 4/3.
         Dovelas d({3, 4, 5, 1, 4, 2}, {4, 8, 12, 1, 2, 3}, {1, 1, 1, 3, 3, 3}, {30, 30, 30, 20, 20, 20}, 2);
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         Comprobar(d.m, {{2, 0.25}, {2, 0.25}, {2, 0.25}, {4.0 / 3, 0.5}, {4.0 / 3, 0.5}, {4.0 / 3, 0.5}}, "dos estratos");
     }
     {
@@ -114,7 +115,7 @@ TEST(EstimaciónInstantáneos, EntrePuntosPorEstratos) {
         // C = 2.5 + 1 = 3.5. Slices 4..6 lie on τ = σ/2 − 1: C = −1, taken as 0.
         Dovelas d({3, 2.5, 2, 1, 2, 3}, {2, 4, 6, 4, 6, 8}, {1, 1, 1, 3, 3, 3}, {30, 30, 30, 20, 20, 20}, 2);
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         Comprobar(d.m, {{3.5, 0.25}, {3.5, 0.25}, {3.5, 0.25}, {0, 0.5}, {0, 0.5}, {0, 0.5}}, "rectas inadmisibles");
         EXPECT_NEAR(d.m.FricciónDovela(1), Grados(0.25), 1e-12);
     }
@@ -123,7 +124,7 @@ TEST(EstimaciónInstantáneos, EntrePuntosPorEstratos) {
         // slice 3 keeps its own values, its angle recomputed from its tangent.
         Dovelas d({3, 5, 1}, {2, 6, 9}, {1, 1, 7}, {30, 30, 25}, 2);
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         Comprobar(d.m, {{2, 0.5}, {2, 0.5}, {7, std::tan(25 * pi / 180)}}, "tramo de dos");
         EXPECT_NEAR(d.m.FricciónDovela(3), 25, 1e-12);
     }
@@ -131,7 +132,7 @@ TEST(EstimaciónInstantáneos, EntrePuntosPorEstratos) {
         // A run whose stresses are all equal has no line: its slices keep their own values.
         Dovelas d({3, 5, 1}, {4, 4, 9}, {1, 1, 7}, {30, 30, 25}, 2);
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         Comprobar(d.m, {{1, std::tan(30 * pi / 180)}, {1, std::tan(30 * pi / 180)}, {7, std::tan(25 * pi / 180)}},
                   "tramo sin recta");
     }
@@ -141,7 +142,7 @@ TEST(EstimaciónInstantáneos, EntrePuntosPorEstratos) {
         Llenar(d.m.Parámetro_mDovela, {2, 2, 5});
         Llenar(d.m.Parámetro_sDovela, {0.1, 0.1, 0.1});
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         Comprobar(d.m, {{2, 0.5}, {2, 0.5}, {7, std::tan(25 * pi / 180)}}, "roca");
     }
 }
@@ -163,7 +164,7 @@ TEST(EstimaciónInstantáneos, EnLaEnvolventeDevuelveUnaRectaDeMohrCoulomb) {
         Llenar(d.m.Parámetro_aDovela, {0.5});
         Llenar(d.m.CompresiónSimpleDovela, {σc});
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         EXPECT_NEAR(d.m.FricciónDovela(1), φ, 1e-9) << φ;
         EXPECT_NEAR(d.m.CohesiónDovela(1), c, 1e-9) << φ;
     }
@@ -198,7 +199,7 @@ TEST(EstimaciónInstantáneos, EnLaEnvolventeNuncaDaCohesiónNegativaYRechazaPri
         // Without the exponent per slice the envelope is taken with a = 1/2.
         Dovelas d = roca(30, 10);
         InteracciónGuionada ui;
-        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         EXPECT_EQ(d.m.CohesiónDovela(1), 0);  // 0.1 − 20·tan φ < 0
         EXPECT_NEAR(d.m.FricciónDovela(2), std::asin(5.0 / 7) * 180 / pi, 1e-12);  // k = 6
     }
@@ -207,7 +208,7 @@ TEST(EstimaciónInstantáneos, EnLaEnvolventeNuncaDaCohesiónNegativaYRechazaPri
         const Module1 antes = d.m;
         InteracciónGuionada ui;
         ui.EsperarMensaje(mensajes::métodos::PrincipalesInvertidos(2));
-        EXPECT_FALSE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+        EXPECT_FALSE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
         EXPECT_EQ(d.m, antes);
     }
 }
@@ -215,16 +216,16 @@ TEST(EstimaciónInstantáneos, EnLaEnvolventeNuncaDaCohesiónNegativaYRechazaPri
 TEST(EstimaciónInstantáneos, ParámetrosLeídosDelArchivoSeReutilizanUnaVez) {
     Dovelas d({5, 4, 3}, {10, 12, 14}, {1, 1, 1}, {30, 30, 30}, 1);
     d.m.ParámetrosInstantáneosDisponibles = Verdadero;
-    d.f.ReutilizarParámetrosInstantáneos = Verdadero;
+    d.corrida.ReutilizarParámetrosInstantáneos = Verdadero;
     const Module1 antes = d.m;
     InteracciónGuionada ui;
     ui.EsperarMensaje(mensajes::métodos::ParámetrosYaObtenidos, mensajes::métodos::TítuloNoHayCálculoDeParámetros);
-    ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+    ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
     EXPECT_EQ(d.m.CohesiónDovela, antes.CohesiónDovela);
     EXPECT_EQ(d.m.ParámetrosInstantáneosDisponibles, Falso);
     // Soil with option 1 changes nothing.
     d.m.DefiniciónDeParámetrosInstantáneos = 1;
-    ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, ui));
+    ASSERT_TRUE(EstimaciónParámetrosInstantáneos(d.m, d.f, d.corrida, ui));
     EXPECT_EQ(d.m.CohesiónDovela, antes.CohesiónDovela);
 }
 
@@ -244,39 +245,38 @@ TEST(ComandoInstantáneos, ComprobacionesYPreguntas) {
         bool yaInstantáneo;  // mode on with parameters read from a file
         std::vector<Paso> guion;
         Desenlace desenlace;
-        bool marcado;  // the run marked as the instantaneous command's
     };
     const Caso casos[] = {
-        {"sin cálculo", false, 2, 2, "S", false, {{false, msj::HagaElCálculo, msj::TítuloHagaElCálculo}}, Desenlace::Rechazado, false},
-        {"opción 0", true, 0, 2, "S", false, {{false, msj::DefinaLaForma, msj::TítuloDefinaLaForma}}, Desenlace::Rechazado, false},
-        {"puntual en suelos", true, 1, 2, "S", true, {{false, msj::PuntualesEnSuelos, ""}}, Desenlace::Rechazado, false},
-        {"Fellenius", true, 2, 3, "S", false, {{false, msj::FelleniusSinInstantáneos, msj::TítuloNoSeHaceElCálculo}}, Desenlace::Rechazado, false},
+        {"sin cálculo", false, 2, 2, "S", false, {{false, msj::HagaElCálculo, msj::TítuloHagaElCálculo}}, Desenlace::Rechazado},
+        {"opción 0", true, 0, 2, "S", false, {{false, msj::DefinaLaForma, msj::TítuloDefinaLaForma}}, Desenlace::Rechazado},
+        {"puntual en suelos", true, 1, 2, "S", true, {{false, msj::PuntualesEnSuelos, ""}}, Desenlace::Rechazado},
+        {"Fellenius", true, 2, 3, "S", false, {{false, msj::FelleniusSinInstantáneos, msj::TítuloNoSeHaceElCálculo}}, Desenlace::Rechazado},
         {"método 0", true, 2, 0, "S", false, {{false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
-         Desenlace::Rechazado, false},
-        {"No a Bishop", true, 2, 2, "S", false, {{true, msj::ContinuarBishop, "", false}}, Desenlace::Abandonado, false},
-        {"No a Leshchinsky", true, 1, 1, "R", false, {{true, msj::ContinuarLeshchinsky, "", false}}, Desenlace::Abandonado, false},
-        {"ya calculado, No", true, 2, 0, "S", true, {{true, msj::PreguntaYaCalculóInstantáneos, "", false}}, Desenlace::Abandonado, false},
+         Desenlace::Rechazado},
+        {"No a Bishop", true, 2, 2, "S", false, {{true, msj::ContinuarBishop, "", false}}, Desenlace::Abandonado},
+        {"No a Leshchinsky", true, 1, 1, "R", false, {{true, msj::ContinuarLeshchinsky, "", false}}, Desenlace::Abandonado},
+        {"ya calculado, No", true, 2, 0, "S", true, {{true, msj::PreguntaYaCalculóInstantáneos, "", false}}, Desenlace::Abandonado},
         {"reutilizar", true, 2, 0, "S", true,
          {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", true},
           {false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
-         Desenlace::Rechazado, false},
+         Desenlace::Rechazado},
         {"nuevos parámetros", true, 2, 0, "S", true,
          {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", false},
           {false, msj::NuevosParámetrosInstantáneos, msj::TítuloOjo},
           {false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
-         Desenlace::Rechazado, false},
+         Desenlace::Rechazado},
         // A code no method has, as a hand-edited file may hold.
         {"método 7", true, 2, 7, "S", false, {{false, msj::SinMétodoDeCálculo, msj::TítuloSinMétodoDeCálculo}},
-         Desenlace::Rechazado, false},
+         Desenlace::Rechazado},
         {"No al continuar", true, 2, 2, "S", false,
          {{true, msj::ContinuarBishop, "", true}, {false, msj::EstimaráParámetros, ""},
           {true, msj::PreguntaDesembalseRápido, "", false}, {true, msj::PreguntaRecalcular, "", true},
           {true, msj::PreguntaContinuarInstantáneos, "", false}},
-         Desenlace::Abandonado, true},
+         Desenlace::Abandonado},
         {"opción 3 sin recálculo", true, 3, 2, "S", true,
          {{true, msj::PreguntaYaCalculóInstantáneos, "", true}, {true, msj::PreguntaReutilizarInstantáneos, "", false},
           {false, msj::OpciónTresSinRecálculo, ""}},
-         Desenlace::Abandonado, false},
+         Desenlace::Abandonado},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -300,8 +300,8 @@ TEST(ComandoInstantáneos, ComprobacionesYPreguntas) {
         // Without a result the mode is as it was.
         EXPECT_EQ(m.ParámetrosInstantáneosSN == "S", c.yaInstantáneo);
         EXPECT_EQ(m.ParámetrosInstantáneos != Falso, c.yaInstantáneo);
-        EXPECT_EQ(f.CálculoPorParámetrosInstantáneos != Falso, c.marcado);
-        // The answer to reuse the parameters held serves its own run only.
-        EXPECT_EQ(f.ReutilizarParámetrosInstantáneos, Falso);
+        // The mark of the run and the answer to reuse the parameters held served that run: the
+        // slice state is as it was.
+        EXPECT_TRUE(f == EstadoForm1{});
     }
 }

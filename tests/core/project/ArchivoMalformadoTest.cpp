@@ -163,7 +163,7 @@ TEST(ArchivoMalformado, UnFalloInternoDelLectorNoPasaPorUnArchivoMalformado) {
         Abierto a;
         ASSERT_TRUE(LeerProyectoDeTexto(bytes, a.m, a.f, [&](std::string_view g) { grupos.emplace_back(g); }));
     }
-    ASSERT_EQ(grupos.size(), 9u);
+    ASSERT_EQ(grupos.size(), 10u);
     for (const std::string& fallido : grupos) {
         SCOPED_TRACE(fallido);
         Abierto a;

@@ -76,10 +76,11 @@ TEST(ArchivoProyecto, ElLectorRestituyeCadaValorDeCadaArchivoEscritoAMano) {
         EXPECT_EQ(l.f.NúmeroPuntosEditor, m.NúmeroPuntosTalud);
         EXPECT_EQ(l.f.XEditor(1), m.XTalud(1));
         // Reader and writer are mirrors: the data read write the same file again. The reader
-        // keeps the centre of a surface that is not a single circle only as circle centre.
+        // keeps no reference centre for a surface that is not a single circle: its preparation
+        // places one.
         if (!(m.NúmeroUniones == 1 && m.TipoUnión(1) == "C")) {
-            l.m.AbscisaCentroReferencia = l.m.AbscisaCentroCírculo;
-            l.m.OrdenadaCentroReferencia = l.m.OrdenadaCentroCírculo;
+            l.m.AbscisaCentroReferencia = m.AbscisaCentroReferencia;
+            l.m.OrdenadaCentroReferencia = m.OrdenadaCentroReferencia;
         }
         EXPECT_EQ(ContenidoArchivoProyecto(l.m, l.f), bytes);
     }
@@ -172,11 +173,12 @@ TEST(ArchivoProyecto, UnaSuperficieDeTramosSeEscribeSinCírculo) {
     EXPECT_EQ(l.m.CargasUniformesDadas, Verdadero);
     EXPECT_EQ(l.m.CargasPuntualesDadas, Verdadero);
     EXPECT_EQ(l.m.CálculoRealizado, Falso);
-    // Not a single circle: the reference centre is cleared, the circle centre keeps the file's.
+    // Not a single circle: the reference centre is cleared, and the circle centre is the middle
+    // of the slope from (40, 20) to (0, 10), where a preparation puts it.
     EXPECT_EQ(l.m.AbscisaCentroReferencia, 0);
     EXPECT_EQ(l.m.OrdenadaCentroReferencia, 0);
     EXPECT_EQ(l.m.AbscisaCentroCírculo, 20);
-    EXPECT_EQ(l.m.OrdenadaCentroCírculo, 5);
+    EXPECT_EQ(l.m.OrdenadaCentroCírculo, 15);
 }
 
 TEST(ArchivoProyecto, BishopConUnCírculoLlevaVaríaElRadioYOtroMétodoNo) {
@@ -296,7 +298,9 @@ TEST(ArchivoProyecto, ElEscritorNoLeeArreglosBorradosYEscribeCeroEnSuLugar) {
     EXPECT_EQ(l.m.NúmeroPuntosEstrato(2), 0);
     EXPECT_EQ(l.m.XEstrato(1, 2), 0);
     EXPECT_EQ(l.m.CompresiónSimple(2), 0);
-    EXPECT_EQ(l.m.EsfuerzoPrincipalMayor(2), 0);
+    // Zeros in the principal-stress columns with sums of zero: results without principal
+    // stresses of their own, as the project written held none.
+    EXPECT_FALSE(l.m.EsfuerzoPrincipalMayor.Dimensionado());
     EXPECT_EQ(l.m.FactorDeSeguridad(4), 0);
     EXPECT_EQ(l.m.NúmeroEnsayosEstrato(2), 0);
 }

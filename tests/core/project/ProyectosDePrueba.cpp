@@ -1,5 +1,8 @@
 #include "ProyectosDePrueba.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pendix::prueba {
 
 namespace {
@@ -186,9 +189,6 @@ void RocaVariacionalLaboratorio(Module1& m, EstadoForm1& f) {
     m.CoeficienteSísmicoHorizontal = 0.1;
     PonerEstratos(m, {{{60, 30}, {0, 18}}, {{60, 10}, {0, 10}}});
     PropiedadesRoca(m, {10, 12}, {50, 65}, {1.676, 3.4}, {0.00387, 0.0205}, {2.5, 2.6}, {2.6, 2.7}, {300, 650});
-    // Equivalent strength the rock dialog derived; a calculated rock project no longer keeps it.
-    Llenar(m.Cohesión, {41.1, 60.0});
-    Llenar(m.Fricción, {31.9, 36.0});
     Calculado(m, 3, 12);
     DovelasRoca(m);
     Llenar(m.Parámetro_mDovela, {1.676, 1.676});
@@ -309,9 +309,24 @@ void ExpectMismosDatosDelArchivo(const Module1& e, const Module1& l) {
     EXPECT_EQ(l.FSInicial, e.FSInicial);
     EXPECT_EQ(l.EsfuerzoInicialCresta, e.EsfuerzoInicialCresta);
     EXPECT_EQ(l.RadioCírculoFalla, e.RadioCírculoFalla);
-    // The file carries the reference centre; the reader puts it in the circle centre too.
-    EXPECT_EQ(l.AbscisaCentroCírculo, e.AbscisaCentroReferencia);
-    EXPECT_EQ(l.OrdenadaCentroCírculo, e.OrdenadaCentroReferencia);
+    // The file carries the reference centre. A single circle takes it as its centre, or, with
+    // the ordinate 0, the centre its radius places above the chord; any other surface shows the
+    // middle of its slope, as a preparation leaves it.
+    if (e.NúmeroUniones == 1 && e.TipoUnión(1) == "C") {
+        if (e.OrdenadaCentroReferencia != 0) {
+            EXPECT_EQ(l.AbscisaCentroCírculo, e.AbscisaCentroReferencia);
+            EXPECT_EQ(l.OrdenadaCentroCírculo, e.OrdenadaCentroReferencia);
+        } else {
+            for (int k = 1; k <= 2; ++k)
+                EXPECT_NEAR(std::hypot(l.AbscisaCentroCírculo - e.XFalla(k), l.OrdenadaCentroCírculo - e.YFalla(k)),
+                            e.RadioCírculoFalla, 1e-9);
+            EXPECT_GE(l.OrdenadaCentroCírculo, std::max(e.YFalla(1), e.YFalla(2)));
+        }
+    } else {
+        const int n = e.NúmeroPuntosTalud;
+        EXPECT_EQ(l.AbscisaCentroCírculo, (e.XTalud(1) + e.XTalud(n)) / 2);
+        EXPECT_EQ(l.OrdenadaCentroCírculo, (e.YTalud(1) + e.YTalud(n)) / 2);
+    }
     EXPECT_EQ(l.CoeficienteSísmicoHorizontal, e.CoeficienteSísmicoHorizontal);
     EXPECT_EQ(l.CoeficienteSísmicoVertical, e.CoeficienteSísmicoVertical);
     EXPECT_EQ(l.NúmeroDovelas, e.NúmeroDovelas);

@@ -93,9 +93,9 @@ TEST(InterseccionesFallaEstratos, CírculoÚnicoContraFronterasHorizontales) {
         s.m.AbscisaCentroCírculo = 0;
         s.m.OrdenadaCentroCírculo = 10;
         s.m.RadioCírculoFalla = 10;
-        s.f.BúsquedaRadioActiva = Verdadero;  // the centre as given, as the radius search places it
         InteracciónGuionada ui;
-        ASSERT_TRUE(InterseccionesFallaEstratos(s.m, s.f, ui));
+        // The centre as given, as the radius search places it for its trial circles.
+        ASSERT_TRUE(InterseccionesFallaEstratos(s.m, s.f, ui, CortePara::CírculoDePrueba));
         ASSERT_EQ(s.f.NúmeroIntersecciones, static_cast<int>(c.cruces.size()));
         for (int k = 1; k <= s.f.NúmeroIntersecciones; ++k)
             EXPECT_NEAR(s.f.XIntersección(k), c.cruces[static_cast<std::size_t>(k - 1)], 1e-9) << k;

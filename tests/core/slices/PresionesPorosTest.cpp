@@ -248,10 +248,10 @@ TEST(PresionesPoros, ElGradienteSigueAlExcesoDeUnaDovelaALaOtra) {
         InteracciónGuionada ui;
         ASSERT_TRUE(Pasos4a6(m, f, ui));
         if (!reflejada) {
-            EsperarArreglo(f.ExcesoConstrucciónDovela, {7.5, 8.5, 9.5}, "E");
+            EsperarArreglo(m.ExcesoConstrucciónDovela, {7.5, 8.5, 9.5}, "E");
             EsperarArreglo(f.GradientePresiónPorosDovela, {-0.3, -0.4, -0.3}, "G");
         } else {
-            EsperarArreglo(f.ExcesoConstrucciónDovela, {9.5, 8.5, 7.5}, "E");
+            EsperarArreglo(m.ExcesoConstrucciónDovela, {9.5, 8.5, 7.5}, "E");
             EsperarArreglo(f.GradientePresiónPorosDovela, {0.3, 0.4, 0.3}, "G");
         }
     }
