@@ -480,3 +480,64 @@ TEST(Form1Archivo, AbrirYNuevoVacíanLosGráficosDelProyectoAnterior) {
         m.DatosGuardados = Verdadero;  // the window closes without a question
     }
 }
+
+// The label beside the circle's chord comes from the project open at each opening of the
+// parameters dialog: the chord of bishop_circulo.cod, which a too short radius shows there, is
+// not left for the project opened next, nor for the same project opened again.
+TEST(Form1Archivo, LaCuerdaDeOtroProyectoNoQuedaEnLosParámetros) {
+    Module1 m;
+    EstadoForm1 f;
+    Form1 ventana(m, f);
+    ventana.show();
+    Abrir(ventana, QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"), false);
+
+    // The user's part, each message box answered by its first button: either a radius of 10,
+    // refused since half the chord is 12.08, and then Salir; or only a look at the label.
+    enum class Paso { TeclearRadio, EsperarMensaje, Mirar, Hecho };
+    Paso paso = Paso::TeclearRadio;
+    QStringList mensajes;
+    QString cuerda;
+    QTimer usuario;
+    usuario.setInterval(5);
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* caja = qobject_cast<QMessageBox*>(w)) {
+            mensajes << caja->text();
+            caja->buttons().constFirst()->click();
+            return;
+        }
+        auto* d = qobject_cast<Form2*>(w);
+        if (d == nullptr) return;
+        if (paso == Paso::TeclearRadio) {
+            paso = Paso::EsperarMensaje;
+            d->TextoRadioCírculoFalla->setText(QStringLiteral("10"));
+            // Clicked from the event loop, so that this timer answers the message it brings.
+            QTimer::singleShot(0, d->Aceptar, &QPushButton::click);
+        } else if ((paso == Paso::EsperarMensaje && !mensajes.isEmpty()) || paso == Paso::Mirar) {
+            paso = Paso::Hecho;
+            cuerda = d->TextoDeLaCuerda->text();
+            d->Cancelar->click();
+        }
+    });
+    usuario.start();
+    ventana.MenúArchivoConstantes->trigger();
+    ASSERT_EQ(paso, Paso::Hecho);
+    ASSERT_EQ(mensajes.join(QLatin1Char('|')).toStdString(),
+              "Debe cumplirse que el radio sea mayor que la Mitad de la cuerda del arco de círculo");
+    ASSERT_EQ(cuerda.toStdString(), "24.17");
+
+    for (const char* archivo : {PENDIX_TEST_DATA "/bishop_circulo.cod", PENDIX_TEST_DATA "/terraplen_arcillas.cod"}) {
+        SCOPED_TRACE(archivo);
+        usuario.stop();
+        Abrir(ventana, QString::fromUtf8(archivo), true);
+        paso = Paso::Mirar;
+        mensajes.clear();
+        usuario.start();
+        ventana.MenúArchivoConstantes->trigger();
+        EXPECT_EQ(paso, Paso::Hecho);
+        EXPECT_EQ(cuerda.toStdString(), "");
+        EXPECT_EQ(mensajes.join(QLatin1Char('|')).toStdString(), "");  // nor any warning about the radius
+    }
+    usuario.stop();
+    m.DatosGuardados = Verdadero;  // the window closes without a question
+}
