@@ -198,8 +198,9 @@ private:
     void ConectarImprimir();
     void ConectarGráficos();
     void MostrarGráfico(Entero tipo);
-    // After a new project or an opened file: the drawing windows show nothing of the one before.
-    void VaciarDibujos();
+    // After a new project or an opened file: the result tables, the graphs and the geometry plot
+    // show nothing of the project before.
+    void VaciarVentanasDeResultados();
     void ConectarEstratos();
     void ConectarInstantáneos();
     // Shows the editor's working copy, lists and labels.

@@ -8,6 +8,10 @@
 
 #include "commands/ComandosArchivo.h"
 #include "project/Form1.h"
+#include "results/Form11.h"
+#include "results/Form12.h"
+#include "results/Form14.h"
+#include "results/Form3.h"
 
 namespace pendix {
 
@@ -54,14 +58,24 @@ DiálogosArchivo Form1::DiálogosDeArchivo() {
             [this] { return ElegirArchivo(this, false, f_.NombreArchivo); }};
 }
 
+// Only once the project really changed: a Nuevo or Abrir that did not happen leaves the open
+// project's windows as they were. A window whose activation is refused keeps what it shows, so
+// a table or drawing left from the project before would pass for the open one's.
+void Form1::VaciarVentanasDeResultados() {
+    if (form3_ != nullptr) form3_->Vaciar();
+    if (form11_ != nullptr) form11_->Vaciar();
+    if (form12_ != nullptr) form12_->Vaciar();
+    if (form14_ != nullptr) form14_->Vaciar();
+}
+
 void Form1::ArchivoNuevo_Click() {
     // The core command, not the menu item.
-    if (pendix::ArchivoNuevo(m_, f_, ui_, DiálogosDeArchivo())) VaciarDibujos();
+    if (pendix::ArchivoNuevo(m_, f_, ui_, DiálogosDeArchivo())) VaciarVentanasDeResultados();
     MostrarEstado();
 }
 
 void Form1::MenúArchivoAbrir_Click() {
-    if (ArchivoAbrir(m_, f_, ui_, DiálogosDeArchivo())) VaciarDibujos();
+    if (ArchivoAbrir(m_, f_, ui_, DiálogosDeArchivo())) VaciarVentanasDeResultados();
     MostrarEstado();
 }
 

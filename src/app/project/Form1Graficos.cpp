@@ -45,13 +45,6 @@ void Form1::GráficoEsfuerzosNormalesTotalesEfectivosTangenciales_Click() { Most
 void Form1::GráficoDeEsfuerzosPrincipales_Click() { MostrarGráfico(8); }
 void Form1::GráficoGeometríaAdaptadaEscalaEsfuerzos_Click() { MostrarGráfico(9); }
 
-// A refused activation keeps what the window shows: a drawing left from the project before
-// would then pass for the open one's.
-void Form1::VaciarDibujos() {
-    if (form3_ != nullptr) form3_->Vaciar();
-    if (form11_ != nullptr) form11_->Vaciar();
-}
-
 void Form1::GráficoGeometría_Click() {
     PrepararGráficoGeometría(m_, f_);
     if (form3_ == nullptr) form3_ = new Form3(m_, nullptr, this);

@@ -292,4 +292,9 @@ void VentanaResultados::BotónAceptar_Click() {
 
 void VentanaResultados::BotónCancelar_Click() { hide(); }
 
+void VentanaResultados::Vaciar() {
+    BotónCancelar_Click();
+    MostrarContenido(VaciarResultados(material_, valores_));
+}
+
 }  // namespace pendix

@@ -36,6 +36,9 @@ public:
     void Form_Activate();
     void BotónAceptar_Click();
     void BotónCancelar_Click();
+    // Closes the window as its Salir does and empties it: the window shows nothing of a project
+    // that is no longer the open one, and keeps nothing of it for an anchor design.
+    void Vaciar();
 
     QGroupBox* Marco = nullptr;
     QTableView* ResultadosDelCálculo = nullptr;

@@ -45,6 +45,9 @@ CohesiónFricción EquivalentesMohrCoulomb(double mi, double gsi, double σc) {
 bool PuedeMostrarEstratosRoca(const Module1& m, Interacción& ui) { return PuedeCaracterizarRocasSinLaboratorio(m, ui); }
 
 void EstratosRoca::Llenar(const Module1& m) {
+    // The boxes stand on screen under the questions that follow: what an earlier showing left
+    // in them, perhaps of another project, goes now, not only once the questions are answered.
+    cajas.fill("");
     datosModificados_ = false;
     seleccionada_ = 0;
     modo_ = ModoRoca::Tecleado;

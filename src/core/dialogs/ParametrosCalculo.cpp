@@ -366,6 +366,9 @@ bool PuedeMostrarParámetrosCálculo(const Module1& m, Interacción& ui) {
 }
 
 void ActivarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Interacción& ui) {
+    // The chord beside the radius is the open project's, and only while its radius falls short
+    // of it: one a refused OK left there may be another circle's, or another project's.
+    t.TextoDeLaCuerda.clear();
     if (m.UnionesDefinidas == Falso) {
         ui.Mensaje(msj::SinUniones);
         return;

@@ -43,7 +43,8 @@ struct TextosParámetrosCálculo {
 bool PuedeMostrarParámetrosCálculo(const Module1& m, Interacción& ui);
 
 // Runs every time the dialog opens: fills the boxes from the project data once the parameters
-// were given, clears them before that; warns when the stored radius no longer spans the chord.
+// were given, clears them before that; warns when the stored radius no longer spans the chord,
+// which the chord label then shows, and is empty otherwise, whatever an earlier showing left.
 void ActivarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Interacción& ui);
 
 // Fills the boxes from the project data.

@@ -247,4 +247,11 @@ std::optional<ContenidoResultados> ActivarResultados(const Module1& m, MaterialR
     return c;
 }
 
+ContenidoResultados VaciarResultados(MaterialResultados material, ValoresVentanaResultados& v) {
+    v = ValoresVentanaResultados{};
+    ContenidoResultados c;
+    c.Título = material == MaterialResultados::Roca ? msj::TítuloResultadosRoca : msj::TítuloResultadosSuelo;
+    return c;
+}
+
 }  // namespace pendix

@@ -45,6 +45,8 @@ struct ValoresVentanaResultados {
     std::optional<double> FricciónMedia = 0.0;          // φ̄, degrees
     std::optional<double> ÁnguloInicialArco = 0.0;      // θ1, radians
     std::optional<double> ÁnguloFinalArco = 0.0;        // θ2, radians
+
+    friend bool operator==(const ValoresVentanaResultados&, const ValoresVentanaResultados&) = default;
 };
 
 // β: length-weighted mean inclination of the slope face between the two ends of the
@@ -79,6 +81,8 @@ struct TextosAnclaje {
     std::string DiámetroAnclajes;
     std::string EsfuerzoRoturaAnclaje;
     std::string NúmeroGuayasObarras;
+
+    friend bool operator==(const TextosAnclaje&, const TextosAnclaje&) = default;
 };
 
 // Everything an activation puts into the window.
@@ -96,6 +100,8 @@ struct ContenidoResultados {
     TextosAnclaje Anclaje;
     std::string SeparaciónAnclajesActivos;
     std::string SeparaciónAnclajesPasivos;
+
+    friend bool operator==(const ContenidoResultados&, const ContenidoResultados&) = default;
 };
 
 // The activation of a result window. Without a finished calculation it shows its message and
@@ -103,5 +109,11 @@ struct ContenidoResultados {
 // values and returns the texts. It writes nothing into the project data.
 std::optional<ContenidoResultados> ActivarResultados(const Module1& m, MaterialResultados material,
                                                      ValoresVentanaResultados& v, Interacción& ui);
+
+// What a result window shows once the project whose results it showed is no longer the open one
+// (Abrir, Nuevo): what it showed when it was made, its designed caption, no rows and every box
+// empty; the window-level values go back to 0, so that nothing of that project is left for an
+// anchor design.
+ContenidoResultados VaciarResultados(MaterialResultados material, ValoresVentanaResultados& v);
 
 }  // namespace pendix

@@ -168,6 +168,42 @@ TEST(Form10, PreguntaYaVisible) {
     EXPECT_FALSE(d.isVisible());
 }
 
+// The boxes the questions of the activation stand over show nothing of an earlier showing: a
+// row clicked then, of the project open at the time, is not offered for the one open now.
+TEST(Form10, LasPreguntasNoMuestranLasCajasDeLaVezAnterior) {
+    Module1 m = RocaCaracterizada(1);
+    m.Parámetro_m_intacto(1) = 10;
+    m.Parámetro_GSI(1) = 50;
+    m.CompresiónSimple(1) = 1000;
+    struct Mirón : InteracciónGuionada {
+        std::function<void()> alPreguntar = [] {};
+        bool Pregunta(const std::string& texto, const std::string& título, BotónPredeterminado p) override {
+            alPreguntar();
+            return InteracciónGuionada::Pregunta(texto, título, p);
+        }
+    } ui;
+    Form10 d(m, ui);
+    d.show();
+    ui.EsperarPregunta(msj::PreguntaLaboratorioDeNuevo, false).EsperarPregunta(msj::PreguntaRecalcularMS, false);
+    d.Form_Activate();
+    Clic(d.CaracterísticasEstratosEnRoca, 1);
+    ASSERT_EQ(d.TextoCompresiónSimple->text(), QStringLiteral("1000"));
+    d.BotónCancelar->click();
+
+    m = Proyecto("R", 2);  // another project, not characterised yet
+    QStringList vistas;
+    ui.alPreguntar = [&] {
+        for (QLineEdit* caja : {d.TextoParámetro_m_intacto, d.TextoParámetro_GSI, d.TextoParámetro_m,
+                                d.TextoParámetro_s, d.TextoPesoUnitarioHúmedo, d.TextoPesoUnitarioSaturado,
+                                d.TextoCompresiónSimple})
+            if (!caja->text().isEmpty()) vistas << caja->text();
+    };
+    ui.EsperarPregunta(msj::PreguntaCalcularMS, false);
+    d.show();
+    d.Form_Activate();
+    EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), "");
+}
+
 // A value longer than its box shows its leading digits, not its tail.
 TEST(Form10, LasCajasMuestranElComienzoDelValor) {
     Module1 m = RocaCaracterizada(1);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -20,7 +22,9 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -32,6 +36,8 @@
 #include "project/Form1.h"
 #include "project/Traducciones.h"
 #include "results/Form11.h"
+#include "results/Form12.h"
+#include "results/Form14.h"
 #include "results/Form3.h"
 #include "results/Mensajes.h"
 
@@ -46,6 +52,8 @@ class Usuario {
 public:
     static inline const QString Escape = QStringLiteral("<Escape>");
     static inline const QString Cierre = QStringLiteral("<Cierre>");
+    // As the name of a file: the file dialog cancelled.
+    static inline const QString Cancelado = QStringLiteral("<Cancelado>");
     Usuario& Caja(QString texto, QString botón) {
         pasos_.push_back({std::move(texto), std::move(botón), {}});
         return *this;
@@ -94,6 +102,7 @@ private:
         } else if (auto* diálogo = qobject_cast<QFileDialog*>(w)) {
             EXPECT_FALSE(p.archivo.isEmpty()) << "diálogo de archivo inesperado";
             EXPECT_EQ(diálogo->selectedNameFilter(), QStringLiteral("Archivos de coordenadas (*.cod)"));
+            if (p.archivo == Cancelado) return diálogo->reject();
             diálogo->selectFile(p.archivo);
             static_cast<QDialog*>(diálogo)->accept();  // what the Open button does
         }
@@ -479,4 +488,205 @@ TEST(Form1Archivo, AbrirYNuevoVacíanLosGráficosDelProyectoAnterior) {
         EXPECT_FALSE(prueba::MuestraUnDibujo(*gráfico));
         m.DatosGuardados = Verdadero;  // the window closes without a question
     }
+}
+
+namespace {
+
+// The texts a result window shows: its caption, its rows and every box.
+struct VistaResultados {
+    QString título;
+    int filas = 0;
+    QStringList cajas;  // in the order the window holds them, empty ones included
+};
+
+VistaResultados Vista(const VentanaResultados& v) {
+    VistaResultados r{v.windowTitle(), v.ResultadosDelCálculo->model()->rowCount(), {}};
+    for (const QLineEdit* caja : v.findChildren<QLineEdit*>()) r.cajas << caja->text();
+    return r;
+}
+
+bool TodasVacías(const QStringList& cajas) {
+    return std::all_of(cajas.begin(), cajas.end(), [](const QString& c) { return c.isEmpty(); });
+}
+
+}  // namespace
+
+// A result table never shows a project that is no longer open: Abrir and Nuevo hide both and
+// empty them, caption, rows, final values, sums and anchor boxes, so that the table asked for
+// again on a project not calculated shows its message and nothing of the one before.
+TEST(Form1Archivo, AbrirYNuevoVacíanLasTablasDeResultadosDelProyectoAnterior) {
+    const QString sinCálculo = QString::fromUtf8(mensajes::resultados::RealiceElCálculo);
+    for (const bool nuevo : {false, true}) {
+        SCOPED_TRACE(nuevo ? "Nuevo" : "Abrir");
+        Module1 m;
+        EstadoForm1 f;
+        Form1 ventana(m, f);
+        ventana.show();
+
+        // Rock, calculated with instantaneous parameters between points: the caption says so.
+        Abrir(ventana, QStringLiteral(PENDIX_TEST_DATA "/roca_instantaneos.cod"), false);
+        ventana.ResultadosCálculoRocas->trigger();
+        Form12* roca = prueba::Hallar<Form12>(ventana);
+        ASSERT_NE(roca, nullptr);
+        ASSERT_TRUE(roca->isVisible());
+        ASSERT_EQ(Vista(*roca).título.toStdString(), "Cálculo con parámetros instantáneos");
+        ASSERT_EQ(Vista(*roca).filas, 2);
+        roca->TextoDiámetroAnclajes->setText(QStringLiteral("3"));  // typed, not accepted
+
+        Abrir(ventana, QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"), true);
+        EXPECT_FALSE(roca->isVisible());
+        VistaResultados vista = Vista(*roca);
+        EXPECT_EQ(vista.título.toStdString(), "Resultados obtenidos del cálculo para rocas");
+        EXPECT_EQ(vista.filas, 0);
+        EXPECT_TRUE(TodasVacías(vista.cajas)) << vista.cajas.join(QLatin1Char('|')).toStdString();
+
+        ventana.ResultadosCálculoSuelos->trigger();
+        Form14* suelo = prueba::Hallar<Form14>(ventana);
+        ASSERT_NE(suelo, nullptr);
+        ASSERT_TRUE(suelo->isVisible());
+        ASSERT_EQ(Vista(*suelo).filas, 3);
+        ASSERT_EQ(suelo->TextoFactorDeSeguridad->text().toStdString(), "1.487");
+
+        if (nuevo) {
+            Usuario u;
+            u.Caja(QStringLiteral("No ha guardado los datos actuales, ¿desea guardarlos?"), QStringLiteral("No"));
+            ventana.ArchivoNuevo->trigger();
+        } else {
+            Abrir(ventana, QStringLiteral(PENDIX_TEST_DATA "/suelo_sin_calcular.cod"), true);
+        }
+        EXPECT_FALSE(suelo->isVisible());
+        vista = Vista(*suelo);
+        EXPECT_EQ(vista.título.toStdString(), "Resultados del suelo");
+        EXPECT_EQ(vista.filas, 0);
+        EXPECT_TRUE(TodasVacías(vista.cajas)) << vista.cajas.join(QLatin1Char('|')).toStdString();
+
+        ASSERT_EQ(m.CálculoRealizado, Falso);
+        {
+            Usuario u;
+            u.Caja(sinCálculo, QStringLiteral("Aceptar"));
+            ventana.ResultadosCálculoSuelos->trigger();
+        }
+        EXPECT_FALSE(suelo->isVisible());
+        EXPECT_EQ(Vista(*suelo).filas, 0);
+        m.DatosGuardados = Verdadero;  // the window closes without a question
+    }
+}
+
+// Abrir or Nuevo that does not happen (the file dialog cancelled, a file that cannot be read,
+// the question whether to save closed) leaves the windows of the project still open as they
+// were: its result table and its graph stay on screen, filled.
+TEST(Form1Archivo, UnAbrirONuevoQueNoSeHaceDejaLasVentanasComoEstaban) {
+    QTemporaryDir carpeta;
+    const QString dañado = carpeta.filePath(QStringLiteral("dañado.cod"));
+    {
+        QFile archivo(dañado);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write("\"Proyecto a medias\"\r\n\"0 + 000.000\"\r\n");
+    }
+    Module1 m;
+    EstadoForm1 f;
+    Form1 ventana(m, f);
+    ventana.show();
+    Abrir(ventana, QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"), false);
+    ventana.ResultadosCálculoSuelos->trigger();
+    ventana.GráficoEsfuerzoNormalesTotales->trigger();
+    Form14* suelo = prueba::Hallar<Form14>(ventana);
+    Form11* gráfico = prueba::Hallar<Form11>(ventana);
+    ASSERT_NE(suelo, nullptr);
+    ASSERT_NE(gráfico, nullptr);
+    const VistaResultados antes = Vista(*suelo);
+    ASSERT_EQ(antes.filas, 3);
+
+    const QString preguntaAbrir = QStringLiteral("No ha guardado los datos actuales, ¿desea continuar y abrir otro archivo?");
+    const std::function<void()> intentos[] = {
+        [&] {
+            Usuario u;
+            u.Caja(preguntaAbrir, QStringLiteral("Sí")).Archivo(Usuario::Cancelado);
+            ventana.MenúArchivoAbrir->trigger();
+        },
+        [&] {
+            Usuario u;
+            u.Caja(preguntaAbrir, QStringLiteral("Sí")).Archivo(dañado);
+            u.Caja(QStringLiteral("Error leyendo archivo"), QStringLiteral("Aceptar"));
+            ventana.MenúArchivoAbrir->trigger();
+        },
+        [&] {
+            Usuario u;
+            u.Caja(QStringLiteral("No ha guardado los datos actuales, ¿desea guardarlos?"), Usuario::Cierre);
+            ventana.ArchivoNuevo->trigger();
+        },
+    };
+    for (const auto& intento : intentos) {
+        intento();
+        EXPECT_EQ(ventana.windowTitle().toStdString(), "bishop_circulo.cod - Pendix");
+        EXPECT_TRUE(suelo->isVisible());
+        const VistaResultados después = Vista(*suelo);
+        EXPECT_EQ(después.título.toStdString(), antes.título.toStdString());
+        EXPECT_EQ(después.filas, antes.filas);
+        EXPECT_EQ(suelo->TextoFactorDeSeguridad->text().toStdString(), "1.487");
+        EXPECT_TRUE(gráfico->isVisible());
+        EXPECT_TRUE(prueba::MuestraUnDibujo(*gráfico));
+    }
+    m.DatosGuardados = Verdadero;  // the window closes without a question
+}
+
+// The label beside the circle's chord comes from the project open at each opening of the
+// parameters dialog: the chord of bishop_circulo.cod, which a too short radius shows there, is
+// not left for the project opened next, nor for the same project opened again.
+TEST(Form1Archivo, LaCuerdaDeOtroProyectoNoQuedaEnLosParámetros) {
+    Module1 m;
+    EstadoForm1 f;
+    Form1 ventana(m, f);
+    ventana.show();
+    Abrir(ventana, QStringLiteral(PENDIX_TEST_DATA "/bishop_circulo.cod"), false);
+
+    // The user's part, each message box answered by its first button: either a radius of 10,
+    // refused since half the chord is 12.08, and then Salir; or only a look at the label.
+    enum class Paso { TeclearRadio, EsperarMensaje, Mirar, Hecho };
+    Paso paso = Paso::TeclearRadio;
+    QStringList mensajes;
+    QString cuerda;
+    QTimer usuario;
+    usuario.setInterval(5);
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* caja = qobject_cast<QMessageBox*>(w)) {
+            mensajes << caja->text();
+            caja->buttons().constFirst()->click();
+            return;
+        }
+        auto* d = qobject_cast<Form2*>(w);
+        if (d == nullptr) return;
+        if (paso == Paso::TeclearRadio) {
+            paso = Paso::EsperarMensaje;
+            d->TextoRadioCírculoFalla->setText(QStringLiteral("10"));
+            // Clicked from the event loop, so that this timer answers the message it brings.
+            QTimer::singleShot(0, d->Aceptar, &QPushButton::click);
+        } else if ((paso == Paso::EsperarMensaje && !mensajes.isEmpty()) || paso == Paso::Mirar) {
+            paso = Paso::Hecho;
+            cuerda = d->TextoDeLaCuerda->text();
+            d->Cancelar->click();
+        }
+    });
+    usuario.start();
+    ventana.MenúArchivoConstantes->trigger();
+    ASSERT_EQ(paso, Paso::Hecho);
+    ASSERT_EQ(mensajes.join(QLatin1Char('|')).toStdString(),
+              "Debe cumplirse que el radio sea mayor que la Mitad de la cuerda del arco de círculo");
+    ASSERT_EQ(cuerda.toStdString(), "24.17");
+
+    for (const char* archivo : {PENDIX_TEST_DATA "/bishop_circulo.cod", PENDIX_TEST_DATA "/terraplen_arcillas.cod"}) {
+        SCOPED_TRACE(archivo);
+        usuario.stop();
+        Abrir(ventana, QString::fromUtf8(archivo), true);
+        paso = Paso::Mirar;
+        mensajes.clear();
+        usuario.start();
+        ventana.MenúArchivoConstantes->trigger();
+        EXPECT_EQ(paso, Paso::Hecho);
+        EXPECT_EQ(cuerda.toStdString(), "");
+        EXPECT_EQ(mensajes.join(QLatin1Char('|')).toStdString(), "");  // nor any warning about the radius
+    }
+    usuario.stop();
+    m.DatosGuardados = Verdadero;  // the window closes without a question
 }

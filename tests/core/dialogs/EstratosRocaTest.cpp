@@ -154,6 +154,20 @@ TEST(EstratosRoca, ModoCalculadoMuestraMySYGuardaCyFi) {
     EXPECT_EQ(d.Celda(1, 2), "50.00");
 }
 
+// The boxes are on screen while the activation asks its questions: what an earlier showing left
+// in them, perhaps of another project, is gone before the first question.
+TEST(EstratosRoca, LlenarVacíaLasCajasAntesDeLasPreguntas) {
+    InteracciónGuionada ui;
+    EstratosRoca d;
+    ui.EsperarPregunta(msj::PreguntaCalcularMS, false);
+    d.Llenar(Roca(1));
+    d.Preguntar(ui);
+    d.Seleccionar(1);
+    d.cajas = válidas;  // typed, and the dialog left without Modificar
+    d.Llenar(Roca(2));
+    EXPECT_EQ(d.cajas, Cajas{});
+}
+
 TEST(EstratosRoca, SeGuardaLoTecleadoYAceptarSinCambiosNoCambiaNada) {
     InteracciónGuionada ui;
     Module1 m = Roca(2);

@@ -625,7 +625,6 @@ TEST(ParámetrosCálculo, AlAbrirVacíaLasCajasHastaQueSeDenLosParámetros) {
     esperados.TextoMultiplicadorLagrange1 = " ";
     esperados.TextoMultiplicadorLagrange2 = " ";
     esperados.TextoFSInicial = " ";
-    esperados.TextoDeLaCuerda = "11.18";
     EXPECT_EQ(t, esperados);
 }
 
@@ -683,6 +682,46 @@ TEST(ParámetrosCálculo, AlAbrirAvisaQueElRadioNoAlcanzaLaCuerda) {
     ActivarParámetrosCálculo(m, t, ui);
     EXPECT_EQ(t.TextoDeLaCuerda, "12.00");
     EXPECT_EQ(t.TextoRadioCírculoFalla, " 5");
+}
+
+// The chord label is the open project's at every opening: a chord that a refused OK left
+// there, of another circle or another project, does not stay unless this project's radius falls
+// short of its own chord.
+TEST(ParámetrosCálculo, AlAbrirLaCuerdaEsLaDelProyectoAbierto) {
+    struct Caso {
+        const char* nombre;
+        bool círculo;
+        Bandera dados;
+        Bandera uniones;
+        double radio;
+        double cuerda;
+        const char* mensaje;  // nullptr: none
+        const char* esperada;
+    };
+    const char* sinUniones =
+        "Debe dar las coordenadas de la superficie potencial de falla y definir la geoemetría entre sus puntos.";
+    const Caso casos[] = {
+        {"parámetros sin dar", true, Falso, Verdadero, 5, 12, nullptr, ""},
+        {"sin uniones", true, Verdadero, Falso, 5, 12, sinUniones, ""},
+        {"superficie no circular", false, Verdadero, Verdadero, 5, 12, nullptr, ""},
+        {"radio que abarca la cuerda", true, Verdadero, Verdadero, 8, 12, nullptr, ""},
+        {"cuerda sin calcular, como en un proyecto recién abierto", true, Verdadero, Verdadero, 5, 0, nullptr, ""},
+        {"radio menor que la media cuerda", true, Verdadero, Verdadero, 5, 12, MediaCuerda, "12.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Module1 m = Proyecto(c.círculo);
+        m.ParámetrosInicialesDados = c.dados;
+        m.UnionesDefinidas = c.uniones;
+        m.RadioCírculoFalla = c.radio;
+        m.CuerdaArco = c.cuerda;
+        TextosParámetrosCálculo t = Válidos();
+        t.TextoDeLaCuerda = "24.17";  // left by a radius refused on another project
+        InteracciónGuionada ui;
+        if (c.mensaje != nullptr) ui.EsperarMensaje(c.mensaje);
+        ActivarParámetrosCálculo(m, t, ui);
+        EXPECT_EQ(t.TextoDeLaCuerda, c.esperada);
+    }
 }
 
 // A fault while the acceptance is showing a message, after every section has stored its values

@@ -174,6 +174,47 @@ TEST(ResultadosActivación, RocaConDosDecimalesYTítuloDeParámetrosInstantáneo
     }
 }
 
+// Once the project whose results a window showed is no longer the open one (Abrir, Nuevo), the
+// window is as it was made: its designed caption, no rows, every box empty, and the values the
+// anchor design reads back at 0, so that none of that project's geometry reaches a design
+// made on the next one.
+TEST(ResultadosActivación, VaciarDejaLaVentanaComoAlCrearla) {
+    Module1 roca = TaludPlanoRoca();
+    roca.DefiniciónDeParámetrosInstantáneos = 1;  // the rock window's caption changes with it
+    struct Caso {
+        MaterialResultados material;
+        Module1 plano;
+        const char* título;
+    };
+    const Caso casos[] = {
+        {MaterialResultados::Roca, roca, "Resultados obtenidos del cálculo para rocas"},
+        {MaterialResultados::Suelo, TaludPlanoCalculado(), "Resultados del suelo"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.título);
+        // A circle sets θ1 and θ2, a plane α: every value the design reads holds something. The
+        // centre is raised off the crest end's level, where θ1 would be 0.
+        Module1 círculo = TaludCircularCalculado();
+        círculo.OrdenadaCentroCírculo = 12;
+        ValoresVentanaResultados v;
+        InteracciónGuionada ui;
+        ASSERT_TRUE(ActivarResultados(círculo, c.material, v, ui));
+        std::optional<ContenidoResultados> mostrado = ActivarResultados(c.plano, c.material, v, ui);
+        ASSERT_TRUE(mostrado);
+        if (c.material == MaterialResultados::Roca) {
+            ASSERT_EQ(mostrado->Título, "Cálculo con parámetros instantáneos");
+        }
+        for (const std::optional<double>* valor : {&v.InclinaciónMediaTalud, &v.InclinaciónMediaFalla, &v.AlturaTalud,
+                                                   &v.FricciónMedia, &v.ÁnguloInicialArco, &v.ÁnguloFinalArco})
+            ASSERT_TRUE(*valor && **valor != 0);
+
+        ContenidoResultados vacío;
+        vacío.Título = c.título;
+        EXPECT_EQ(VaciarResultados(c.material, v), vacío);
+        EXPECT_EQ(v, ValoresVentanaResultados{});
+    }
+}
+
 TEST(ResultadosGeometría, InclinaciónMediaDelTalud) {
     // Plane slide: the crest platform (horizontal) is left out, the 45° face from (10, 10)
     // to the toe (0, 0) counts whole, and the loop stops at the toe's slope point.
