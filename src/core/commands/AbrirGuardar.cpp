@@ -31,18 +31,35 @@ const Module1& ConPrincipalesDeRoca(const Module1& m, const EstadoForm1& f, std:
     return *copia;
 }
 
+// The circle's centre apart, when reading would not rebuild the one the project has: a centre
+// that a result placed otherwise (Bishop's with instantaneous parameters on joints shows the
+// reference centre), or the one of points changed since.
+// The stresses the stress check handed back wait for the next run, after the project is
+// opened again too.
+Aparte LoQueVaAparte(const Module1& m, const EstadoForm1& f) {
+    Aparte a;
+    const PuntoPlano leído = CentroLeído(m, {m.AbscisaCentroReferencia, m.OrdenadaCentroReferencia});
+    if (leído.x != m.AbscisaCentroCírculo || leído.y != m.OrdenadaCentroCírculo)
+        a.centroCírculo = std::array<double, 2>{m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo};
+    if (f.EsfuerzosUsuario)
+        a.esfuerzosUsuario = Aparte::Esfuerzos{f.EsfuerzosUsuario->tipo, f.EsfuerzosUsuario->líneasDovelas,
+                                               f.EsfuerzosUsuario->sigma};
+    return a;
+}
+
 }  // namespace
 
 std::string ContenidoArchivoProyecto(const Module1& m, const EstadoForm1& f) {
     std::optional<Module1> copia;
-    return RegistrosProyecto(ConPrincipalesDeRoca(m, f, copia), f.TextoProyecto);
+    return RegistrosProyecto(ConPrincipalesDeRoca(m, f, copia), f.TextoProyecto, nullptr, LoQueVaAparte(m, f));
 }
 
 ArchivoProyectoListo PrepararArchivoProyecto(const Module1& m, const EstadoForm1& f) {
     ArchivoProyectoListo listo;
     try {
         std::optional<Module1> copia;
-        listo.bytes = RegistrosProyecto(ConPrincipalesDeRoca(m, f, copia), f.TextoProyecto, &listo.noAdmitidos);
+        listo.bytes =
+            RegistrosProyecto(ConPrincipalesDeRoca(m, f, copia), f.TextoProyecto, &listo.noAdmitidos, LoQueVaAparte(m, f));
     } catch (const ErrorDeEscritura& error) {
         return {{}, {}, error.what()};
     }
@@ -63,8 +80,9 @@ LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoFo
     Module1 nuevo;
     EstadoForm1 estado;
     NuevoProyecto(nuevo, estado);
+    Aparte aparte;
     try {
-        LeerRegistrosProyecto(bytes, nuevo, estado.TextoProyecto, alLeerGrupo);
+        LeerRegistrosProyecto(bytes, nuevo, estado.TextoProyecto, alLeerGrupo, &aparte);
     } catch (const ErrorDeLectura&) {
         return {mensajes::comandos::ErrorLeyendoArchivo};
     }
@@ -80,6 +98,14 @@ LecturaProyecto LeerProyectoDeTexto(std::string_view bytes, Module1& m, EstadoFo
     AnotarDovelasDePresiones(nuevo, estado);
     ApartarPrincipalesLeídos(nuevo, estado);
     RehacerCírculoLeído(nuevo);
+    if (aparte.centroCírculo) {
+        nuevo.AbscisaCentroCírculo = (*aparte.centroCírculo)[0];
+        nuevo.OrdenadaCentroCírculo = (*aparte.centroCírculo)[1];
+    }
+    if (aparte.esfuerzosUsuario)
+        estado.EsfuerzosUsuario = EsfuerzosDelUsuario{aparte.esfuerzosUsuario->tipo,
+                                                      aparte.esfuerzosUsuario->líneasDovelas,
+                                                      std::move(aparte.esfuerzosUsuario->sigma)};
     estado.CoordenadasEnEdición = CoordenadasTalud;
     estado.EstratoEnEdición = 1;
     MostrarCoordenadasEditor(nuevo, estado, CoordenadasTalud, 1);

@@ -374,9 +374,16 @@ void ActivarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Intera
         return;
     }
     if (m.ParámetrosInicialesDados == Verdadero) {
-        if (EsCírculoÚnico(m) && m.CuerdaArco > 0 && m.CuerdaArco / 2 > m.RadioCírculoFalla) {
-            t.TextoDeLaCuerda = Formato(m.CuerdaArco, "#0.00");
-            ui.Mensaje(msj::RadioMenorQueMediaCuerda);
+        // The chord of the circle's two points as they are now, which the next preparation
+        // measures: one kept from an earlier preparation may be of other points, and a project
+        // opened from its file has none kept.
+        if (EsCírculoÚnico(m) && HayPuntoFalla(m, 2)) {
+            const double dx = m.XFalla(1) - m.XFalla(2), dy = m.YFalla(1) - m.YFalla(2);
+            const double cuerda = std::sqrt(dx * dx + dy * dy);
+            if (cuerda > 0 && cuerda / 2 > m.RadioCírculoFalla) {
+                t.TextoDeLaCuerda = Formato(cuerda, "#0.00");
+                ui.Mensaje(msj::RadioMenorQueMediaCuerda);
+            }
         }
         MostrarParámetrosIniciales(m, t);
         return;

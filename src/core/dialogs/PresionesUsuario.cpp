@@ -44,11 +44,10 @@ void PresionesUsuario::Aceptar() {
     if (n >= 1) {
         Arreglo<double>& u = m_.PresiónPorosDovela;
         if (!u.Dimensionado() || u.UBound() < n) u.ReDimPreserve(n);
-        for (int i = 1; i <= n; ++i) {
-            const double v = valores_[static_cast<std::size_t>(i - 1)].value_or(0.0);
-            u(i) = v;
-            if (v > 0) m_.ExistenPresionesDePoros = Verdadero;
-        }
+        for (int i = 1; i <= n; ++i) u(i) = valores_[static_cast<std::size_t>(i - 1)].value_or(0.0);
+        // Pressures the user gave exist, whatever their values: zeros or suctions too are
+        // offered for keeping before a preparation estimates them from the water table.
+        m_.ExistenPresionesDePoros = Verdadero;
     }
     m_.DatosGuardados = Falso;
 }

@@ -288,11 +288,10 @@ Fin BuscarRadioCrítico(Module1& m, EstadoDovelas& f, Interacción& ui, Interacc
     }
 
     const EntradaRadio elegido = (!mejorAbajo || mejorArriba->fs <= mejorAbajo->fs) ? *mejorArriba : *mejorAbajo;
-    m.AbscisaCentroCírculo = elegido.x;
-    m.OrdenadaCentroCírculo = elegido.y;
-    f.RadioArco = elegido.radio;
-    m.RadioCírculoFalla = elegido.radio;
-    r.círculo = CírculoBishop{elegido.radio, elegido.x, elegido.y};
+    // The chosen circle is the project's from now on: it is evaluated on the centre every later
+    // preparation places for its radius, and the project opened from its file, to the last digit.
+    PonerCírculo(m, f, CírculoBishop{elegido.radio, elegido.x, elegido.y});
+    r.círculo = CírculoBishop{elegido.radio, m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo};
     return evaluarPrueba();
 }
 

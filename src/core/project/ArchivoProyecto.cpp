@@ -383,13 +383,19 @@ void LeerResultados(LectorSecuencial& l, Module1& m) {
     const Entero N = l.Entero();
     ComprobarCuenta(N);
     m.NúmeroDeIteración = N;
-    m.PrimerMultiplicador.ReDim(N);
-    m.SegundoMultiplicador.ReDim(N);
     m.FactorDeSeguridad.ReDim(N);
+    // Only the variational method's results have multipliers. The writer writes zeros for results
+    // without them (another method's, the code changed since in the calculation parameters): the
+    // project written had none.
     if (m.MétodoDeCálculo == MétodoVariacional) {
-        m.PrimerMultiplicador(N) = l.Doble();
-        m.SegundoMultiplicador(N) = l.Doble();
+        const double primero = l.Doble(), segundo = l.Doble();
         m.FactorDeSeguridad(N) = l.Doble();
+        if (primero != 0 || segundo != 0) {
+            m.PrimerMultiplicador.ReDim(N);
+            m.SegundoMultiplicador.ReDim(N);
+            m.PrimerMultiplicador(N) = primero;
+            m.SegundoMultiplicador(N) = segundo;
+        }
     } else if (m.MétodoDeCálculo >= MétodoDeBishop && m.MétodoDeCálculo <= MétodoDeJanbu) {
         m.FactorDeSeguridad(N) = l.Doble();
     }
@@ -486,6 +492,9 @@ constexpr std::string_view ClaveResistenciaEstratos = "ResistenciaEstratos";  //
 constexpr std::string_view ClaveExcesoConstrucción = "ExcesoConstruccion";    // per slice
 constexpr std::string_view ClavePresionesDePoros = "PresionesDePoros";        // they exist
 constexpr std::string_view ClaveOpciónInstantáneos = "OpcionInstantaneos";    // outside the mode
+constexpr std::string_view ClaveVaríaElRadio = "VariaElRadio";                // where record 23 is not
+constexpr std::string_view ClaveCentroCírculo = "CentroCirculo";              // not rebuilt by reading
+constexpr std::string_view ClaveEsfuerzosUsuario = "EsfuerzosUsuario";        // for the next run
 
 bool AlgúnDistintoDeCero(const Arreglo<double>& a, int hasta) {
     for (int i = 1; i <= hasta; ++i)
@@ -519,10 +528,16 @@ bool LlevaOpciónInstantáneos(const Module1& m) {
     return !Instantáneos(m) && m.DefiniciónDeParámetrosInstantáneos != 0;
 }
 
-void EscribirAmpliación(Escritor& w, const Module1& m) {
+// The vary-radius answer where its record is not written: Bishop reads it with the method code
+// 0 as well, and the calculation-parameters window shows it whatever the method.
+bool LlevaVaríaElRadioAparte(const Module1& m) { return !LlevaVaríaElRadio(m) && !m.VaríaElRadioSN.empty(); }
+
+void EscribirAmpliación(Escritor& w, const Module1& m, const Aparte& aparte) {
     const bool resistencia = LlevaResistenciaEstratos(m), exceso = LlevaExcesoConstrucción(m),
-               presiones = LlevaPresionesDePoros(m), opción = LlevaOpciónInstantáneos(m);
-    if (!resistencia && !exceso && !presiones && !opción) return;
+               presiones = LlevaPresionesDePoros(m), opción = LlevaOpciónInstantáneos(m),
+               varía = LlevaVaríaElRadioAparte(m), centro = aparte.centroCírculo.has_value(),
+               esfuerzos = aparte.esfuerzosUsuario.has_value();
+    if (!resistencia && !exceso && !presiones && !opción && !varía && !centro && !esfuerzos) return;
     w.Cadena(EtiquetaAmpliación);
     if (resistencia) {
         w.e.Cadena(ClaveResistenciaEstratos), w.e.Entero(m.NúmeroEstratos), w.e.FinDeRegistro();
@@ -536,8 +551,19 @@ void EscribirAmpliación(Escritor& w, const Module1& m) {
     }
     if (presiones) w.e.Cadena(ClavePresionesDePoros), w.e.Cadena("S"), w.e.FinDeRegistro();
     if (opción) w.e.Cadena(ClaveOpciónInstantáneos), w.e.Entero(m.DefiniciónDeParámetrosInstantáneos), w.e.FinDeRegistro();
+    if (varía) w.e.Cadena(ClaveVaríaElRadio), w.e.Cadena(m.VaríaElRadioSN), w.e.FinDeRegistro();
+    if (centro) {
+        w.e.Cadena(ClaveCentroCírculo), w.e.Doble((*aparte.centroCírculo)[0]), w.e.Doble((*aparte.centroCírculo)[1]);
+        w.e.FinDeRegistro();
+    }
+    if (esfuerzos) {
+        const Aparte::Esfuerzos& e = *aparte.esfuerzosUsuario;
+        w.e.Cadena(ClaveEsfuerzosUsuario), w.e.Cadena(e.tipo), w.e.Entero(e.líneasDovelas);
+        w.e.Entero(static_cast<int>(e.sigma.size())), w.e.FinDeRegistro();
+        for (double v : e.sigma) w.Doble(v);
+    }
 }
-void LeerAmpliación(LectorSecuencial& l, Module1& m) {
+void LeerAmpliación(LectorSecuencial& l, Module1& m, Aparte& aparte) {
     // Whatever else follows the records, as files written elsewhere may have, is not read.
     if (!l.LeerEtiqueta(EtiquetaAmpliación)) return;
     while (!l.Terminado()) {
@@ -557,6 +583,23 @@ void LeerAmpliación(LectorSecuencial& l, Module1& m) {
             const Entero opción = l.Entero();
             if (opción < 0 || opción > 3) throw ErrorDeLectura("opción de parámetros instantáneos desconocida");
             if (!Instantáneos(m)) m.DefiniciónDeParámetrosInstantáneos = opción;
+        } else if (clave == ClaveCentroCírculo) {
+            const double x = l.Doble();
+            aparte.centroCírculo = std::array<double, 2>{x, l.Doble()};
+        } else if (clave == ClaveEsfuerzosUsuario) {
+            Aparte::Esfuerzos e;
+            e.tipo = l.Cadena();
+            e.líneasDovelas = l.Entero();
+            const Entero n = l.Cuenta(1);
+            e.sigma.resize(static_cast<std::size_t>(n));
+            for (double& v : e.sigma) v = l.Doble();
+            aparte.esfuerzosUsuario = std::move(e);
+        } else if (clave == ClaveVaríaElRadio) {
+            const std::string varía = l.Cadena();
+            if (!LlevaVaríaElRadio(m)) {
+                m.VaríaElRadioSN = varía;
+                m.VaríaElRadio = ABandera(varía == "S");
+            }
         } else {
             throw ErrorDeLectura("dato desconocido tras los registros");
         }
@@ -565,7 +608,8 @@ void LeerAmpliación(LectorSecuencial& l, Module1& m) {
 
 // Reads the records into a new project; throws ErrorDeLectura at the first value that is not
 // what the format holds at that place.
-void Leer(LectorSecuencial& l, Module1& m, std::string& descripción, const ObservadorLectura& alLeerGrupo) {
+void Leer(LectorSecuencial& l, Module1& m, std::string& descripción, const ObservadorLectura& alLeerGrupo,
+          Aparte& aparte) {
     auto grupo = [&](std::string_view nombre) {
         if (alLeerGrupo) alLeerGrupo(nombre);
     };
@@ -578,13 +622,14 @@ void Leer(LectorSecuencial& l, Module1& m, std::string& descripción, const Obse
     grupo("grieta"), LeerGrieta(l, m);
     grupo("laboratorio"), LeerLaboratorio(l, m);
     grupo("cierre"), LeerCierre(l, m);
-    grupo("ampliación"), LeerAmpliación(l, m);
+    grupo("ampliación"), LeerAmpliación(l, m, aparte);
     m.InformaciónProyectoDada = Verdadero;
 }
 
 }  // namespace
 
-std::string RegistrosProyecto(const Module1& m, std::string_view descripción, std::vector<char32_t>* noAdmitidos) {
+std::string RegistrosProyecto(const Module1& m, std::string_view descripción, std::vector<char32_t>* noAdmitidos,
+                              const Aparte& aparte) {
     Escritor w;
     EscribirEncabezado(w, m, descripción);
     EscribirParámetros(w, m);
@@ -595,15 +640,17 @@ std::string RegistrosProyecto(const Module1& m, std::string_view descripción, s
     EscribirGrieta(w, m);
     EscribirLaboratorio(w, m);
     EscribirCierre(w, m);
-    EscribirAmpliación(w, m);
+    EscribirAmpliación(w, m, aparte);
     if (noAdmitidos != nullptr) *noAdmitidos = w.e.NoAdmitidos();
     return w.e.Contenido();
 }
 
 void LeerRegistrosProyecto(std::string_view bytes, Module1& m, std::string& descripción,
-                           const ObservadorLectura& alLeerGrupo) {
+                           const ObservadorLectura& alLeerGrupo, Aparte* aparte) {
     LectorSecuencial lector(bytes);
-    Leer(lector, m, descripción, alLeerGrupo);
+    Aparte leído;
+    Leer(lector, m, descripción, alLeerGrupo, leído);
+    if (aparte != nullptr) *aparte = leído;
 }
 
 }  // namespace pendix

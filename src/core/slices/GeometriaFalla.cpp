@@ -322,38 +322,36 @@ bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Ent
     return true;
 }
 
-void RehacerCírculoLeído(Module1& m) {
+PuntoPlano CentroLeído(const Module1& m, PuntoPlano hueco) {
     if (EsCírculoÚnico(m)) {
-        // A stored centre is the slot's, which the reader put in place; the ordinate 0 asks the
-        // preparation to place it from the radius, as it did before the file was written.
-        if (m.OrdenadaCentroReferencia != 0 || m.NúmeroPuntosFalla < 2) return;
+        if (hueco.y != 0 || m.NúmeroPuntosFalla < 2) return hueco;
         const CentroCírculo c = BuscarCentroCírculo(m.XFalla(1), m.YFalla(1), m.XFalla(2), m.YFalla(2), m.RadioCírculoFalla);
         // A radius the construction would raise was never the one of a preparation.
-        if (c.resultado != CentroCírculo::Correcto || c.radio != m.RadioCírculoFalla) return;
-        m.CuerdaArco = c.cuerda;
-        m.AbscisaCentroCírculo = c.x;
-        m.OrdenadaCentroCírculo = c.y;
-        return;
+        if (c.resultado != CentroCírculo::Correcto || c.radio != m.RadioCírculoFalla) return hueco;
+        return {c.x, c.y};
     }
-    if (m.NúmeroUniones < 1) return;
-    // Bishop's result on such a surface computed with instantaneous parameters shows the point
-    // its moments were taken about, the reference centre the file holds in the slot.
-    if (m.CálculoRealizado && m.MétodoDeCálculo == MétodoDeBishop && m.NúmeroUniones > 1 &&
-        m.DefiniciónDeParámetrosInstantáneos > 1)
-        return;
+    if (m.NúmeroUniones < 1) return hueco;
     const std::optional<PuntoPlano> medio = CentroDeReferencia(m);
-    if (!medio) return;
+    if (!medio) return hueco;
     PuntoPlano centro = *medio;
     for (int u = 1; u <= m.NúmeroUniones; ++u) {
         if (m.TipoUnión(u) != "C") continue;
         const ArcoAjustado arco = AjustarArcoEntrePuntos(m, static_cast<Entero>(std::lround(m.PuntoInicialUnión(u))),
                                                          static_cast<Entero>(std::lround(m.PuntoFinalUnión(u))));
         // The preparation refuses such a surface and leaves the centre as it was.
-        if (!arco.rechazo.empty()) return;
+        if (!arco.rechazo.empty()) return hueco;
         centro = {arco.x, arco.y};
     }
+    return centro;
+}
+
+void RehacerCírculoLeído(Module1& m) {
+    const PuntoPlano centro = CentroLeído(m, {m.AbscisaCentroCírculo, m.OrdenadaCentroCírculo});
     m.AbscisaCentroCírculo = centro.x;
     m.OrdenadaCentroCírculo = centro.y;
+    if (EsCírculoÚnico(m) && m.NúmeroPuntosFalla >= 2)
+        m.CuerdaArco = std::sqrt((m.XFalla(1) - m.XFalla(2)) * (m.XFalla(1) - m.XFalla(2)) +
+                                 (m.YFalla(1) - m.YFalla(2)) * (m.YFalla(1) - m.YFalla(2)));
 }
 
 }  // namespace pendix

@@ -47,6 +47,11 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui);
 // calculation-parameters window once and is read again.
 bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui);
 
+struct PuntoPlano {
+    double x = 0;
+    double y = 0;
+};
+
 // The circular arc of a composite surface between failure points Pi and Pf = Pi + 1, tangent to
 // the straight segment that follows it (the one before it when Pf is the last point). Stores
 // f.RadioArco and the centre (AbscisaCentroCírculo, OrdenadaCentroCírculo).
@@ -58,17 +63,14 @@ struct ArcoAjustado {
 };
 ArcoAjustado AjustarArcoEntrePuntos(const Module1& m, Entero Pi, Entero Pf);
 
-// The circle state a preparation leaves in the project, rebuilt in a project just read, whose
-// file holds the reference centre where the circle's was: for a single circle whose stored
-// centre ordinate is 0, the centre its radius places, and its chord; for a surface of several
-// joints, the middle of the slope or, with arcs, the last arc's centre (but for Bishop's result
-// computed with instantaneous parameters on such a surface, which shows the reference centre).
+// The circle centre a project read from a file gets, whose centre slot holds the reference
+// centre (`hueco`): for a single circle, the slot when its ordinate is not 0, else the centre
+// the radius places above the chord, as a preparation places it; for a surface of joints of
+// other kinds, the middle of the slope or, with arcs, the last arc's centre, as a preparation
+// leaves it; the slot when none can be placed.
+PuntoPlano CentroLeído(const Module1& m, PuntoPlano hueco);
+// That centre, and the chord of a single circle, in a project just read.
 void RehacerCírculoLeído(Module1& m);
-
-struct PuntoPlano {
-    double x = 0;
-    double y = 0;
-};
 
 // The moment point of Fellenius on a failure surface that is not a single circle: the midpoint
 // of the first and last slope points. Empty without slope points.

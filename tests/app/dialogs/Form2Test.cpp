@@ -14,6 +14,7 @@
 
 #include "InteraccionGuionada.h"
 #include "commands/AbrirGuardar.h"
+#include "dialogs/Mensajes.h"
 #include "methods/MarcoCalculo.h"
 #include "methods/Mensajes.h"
 #include "project/Form1.h"
@@ -128,21 +129,36 @@ TEST(Form2, LaPreparaciónDeDovelasAbreElMismoDiálogo) {
     ASSERT_NE(visto, nullptr);
     EXPECT_EQ(visto, ventana.findChild<Form2*>());
     // Closed without Aceptar, it handed nothing back: the calculation ended on the radius it had.
+    // Opening, the dialog says that the radius falls short of the chord, as it does from the
+    // menu.
     const QStringList esperadas{
         QString::fromUtf8(mensajes::métodos::PreguntaDesembalseRápido),
         QString::fromUtf8(mensajes::métodos::PreguntaRecalcular),
+        QString::fromUtf8(mensajes::diálogos::RadioMenorQueMediaCuerda),
         QString::fromStdString(mensajes::dovelas::RadioInsuficiente(5, std::hypot(32.0 - 10.0, 20.0 - 10.0) / 2)),
     };
     EXPECT_EQ(cajas, esperadas);
     EXPECT_TRUE(m == antes);
 
     QWidget* delMenú = nullptr;
-    QTimer::singleShot(0, &ventana, [&] {
-        delMenú = QApplication::activeModalWidget();
-        if (delMenú != nullptr) delMenú->close();
+    cajas.clear();
+    QTimer delMenúReloj;
+    delMenúReloj.setInterval(5);
+    QObject::connect(&delMenúReloj, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* caja = qobject_cast<QMessageBox*>(w)) {
+            cajas << caja->text();
+            caja->buttons().constFirst()->click();
+        } else if (w != nullptr && delMenú == nullptr) {
+            delMenú = w;
+            w->close();
+        }
     });
+    delMenúReloj.start();
     ventana.MenúArchivoConstantes->trigger();
+    delMenúReloj.stop();
     EXPECT_EQ(delMenú, visto);
+    EXPECT_EQ(cajas, QStringList{QString::fromUtf8(mensajes::diálogos::RadioMenorQueMediaCuerda)});
     m.DatosGuardados = Verdadero;  // the window closes without a question
 }
 

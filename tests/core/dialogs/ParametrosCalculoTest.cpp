@@ -671,22 +671,23 @@ TEST(ParámetrosCálculo, AlAbrirMuestraLosValoresGuardados) {
     EXPECT_EQ(m.VaríaElRadio, Falso);  // follows the stored "N"
 }
 
+// The chord from (10, 5) to (0, 0) is √125 = 11.18: a radius of 5 falls short of its half.
 TEST(ParámetrosCálculo, AlAbrirAvisaQueElRadioNoAlcanzaLaCuerda) {
     Module1 m = Proyecto(true);
     m.ParámetrosInicialesDados = Verdadero;
     m.RadioCírculoFalla = 5;
-    m.CuerdaArco = 12;
     TextosParámetrosCálculo t;
     InteracciónGuionada ui;
     ui.EsperarMensaje(MediaCuerda);
     ActivarParámetrosCálculo(m, t, ui);
-    EXPECT_EQ(t.TextoDeLaCuerda, "12.00");
+    EXPECT_EQ(t.TextoDeLaCuerda, "11.18");
     EXPECT_EQ(t.TextoRadioCírculoFalla, " 5");
 }
 
 // The chord label is the open project's at every opening: a chord that a refused OK left
 // there, of another circle or another project, does not stay unless this project's radius falls
-// short of its own chord.
+// short of its own chord, the one its two points have now (11.18), whatever chord an earlier
+// preparation kept, or none, as in a project just opened.
 TEST(ParámetrosCálculo, AlAbrirLaCuerdaEsLaDelProyectoAbierto) {
     struct Caso {
         const char* nombre;
@@ -705,8 +706,10 @@ TEST(ParámetrosCálculo, AlAbrirLaCuerdaEsLaDelProyectoAbierto) {
         {"sin uniones", true, Verdadero, Falso, 5, 12, sinUniones, ""},
         {"superficie no circular", false, Verdadero, Verdadero, 5, 12, nullptr, ""},
         {"radio que abarca la cuerda", true, Verdadero, Verdadero, 8, 12, nullptr, ""},
-        {"cuerda sin calcular, como en un proyecto recién abierto", true, Verdadero, Verdadero, 5, 0, nullptr, ""},
-        {"radio menor que la media cuerda", true, Verdadero, Verdadero, 5, 12, MediaCuerda, "12.00"},
+        {"cuerda guardada de otros puntos", true, Verdadero, Verdadero, 8, 20, nullptr, ""},
+        {"cuerda sin calcular, como en un proyecto recién abierto", true, Verdadero, Verdadero, 5, 0, MediaCuerda,
+         "11.18"},
+        {"radio menor que la media cuerda", true, Verdadero, Verdadero, 5, 12, MediaCuerda, "11.18"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -48,7 +48,9 @@ TEST(PresionesUsuario, AceptarEscribeLasFilasYMarcaSinGuardar) {
     EXPECT_EQ(m.DatosGuardados, Falso);
 }
 
-TEST(PresionesUsuario, PresionesNoPositivasNoCambianLaBandera) {
+// Pressures the user gave exist, zeros and suctions too: the next preparation offers to keep
+// them rather than estimate them from the water table without asking.
+TEST(PresionesUsuario, LasPresionesDadasExistenAunqueNoSeanPositivas) {
     for (Bandera antes : {Falso, Verdadero}) {
         Module1 m = Proyecto({0.5, 0, 0});
         m.ExistenPresionesDePoros = antes;
@@ -60,7 +62,7 @@ TEST(PresionesUsuario, PresionesNoPositivasNoCambianLaBandera) {
         d.Aceptar();
         EXPECT_EQ(m.PresiónPorosDovela(1), 0);
         EXPECT_EQ(m.PresiónPorosDovela(2), -0.5);
-        EXPECT_EQ(m.ExistenPresionesDePoros, antes);
+        EXPECT_EQ(m.ExistenPresionesDePoros, Verdadero);
         EXPECT_EQ(m.DatosGuardados, Falso);
     }
 }

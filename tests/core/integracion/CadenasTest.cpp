@@ -105,7 +105,7 @@ const Campo<Module1> camposModule1[] = {
     M(CohesiónDovela), M(FricciónDovela), M(TangenteFricciónDovela), M(Parámetro_mDovela), M(Parámetro_sDovela),
     M(Parámetro_aDovela), M(CompresiónSimpleDovela), M(AlturaAplicaciónEmpuje), M(EsfuerzoNormalTotal),
     M(EsfuerzoNormalEfectivo), M(EsfuerzoTangencialMovilizado), M(EsfuerzoPrincipalMayor), M(EsfuerzoPrincipalMenor),
-    M(ExistenPresionesDePoros), M(ParámetrosInstantáneosDisponibles), M(AlturasEmpujeDadas), M(NúmeroDeIteración),
+    M(ExcesoConstrucciónDovela), M(ExistenPresionesDePoros), M(ParámetrosInstantáneosDisponibles), M(AlturasEmpujeDadas), M(NúmeroDeIteración),
     M(FactorDeSeguridad), M(PrimerMultiplicador), M(SegundoMultiplicador), M(SumaFuerzasHorizontales),
     M(SumaFuerzasVerticales), M(SumaMomentos), M(SumaEsfuerzosTangenciales), M(SumaEsfuerzosNormalesTotales),
     M(SumaEsfuerzosPrincipalesMayores), M(SumaEsfuerzosNormalesEfectivos), M(SumaEsfuerzosPrincipalesMenores),
@@ -122,10 +122,8 @@ const Campo<EstadoDovelas> camposDovelas[] = {
     D(AbscisasCambioEstrato), D(NúmeroAbscisasCambioEstrato), D(XBordeDovela), D(YFallaBordeDovela),
     D(OrdenadaEncontrada), D(YTerrenoBordeDovela), D(PendienteTerrenoDovela), D(YFreáticoBordeDovela),
     D(YFreáticoDovela), D(YEstratoDovela), D(PendienteBaseDovela), D(GradientePresiónPorosDovela),
-    D(DesembalseRápido), D(AbscisaCentroPresiones), D(OrdenadaCentroPresiones), D(ExcesoConstrucciónDovela),
-    D(FactorSeguridadActual), D(FuerzaNormalDovela), D(ÁnguloBaseDovela), D(ResistenciaCorteAnteriorDovela),
-    D(EsfuerzoEfectivoAnteriorDovela), D(ReutilizarParámetrosInstantáneos), D(CálculoPorParámetrosInstantáneos),
-    D(BúsquedaRadioActiva), D(BúsquedaEnCurso), D(EsfuerzosUsuario), D(PrincipalesRoca),
+    D(DesembalseRápido), D(AbscisaCentroPresiones), D(OrdenadaCentroPresiones), D(FactorSeguridadActual),
+    D(FuerzaNormalDovela), D(ÁnguloBaseDovela), D(EsfuerzosUsuario), D(PrincipalesRoca), D(EstratosDeLasDovelas),
     {"banderas de preparación",
      [](const EstadoDovelas& a, const EstadoDovelas& b) {
          return a.InterseccionesCalculadas == b.InterseccionesCalculadas &&
@@ -744,7 +742,7 @@ private:
 
 // What a run without a result may leave changed, by decision: the passes Janbu made before the
 // user left it at its thrust-height window, and the last circle of a radius search.
-void PermitidoSinResultado(const Proyecto& después, const Usuario& ui, Proyecto& antes) {
+void PermitidoSinResultado(const Proyecto& después, const Usuario& ui, bool bishop, Proyecto& antes) {
     const bool salióDeJanbu = std::any_of(ui.decisiones.begin(), ui.decisiones.end(), [](const Decisión& d) {
         return d.clave == VentanaAlturas && d.respuesta == 2;
     });
@@ -754,11 +752,11 @@ void PermitidoSinResultado(const Proyecto& después, const Usuario& ui, Proyecto
         antes.m.FactorDeSeguridad = después.m.FactorDeSeguridad;
         antes.m.DatosGuardados = después.m.DatosGuardados;
     }
+    // Only Bishop's search keeps a circle of its own without a result.
     const bool círculoDeLaBúsqueda =
-        después.f.BúsquedaRadioActiva &&
-        (!antes.f.BúsquedaRadioActiva || después.m.RadioCírculoFalla != antes.m.RadioCírculoFalla ||
-         después.m.AbscisaCentroCírculo != antes.m.AbscisaCentroCírculo ||
-         después.m.OrdenadaCentroCírculo != antes.m.OrdenadaCentroCírculo);
+        bishop && (después.m.RadioCírculoFalla != antes.m.RadioCírculoFalla ||
+                   después.m.AbscisaCentroCírculo != antes.m.AbscisaCentroCírculo ||
+                   después.m.OrdenadaCentroCírculo != antes.m.OrdenadaCentroCírculo);
     if (círculoDeLaBúsqueda) {
         // The radius search goes on from its saved radius, and at its cap saves its last one: a
         // search without a result may leave its last circle, whose slices are to be cut again.
@@ -768,7 +766,6 @@ void PermitidoSinResultado(const Proyecto& después, const Usuario& ui, Proyecto
             antes.m.*x = después.m.*x;
         antes.m.DatosGuardados = después.m.DatosGuardados;
         antes.f.RadioArco = después.f.RadioArco;
-        antes.f.BúsquedaRadioActiva = después.f.BúsquedaRadioActiva;
         OlvidarPreparación(antes.f);
     }
 }
@@ -777,7 +774,7 @@ void PermitidoSinResultado(const Proyecto& después, const Usuario& ui, Proyecto
 void CambiosSinResultado(const Proyecto& antes, const Proyecto& después, const Usuario& ui, const char* proyecto,
                          const Cadena& cadena, const std::string& respuestas, Registro& registro) {
     Proyecto permitido = antes;
-    PermitidoSinResultado(después, ui, permitido);
+    PermitidoSinResultado(después, ui, cadena.c2.rfind("bishop", 0) == 0, permitido);
     auto anotar = [&](const std::string& campo) {
         registro.Anotar(cadena, respuestas, "sin resultado cambió " + campo,
                         {std::string("el proyecto ") + proyecto + " sin resultado cambió " + campo});

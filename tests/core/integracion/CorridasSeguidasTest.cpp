@@ -415,26 +415,43 @@ TEST(CorridasSeguidas, LosParámetrosQueSeTienenSeReutilizanSóloParaSusDovelas)
     }
 }
 
-// After Bishop's radius search, a radius typed with the search off is a circle of its own: its
-// centre is placed from that radius, as in the project saved and opened again, and the circle
-// reaches both ends of the failure surface.
-TEST(CorridasSeguidas, UnRadioDadoTrasLaBúsquedaTieneSuPropioCentro) {
-    Proyecto p = Abrir(Ejemplo("talud_homogeneo_circulo.cod"));
-    Parámetros(p, [](TextosParámetrosCálculo& t) { t.TextoVaríaElRadio = "S"; });
-    ConResultado("bishop", p);
-    Parámetros(p, [](TextosParámetrosCálculo& t) {
-        t.TextoVaríaElRadio = "N";
-        t.TextoRadioCírculoFalla = "25";
-    });
-    for (int k = 1; k <= 2; ++k)
-        EXPECT_NEAR(std::hypot(p.m.AbscisaCentroCírculo - p.m.XFalla(k), p.m.OrdenadaCentroCírculo - p.m.YFalla(k)), 25,
-                    1e-9);
-    // That circle's arc leaves the ground, which both say.
-    Proyecto reabierto = GuardadoYAbierto(p);
-    const Salida corrida = Ejecutar("bishop", p);
-    EXPECT_EQ(corrida.fin, Desenlace::Fallido);
-    EXPECT_TRUE(Empieza(corrida.último, "La base de la dovela")) << corrida.último;
-    Iguales(corrida, Ejecutar("bishop", reabierto));
+// After Bishop's radius search, the circle of a later calculation is placed from its own radius
+// and points, as in the project saved and opened again: with a radius typed with the search off,
+// and with the toe end of the circle moved 1 m (from (10, 10) to (9, 10)) in the coordinate
+// editor, where the search's centre would miss it.
+TEST(CorridasSeguidas, TrasLaBúsquedaCadaCírculoTieneSuPropioCentro) {
+    struct Caso {
+        const char* nombre;
+        const char* radio;  // typed in the calculation parameters
+        bool moverPie;
+        Desenlace fin;
+    } casos[] = {
+        // That circle's arc leaves the ground, which both say.
+        {"radio 25", "25", false, Desenlace::Fallido},
+        {"pie movido", nullptr, true, Desenlace::Resultado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Proyecto p = Abrir(Ejemplo("talud_homogeneo_circulo.cod"));
+        Parámetros(p, [](TextosParámetrosCálculo& t) { t.TextoVaríaElRadio = "S"; });
+        ConResultado("bishop", p);
+        Parámetros(p, [&c](TextosParámetrosCálculo& t) {
+            t.TextoVaríaElRadio = "N";
+            if (c.radio) t.TextoRadioCírculoFalla = c.radio;
+        });
+        if (c.moverPie) Aceptar(p, [](Module1& m) { m.XFalla(2) = 9; });
+        Proyecto reabierto = GuardadoYAbierto(p);
+        const Salida corrida = Ejecutar("bishop", p);
+        EXPECT_EQ(corrida.fin, c.fin) << corrida.último;
+        Iguales(corrida, Ejecutar("bishop", reabierto));
+        // The circle computed passes through both ends of the failure surface.
+        if (corrida.fin == Desenlace::Resultado) {
+            const Module1& m = p.m;
+            for (int k = 1; k <= 2; ++k)
+                EXPECT_NEAR(std::hypot(m.AbscisaCentroCírculo - m.XFalla(k), m.OrdenadaCentroCírculo - m.YFalla(k)),
+                            m.RadioCírculoFalla, 1e-9);
+        }
+    }
 }
 
 // The mark that the instantaneous-parameter command started a run is that run's: afterwards

@@ -188,7 +188,9 @@ TEST(ArchivoProyecto, BishopConUnCírculoLlevaVaríaElRadioYOtroMétodoNo) {
     EXPECT_EQ(l.m.CálculoRealizado, Verdadero);
     EXPECT_EQ(l.m.FactorDeSeguridad(5), 1.4873);
 
-    // The same circle calculated by Fellenius: the vary-radius answer is not written nor expected.
+    // The same circle calculated by Fellenius: the vary-radius answer has no record, and goes
+    // after the records, which Bishop reads with the method code 0 and the calculation
+    // parameters show.
     Module1 m;
     EstadoForm1 f;
     BishopCírculo(m, f);
@@ -196,10 +198,12 @@ TEST(ArchivoProyecto, BishopConUnCírculoLlevaVaríaElRadioYOtroMétodoNo) {
     std::string esperado = LeerDatos("bishop_circulo.cod");
     esperado.replace(esperado.find("\"N\"\r\n2\r\n"), 8, "\"N\"\r\n3\r\n");
     esperado.erase(esperado.find("1,2,\"C\"\r\n\"S\"\r\n") + 9, 5);
+    esperado += "\"Pendix\"\r\n\"VariaElRadio\",\"S\"\r\n";
     const std::string escrito = ContenidoArchivoProyecto(m, f);
     EXPECT_EQ(escrito, esperado);
     Leído fellenius = Leer(escrito);
-    EXPECT_EQ(fellenius.m.VaríaElRadio, Falso);
+    EXPECT_EQ(fellenius.m.VaríaElRadioSN, "S");
+    EXPECT_EQ(fellenius.m.VaríaElRadio, Verdadero);
     EXPECT_EQ(fellenius.m.NúmeroEstratos, 1);
     // A second joint: not a circle any more, nothing about the radius either.
     BishopCírculo(m, f);
@@ -237,7 +241,7 @@ TEST(ArchivoProyecto, EscribirNoCambiaElProyecto) {
     l = Leer(ContenidoArchivoProyecto(m, f));
     EXPECT_TRUE(m == bishop);
     EXPECT_FALSE(l.m.EsfuerzoPrincipalMayor.Dimensionado());
-    EXPECT_FALSE(l.m.PrimerMultiplicador(l.m.NúmeroDeIteración) != 0);
+    EXPECT_FALSE(l.m.PrimerMultiplicador.Dimensionado());
 }
 
 TEST(ArchivoProyecto, LosIndicadoresQueSóloDaElArchivo) {
@@ -315,4 +319,40 @@ TEST(ArchivoProyecto, LaDescripciónQuedaEnUnaLínea) {
     f.TextoProyecto = "Primera línea\r\nsegunda\nfin";
     Leído l = Leer(ContenidoArchivoProyecto(m, f));
     EXPECT_EQ(l.f.TextoProyecto, "Primera línea  segunda fin");
+}
+
+// What the records cannot hold goes after the last of them, behind the tag "Pendix", only when
+// there is something to say; a file without it reads as before, and so does one with anything
+// else after its records, as files written elsewhere may have. After the tag, only what the
+// program writes there is read: anything else is a malformed file.
+TEST(ArchivoProyecto, LoQueLosRegistrosNoLlevanVaDetrás) {
+    Module1 m;
+    EstadoForm1 f;
+    JanbuEmpujes(m, f);  // soil, calculated, three slices, method 4, option 0
+    ASSERT_EQ(ContenidoArchivoProyecto(m, f).find("Pendix"), std::string::npos);
+
+    // The instantaneous option outside that mode, and the stresses a stress check handed back.
+    m.DefiniciónDeParámetrosInstantáneos = 2;
+    f.EsfuerzosUsuario = EsfuerzosDelUsuario{"S", 4, {1.5, -2.25, 3}};
+    const std::string escrito = ContenidoArchivoProyecto(m, f);
+    EXPECT_EQ(escrito.substr(escrito.find("\"Pendix\"")),
+              "\"Pendix\"\r\n\"OpcionInstantaneos\",2\r\n\"EsfuerzosUsuario\",\"S\",4,3\r\n1.5\r\n-2.25\r\n3\r\n");
+    Leído l = Leer(escrito);
+    EXPECT_EQ(l.m.DefiniciónDeParámetrosInstantáneos, 2);
+    ASSERT_TRUE(l.f.EsfuerzosUsuario.has_value());
+    EXPECT_EQ(*l.f.EsfuerzosUsuario, *f.EsfuerzosUsuario);
+
+    const std::string registros = escrito.substr(0, escrito.find("\"Pendix\""));
+    for (const char* resto : {"", "\r\n\r\n", "\"Otro programa\"\r\nlo que sea\r\n"}) {
+        SCOPED_TRACE(resto);
+        Leído r = Leer(registros + resto);
+        EXPECT_EQ(r.m.DefiniciónDeParámetrosInstantáneos, 0);
+        EXPECT_FALSE(r.f.EsfuerzosUsuario.has_value());
+    }
+    for (const char* resto : {"\"Pendix\"\r\n\"Otra cosa\",1\r\n", "\"Pendix\"\r\n\"EsfuerzosUsuario\",\"S\",4,3\r\n1.5\r\n"}) {
+        SCOPED_TRACE(resto);
+        Module1 a;
+        EstadoForm1 b;
+        EXPECT_EQ(LeerProyectoDeTexto(registros + resto, a, b).rechazo, "Error leyendo archivo");
+    }
 }

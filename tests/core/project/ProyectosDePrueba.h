@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "slices/GeometriaFalla.h"
 #include "commands/Editor.h"
 #include "commands/EstadoForm1.h"
 #include "project/Module1.h"
@@ -32,11 +33,15 @@ inline void PonerEstratos(Module1& m, const std::vector<Puntos>& estratos) {
     m.CaracterísticasEstratosDadas = Verdadero;
 }
 
-// Flags every project that can be saved has.
+// Flags every project that can be saved has, and the circle's centre as the file and the
+// preparation's rules place it (the centre of a project opened from its file, or prepared).
 inline void Completo(Module1& m, EstadoForm1& f) {
     m.InformaciónProyectoDada = Verdadero;
     m.UnionesDefinidas = Verdadero;
     m.ParámetrosInicialesDados = Verdadero;
+    const PuntoPlano centro = CentroLeído(m, {m.AbscisaCentroReferencia, m.OrdenadaCentroReferencia});
+    m.AbscisaCentroCírculo = centro.x;
+    m.OrdenadaCentroCírculo = centro.y;
     MostrarCoordenadasEditor(m, f, CoordenadasTalud, 1);
 }
 
