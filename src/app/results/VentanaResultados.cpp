@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -291,6 +292,15 @@ void VentanaResultados::BotónAceptar_Click() {
 }
 
 void VentanaResultados::BotónCancelar_Click() { hide(); }
+
+// Escape closes the window as Salir does, from whichever of its boxes has the keyboard.
+void VentanaResultados::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        BotónCancelar_Click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
 
 void VentanaResultados::Vaciar() {
     BotónCancelar_Click();

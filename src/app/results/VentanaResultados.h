@@ -14,6 +14,7 @@
 #endif
 
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
@@ -59,6 +60,9 @@ public:
     QLineEdit* TextoSeparaciónAnclajesPasivos = nullptr;
     QPushButton* BotónAceptar = nullptr;
     QPushButton* BotónCancelar = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void CrearControles();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -183,5 +184,13 @@ TEST(Form1Resultados, LosComandosAbrenLaVentanaDeSuMaterial) {
     Capturar(*suelos, "Form1_Form14.png");
 
     suelos->BotónCancelar->click();
+    EXPECT_FALSE(suelos->isVisible());
+
+    // Escape does what Salir does.
+    principal.ResultadosCálculoSuelos->trigger();
+    ASSERT_TRUE(suelos->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(suelos->ResultadosDelCálculo, &escape);
+    QApplication::processEvents();
     EXPECT_FALSE(suelos->isVisible());
 }
