@@ -59,19 +59,11 @@ struct PrincipalesDeRoca {
 // strata hold others (accepted in their windows, derived by Janbu for rock) prepares its slices
 // again without asking whether anything changed, as a project opened from its file does.
 struct EstratosPreparados {
-    Arreglo<double> Cohesión{"Cohesión"};
-    Arreglo<double> Fricción{"Fricción"};
-    Arreglo<double> PesoUnitarioHúmedo{"PesoUnitarioHúmedo"};
-    Arreglo<double> PesoUnitarioSaturado{"PesoUnitarioSaturado"};
-    Arreglo<Entero> TipoEstrato{"TipoEstrato"};
-    Arreglo<double> ParámetroPresiónIntersticial{"ParámetroPresiónIntersticial"};
-    Arreglo<double> CoeficienteConsolidaciónVertical{"CoeficienteConsolidaciónVertical"};
-    Arreglo<double> TiempoDeConstrucción{"TiempoDeConstrucción"};
-    Arreglo<double> Parámetro_m_intacto{"Parámetro_m_intacto"};
-    Arreglo<double> Parámetro_GSI{"Parámetro_GSI"};
-    Arreglo<double> Parámetro_m{"Parámetro_m"};
-    Arreglo<double> Parámetro_s{"Parámetro_s"};
-    Arreglo<double> CompresiónSimple{"CompresiónSimple"};
+    // Each property array of the strata in turn (cohesion, friction, unit weights, type, pore
+    // pressure parameter, consolidation, construction time, m_i, GSI, m, s, compressive
+    // strength): its element count, -1 when erased, then its elements. One buffer, reused from
+    // one preparation to the next, rather than thirteen arrays allocated at each.
+    std::vector<double> valores;
     friend bool operator==(const EstratosPreparados&, const EstratosPreparados&) = default;
 };
 

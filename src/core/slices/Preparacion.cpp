@@ -46,16 +46,53 @@ std::optional<double> OrdenadaTerreno(const TaludOrdenado& talud, int n, double 
     return y;
 }
 
-// The strata as the preparation gives them to the slices, or the slices as the strata are.
-template <class F, class E>
-void ParaCadaPropiedad(F&& f, E& e, const Module1& m) {
-    f(e.Cohesión, m.Cohesión), f(e.Fricción, m.Fricción), f(e.PesoUnitarioHúmedo, m.PesoUnitarioHúmedo),
-        f(e.PesoUnitarioSaturado, m.PesoUnitarioSaturado), f(e.TipoEstrato, m.TipoEstrato),
-        f(e.ParámetroPresiónIntersticial, m.ParámetroPresiónIntersticial),
-        f(e.CoeficienteConsolidaciónVertical, m.CoeficienteConsolidaciónVertical),
-        f(e.TiempoDeConstrucción, m.TiempoDeConstrucción), f(e.Parámetro_m_intacto, m.Parámetro_m_intacto),
-        f(e.Parámetro_GSI, m.Parámetro_GSI), f(e.Parámetro_m, m.Parámetro_m), f(e.Parámetro_s, m.Parámetro_s),
-        f(e.CompresiónSimple, m.CompresiónSimple);
+// Every property of the strata the slices are given, in the order of EstratosPreparados.
+template <class F>
+void ParaCadaPropiedad(const Module1& m, F&& f) {
+    f(m.Cohesión), f(m.Fricción), f(m.PesoUnitarioHúmedo), f(m.PesoUnitarioSaturado), f(m.TipoEstrato),
+        f(m.ParámetroPresiónIntersticial), f(m.CoeficienteConsolidaciónVertical), f(m.TiempoDeConstrucción),
+        f(m.Parámetro_m_intacto), f(m.Parámetro_GSI), f(m.Parámetro_m), f(m.Parámetro_s), f(m.CompresiónSimple);
+}
+
+template <class T>
+int Cuenta(const Arreglo<T>& a) {
+    return a.Dimensionado() ? a.UBound() + 1 : -1;
+}
+
+bool SinEstratos(const Module1& m) {
+    bool ninguno = true;
+    ParaCadaPropiedad(m, [&ninguno](const auto& a) { ninguno = ninguno && !a.Dimensionado(); });
+    return ninguno;
+}
+
+// Strata with every array erased leave the buffer empty, as it starts.
+void AnotarEstratos(const Module1& m, EstratosPreparados& e) {
+    std::vector<double>& v = e.valores;
+    v.clear();
+    if (SinEstratos(m)) return;
+    std::size_t tamaño = 0;
+    ParaCadaPropiedad(m, [&tamaño](const auto& a) { tamaño += 1 + static_cast<std::size_t>(std::max(Cuenta(a), 0)); });
+    v.reserve(tamaño);
+    ParaCadaPropiedad(m, [&v](const auto& a) {
+        const int n = Cuenta(a);
+        v.push_back(n);
+        for (int i = 0; i < n; ++i) v.push_back(static_cast<double>(a(i)));
+    });
+}
+
+bool MismosEstratos(const Module1& m, const EstratosPreparados& e) {
+    const std::vector<double>& v = e.valores;
+    if (v.empty()) return SinEstratos(m);
+    std::size_t k = 0;
+    bool mismos = true;
+    ParaCadaPropiedad(m, [&](const auto& a) {
+        const int n = Cuenta(a);
+        mismos = mismos && k < v.size() && v[k] == n && v.size() - k - 1 >= static_cast<std::size_t>(std::max(n, 0));
+        if (!mismos) return;
+        ++k;
+        for (int i = 0; i < n && mismos; ++i) mismos = v[k++] == static_cast<double>(a(i));
+    });
+    return mismos && k == v.size();
 }
 
 }  // namespace
@@ -64,10 +101,7 @@ bool DovelasAlDía(const Module1& m, const EstadoDovelas& f) {
     if (!(f.InterseccionesCalculadas && f.AbscisasCambioEstratoOrdenadas && f.DovelasGeneradas &&
           f.CotasTerrenoFreáticoCalculadas && f.PropiedadesBaseAsignadas && f.PresionesPorosEstimadas))
         return false;
-    bool mismos = true;
-    ParaCadaPropiedad([&](const auto& preparado, const auto& actual) { mismos = mismos && preparado == actual; },
-                      f.EstratosDeLasDovelas, m);
-    return mismos;
+    return MismosEstratos(m, f.EstratosDeLasDovelas);
 }
 
 bool ComprobarDatosDelProblema(const Module1& m, TaludOrdenado& talud, Interacción& ui) {
@@ -135,7 +169,7 @@ bool EjecutarCadenaPreparación(Module1& m, EstadoDovelas& f, Interacción& ui, 
     // The trial circles of a search have the strata of the preparation before them: copying them
     // for each would only cost.
     if (corte == CortePara::Proyecto)
-        ParaCadaPropiedad([](auto& preparado, const auto& actual) { preparado = actual; }, f.EstratosDeLasDovelas, m);
+        AnotarEstratos(m, f.EstratosDeLasDovelas);
     return true;
 }
 
