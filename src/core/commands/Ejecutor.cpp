@@ -43,15 +43,11 @@ Fin DarPaso(Paso paso, const ComandoCálculo& c, const Module1& m, DeLaCorrida& 
     return std::nullopt;
 }
 
-// What a run that ended without a result leaves for its rows' Queda to take.
-struct Dejado {
-    bool buscó = false;  // Bishop's radius search ran
-};
-
 // The row's steps in order, inside the command's transaction. A command that chooses the row it
-// goes on as runs its own checks first; `fila` is the row that computes.
+// goes on as runs its own checks first; `fila` is the row that computes. `buscó`: Bishop's radius
+// search ran, so that its last circle may stay.
 Desenlace Correr(const ComandoCálculo& c, const ComandoCálculo*& fila, Module1& m, EstadoForm1& f, Interacción& ui,
-                 const EvaluarRadio& evaluarRadio, EntradaAceptada& aceptada, Dejado& dejado) {
+                 const EvaluarRadio& evaluarRadio, EntradaAceptada& aceptada, bool& buscó) {
     DeLaCorrida deLaCorrida;
     ConfirmarCopiaDeTrabajo(m, f);
     if (c.elegir != nullptr) {
@@ -81,7 +77,7 @@ Desenlace Correr(const ComandoCálculo& c, const ComandoCálculo*& fila, Module1
 
     Corrida corrida{m, f, ui, preparación, tabla, iteraciónAnterior, evaluarRadio, aceptada, deLaCorrida, 0, false, {}, {}, false};
     const Fin fin = r.calcular(corrida);
-    dejado.buscó = corrida.buscó;
+    buscó = corrida.buscó;
     if (fin) {
         if (corrida.dejar) corrida.dejar();
         return *fin;
@@ -104,9 +100,9 @@ bool Poner(T& destino, const T& valor) {
 }
 
 // What stays of the work of a command that ended without a result, as `q` says: taken from the
-// project it left (dejado) and what its run left (corrida) into the project and slice state put
-// back (m, d). Whether that changed what the project file holds.
-bool Quedar(Queda q, const Module1& dejado, const Dejado& corrida, Module1& m, EstadoDovelas& d) {
+// project it left (dejado) into the project and slice state put back (m, d); `buscó` as Correr
+// gives it. Whether that changed what the project file holds.
+bool Quedar(Queda q, const Module1& dejado, bool buscó, Module1& m, EstadoDovelas& d) {
     switch (q) {
         case Queda::PasadasJanbu: {
             const bool número = Poner(m.NúmeroDeIteración, dejado.NúmeroDeIteración);
@@ -116,7 +112,7 @@ bool Quedar(Queda q, const Module1& dejado, const Dejado& corrida, Module1& m, E
             const CírculoBishop c{dejado.RadioCírculoFalla, dejado.AbscisaCentroCírculo, dejado.OrdenadaCentroCírculo};
             const bool mismo =
                 c.radio == m.RadioCírculoFalla && c.x == m.AbscisaCentroCírculo && c.y == m.OrdenadaCentroCírculo;
-            if (!corrida.buscó || mismo) return false;
+            if (!buscó || mismo) return false;
             PonerCírculo(m, d, c);
             // The slices are those of the circle the command began with.
             OlvidarPreparación(d);
@@ -130,15 +126,15 @@ Desenlace Ejecutar(const ComandoCálculo& c, Module1& m, EstadoForm1& f, Interac
                    const EvaluarRadio& evaluarRadio, EntradaAceptada& aceptada) {
     Transacción transacción(m, f);
     const ComandoCálculo* fila = &c;
-    Dejado dejado;
-    const Desenlace fin = Correr(c, fila, m, f, ui, evaluarRadio, aceptada, dejado);
+    bool buscó = false;
+    const Desenlace fin = Correr(c, fila, m, f, ui, evaluarRadio, aceptada, buscó);
     if (fin == Desenlace::Resultado) {
         transacción.Confirmar();
         return fin;
     }
     transacción.Conservar([&](const Module1& mDejado, const EstadoDovelas&, Module1& antes, EstadoDovelas& dAntes) {
         bool cambió = false;
-        for (Queda q : fila->quedan) cambió = Quedar(q, mDejado, dejado, antes, dAntes) || cambió;
+        for (Queda q : fila->quedan) cambió = Quedar(q, mDejado, buscó, antes, dAntes) || cambió;
         if (cambió) antes.DatosGuardados = Falso;
     });
     return fin;

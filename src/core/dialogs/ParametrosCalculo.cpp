@@ -378,8 +378,7 @@ void ActivarParámetrosCálculo(Module1& m, TextosParámetrosCálculo& t, Intera
         // measures: one kept from an earlier preparation may be of other points, and a project
         // opened from its file has none kept.
         if (EsCírculoÚnico(m) && HayPuntoFalla(m, 2)) {
-            const double dx = m.XFalla(1) - m.XFalla(2), dy = m.YFalla(1) - m.YFalla(2);
-            const double cuerda = std::sqrt(dx * dx + dy * dy);
+            const double cuerda = CuerdaDelCírculo(m);
             if (cuerda > 0 && cuerda / 2 > m.RadioCírculoFalla) {
                 t.TextoDeLaCuerda = Formato(cuerda, "#0.00");
                 ui.Mensaje(msj::RadioMenorQueMediaCuerda);

@@ -8,7 +8,7 @@
 
 #include "methods/Mensajes.h"
 #include "slices/BorradorDovelas.h"
-#include "slices/CentroCirculo.h"
+#include "slices/GeometriaFalla.h"
 #include "slices/Preparacion.h"
 
 namespace pendix {
@@ -324,15 +324,11 @@ void PonerCírculo(Module1& m, EstadoDovelas& f, const CírculoBishop& c) {
     if (m.OrdenadaCentroReferencia != 0) {
         m.AbscisaCentroReferencia = c.x;
         m.OrdenadaCentroReferencia = c.y;
-    } else if (m.NúmeroPuntosFalla >= 2) {
+    } else if (const std::optional<PuntoPlano> centro = CentroDelRadio(m, c.radio)) {
         // Without a stored centre the next preparation, and the project opened from its file,
         // place the circle's from its radius: the centre kept is that one, to the last digit.
-        const CentroCírculo centro =
-            BuscarCentroCírculo(m.XFalla(1), m.YFalla(1), m.XFalla(2), m.YFalla(2), c.radio);
-        if (centro.resultado == CentroCírculo::Correcto && centro.radio == c.radio) {
-            m.AbscisaCentroCírculo = centro.x;
-            m.OrdenadaCentroCírculo = centro.y;
-        }
+        m.AbscisaCentroCírculo = centro->x;
+        m.OrdenadaCentroCírculo = centro->y;
     }
 }
 

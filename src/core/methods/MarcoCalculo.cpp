@@ -154,10 +154,9 @@ Fin PrepararCálculo(Module1& m, EstadoDovelas& f, Interacción& ui, bool camino
     // holds, for a run that reuses the parameters read with it, or that has them given on screen
     // starting from those of its last calculation in instantaneous mode; and the last
     // calculation's results, for a run that estimates from them.
-    const bool reutiliza = instantáneos && porEsfuerzos && m.ParámetrosInstantáneosDisponibles &&
-                           corrida.ReutilizarParámetrosInstantáneos;
-    const bool elegidos = reutiliza || (instantáneos && opción == 3 && m.ParámetrosInstantáneosDisponibles &&
-                                        corrida.ReutilizarParámetrosInstantáneos);
+    const bool elegidos = instantáneos && (porEsfuerzos || opción == 3) && m.ParámetrosInstantáneosDisponibles &&
+                          corrida.ReutilizarParámetrosInstantáneos;
+    const bool reutiliza = elegidos && porEsfuerzos;
     if (elegidos || (instantáneos && opción == 3 && corrida.ParámetrosInstantáneosTenidos)) copia = Copiar(m);
     const int tenidas = m.NúmeroLíneasDovelas - 1;
     const bool estima = instantáneos && porEsfuerzos;

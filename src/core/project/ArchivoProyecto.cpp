@@ -46,14 +46,16 @@ bool Instantáneos(const Module1& m) { return m.ParámetrosInstantáneosSN == "S
 int PropiedadesPorEstrato(const Module1& m) { return m.SueloRoca == "S" ? 8 : m.SueloRoca == "R" ? 7 : 0; }
 int ValoresPorDovela(const Module1& m) { return m.SueloRoca == "R" ? 14 : m.SueloRoca == "S" ? 11 : 0; }
 
+// Some element 1..hasta is not zero; an erased or short array reads as zeros.
+bool AlgúnDistintoDeCero(const Arreglo<double>& a, int hasta) {
+    for (int i = 1; i <= hasta; ++i)
+        if (Valor(a, i) != 0) return true;
+    return false;
+}
 
 }  // namespace
 
-bool HayAlturasDeEmpuje(const Arreglo<double>& alturas, int n) {
-    for (int i = 1; i <= n; ++i)
-        if (Valor(alturas, i) != 0) return true;
-    return false;
-}
+bool HayAlturasDeEmpuje(const Arreglo<double>& alturas, int n) { return AlgúnDistintoDeCero(alturas, n); }
 
 std::string DescripciónEnUnaLínea(std::string_view texto) {
     std::string r(texto);
@@ -495,12 +497,6 @@ constexpr std::string_view ClaveOpciónInstantáneos = "OpcionInstantaneos";    
 constexpr std::string_view ClaveVaríaElRadio = "VariaElRadio";                // where record 23 is not
 constexpr std::string_view ClaveCentroCírculo = "CentroCirculo";              // not rebuilt by reading
 constexpr std::string_view ClaveEsfuerzosUsuario = "EsfuerzosUsuario";        // for the next run
-
-bool AlgúnDistintoDeCero(const Arreglo<double>& a, int hasta) {
-    for (int i = 1; i <= hasta; ++i)
-        if (Valor(a, i) != 0) return true;
-    return false;
-}
 
 // The strength the rock strata hold (the rock strata window's equivalents, or Janbu for rock's):
 // the property lines of rock carry only the rock-mass data.

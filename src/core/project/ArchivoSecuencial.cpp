@@ -202,18 +202,17 @@ LectorSecuencial::Campo LectorSecuencial::Siguiente() {
 }
 
 namespace {
-bool BlancoOFinDeLínea(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// The first position from `p` on that is not a blank or a line end.
+std::size_t TrasBlancos(std::string_view bytes, std::size_t p) {
+    while (p < bytes.size() && (bytes[p] == ' ' || bytes[p] == '\t' || bytes[p] == '\r' || bytes[p] == '\n')) ++p;
+    return p;
+}
 }  // namespace
 
-bool LectorSecuencial::Terminado() const {
-    std::size_t p = pos_;
-    while (p < bytes_.size() && BlancoOFinDeLínea(bytes_[p])) ++p;
-    return p >= bytes_.size();
-}
+bool LectorSecuencial::Terminado() const { return TrasBlancos(bytes_, pos_) >= bytes_.size(); }
 
 bool LectorSecuencial::LeerEtiqueta(std::string_view texto) {
-    std::size_t p = pos_;
-    while (p < bytes_.size() && BlancoOFinDeLínea(bytes_[p])) ++p;
+    const std::size_t p = TrasBlancos(bytes_, pos_);
     const std::string entreComillas = "\"" + std::string(texto) + "\"";
     if (bytes_.substr(p, entreComillas.size()) != entreComillas) return false;
     pos_ = p;

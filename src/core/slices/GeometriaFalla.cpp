@@ -191,10 +191,22 @@ bool ValidarGeometríaDovelas(const Module1& m, Interacción& ui) {
     return true;
 }
 
+double CuerdaDelCírculo(const Module1& m) {
+    const double x1 = m.XFalla(1), y1 = m.YFalla(1), x2 = m.XFalla(2), y2 = m.YFalla(2);
+    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+}
+
+std::optional<PuntoPlano> CentroDelRadio(const Module1& m, double radio) {
+    if (m.NúmeroPuntosFalla < 2) return std::nullopt;
+    const CentroCírculo c = BuscarCentroCírculo(m.XFalla(1), m.YFalla(1), m.XFalla(2), m.YFalla(2), radio);
+    if (c.resultado != CentroCírculo::Correcto || c.radio != radio) return std::nullopt;
+    return PuntoPlano{c.x, c.y};
+}
+
 bool CentroCírculoFalla(Module1& m, EstadoDovelas& f, Interacción& ui) {
     namespace msj = mensajes::dovelas;
     const double x1 = m.XFalla(1), y1 = m.YFalla(1), x2 = m.XFalla(2), y2 = m.YFalla(2);
-    const double cuerda = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+    const double cuerda = CuerdaDelCírculo(m);
     if (cuerda == 0) return Mostrar(ui, msj::CuerdaNula);
     if (x1 == x2) return Mostrar(ui, msj::CuerdaVertical);
 
@@ -324,11 +336,9 @@ bool ArcoCircularEntrePuntos(Module1& m, EstadoDovelas& f, Interacción& ui, Ent
 
 PuntoPlano CentroLeído(const Module1& m, PuntoPlano hueco) {
     if (EsCírculoÚnico(m)) {
-        if (hueco.y != 0 || m.NúmeroPuntosFalla < 2) return hueco;
-        const CentroCírculo c = BuscarCentroCírculo(m.XFalla(1), m.YFalla(1), m.XFalla(2), m.YFalla(2), m.RadioCírculoFalla);
+        if (hueco.y != 0) return hueco;
         // A radius the construction would raise was never the one of a preparation.
-        if (c.resultado != CentroCírculo::Correcto || c.radio != m.RadioCírculoFalla) return hueco;
-        return {c.x, c.y};
+        return CentroDelRadio(m, m.RadioCírculoFalla).value_or(hueco);
     }
     if (m.NúmeroUniones < 1) return hueco;
     const std::optional<PuntoPlano> medio = CentroDeReferencia(m);
@@ -350,8 +360,7 @@ void RehacerCírculoLeído(Module1& m) {
     m.AbscisaCentroCírculo = centro.x;
     m.OrdenadaCentroCírculo = centro.y;
     if (EsCírculoÚnico(m) && m.NúmeroPuntosFalla >= 2)
-        m.CuerdaArco = std::sqrt((m.XFalla(1) - m.XFalla(2)) * (m.XFalla(1) - m.XFalla(2)) +
-                                 (m.YFalla(1) - m.YFalla(2)) * (m.YFalla(1) - m.YFalla(2)));
+        m.CuerdaArco = CuerdaDelCírculo(m);
 }
 
 }  // namespace pendix

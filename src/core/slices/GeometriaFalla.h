@@ -52,6 +52,13 @@ struct PuntoPlano {
     double y = 0;
 };
 
+// The chord of the single circle: the length between failure points 1 and 2, as its preparation
+// measures it.
+double CuerdaDelCírculo(const Module1& m);
+// The centre the preparation places for `radio` above that chord when no centre is stored;
+// nothing when it cannot place one or would raise the radius.
+std::optional<PuntoPlano> CentroDelRadio(const Module1& m, double radio);
+
 // The circular arc of a composite surface between failure points Pi and Pf = Pi + 1, tangent to
 // the straight segment that follows it (the one before it when Pf is the last point). Stores
 // f.RadioArco and the centre (AbscisaCentroCírculo, OrdenadaCentroCírculo).

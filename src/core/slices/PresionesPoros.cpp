@@ -202,8 +202,9 @@ bool PesoPromedio(const Module1& m, const EstadoDovelas& f, int i, double& peso)
     return false;
 }
 
-// The slices the pore pressures now belong to.
-void AnotarCentrosDePresiones(const Module1& m, EstadoDovelas& f) {
+}  // namespace
+
+void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f) {
     const int K = m.NúmeroLíneasDovelas;
     if (K >= 2 && Alcanza(m.AbscisaCentroDovela, K - 1) && Alcanza(m.OrdenadaCentroDovela, K - 1)) {
         DimensionarParaLlenar(f.AbscisaCentroPresiones, K - 1);
@@ -219,10 +220,6 @@ void AnotarCentrosDePresiones(const Module1& m, EstadoDovelas& f) {
         f.OrdenadaCentroPresiones.Borrar();
     }
 }
-
-}  // namespace
-
-void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f) { AnotarCentrosDePresiones(m, f); }
 
 bool HayDovelasYEstratos(const Module1& m, Interacción& ui) {
     if (m.NúmeroLíneasDovelas < 2) {
@@ -361,7 +358,7 @@ bool EstimaciónPresionesDePoros(Module1& m, EstadoDovelas& f, Interacción& ui)
     m.ExistenPresionesDePoros = existen;
     f.PendienteBaseDovela.Intercambiar(borrador.pendienteBase);
     f.GradientePresiónPorosDovela.Intercambiar(borrador.gradiente);
-    AnotarCentrosDePresiones(m, f);
+    AnotarDovelasDePresiones(m, f);
     m.ExcesoConstrucciónDovela.Intercambiar(borrador.exceso);
     f.PresionesPorosEstimadas = Verdadero;
     return true;

@@ -37,8 +37,9 @@ double BaseDeRellenos(const Module1& m);
 // Terzaghi's average degree of consolidation, in percent, for the time factor Tv (0 for Tv <= 0).
 double GradoDeConsolidación(double Tv);
 
-// Notes the project's current slices as those its pore pressures belong to. Reading a project
-// file calls it: the pressures it holds belong to the slices of its results.
+// Notes the project's current slices as those its pore pressures belong to: the preparation
+// after its estimate, and reading a project file, whose pressures belong to the slices of its
+// results.
 void AnotarDovelasDePresiones(const Module1& m, EstadoDovelas& f);
 
 // The base-strength and pore-pressure steps need slices and strata; false after a message.
